@@ -1,0 +1,6 @@
+#include "app/CZipFileMgr.h"
+
+CZipFileMgr::CZipFileMgr(QObject* parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,171 @@
+#include "app/Globals.h"
+
+#include "app/CProjectionExpandScreen.h"
+#include "app/CUserMgr.h"
+#include "app/CZipFileMgr.h"
+#include "app/MainWindow.h"
+#include "devices/CEtextHost.h"
+#include "host/CHost.h"
+#include "host/CMicOpt.h"
+#include "host/COneRenderManager.h"
+#include "host/CTeaOpt.h"
+#include "host/CUnitDataOpt.h"
+#include "host/CUnitEnableOpt.h"
+#include "host/CUnitTypeOpt.h"
+#include "meeting/CSignOpt.h"
+#include "meeting/CSignRecordList.h"
+#include "meeting/CVoteOpt.h"
+#include "meeting/CVoteRecordList.h"
+#include "members/CMemberMgr.h"
+#include "scene/CArrangeView.h"
+#include "tools/CCentralWidget.h"
+#include "tools/CToolMgr.h"
+#include "tools/CToolSeat.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTranslator>
+
+QString g_strAppDir;
+QString g_strProjectDir;
+QString g_strPhotoDir;
+QString g_strImageDir;
+QString g_strPdfDir;
+QString g_strInstallDir;
+QString g_strInstallImageDir;
+QString g_strSeatTemplateDir;
+QString g_strProjectTempDir;
+QString g_strSceneTempDir;
+QString g_strLanguageDir;
+
+QTranslator* g_pTranslator = nullptr;
+
+CHost* g_pHost = nullptr;
+CEtextHost* g_pEtextHost = nullptr;
+CToolMgr* g_pToolMgr = nullptr;
+CUserMgr* g_pUserMgr = nullptr;
+CMemberMgr* g_pMemberMgr = nullptr;
+CZipFileMgr* g_pZipFileMgr = nullptr;
+CProjectionExpandScreen* g_pProjectionScreen = nullptr;
+COneRenderManager* g_pRenderMgr = nullptr;
+CMicOpt* g_pMicOpt = nullptr;
+CTeaOpt* g_pTeaOpt = nullptr;
+CSignOpt* g_pSignOpt = nullptr;
+CVoteOpt* g_pVoteOpt = nullptr;
+CUnitEnableOpt* g_pUnitEnableOpt = nullptr;
+CUnitTypeOpt* g_pUnitTypeOpt = nullptr;
+CUnitDataOpt* g_pUnitDataOpt = nullptr;
+CSignRecordList* g_pSignResults = nullptr;
+CVoteRecordList* g_pVoteResults = nullptr;
+
+MainWindow* g_pMainWindow = nullptr;
+int g_nLanguage = 0;
+QGraphicsScene* g_pResultScene = nullptr;
+int g_nMaxSeatId = 1;
+
+void createGlobalObjects()
+{
+    if (g_pHost)
+        return;
+    Q_INIT_RESOURCE(kel);
+    g_pTranslator = new QTranslator(nullptr);
+    g_pHost = new CHost(nullptr);
+    g_pEtextHost = new CEtextHost(nullptr);
+    g_pToolMgr = new CToolMgr(nullptr);
+    g_pUserMgr = new CUserMgr(nullptr);
+    g_pMemberMgr = new CMemberMgr(nullptr);
+    g_pZipFileMgr = new CZipFileMgr(nullptr);
+    g_pProjectionScreen = new CProjectionExpandScreen(nullptr);
+    g_pRenderMgr = new COneRenderManager(nullptr);
+    g_pMicOpt = new CMicOpt(nullptr);
+    g_pTeaOpt = new CTeaOpt(nullptr);
+    g_pSignOpt = new CSignOpt(nullptr);
+    g_pVoteOpt = new CVoteOpt(nullptr);
+    g_pUnitEnableOpt = new CUnitEnableOpt(nullptr);
+    g_pUnitTypeOpt = new CUnitTypeOpt(nullptr);
+    g_pUnitDataOpt = new CUnitDataOpt(nullptr);
+    g_pSignResults = new CSignRecordList;
+    g_pVoteResults = new CVoteRecordList;
+}
+
+static QString withSlash(QString path)
+{
+    path = QDir::fromNativeSeparators(path);
+    while (path.endsWith(QLatin1Char('/')) && path.size() > 1)
+        path.chop(1);
+    return path + QLatin1Char('/');
+}
+
+QStringList createDataFolders(const QString& appDir)
+{
+    QStringList created;
+    g_strAppDir = withSlash(appDir);
+    auto make = [&created](QString& global, const QString& parent, const char* name) {
+        global = withSlash(parent + QLatin1String(name));
+        QDir dir(global);
+        if (!dir.exists() && QDir().mkdir(global))
+            created.append(global);
+    };
+    make(g_strProjectDir, g_strAppDir, "Project");
+    make(g_strPhotoDir, g_strProjectDir, "Photo");
+    make(g_strImageDir, g_strProjectDir, "Image");
+    make(g_strSeatTemplateDir, g_strAppDir, "SeatTemplate");
+    make(g_strInstallDir, g_strAppDir, "InstallerData");
+    make(g_strInstallImageDir, g_strInstallDir, "Image");
+    make(g_strProjectTempDir, g_strAppDir, "projectTemp");
+    const QString projectTempRoot = g_strProjectTempDir;
+    make(g_strProjectTempDir, projectTempRoot, "projectTemp_CN");
+    make(g_strProjectTempDir, projectTempRoot, "projectTemp_EN");
+    make(g_strSceneTempDir, g_strAppDir, "sceneTemp");
+    const QString sceneTempRoot = g_strSceneTempDir;
+    make(g_strSceneTempDir, sceneTempRoot, "sceneTemp_CN");
+    make(g_strSceneTempDir, sceneTempRoot, "sceneTemp_EN");
+    make(g_strPdfDir, g_strProjectDir, "pdf");
+    make(g_strLanguageDir, g_strAppDir, "Language");
+    return created;
+}
+
+void createDataFolders()
+{
+    createDataFolders(QCoreApplication::applicationDirPath());
+}
+
+void applyStartupPresets()
+{
+    if (auto* seatTool = qobject_cast<CToolSeat*>(g_pToolMgr->getTool(TOOL_SEAT)))
+        seatTool->m_nKind = 4;
+}
+
+CArrangeView* currentView()
+{
+    if (!g_pMainWindow || !g_pMainWindow->centralArea())
+        return nullptr;
+    return g_pMainWindow->centralArea()->currentView();
+}
+
+QGraphicsScene* currentScene()
+{
+    CArrangeView* view = currentView();
+    return view ? view->scene() : nullptr;
+}
+
+QList<QGraphicsScene*> currentSceneViews()
+{
+    QList<QGraphicsScene*> scenes;
+    if (QGraphicsScene* s = currentScene())
+        scenes.append(s);
+    if (g_pProjectionScreen) {
+        QGraphicsScene* mirrored = g_pProjectionScreen->shownScene();
+        if (mirrored && !scenes.contains(mirrored))
+            scenes.append(mirrored);
+    }
+    return scenes;
+}
+
+bool setResultScene(QGraphicsScene* scene)
+{
+    if (!scene)
+        return false;
+    g_pResultScene = scene;
+    return true;
+}

@@ -1,0 +1,87 @@
+#ifndef KEL_APP_GLOBALS_H
+#define KEL_APP_GLOBALS_H
+
+#include <QList>
+#include <QString>
+
+class QTranslator;
+class QGraphicsScene;
+class CHost;
+class CEtextHost;
+class CToolMgr;
+class CUserMgr;
+class CMemberMgr;
+class CZipFileMgr;
+class CProjectionExpandScreen;
+class COneRenderManager;
+class CMicOpt;
+class CTeaOpt;
+class CSignOpt;
+class CVoteOpt;
+class CUnitEnableOpt;
+class CUnitTypeOpt;
+class CUnitDataOpt;
+class CSignRecordList;
+class CVoteRecordList;
+class MainWindow;
+class CArrangeView;
+
+// Data folders: absolute, "/"-separated, each ending with exactly one "/".
+extern QString g_strAppDir;
+extern QString g_strProjectDir;
+extern QString g_strPhotoDir;
+extern QString g_strImageDir;
+extern QString g_strPdfDir;
+extern QString g_strInstallDir;
+extern QString g_strInstallImageDir;
+extern QString g_strSeatTemplateDir;
+extern QString g_strProjectTempDir;
+extern QString g_strSceneTempDir;
+extern QString g_strLanguageDir;
+
+extern QTranslator* g_pTranslator;
+
+extern CHost* g_pHost;
+extern CEtextHost* g_pEtextHost;
+extern CToolMgr* g_pToolMgr;
+extern CUserMgr* g_pUserMgr;
+extern CMemberMgr* g_pMemberMgr;
+extern CZipFileMgr* g_pZipFileMgr;
+extern CProjectionExpandScreen* g_pProjectionScreen;
+extern COneRenderManager* g_pRenderMgr;
+extern CMicOpt* g_pMicOpt;
+extern CTeaOpt* g_pTeaOpt;
+extern CSignOpt* g_pSignOpt;
+extern CVoteOpt* g_pVoteOpt;
+extern CUnitEnableOpt* g_pUnitEnableOpt;
+extern CUnitTypeOpt* g_pUnitTypeOpt;
+extern CUnitDataOpt* g_pUnitDataOpt;
+extern CSignRecordList* g_pSignResults;
+extern CVoteRecordList* g_pVoteResults;
+
+extern MainWindow* g_pMainWindow;
+extern int g_nLanguage;
+extern QGraphicsScene* g_pResultScene;
+
+extern int g_itemIdCounter;
+extern int g_sceneIdCounter;
+extern int g_nMaxSeatId;
+
+// Creates the translator and the singletons in their fixed order. Called once,
+// right after the QApplication exists (timers, sockets and pixmaps need it).
+// A second call does nothing, so every test can call it from initTestCase.
+void createGlobalObjects();
+
+// Fills the folder globals from the program folder and creates every missing
+// folder; returns the folders it created, in creation order.
+QStringList createDataFolders(const QString& appDir);
+void createDataFolders();
+
+void applyStartupPresets();
+
+CArrangeView* currentView();
+QGraphicsScene* currentScene();
+QList<QGraphicsScene*> currentSceneViews();
+bool setResultScene(QGraphicsScene* scene);
+
+#endif

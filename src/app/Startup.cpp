@@ -1,0 +1,20 @@
+#include "app/Startup.h"
+
+#include "app/Globals.h"
+#include "host/CHost.h"
+
+#include <QApplication>
+
+void prepareApplication(const QString& appDir)
+{
+    if (appDir.isEmpty())
+        createDataFolders();
+    else
+        createDataFolders(appDir);
+    applyStartupPresets();
+    g_pHost->loadSettings();
+}
+
+void finishStartup()
+{
+}

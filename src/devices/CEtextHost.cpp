@@ -1,0 +1,6 @@
+#include "devices/CEtextHost.h"
+
+CEtextHost::CEtextHost(QObject* parent)
+    : QObject(parent)
+{
+}

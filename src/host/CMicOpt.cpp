@@ -1,0 +1,6 @@
+#include "host/CMicOpt.h"
+
+CMicOpt::CMicOpt(QObject* parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "host/COneRenderManager.h"
+
+COneRenderManager::COneRenderManager(QObject* parent)
+    : QObject(parent)
+{
+}

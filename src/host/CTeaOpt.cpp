@@ -1,0 +1,6 @@
+#include "host/CTeaOpt.h"
+
+CTeaOpt::CTeaOpt(QObject* parent)
+    : QObject(parent)
+{
+}

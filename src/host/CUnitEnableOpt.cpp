@@ -1,0 +1,6 @@
+#include "host/CUnitEnableOpt.h"
+
+CUnitEnableOpt::CUnitEnableOpt(QObject* parent)
+    : QObject(parent)
+{
+}

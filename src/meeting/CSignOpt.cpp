@@ -1,0 +1,6 @@
+#include "meeting/CSignOpt.h"
+
+CSignOpt::CSignOpt(QObject* parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "meeting/CVoteOpt.h"
+
+CVoteOpt::CVoteOpt(QObject* parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,13 @@
+#ifndef KEL_MEETING_CVOTEOPT_H
+#define KEL_MEETING_CVOTEOPT_H
+
+#include <QObject>
+
+class CVoteOpt : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CVoteOpt(QObject* parent = nullptr);
+};
+
+#endif

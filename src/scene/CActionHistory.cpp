@@ -1,0 +1,82 @@
+#include "scene/CActionHistory.h"
+
+#include "app/Globals.h"
+#include "scene/CArrangeScene.h"
+#include "scene/IActionBase.h"
+
+#include <QTimer>
+
+CArrangeScene* IActionBase::record()
+{
+    auto* scene = qobject_cast<CArrangeScene*>(currentScene());
+    if (scene) {
+        scene->m_history.push(this);
+        return scene;
+    }
+    IActionBase* orphan = this;
+    QTimer::singleShot(0, [orphan]() { delete orphan; });
+    return nullptr;
+}
+
+CActionHistory::CActionHistory()
+    : m_nIndex(0)
+{
+}
+
+CActionHistory::~CActionHistory()
+{
+    clear();
+}
+
+void CActionHistory::push(IActionBase* action)
+{
+    if (!action)
+        return;
+    // Undone commands can no longer be redone once something new happens.
+    while (int(m_actions.size()) > m_nIndex) {
+        delete m_actions.back();
+        m_actions.pop_back();
+    }
+    if (m_nIndex >= kMaxActions) {
+        delete m_actions.front();
+        m_actions.erase(m_actions.begin());
+    }
+    m_actions.push_back(action);
+    m_nIndex = int(m_actions.size());
+}
+
+void CActionHistory::undo()
+{
+    if (m_nIndex <= 0)
+        return;
+    --m_nIndex;
+    m_actions[size_t(m_nIndex)]->undo();
+}
+
+void CActionHistory::redo()
+{
+    if (m_nIndex >= int(m_actions.size()))
+        return;
+    m_actions[size_t(m_nIndex)]->redo();
+    ++m_nIndex;
+}
+
+void CActionHistory::undoTexts(QStringList& texts) const
+{
+    for (int i = 0; i < m_nIndex; ++i)
+        texts.append(m_actions[size_t(i)]->m_strText);
+}
+
+void CActionHistory::redoTexts(QStringList& texts) const
+{
+    for (int i = int(m_actions.size()) - 1; i >= m_nIndex; --i)
+        texts.append(m_actions[size_t(i)]->m_strText);
+}
+
+void CActionHistory::clear()
+{
+    for (IActionBase* a : m_actions)
+        delete a;
+    m_actions.clear();
+    m_nIndex = 0;
+}

@@ -1,0 +1,221 @@
+#include "scene/CArrangeItem.h"
+
+#include "app/CUserMgr.h"
+#include "app/Globals.h"
+#include "host/CHost.h"
+#include "tools/CToolMgr.h"
+
+#include <QDebug>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyleOptionGraphicsItem>
+
+int g_itemIdCounter = 1;
+
+CArrangeItem::CArrangeItem(QObject* parent)
+    : QObject(parent)
+    , QGraphicsItem(nullptr)
+    , m_dWidth(0)
+    , m_dHeight(0)
+    , m_nType(ITEM_PLAIN)
+    , m_nItemId(++g_itemIdCounter)
+{
+    setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
+    setAcceptHoverEvents(true);
+    for (bool& b : m_propertyMask)
+        b = false;
+    m_propertyMask[PROP_SIZE] = true;
+    m_propertyMask[PROP_POSITION] = true;
+    if (g_pHost) {
+        connect(g_pHost, &CHost::si_notifyChangeSignType, this, &CArrangeItem::sl_NotifyChangeSignType);
+        connect(g_pHost, &CHost::si_notifyChangeVoteCustomNum, this, &CArrangeItem::sl_NotifyChangeVoteCustomNum);
+        connect(g_pHost, &CHost::si_notifyChangeVoteType, this, &CArrangeItem::sl_NotifyChangeVoteType);
+        connect(g_pHost, &CHost::si_notifyChangeSignCustomNum, this, &CArrangeItem::sl_NotifyChangeSignCustomNum);
+    }
+}
+
+CArrangeItem::~CArrangeItem() = default;
+
+QRectF CArrangeItem::boundingRect() const
+{
+    return QRectF(0, 0, width(), height());
+}
+
+void CArrangeItem::setWidth(double w)
+{
+    m_dWidth = w;
+}
+
+double CArrangeItem::width() const
+{
+    return m_dWidth;
+}
+
+void CArrangeItem::setHeight(double h)
+{
+    m_dHeight = h;
+}
+
+double CArrangeItem::height() const
+{
+    return m_dHeight;
+}
+
+CArrangeItem* CArrangeItem::duplicate()
+{
+    CArrangeItem* copy = clone();
+    if (copy && scene())
+        scene()->addItem(copy);
+    return copy;
+}
+
+void CArrangeItem::copyTo(CArrangeItem* target)
+{
+    if (!target)
+        return;
+    target->setWidth(m_dWidth);
+    target->setHeight(m_dHeight);
+    target->setPos(pos());
+}
+
+CArrangeItem* CArrangeItem::clone()
+{
+    return nullptr;
+}
+
+void CArrangeItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*)
+{
+    paintSelection(painter, option);
+}
+
+void CArrangeItem::paintSelection(QPainter* painter, const QStyleOptionGraphicsItem* option)
+{
+    if (!option || !(option->state & QStyle::State_Selected))
+        return;
+    const double w = width();
+    const double h = height();
+    const QPen oldPen = painter->pen();
+    const QBrush oldBrush = painter->brush();
+    painter->setPen(QPen(QBrush(QColor(255, 255, 255, 255)), 0.5, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter->setBrush(QBrush(QColor(255, 0, 0, 255)));
+
+    auto triangle = [painter](QPointF a, QPointF b, QPointF c) {
+        QPainterPath path(a);
+        path.lineTo(b);
+        path.lineTo(c);
+        path.lineTo(a);
+        painter->drawPath(path);
+    };
+    triangle({0, 5}, {0, 0}, {5, 0});
+    triangle({w, 5}, {w, 0}, {w - 5, 0});
+    triangle({0, h - 5}, {0, h}, {5, h});
+    const bool meetingControl = g_pUserMgr && g_pUserMgr->currentMode() == USER_CONSUMER;
+    if (isResizable() && !meetingControl)
+        painter->drawRect(resizeHandleRect());
+    else
+        triangle({w, h - 5}, {w, h}, {w - 5, h});
+
+    painter->setPen(oldPen);
+    painter->setBrush(oldBrush);
+}
+
+bool CArrangeItem::isLiveItem() const
+{
+    return false;
+}
+
+bool CArrangeItem::isResizable() const
+{
+    return true;
+}
+
+void CArrangeItem::pressAt(const QPointF&)
+{
+}
+
+void CArrangeItem::releaseAt(const QPointF&)
+{
+}
+
+void CArrangeItem::clickAt(const QPointF&)
+{
+}
+
+void CArrangeItem::save(QSqlQuery*)
+{
+}
+
+QRect CArrangeItem::resizeHandleRect() const
+{
+    return QRect(int(width() - 5), int(height() - 5), 5, 5);
+}
+
+bool CArrangeItem::isOnResizeHandle(const QPointF& pos) const
+{
+    if (!isResizable())
+        return false;
+    return resizeHandleRect().contains(pos.toPoint());
+}
+
+void CArrangeItem::sl_Prop_Redo()
+{
+    qDebug() << "CArrangeItem::sl_Prop_Redo";
+}
+
+void CArrangeItem::sl_NotifyChangeSignType()
+{
+}
+
+void CArrangeItem::sl_NotifyChangeSignCustomNum()
+{
+}
+
+void CArrangeItem::sl_NotifyChangeVoteType()
+{
+}
+
+void CArrangeItem::sl_NotifyChangeVoteCustomNum()
+{
+}
+
+void CArrangeItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (!g_pToolMgr || g_pToolMgr->currentIndex() != TOOL_HAND)
+        QGraphicsItem::mousePressEvent(event);
+    if (g_pToolMgr)
+        g_pToolMgr->itemMousePressEvent(this, event);
+}
+
+void CArrangeItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (g_pToolMgr)
+        g_pToolMgr->itemMouseMoveEvent(this, event);
+}
+
+void CArrangeItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (g_pToolMgr)
+        g_pToolMgr->itemMouseReleaseEvent(this, event);
+}
+
+void CArrangeItem::keyPressEvent(QKeyEvent* event)
+{
+    if (g_pToolMgr)
+        g_pToolMgr->itemKeyPressEvent(this, event);
+}
+
+// The selection's context menus are built by the editing subsystem; until
+// then an item offers none.
+void CArrangeItem::showLayoutMenu()
+{
+}
+
+void CArrangeItem::showEditMenu()
+{
+}
+
+void CArrangeItem::showControlMenu()
+{
+}

@@ -1,0 +1,243 @@
+#include "scene/CArrangeScene.h"
+
+#include "app/Globals.h"
+#include "host/CUnitDataOpt.h"
+#include "host/CUnitTypeOpt.h"
+#include "members/CMember.h"
+#include "members/CMemberMgr.h"
+#include "scene/CArrangeItem.h"
+#include "scene/CArrangeSeat.h"
+#include "scene/CArrangeView.h"
+#include "tools/CAction_SeatType.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+int g_sceneIdCounter = 1;
+
+CArrangeScene::CArrangeScene(QObject* parent)
+    : QGraphicsScene(parent)
+    , m_nSceneId(++g_sceneIdCounter)
+    , m_pView(nullptr)
+    , m_pdfProcess(nullptr)
+    , m_pdfProgress(nullptr, Qt::WindowFlags())
+    , m_nPageKind(PAGE_NONE)
+{
+    // A progress dialog shows itself after a delay unless told otherwise;
+    // this one appears only while a PDF is being converted.
+    m_pdfProgress.reset();
+    m_pdfProgress.hide();
+    for (CArrangeSeat*& s : m_seats)
+        s = nullptr;
+    setBackgroundBrush(QBrush(Qt::white, Qt::SolidPattern));
+    connect(&m_pdfProcess, &QProcess::finished, this, &CArrangeScene::sl_procFin);
+}
+
+CArrangeScene::~CArrangeScene()
+{
+    // Commands may hold items; free them while the items still exist.
+    m_history.clear();
+    disconnect(&m_pdfProcess, nullptr, this, nullptr);
+    if (m_pdfProcess.state() != QProcess::NotRunning) {
+        m_pdfProcess.kill();
+        m_pdfProcess.waitForFinished(2000);
+    }
+}
+
+void CArrangeScene::setSeatId(int id, CArrangeSeat* seat)
+{
+    if (id < 1 || id >= kSeatTableSize)
+        return;
+    CArrangeSeat* holder = m_seats[id];
+    if (holder == seat)
+        return;
+    if (holder)
+        holder->m_nSeatId = 0;
+    if (seat) {
+        setSeatId(seat->m_nSeatId, nullptr);
+        seat->m_nSeatId = id;
+    }
+    m_seats[id] = seat;
+}
+
+CArrangeSeat* CArrangeScene::seatById(int id) const
+{
+    if (id < 1 || id >= kSeatTableSize)
+        return nullptr;
+    return m_seats[id];
+}
+
+void CArrangeScene::updateSeat(int id)
+{
+    if (CArrangeSeat* seat = seatById(id))
+        seat->update(QRectF());
+}
+
+void CArrangeScene::updateSeatToolTip(int id)
+{
+    if (CArrangeSeat* seat = seatById(id))
+        seat->updateToolTip();
+}
+
+CArrangeSeat* CArrangeScene::addSeat(const QPointF& pt)
+{
+    return placeCentred(new CArrangeSeat, pt);
+}
+
+void CArrangeScene::addLiveItem(CArrangeItem* item)
+{
+    if (item)
+        m_liveItems.append(item);
+}
+
+void CArrangeScene::updateLiveItems()
+{
+    // The list keeps items that an edit took off the scene; only those still
+    // on it are repainted.
+    for (CArrangeItem* item : qAsConst(m_liveItems)) {
+        if (item->scene() == this)
+            item->update(QRectF());
+    }
+}
+
+void CArrangeScene::setDisplayMode(const QList<QGraphicsItem*>& items, int mode)
+{
+    QMap<QGraphicsItem*, int> oldModes;
+    QMap<QGraphicsItem*, int> newModes;
+    for (QGraphicsItem* gi : items) {
+        auto* item = dynamic_cast<CArrangeItem*>(gi);
+        if (!item || item->m_nType != ITEM_SEAT)
+            continue;
+        auto* seat = static_cast<CArrangeSeat*>(item);
+        oldModes[gi] = seat->m_nDisplayMode;
+        seat->m_nDisplayMode = mode;
+        newModes[gi] = mode;
+        seat->update(QRectF());
+    }
+    new CAction_SeatType(oldModes, newModes);
+}
+
+void CArrangeScene::sl_displaySeatMic() { setDisplayMode(selectedItems(), SEAT_DISPLAY_MIC); }
+void CArrangeScene::sl_displaySeatTea() { setDisplayMode(selectedItems(), SEAT_DISPLAY_TEA); }
+void CArrangeScene::sl_displaySeatSign() { setDisplayMode(selectedItems(), SEAT_DISPLAY_SIGN); }
+void CArrangeScene::sl_displaySeatVote() { setDisplayMode(selectedItems(), SEAT_DISPLAY_VOTE); }
+void CArrangeScene::displayAllSeatsMic() { setDisplayMode(items(), SEAT_DISPLAY_MIC); }
+void CArrangeScene::displayAllSeatsSign() { setDisplayMode(items(), SEAT_DISPLAY_SIGN); }
+void CArrangeScene::displayAllSeatsVote() { setDisplayMode(items(), SEAT_DISPLAY_VOTE); }
+
+QPointF CArrangeScene::viewMiddle(const CArrangeView* view)
+{
+    if (!view)
+        return QPointF();
+    const QRect g = view->geometry();
+    const int w = g.right() - g.left();
+    const int h = g.bottom() - g.top();
+    return view->mapToScene(QPoint(w / 2, h / 2));
+}
+
+void CArrangeScene::saveScene(QSqlQuery* query)
+{
+    if (!query)
+        return;
+    const QPointF middle = viewMiddle(m_pView);
+    query->prepare(QStringLiteral(
+        "INSERT OR REPLACE INTO CArrangeScene (SCENE_ID, SCENE_Name, SCENE_X, SCENE_Y, SCENE_SCALE, "
+        "SCENE_BGColor, SCENE_BGPath, SCENE_SeatIDState, SCENE_TYPE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    query->addBindValue(m_nSceneId);
+    query->addBindValue(m_strName);
+    query->addBindValue(middle.x());
+    query->addBindValue(middle.y());
+    query->addBindValue(m_pView ? m_pView->m_nZoom : 150);
+    query->addBindValue(uint(backgroundBrush().color().rgba()));
+    query->addBindValue(m_pView ? m_pView->m_strBackgroundPicture : QString());
+    query->addBindValue(m_pView && m_pView->m_bShowSeatId ? 1 : 0);
+    query->addBindValue(m_nPageKind);
+    query->exec();
+}
+
+void CArrangeScene::saveItems(QSqlQuery* query)
+{
+    if (!query)
+        return;
+    const QList<QGraphicsItem*> all = items();
+    for (QGraphicsItem* gi : all) {
+        if (auto* item = dynamic_cast<CArrangeItem*>(gi))
+            item->save(query);
+    }
+}
+
+void CArrangeScene::saveSeatMemberInfo(QSqlQuery* query)
+{
+    if (!query)
+        return;
+    for (int id = 1; id < kSeatTableSize; ++id) {
+        QString name, position, other;
+        CMember* member = g_pMemberMgr ? g_pMemberMgr->memberBySeat(id) : nullptr;
+        if (member) {
+            name = member->m_strName;
+            position = member->m_strCareer;
+            other = member->m_strOther;
+        } else if (g_pUnitDataOpt) {
+            name = g_pUnitDataOpt->name(id);
+            position = g_pUnitDataOpt->career(id);
+            other = g_pUnitDataOpt->other(id);
+        }
+        if (name.isEmpty() && position.isEmpty() && other.isEmpty())
+            continue;
+        const int type = g_pUnitTypeOpt ? (g_pUnitTypeOpt->unitType(id) & 1) : 0;
+        query->prepare(QStringLiteral(
+            "INSERT OR REPLACE INTO CSeatMemberInfor (SM_Name, SM_SeatID, SM_Other, SM_Position, SM_Type) "
+            "VALUES (?, ?, ?, ?, ?)"));
+        query->addBindValue(name);
+        query->addBindValue(id);
+        query->addBindValue(other);
+        query->addBindValue(position);
+        query->addBindValue(type);
+        query->exec();
+    }
+}
+
+void CArrangeScene::copyFrom(CArrangeScene* source)
+{
+    // The history's commands point at items that are about to be deleted.
+    m_history.clear();
+    clear();
+    for (CArrangeSeat*& s : m_seats)
+        s = nullptr;
+    m_liveItems.clear();
+    if (!m_pView || !source)
+        return;
+
+    const QList<QGraphicsItem*> sourceItems = source->items();
+    for (QGraphicsItem* gi : sourceItems) {
+        auto* item = dynamic_cast<CArrangeItem*>(gi);
+        if (!item)
+            continue;
+        CArrangeItem* copy = item->clone();
+        if (!copy)
+            continue;
+        addItem(copy);
+        if (copy->m_nType == ITEM_SEAT) {
+            auto* seat = static_cast<CArrangeSeat*>(copy);
+            setSeatId(seat->m_nSeatId, seat);
+        } else if (copy->m_nType == ITEM_DYNAMICTEXT || copy->m_nType == ITEM_PIE
+                   || copy->m_nType == ITEM_COLUMN) {
+            m_liveItems.append(copy);
+        }
+    }
+    setBackgroundBrush(QBrush(source->backgroundBrush().color()));
+
+    if (CArrangeView* sourceView = source->m_pView) {
+        m_pView->m_nZoom = sourceView->m_nZoom;
+        m_pView->applyZoom();
+        m_pView->centerOn(viewMiddle(sourceView));
+        m_pView->m_strBackgroundPicture = sourceView->m_strBackgroundPicture;
+        m_pView->m_bShowSeatId = sourceView->m_bShowSeatId;
+        update(QRectF());
+    }
+}
+
+// The PDF converter's end is handled by the PDF import.
+void CArrangeScene::sl_procFin(int, QProcess::ExitStatus)
+{
+}

@@ -1,0 +1,41 @@
+#ifndef KEL_TOOLS_CTOOLMGR_H
+#define KEL_TOOLS_CTOOLMGR_H
+
+#include "tools/CTool.h"
+
+#include <QList>
+#include <QObject>
+#include <vector>
+
+class CToolMgr : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CToolMgr(QObject* parent = nullptr);
+
+    void setTool(int n);
+    CTool* getTool(int index) const;
+    CTool* currentTool() const;
+    int currentIndex() const { return m_nCurIndex; }
+
+    void mousePressEvent(CArrangeView* view, QMouseEvent* e);
+    void mouseMoveEvent(CArrangeView* view, QMouseEvent* e);
+    void mouseReleaseEvent(CArrangeView* view, QMouseEvent* e);
+    void keyPressEvent(CArrangeView* view, QKeyEvent* e);
+    void wheelEvent(CArrangeView* view, QWheelEvent* e);
+    void itemMousePressEvent(CArrangeItem* item, QGraphicsSceneMouseEvent* e);
+    void itemMouseMoveEvent(CArrangeItem* item, QGraphicsSceneMouseEvent* e);
+    void itemMouseReleaseEvent(CArrangeItem* item, QGraphicsSceneMouseEvent* e);
+    void itemKeyPressEvent(CArrangeItem* item, QKeyEvent* e);
+
+    std::vector<CTool*> m_tools;
+    int m_nCurIndex;
+    QList<CArrangeItem*> m_copiedItems;
+    int m_nPasteDx;
+    int m_nPasteDy;
+
+Q_SIGNALS:
+    void si_setTool(int nIndex);
+};
+
+#endif

@@ -1,0 +1,7 @@
+#include "tools/CToolSeat.h"
+
+CToolSeat::CToolSeat(QObject* parent)
+    : CTool(parent)
+    , m_nKind(4)
+{
+}

@@ -1,0 +1,19 @@
+#ifndef KEL_TESTS_KELTESTSUPPORT_H
+#define KEL_TESTS_KELTESTSUPPORT_H
+
+#include <QString>
+
+class QTemporaryDir;
+
+namespace KelTest {
+
+// Creates the globals once and points the data folders at a fresh temporary
+// program folder, so a test never touches the build tree.
+void initGlobals(QTemporaryDir& programDir);
+
+// Writes a HostInfor.ini into the folder naming a loopback host address.
+void writeLoopbackHostIni(const QString& folder, const QString& address);
+
+}
+
+#endif
