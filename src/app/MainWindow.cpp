@@ -2,6 +2,9 @@
 
 #include "app/Globals.h"
 #include "host/CHost.h"
+#include "scene/CArrangeScene.h"
+#include "scene/CArrangeSeat.h"
+#include "scene/CArrangeView.h"
 #include "scene/CTaskTab.h"
 #include "tools/CCentralWidget.h"
 
@@ -39,4 +42,40 @@ void MainWindow::loadInstallProject()
 
 void MainWindow::loadMeetingProject()
 {
+}
+
+static void switchMainPageSeats(CTaskTab* pages, int mode)
+{
+    if (!pages)
+        return;
+    for (int i = 0; i < pages->count(); ++i) {
+        CArrangeView* view = pages->viewAt(i);
+        CArrangeScene* scene = view ? view->arrangeScene() : nullptr;
+        if (!scene || scene->m_nPageKind != PAGE_MAIN)
+            continue;
+        const QList<QGraphicsItem*> items = scene->items();
+        for (QGraphicsItem* gi : items) {
+            auto* item = dynamic_cast<CArrangeItem*>(gi);
+            if (item && item->m_nType == ITEM_SEAT) {
+                static_cast<CArrangeSeat*>(item)->m_nDisplayMode = mode;
+                item->update();
+            }
+        }
+        return;
+    }
+}
+
+void MainWindow::switchSeatsToSignMode()
+{
+    switchMainPageSeats(meetingTabWidget(), SEAT_DISPLAY_SIGN);
+}
+
+void MainWindow::switchSeatsToVoteMode()
+{
+    switchMainPageSeats(meetingTabWidget(), SEAT_DISPLAY_VOTE);
+}
+
+void MainWindow::switchSeatsToMicMode()
+{
+    switchMainPageSeats(meetingTabWidget(), SEAT_DISPLAY_MIC);
 }

@@ -17,6 +17,12 @@ public:
     CTaskTab* sceneTabWidget() const;
     CTaskTab* meetingTabWidget() const;
 
+    // Every seat of the first main seat page shows sign-in, vote or
+    // microphone state; nothing before the meeting pages exist.
+    void switchSeatsToSignMode();
+    void switchSeatsToVoteMode();
+    void switchSeatsToMicMode();
+
     void loadInstallProject();
     void loadMeetingProject();
 
