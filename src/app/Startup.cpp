@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "app/CIni_LanguageSetting.h"
 #include "app/Globals.h"
 #include "host/CHost.h"
 #include "scene/CFindData.h"
@@ -27,7 +28,8 @@ void prepareApplication(const QString& appDir)
         createDataFolders();
     else
         createDataFolders(appDir);
-    // The captions follow the language read at start-up (g_nLanguage).
+    loadLanguage();
+    // The captions follow the language just read.
     CFindData::initTypeNames();
     applyStartupPresets();
     g_pHost->loadSettings();

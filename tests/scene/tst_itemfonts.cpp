@@ -5,7 +5,9 @@
 #include "scene/FontWeight.h"
 #include "support/KelTestSupport.h"
 
+#include <QDir>
 #include <QFontInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -87,11 +89,19 @@ private Q_SLOTS:
     {
         g_dynamicTypeNames.clear();
         const int saved = g_nLanguage;
-        g_nLanguage = 1;
+        g_nLanguage = 0;
+        // The captions follow the language that start-up reads from its ini.
         QTemporaryDir appDir;
+        QVERIFY(QDir(appDir.path()).mkpath(QStringLiteral("Language")));
+        {
+            QSettings ini(appDir.filePath(QStringLiteral("Language/KelSoftConfigure.ini")), QSettings::IniFormat);
+            ini.setValue(QStringLiteral("/config/Language"), 1);
+        }
         prepareApplication(appDir.path());
+        QCOMPARE(g_nLanguage, 1);
         QCOMPARE(g_dynamicTypeNames.size(), 20);
         QCOMPARE(g_dynamicTypeNames.at(9), QStringLiteral("Veto"));
+        QCOMPARE(g_dynamicTypeNames.at(17), QStringLiteral("0"));
 
         // Items keep the family name they store; the text renders in an
         // installed CJK font.
