@@ -14,6 +14,7 @@
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
 #include "scene/CArrangeView.h"
+#include "scene/CFindData.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -32,6 +33,16 @@ class TestTallies : public QObject
     {
         for (int i = 1; i <= count; ++i)
             MeetingTest::addMember(i, QStringLiteral("M%1").arg(i), i);
+    }
+
+    // The figures the live items show, kinds 0..19.
+    static IntList figures(std::initializer_list<int> kinds)
+    {
+        CFindData finder(nullptr);
+        IntList out;
+        for (int k : kinds)
+            out.append(finder.findData(k));
+        return out;
     }
 
     static IntList flaggedSeats()
@@ -90,9 +101,10 @@ private Q_SLOTS:
         addMembersOnSeats(members);
         for (int id : reports)
             Q_EMIT g_pHost->si_AddOneSign(id);
-        QTEST(g_pSignOpt->expectedCount(), "expected");
-        QTEST(g_pSignOpt->signedCount, "signedCount");
-        QTEST(g_pSignOpt->absentCount(), "absent");
+        QFETCH(int, expected);
+        QFETCH(int, signedCount);
+        QFETCH(int, absent);
+        QCOMPARE(figures({0, 1, 2, 3}), (IntList{members, expected, signedCount, absent}));
         QTEST(flaggedSeats(), "flagged");
     }
 
@@ -168,17 +180,18 @@ private Q_SLOTS:
         addMembersOnSeats(members);
         for (const auto& r : reports)
             Q_EMIT g_pHost->si_AddOneVote(r.first, r.second);
-        QTEST(g_pVoteOpt->expectedCount(), "expected");
-        QTEST(g_pVoteOpt->votedCount, "voted");
-        IntList keys;
-        for (int k = 1; k <= 5; ++k)
-            keys.append(g_pVoteOpt->keyCount(k));
-        QTEST(keys, "keys");
+        QFETCH(int, expected);
+        QFETCH(int, voted);
+        QFETCH(IntList, keys);
+        QCOMPARE(figures({4, 5, 6}), (IntList{expected, voted, qMax(0, expected - voted)}));
+        // Vote, election and rating kinds read the same five key counters.
+        QCOMPARE(figures({7, 8, 9}), keys.mid(0, 3));
+        QCOMPARE(figures({10, 11, 12, 13, 14}), keys);
+        QCOMPARE(figures({15, 16, 17, 18, 19}), keys);
         IntList seats;
         for (int id = 1; id <= 4; ++id)
             seats.append(g_pVoteOpt->voteKey(id));
         QTEST(seats, "seatKeys");
-        QCOMPARE(g_pVoteOpt->notVotedCount(), qMax(0, g_pVoteOpt->expectedCount() - g_pVoteOpt->votedCount));
         QCOMPARE(g_pVoteOpt->voteKey(0), 0);
         QCOMPARE(g_pVoteOpt->voteKey(4000), 0);
     }
