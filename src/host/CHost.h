@@ -15,6 +15,9 @@ public:
     void saveSettings();
     void connectHost();
 
+    bool m_bSceretVote = false;
+    int m_nVoteMode = 0;
+
 Q_SIGNALS:
     void si_notifyChangeSignType();
     void si_notifyChangeSignCustomNum();

@@ -4,3 +4,5 @@ CSignOpt::CSignOpt(QObject* parent)
     : QObject(parent)
 {
 }
+
+bool CSignOpt::isSigned(int) const { return false; }

@@ -8,6 +8,8 @@ class CSignOpt : public QObject
     Q_OBJECT
 public:
     explicit CSignOpt(QObject* parent = nullptr);
+
+    bool isSigned(int id) const;
 };
 
 #endif

@@ -4,3 +4,5 @@ CVoteOpt::CVoteOpt(QObject* parent)
     : QObject(parent)
 {
 }
+
+int CVoteOpt::voteKey(int) const { return 0; }

@@ -8,6 +8,8 @@ class CVoteOpt : public QObject
     Q_OBJECT
 public:
     explicit CVoteOpt(QObject* parent = nullptr);
+
+    int voteKey(int id) const;
 };
 
 #endif
