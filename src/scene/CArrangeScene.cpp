@@ -5,6 +5,7 @@
 #include "host/CUnitTypeOpt.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
+#include "scene/CArrangeHostItem.h"
 #include "scene/CArrangeItem.h"
 #include "scene/CArrangeSeat.h"
 #include "scene/CArrangeView.h"
@@ -82,6 +83,11 @@ void CArrangeScene::updateSeatToolTip(int id)
 CArrangeSeat* CArrangeScene::addSeat(const QPointF& pt)
 {
     return placeCentred(new CArrangeSeat, pt);
+}
+
+CArrangeHostItem* CArrangeScene::addHostItem(const QPointF& pt)
+{
+    return placeCentred(new CArrangeHostItem, pt);
 }
 
 void CArrangeScene::addLiveItem(CArrangeItem* item)

@@ -9,6 +9,7 @@
 #include <QProgressDialog>
 #include <QString>
 
+class CArrangeHostItem;
 class CArrangeItem;
 class CArrangeSeat;
 class CArrangeView;
@@ -31,6 +32,7 @@ public:
 
     // Add operations: each item is placed centred on the point.
     CArrangeSeat* addSeat(const QPointF& pt);
+    CArrangeHostItem* addHostItem(const QPointF& pt);
 
     // Live items
     void addLiveItem(CArrangeItem* item);
