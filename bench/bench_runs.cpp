@@ -54,6 +54,7 @@ void fillHall(CArrangeScene* scene)
         scene->addItem(seat);
         seat->setPos(((id - 1) % 64) * 60.0, ((id - 1) / 64) * 60.0);
         scene->setSeatId(id, seat);
+        seat->m_nDisplayMode = SEAT_DISPLAY_VOTE;
     }
     for (int i = 0; i < kLiveItems; ++i) {
         auto* live = new CountingLive;
