@@ -18,20 +18,26 @@ void CSignRecord::save(QSqlQuery* query) const
     saveNumbered(query, nullptr);
 }
 
-void CSignRecord::saveNumbered(QSqlQuery* query, qint64* rowCounter) const
+bool CSignRecord::saveNumbered(QSqlQuery* query, qint64* rowCounter) const
 {
     if (!query)
-        return;
-    ResultRows::insert(query, QStringLiteral("CSignResult"),
+        return false;
+    if (!ResultRows::insert(query, QStringLiteral("CSignResult"),
                        {QStringLiteral("CSR_Time"), QStringLiteral("CSR_Title"), QStringLiteral("CSR_AllSign"),
                         QStringLiteral("CSR_Signed")},
-                       {time, title, dueCount, signedCount}, rowCounter);
+                       {time, title, dueCount, signedCount}, rowCounter))
+        return false;
     const QStringList columns = {QStringLiteral("CSD_Time"), QStringLiteral("CSD_Name"),
                                  QStringLiteral("CSD_SignState")};
-    for (const QString& name : arrivedNames)
-        ResultRows::insert(query, QStringLiteral("CSignDetail"), columns, {time, name, 1}, rowCounter);
-    for (const QString& name : absentNames)
-        ResultRows::insert(query, QStringLiteral("CSignDetail"), columns, {time, name, 0}, rowCounter);
+    for (const QString& name : arrivedNames) {
+        if (!ResultRows::insert(query, QStringLiteral("CSignDetail"), columns, {time, name, 1}, rowCounter))
+            return false;
+    }
+    for (const QString& name : absentNames) {
+        if (!ResultRows::insert(query, QStringLiteral("CSignDetail"), columns, {time, name, 0}, rowCounter))
+            return false;
+    }
+    return true;
 }
 
 static void loadNamesOfState(QSqlQuery* query, const QString& time, int state, QStringList& into)

@@ -18,7 +18,9 @@ public:
     // As save; with a counter, every row gets the next number of one sequence
     // shared by the result and detail tables, so that rows of records that
     // share a time text can still be told apart when they are read back.
-    void saveNumbered(QSqlQuery* query, qint64* rowCounter) const;
+    // False at the first row that could not be written; the query keeps
+    // that statement's error.
+    bool saveNumbered(QSqlQuery* query, qint64* rowCounter) const;
     // Read the names stored under this record's time text.
     void loadArrived(QSqlQuery* query);
     void loadAbsent(QSqlQuery* query);

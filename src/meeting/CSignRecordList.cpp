@@ -69,13 +69,16 @@ void CSignRecordList::clear()
     current = nullptr;
 }
 
-void CSignRecordList::saveAll(QSqlQuery* query) const
+bool CSignRecordList::saveAll(QSqlQuery* query) const
 {
     if (!query)
-        return;
+        return false;
     qint64 rowId = ResultRows::firstFreeRowId(query, {QStringLiteral("CSignResult"), QStringLiteral("CSignDetail")});
-    for (const CSignRecord* r : records)
-        r->saveNumbered(query, &rowId);
+    for (const CSignRecord* r : records) {
+        if (!r->saveNumbered(query, &rowId))
+            return false;
+    }
+    return true;
 }
 
 void CSignRecordList::loadAll(QSqlQuery* query)

@@ -29,7 +29,9 @@ public:
     // True when the first record with the time text is the open run's.
     bool isOpenRecord(const QString& time) const;
     void clear();
-    void saveAll(QSqlQuery* query) const;
+    // Stops at the first row that cannot be written and returns false; the
+    // query then holds that statement's error for the caller's check.
+    bool saveAll(QSqlQuery* query) const;
     void loadAll(QSqlQuery* query);
 
     const QList<CSignRecord*>& allRecords() const { return records; }

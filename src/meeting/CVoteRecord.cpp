@@ -66,11 +66,11 @@ void CVoteRecord::save(QSqlQuery* query) const
     saveNumbered(query, nullptr);
 }
 
-void CVoteRecord::saveNumbered(QSqlQuery* query, qint64* rowCounter) const
+bool CVoteRecord::saveNumbered(QSqlQuery* query, qint64* rowCounter) const
 {
     if (!query)
-        return;
-    ResultRows::insert(query, QStringLiteral("CVoteResult"),
+        return false;
+    if (!ResultRows::insert(query, QStringLiteral("CVoteResult"),
                        {QStringLiteral("CVR_Time"), QStringLiteral("CVR_Title"), QStringLiteral("CVR_VoteMode"),
                         QStringLiteral("CVR_SceretVote"), QStringLiteral("CVR_AllVote"), QStringLiteral("CVR_Voted"),
                         QStringLiteral("CVR_MapKey1"), QStringLiteral("CVR_Key1"), QStringLiteral("CVR_MapKey2"),
@@ -79,13 +79,17 @@ void CVoteRecord::saveNumbered(QSqlQuery* query, qint64* rowCounter) const
                         QStringLiteral("CVR_Key5")},
                        {time, title, mode, secret ? 1 : 0, dueCount, votedCount, keyName1, keyCount1, keyName2,
                         keyCount2, keyName3, keyCount3, keyName4, keyCount4, keyName5, keyCount5},
-                       rowCounter);
+                       rowCounter))
+        return false;
     const QStringList columns = {QStringLiteral("CVD_Time"), QStringLiteral("CVD_VoteName"),
                                  QStringLiteral("CVD_VoteKey")};
     for (int key : {1, 2, 3, 4, 5, 0}) {
-        for (const QString& name : *namesOfKey(key))
-            ResultRows::insert(query, QStringLiteral("CVoteDetail"), columns, {time, name, key}, rowCounter);
+        for (const QString& name : *namesOfKey(key)) {
+            if (!ResultRows::insert(query, QStringLiteral("CVoteDetail"), columns, {time, name, key}, rowCounter))
+                return false;
+        }
     }
+    return true;
 }
 
 void CVoteRecord::loadNames(QSqlQuery* query, int key)

@@ -16,7 +16,9 @@ public:
     CVoteRecord(const QString& strTitle, const QString& strTime, int nMode, bool bSecret, int nDueCount);
 
     void save(QSqlQuery* query) const;
-    void saveNumbered(QSqlQuery* query, qint64* rowCounter) const;
+    // False at the first row that could not be written; the query keeps
+    // that statement's error.
+    bool saveNumbered(QSqlQuery* query, qint64* rowCounter) const;
     // One reader per key; key 0 reads those who did not vote.
     void loadNames0(QSqlQuery* query);
     void loadNames1(QSqlQuery* query);

@@ -109,13 +109,16 @@ void CVoteRecordList::clear()
     current = nullptr;
 }
 
-void CVoteRecordList::saveAll(QSqlQuery* query) const
+bool CVoteRecordList::saveAll(QSqlQuery* query) const
 {
     if (!query)
-        return;
+        return false;
     qint64 rowId = ResultRows::firstFreeRowId(query, {QStringLiteral("CVoteResult"), QStringLiteral("CVoteDetail")});
-    for (const CVoteRecord* r : records)
-        r->saveNumbered(query, &rowId);
+    for (const CVoteRecord* r : records) {
+        if (!r->saveNumbered(query, &rowId))
+            return false;
+    }
+    return true;
 }
 
 void CVoteRecordList::loadAll(QSqlQuery* query)

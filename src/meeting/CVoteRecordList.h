@@ -39,7 +39,9 @@ public:
     bool removeRecord(const QString& time);
     bool isOpenRecord(const QString& time) const;
     void clear();
-    void saveAll(QSqlQuery* query) const;
+    // Stops at the first row that cannot be written and returns false; the
+    // query then holds that statement's error for the caller's check.
+    bool saveAll(QSqlQuery* query) const;
     void loadAll(QSqlQuery* query);
 
     const QList<CVoteRecord*>& allRecords() const { return records; }

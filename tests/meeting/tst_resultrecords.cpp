@@ -9,6 +9,7 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlError>
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -376,9 +377,24 @@ private Q_SLOTS:
         CVoteRecordList votes;
         signs.loadAll(&q);
         votes.loadAll(&q);
-        signs.saveAll(nullptr);
         QVERIFY(signs.records.isEmpty());
         QVERIFY(votes.records.isEmpty());
+        QVERIFY(!signs.saveAll(nullptr));
+        QVERIFY(signs.saveAll(&q)); // nothing to write
+
+        // A save that cannot write its rows says so and leaves the error on
+        // the query, so the project save can roll back instead of reporting
+        // a complete file.
+        signs.addRecord(QStringLiteral("t"), QStringLiteral("2026-09-09 09:09:09"), 1);
+        signs.addName(QStringLiteral("A"), true);
+        votes.addRecord(QStringLiteral("t"), QStringLiteral("2026-09-09 09:09:09"), 0, false, 1);
+        QVERIFY(!signs.saveAll(&q));
+        QVERIFY(q.lastError().isValid());
+        QVERIFY(!votes.saveAll(&q));
+        QSqlDatabase db2 = freshDb();
+        QSqlQuery q2(db2);
+        QVERIFY(signs.saveAll(&q2));
+        QVERIFY(votes.saveAll(&q2));
     }
 };
 
