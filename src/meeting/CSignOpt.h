@@ -8,6 +8,16 @@ class CSignOpt : public QObject
     Q_OBJECT
 public:
     explicit CSignOpt(QObject* parent = nullptr);
+
+    void reset();
+    void beginRecord();
+    void finishRecord();
+
+    bool running;
+    int runState;
+
+public Q_SLOTS:
+    void sl_addOneSign(int nID);
 };
 
 #endif
