@@ -6,6 +6,8 @@ CArrangeSeat::CArrangeSeat()
     : CArrangeItem(nullptr)
     , m_nSeatId(0)
     , m_nDisplayMode(SEAT_DISPLAY_MIC)
+    , m_bTeaOverlay(false)
+    , m_bMicOverlay(false)
 {
     m_nType = ITEM_SEAT;
     setWidth(50);

@@ -17,6 +17,8 @@ public:
 
     int m_nSeatId;
     int m_nDisplayMode;
+    bool m_bTeaOverlay;
+    bool m_bMicOverlay;
 };
 
 #endif
