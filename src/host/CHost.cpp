@@ -188,82 +188,95 @@ int CHost::dispatchOne()
     int id = 0, k = 0, v = 0;
     bool on = false;
 
-    KEL_TRY(Codec::parseHostOnline(ring, rd, wr), emit si_SendHostOnline());
-    KEL_TRY(Codec::parseSignInUnit(ring, rd, wr, id), {
-        qCDebug(lcHost) << "check is ok:::";
-        emit si_AddOneSign(id);
-    });
-    KEL_TRY(Codec::parseMicState(ring, rd, wr, id, k), emit si_AddOneMic(id, EMicState(k)));
-    KEL_TRY(Codec::parseVoteKey(ring, rd, wr, id, k), emit si_AddOneVote(id, EVoteResultKey(k)));
-    KEL_TRY(Codec::parseTeaRequest(ring, rd, wr, id, k), emit si_AddOneTea(id, ETeaRequestMode(k)));
-    KEL_TRY(Codec::parseVoteOptionsAck(ring, rd, wr), {});
-    KEL_TRY(Codec::parseVoteModeAck(ring, rd, wr), {});
-    KEL_TRY(Codec::parseVoteStarted(ring, rd, wr), {
-        emit si_SendGetHostState();
-        if (g_pVoteOpt) {
-            if (g_pVoteOpt->runState != 2) {
-                g_pVoteOpt->runState = 1;
-                g_pVoteOpt->reset();
+    // Every report starts with FE, except the state frame (00) and the card
+    // frame (03): any other byte is known to start nothing.
+    const uchar first = ring[rd];
+    if (first != 0xFE && first != 0x00 && first != 0x03) {
+        m_openList.clear();
+        m_waitList.clear();
+        return Codec::DECODE_NOT_THIS;
+    }
+
+    // Reports that start with FE; none of them can start with 00 or 03, so
+    // for those bytes the search goes straight to the two long frames.
+    if (first == 0xFE) {
+        KEL_TRY(Codec::parseHostOnline(ring, rd, wr), emit si_SendHostOnline());
+        KEL_TRY(Codec::parseSignInUnit(ring, rd, wr, id), {
+            qCDebug(lcHost) << "check is ok:::";
+            emit si_AddOneSign(id);
+        });
+        KEL_TRY(Codec::parseMicState(ring, rd, wr, id, k), emit si_AddOneMic(id, EMicState(k)));
+        KEL_TRY(Codec::parseVoteKey(ring, rd, wr, id, k), emit si_AddOneVote(id, EVoteResultKey(k)));
+        KEL_TRY(Codec::parseTeaRequest(ring, rd, wr, id, k), emit si_AddOneTea(id, ETeaRequestMode(k)));
+        KEL_TRY(Codec::parseVoteOptionsAck(ring, rd, wr), {});
+        KEL_TRY(Codec::parseVoteModeAck(ring, rd, wr), {});
+        KEL_TRY(Codec::parseVoteStarted(ring, rd, wr), {
+            emit si_SendGetHostState();
+            if (g_pVoteOpt) {
+                if (g_pVoteOpt->runState != 2) {
+                    g_pVoteOpt->runState = 1;
+                    g_pVoteOpt->reset();
+                }
+                g_pVoteOpt->running = true;
+                g_pVoteOpt->beginRecord();
             }
-            g_pVoteOpt->running = true;
-            g_pVoteOpt->beginRecord();
-        }
-        repaintScenes();
-    });
-    KEL_TRY(Codec::parseVoteEndAck(ring, rd, wr), {});
-    KEL_TRY(Codec::parseVoteStopped(ring, rd, wr), {
-        if (g_pVoteOpt) {
-            g_pVoteOpt->running = false;
-            g_pVoteOpt->runState = 0;
-            g_pVoteOpt->finishRecord();
-        }
-        repaintScenes();
-    });
-    KEL_TRY(Codec::parseGroup13Key(ring, rd, wr, id, k), {});
-    KEL_TRY(Codec::parseSignInStarted(ring, rd, wr), {
-        emit si_SendGetHostState();
-        if (g_pSignOpt) {
-            if (g_pSignOpt->runState != 2) {
-                g_pSignOpt->runState = 1;
-                g_pSignOpt->reset();
+            repaintScenes();
+        });
+        KEL_TRY(Codec::parseVoteEndAck(ring, rd, wr), {});
+        KEL_TRY(Codec::parseVoteStopped(ring, rd, wr), {
+            if (g_pVoteOpt) {
+                g_pVoteOpt->running = false;
+                g_pVoteOpt->runState = 0;
+                g_pVoteOpt->finishRecord();
             }
-            g_pSignOpt->running = true;
-            g_pSignOpt->beginRecord();
-        }
-        repaintScenes();
-    });
-    KEL_TRY(Codec::parseSignInStopped(ring, rd, wr), {
-        if (g_pSignOpt) {
-            g_pSignOpt->running = false;
-            g_pSignOpt->runState = 0;
-            g_pSignOpt->finishRecord();
-        }
-        repaintScenes();
-    });
-    KEL_TRY(Codec::parseMicMode(ring, rd, wr, k, v), {
-        m_eMicOpenSwitchMode = k;
-        m_eMicMaxOpen = v;
-        emit si_HostConf();
-    });
-    KEL_TRY(Codec::parseUnitType(ring, rd, wr, id, k), emit si_AddOneType(id, U_CHAR(k)));
-    KEL_TRY(Codec::parseSystemAck(ring, rd, wr), {});
-    KEL_TRY(Codec::parseVfdDisplayMode(ring, rd, wr, v), m_eVFDDisplayMode = v);
-    KEL_TRY(Codec::parseHostAck0405(ring, rd, wr), {});
-    KEL_TRY(Codec::parseSaveSettingsAck(ring, rd, wr), {});
-    KEL_TRY(Codec::parseSpeaker(ring, rd, wr, on), m_bEnableSpeaker = on);
-    KEL_TRY(Codec::parseTeaService(ring, rd, wr, on), m_bTeaService = on);
-    KEL_TRY(Codec::parseInputVol(ring, rd, wr, v), m_nInputVol = v);
-    KEL_TRY(Codec::parseOutputVol(ring, rd, wr, v), m_nOutputVol = v);
-    KEL_TRY(Codec::parseBass(ring, rd, wr, v), m_nBass = v);
-    KEL_TRY(Codec::parseTreble(ring, rd, wr, v), m_nTreble = v);
-    KEL_TRY(Codec::parseUnitEnableAck(ring, rd, wr), {});
-    KEL_TRY(Codec::parseEnableAck0F(ring, rd, wr), {});
-    KEL_TRY(Codec::parseChairmanSignInAck(ring, rd, wr), {});
-    KEL_TRY(Codec::parseChairmanVoteAck(ring, rd, wr), {});
-    KEL_TRY(Codec::parseHostAck0305(ring, rd, wr), {});
-    KEL_TRY(Codec::parseMicSoundAck(ring, rd, wr, id), {});
-    KEL_TRY(Codec::parseSignInUnitAck(ring, rd, wr, id), {});
-    KEL_TRY(Codec::parseShowVersionAck(ring, rd, wr), {});
+            repaintScenes();
+        });
+        KEL_TRY(Codec::parseGroup13Key(ring, rd, wr, id, k), {});
+        KEL_TRY(Codec::parseSignInStarted(ring, rd, wr), {
+            emit si_SendGetHostState();
+            if (g_pSignOpt) {
+                if (g_pSignOpt->runState != 2) {
+                    g_pSignOpt->runState = 1;
+                    g_pSignOpt->reset();
+                }
+                g_pSignOpt->running = true;
+                g_pSignOpt->beginRecord();
+            }
+            repaintScenes();
+        });
+        KEL_TRY(Codec::parseSignInStopped(ring, rd, wr), {
+            if (g_pSignOpt) {
+                g_pSignOpt->running = false;
+                g_pSignOpt->runState = 0;
+                g_pSignOpt->finishRecord();
+            }
+            repaintScenes();
+        });
+        KEL_TRY(Codec::parseMicMode(ring, rd, wr, k, v), {
+            m_eMicOpenSwitchMode = k;
+            m_eMicMaxOpen = v;
+            emit si_HostConf();
+        });
+        KEL_TRY(Codec::parseUnitType(ring, rd, wr, id, k), emit si_AddOneType(id, U_CHAR(k)));
+        KEL_TRY(Codec::parseSystemAck(ring, rd, wr), {});
+        KEL_TRY(Codec::parseVfdDisplayMode(ring, rd, wr, v), m_eVFDDisplayMode = v);
+        KEL_TRY(Codec::parseHostAck0405(ring, rd, wr), {});
+        KEL_TRY(Codec::parseSaveSettingsAck(ring, rd, wr), {});
+        KEL_TRY(Codec::parseSpeaker(ring, rd, wr, on), m_bEnableSpeaker = on);
+        KEL_TRY(Codec::parseTeaService(ring, rd, wr, on), m_bTeaService = on);
+        KEL_TRY(Codec::parseInputVol(ring, rd, wr, v), m_nInputVol = v);
+        KEL_TRY(Codec::parseOutputVol(ring, rd, wr, v), m_nOutputVol = v);
+        KEL_TRY(Codec::parseBass(ring, rd, wr, v), m_nBass = v);
+        KEL_TRY(Codec::parseTreble(ring, rd, wr, v), m_nTreble = v);
+        KEL_TRY(Codec::parseUnitEnableAck(ring, rd, wr), {});
+        KEL_TRY(Codec::parseEnableAck0F(ring, rd, wr), {});
+        KEL_TRY(Codec::parseChairmanSignInAck(ring, rd, wr), {});
+        KEL_TRY(Codec::parseChairmanVoteAck(ring, rd, wr), {});
+        KEL_TRY(Codec::parseHostAck0305(ring, rd, wr), {});
+        KEL_TRY(Codec::parseMicSoundAck(ring, rd, wr, id), {});
+        KEL_TRY(Codec::parseSignInUnitAck(ring, rd, wr, id), {});
+        KEL_TRY(Codec::parseShowVersionAck(ring, rd, wr), {});
+    }
 
     m_openList.clear();
     m_waitList.clear();
@@ -295,6 +308,8 @@ int CHost::dispatchOne()
         if (g_pSignOpt && !g_pSignOpt->running)
             sendSignInUnit(id);
     });
+    if (first != 0xFE)
+        return Codec::DECODE_NOT_THIS;
     KEL_TRY(Codec::parseDownloadReady(ring, rd, wr), emit si_HostReadlyData());
     KEL_TRY(Codec::parseFileDataAck(ring, rd, wr), emit si_HostSucceRecvData());
     KEL_TRY(Codec::parseDownloadOver(ring, rd, wr), emit si_HostRecvDowladOver());
