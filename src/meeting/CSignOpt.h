@@ -9,10 +9,18 @@ class CSignOpt : public QObject
 public:
     explicit CSignOpt(QObject* parent = nullptr);
 
+    // The custom count when the sign-in type is custom, else the number of
+    // members; evaluated at each call.
+    int expectedCount() const;
+    // expectedCount() minus signedCount, never below 0.
+    int absentCount() const;
+    bool isSigned(int id) const;
+
     void reset();
     void beginRecord();
     void finishRecord();
 
+    int signedCount;
     bool running;
     int runState;
 
