@@ -89,6 +89,7 @@ CHost::~CHost()
 
 void CHost::connectHost()
 {
+    m_bStaleBytes = true;
     m_socket.abort();
     m_socket.connectToHost(m_strHostIP, kHostPort, QIODevice::ReadWrite);
 }
@@ -109,6 +110,12 @@ void CHost::sl_DataReceive()
 
     // Take no more than the ring has free, parse, and go again, so that a
     // burst larger than the ring is handled whole and nothing is dropped.
+    if (m_bStaleBytes) {
+        QMutexLocker lock(&m_mutex);
+        m_nReadPos = m_nWritePos;
+        m_bStaleBytes = false;
+    }
+
     char chunk[kRingSize];
     while (m_socket.bytesAvailable() > 0) {
         int room;

@@ -177,6 +177,10 @@ private:
     void writeFrame(const unsigned char* frame, int count);
     void repaintScenes();
     void sendEnable(int id, int code);
+
+    // Set when the link is reopened: unread bytes of the old link can never
+    // be completed and are dropped before the first bytes of the new one.
+    bool m_bStaleBytes = false;
 };
 
 #endif

@@ -74,6 +74,7 @@ private Q_SLOTS:
     void settingReports();
     void downloadReportsReachTheirSignals();
     void unitTypeAnswersReachTheTable();
+    void partOfAReportFromABrokenLinkIsDropped();
 
 private:
     void waitForLink();
@@ -469,6 +470,21 @@ void TestHostLink::unitTypeAnswersReachTheTable()
     deliver(QByteArray());
     QCOMPARE(g_pUnitTypeOpt->unitType(301), uchar(0));
     QCOMPARE(m_pHost->countFrames(cmd(0x20, 0x10, 0x2C)), 1);
+}
+
+void TestHostLink::partOfAReportFromABrokenLinkIsDropped()
+{
+    // The link breaks after the first bytes of a state frame. Kept, they
+    // would swallow the first 32 bytes the new link brings.
+    QVERIFY(m_pHost->send(hex("00 02 01 02")));
+    QTRY_VERIFY(g_pHost->m_nReadPos != g_pHost->m_nWritePos);
+    waitForLink();
+    QSignalSpy votes(g_pHost, &CHost::si_AddOneVote);
+    QByteArray bytes;
+    for (int id = 1; id <= 7; ++id)
+        bytes += CTestHost::unitReport(0x12, id, 2);
+    deliver(bytes);
+    QCOMPARE(votes.count(), 7);
 }
 
 QTEST_MAIN(TestHostLink)
