@@ -478,6 +478,7 @@ void TestHostLink::partOfAReportFromABrokenLinkIsDropped()
     // would swallow the first 32 bytes the new link brings.
     QVERIFY(m_pHost->send(hex("00 02 01 02")));
     QTRY_VERIFY(g_pHost->m_nReadPos != g_pHost->m_nWritePos);
+    m_pHost->setAnswerStateRequest(false); // the votes are the new link's first bytes
     waitForLink();
     QSignalSpy votes(g_pHost, &CHost::si_AddOneVote);
     QByteArray bytes;
