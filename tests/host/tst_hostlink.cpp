@@ -195,11 +195,12 @@ void TestHostLink::silenceMakesTheProgramReconnect()
 
 void TestHostLink::onlineQueriesKeepTheLinkUp()
 {
-    g_pHost->m_pWatchdog->setInterval(600);
+    // Queries far more often than the watchdog's interval: no reconnect.
+    g_pHost->m_pWatchdog->setInterval(1000);
     g_pHost->m_pWatchdog->start();
     m_pHost->setOnlineQueryPeriod(100);
     QSignalSpy reconnected(m_pHost, &CTestHost::clientConnected);
-    QVERIFY(!reconnected.wait(2000));
+    QVERIFY(!reconnected.wait(2500));
     QVERIFY(m_pHost->countFrames(kOnlineAnswer) >= 5);
     m_pHost->setOnlineQueryPeriod(0);
 }
