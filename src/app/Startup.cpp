@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "host/CHost.h"
+#include "scene/CArrangePDF.h"
 
 #include <QApplication>
 
@@ -17,4 +18,5 @@ void prepareApplication(const QString& appDir)
 
 void finishStartup()
 {
+    writePdfConverterConfig();
 }

@@ -6,7 +6,10 @@
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
 #include "scene/CArrangeItem.h"
+#include "scene/CArrangePDF.h"
+#include "scene/CArrangePixmap.h"
 #include "scene/CArrangeSeat.h"
+#include "scene/CArrangeText.h"
 #include "scene/CArrangeView.h"
 #include "tools/CAction_SeatType.h"
 
@@ -82,6 +85,21 @@ void CArrangeScene::updateSeatToolTip(int id)
 CArrangeSeat* CArrangeScene::addSeat(const QPointF& pt)
 {
     return placeCentred(new CArrangeSeat, pt);
+}
+
+CArrangePixmap* CArrangeScene::addPixmap(const QPointF& pt)
+{
+    return placeCentred(new CArrangePixmap, pt);
+}
+
+CArrangePDF* CArrangeScene::addPDF(const QPointF& pt)
+{
+    return placeCentred(new CArrangePDF, pt);
+}
+
+CArrangeText* CArrangeScene::addText(const QPointF& pt)
+{
+    return placeCentred(new CArrangeText, pt);
 }
 
 void CArrangeScene::addLiveItem(CArrangeItem* item)

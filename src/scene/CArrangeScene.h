@@ -10,7 +10,10 @@
 #include <QString>
 
 class CArrangeItem;
+class CArrangePDF;
+class CArrangePixmap;
 class CArrangeSeat;
+class CArrangeText;
 class CArrangeView;
 class QSqlQuery;
 
@@ -31,6 +34,9 @@ public:
 
     // Add operations: each item is placed centred on the point.
     CArrangeSeat* addSeat(const QPointF& pt);
+    CArrangePixmap* addPixmap(const QPointF& pt);
+    CArrangePDF* addPDF(const QPointF& pt);
+    CArrangeText* addText(const QPointF& pt);
 
     // Live items
     void addLiveItem(CArrangeItem* item);
