@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "app/CIni_LanguageSetting.h"
 #include "app/Globals.h"
 #include "host/CHost.h"
 #include "scene/CArrangePDF.h"
@@ -12,6 +13,7 @@ void prepareApplication(const QString& appDir)
         createDataFolders();
     else
         createDataFolders(appDir);
+    loadLanguage();
     applyStartupPresets();
     g_pHost->loadSettings();
 }
