@@ -179,7 +179,6 @@ CArrangeItem* CArrangePDF::clone()
         }
     }
     copy->m_nPage = m_nPage;
-    copy->m_strPdfFile = m_strPdfFile;
     copy->loadPage();
     return copy;
 }

@@ -20,7 +20,7 @@ struct Entry
 
 // Cost in KiB. Enough for a few dozen PDF pages at the converter's
 // resolution; older pictures are dropped first.
-constexpr int kCacheKiB = 384 * 1024;
+constexpr int kCacheKiB = 256 * 1024;
 constexpr int kMaxSvgSide = 4096;
 
 QCache<QString, Entry>& cache()

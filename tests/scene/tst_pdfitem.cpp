@@ -259,6 +259,9 @@ private Q_SLOTS:
                  QStringList({"0001.ppm", "0002.ppm", "0003.ppm"}));
         QCOMPARE(copy->m_nPage, 2);
         QCOMPARE(copy->m_strPagePicture, copy->pageFile(2));
+        // A conversion still running for the source must not block an import
+        // into the copy.
+        QVERIFY(copy->m_strPdfFile.isEmpty());
         QCOMPARE(QColor(render(copy).pixel(150, 100)), QColor(80, 80, 80));
         copy->nextPage();
         QCOMPARE(copy->m_nPage, 3);
