@@ -14,6 +14,9 @@
 #include "scene/CArrangeRect.h"
 #include "scene/CArrangeSeat.h"
 #include "scene/CArrangeStaticText.h"
+#include "scene/CArrangePDF.h"
+#include "scene/CArrangePixmap.h"
+#include "scene/CArrangeText.h"
 #include "scene/CArrangeView.h"
 #include "tools/CAction_SeatType.h"
 
@@ -130,6 +133,21 @@ CArrangePrjPie* CArrangeScene::addPrjPie(const QPointF& pt)
 CArrangeHostItem* CArrangeScene::addHostItem(const QPointF& pt)
 {
     return placeCentred(new CArrangeHostItem, pt);
+}
+
+CArrangePixmap* CArrangeScene::addPixmap(const QPointF& pt)
+{
+    return placeCentred(new CArrangePixmap, pt);
+}
+
+CArrangePDF* CArrangeScene::addPDF(const QPointF& pt)
+{
+    return placeCentred(new CArrangePDF, pt);
+}
+
+CArrangeText* CArrangeScene::addText(const QPointF& pt)
+{
+    return placeCentred(new CArrangeText, pt);
 }
 
 void CArrangeScene::addLiveItem(CArrangeItem* item)

@@ -11,6 +11,8 @@
 
 class CArrangeHostItem;
 class CArrangeItem;
+class CArrangePDF;
+class CArrangePixmap;
 class CArrangeSeat;
 class CArrangeRect;
 class CArrangeEllipse;
@@ -18,6 +20,7 @@ class CArrangeStaticText;
 class CArrangeDynamicText;
 class CArrangeColumn;
 class CArrangePrjPie;
+class CArrangeText;
 class CArrangeView;
 class QSqlQuery;
 
@@ -46,6 +49,9 @@ public:
     CArrangeColumn* addColumn(const QPointF& pt);
     CArrangePrjPie* addPrjPie(const QPointF& pt);
     CArrangeHostItem* addHostItem(const QPointF& pt);
+    CArrangePixmap* addPixmap(const QPointF& pt);
+    CArrangePDF* addPDF(const QPointF& pt);
+    CArrangeText* addText(const QPointF& pt);
 
     // Live items
     void addLiveItem(CArrangeItem* item);
