@@ -7,6 +7,7 @@
 #include "support/MeetingTestSupport.h"
 
 #include "app/CProjectionExpandScreen.h"
+#include "app/CUserMgr.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "host/CHost.h"
@@ -30,6 +31,7 @@
 #include "scene/CTaskTab.h"
 
 #include <QApplication>
+#include <QGraphicsView>
 #include <QMessageBox>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -304,6 +306,12 @@ private Q_SLOTS:
             page->addLiveItem(t);
             texts.append(t);
         }
+        // The live texts show their figures in meeting control on the result page.
+        g_pUserMgr->m_nCurrentMode = USER_CONSUMER;
+        QGraphicsView liveView(page);
+        liveView.resize(800, 300);
+        liveView.show();
+        liveView.centerOn(texts[0]);
         written([&] { click(vote); });
         QTRY_VERIFY_WITH_TIMEOUT(g_pVoteOpt->running, 5000);
         QCOMPARE(seat(2)->m_nDisplayMode, int(SEAT_DISPLAY_VOTE));
@@ -317,6 +325,9 @@ private Q_SLOTS:
         QCOMPARE(figure(9), 0);
         QCOMPARE(figure(6), 1);
         QCOMPARE(g_pVoteOpt->voteKey(4), 0); // key 7 is no keypad key
+        QTRY_COMPARE_WITH_TIMEOUT(texts[0]->m_strDynamicText, QStringLiteral("3"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(texts[1]->m_strDynamicText, QStringLiteral("1"), 5000);
+        g_pUserMgr->m_nCurrentMode = USER_PROJECT;
 
         written([&] { click(vote); });
         QVERIFY(!g_pVoteOpt->running);
