@@ -13,6 +13,17 @@ extern int g_itemIdCounter;
 
 namespace RunButtonStore {
 
+// Constructing gives an item a fresh id; a loaded item takes its stored id
+// instead, so the counter ends right above the largest stored id.
+template <class T>
+static T* constructLoaded()
+{
+    const int before = g_itemIdCounter;
+    T* item = new T;
+    g_itemIdCounter = before;
+    return item;
+}
+
 static void raiseIdCounter(int id)
 {
     if (g_itemIdCounter < id)
@@ -33,7 +44,7 @@ void loadSigns(QSqlQuery* query, CArrangeScene* scene)
     if (!query->exec())
         return;
     while (query->next()) {
-        auto* button = new CArrangeSign;
+        auto* button = constructLoaded<CArrangeSign>();
         button->m_nItemId = query->value(0).toInt();
         button->setPos(query->value(1).toDouble(), query->value(2).toDouble());
         button->m_nType = query->value(3).toInt();
@@ -89,9 +100,9 @@ void loadVotes(QSqlQuery* query, CArrangeScene* scene)
         const int id = query->value(0).toInt();
         CArrangeItem* button = nullptr;
         switch (query->value(6).toInt()) {
-        case ITEM_VOTE: button = fill(new CArrangeVote, query, id, sized); break;
-        case ITEM_ELECT: button = fill(new CArrangeElect, query, id, sized); break;
-        case ITEM_RATE: button = fill(new CArrangeRate, query, id, sized); break;
+        case ITEM_VOTE: button = fill(constructLoaded<CArrangeVote>(), query, id, sized); break;
+        case ITEM_ELECT: button = fill(constructLoaded<CArrangeElect>(), query, id, sized); break;
+        case ITEM_RATE: button = fill(constructLoaded<CArrangeRate>(), query, id, sized); break;
         default: break;
         }
         if (button)

@@ -422,7 +422,7 @@ private Q_SLOTS:
             QSqlQuery q(db);
             page.saveItems(&q);
             // Rows a loader must skip or size by the picture.
-            QVERIFY(q.exec(QStringLiteral("INSERT INTO CArrangeVote VALUES (90000, 0, 0, 0, 0, '', 8, %1, 0, 0)")
+            QVERIFY(q.exec(QStringLiteral("INSERT INTO CArrangeVote VALUES (90005, 0, 0, 0, 0, '', 8, %1, 0, 0)")
                                .arg(page.m_nSceneId)));
             QVERIFY(q.exec(QStringLiteral("INSERT INTO CArrangeVote VALUES (90001, 5, 5, 0, 0, '', 7, %1, 0, 0.5)")
                                .arg(page.m_nSceneId)));
@@ -444,19 +444,20 @@ private Q_SLOTS:
         }
         CArrangeScene back;
         back.m_nSceneId = page.m_nSceneId;
+        g_itemIdCounter = 1;
         {
             QSqlQuery q(db);
             RunButtonStore::loadSigns(&q, &back);
             RunButtonStore::loadVotes(&q, &back);
         }
-        QVERIFY(g_itemIdCounter >= 90001);
+        QCOMPARE(g_itemIdCounter, 90005); // the largest stored id, even of a row that made no item
         QHash<int, CArrangeItem*> byId;
         for (QGraphicsItem* gi : back.items()) {
             auto* item = dynamic_cast<CArrangeItem*>(gi);
             byId.insert(item->m_nItemId, item);
         }
         QCOMPARE(byId.size(), 5);
-        QVERIFY(!byId.contains(90000));
+        QVERIFY(!byId.contains(90005));
         auto* sign2 = qobject_cast<CArrangeSign*>(byId.value(sign->m_nItemId));
         QVERIFY(sign2);
         QCOMPARE(sign2->pos(), QPointF(12.5, 30));
