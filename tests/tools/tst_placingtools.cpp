@@ -1,0 +1,208 @@
+#include "support/ViewDriver.h"
+
+#include "app/CUserMgr.h"
+#include "app/Globals.h"
+#include "scene/CArrangeScene.h"
+#include "scene/CArrangeSeat.h"
+#include "scene/CArrangeView.h"
+#include "tools/CToolBackGround.h"
+#include "tools/CToolMgr.h"
+#include "tools/CToolSeat.h"
+
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace KelTest;
+
+class TestPlacingTools : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<EditingWindow> m_win;
+
+    CArrangeScene* scene() const { return m_win->scene(); }
+    CArrangeView* view() const { return m_win->view(); }
+
+    QList<CArrangeItem*> sceneItems() const
+    {
+        QList<CArrangeItem*> items;
+        for (QGraphicsItem* gi : scene()->items()) {
+            if (auto* item = dynamic_cast<CArrangeItem*>(gi))
+                items.append(item);
+        }
+        return items;
+    }
+
+    QStringList undoTexts() const
+    {
+        QStringList texts;
+        scene()->m_history.undoTexts(texts);
+        return texts;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { m_win = std::make_unique<EditingWindow>(m_dir); }
+    void cleanupTestCase() { m_win.reset(); }
+
+    void init()
+    {
+        resetEditingState();
+        m_win->addPage(QStringLiteral("page"));
+        static_cast<CToolSeat*>(g_pToolMgr->getTool(TOOL_SEAT))->m_nKind = SEATTOOL_SEAT;
+    }
+
+    void seatClickPlacesCentredSeatAndReturnsToSelection()
+    {
+        g_pToolMgr->setTool(TOOL_SEAT);
+        const QPoint click = viewPoint(view(), QPointF(300, 200));
+        QTest::mouseClick(view()->viewport(), Qt::LeftButton, Qt::NoModifier, click);
+
+        const QList<CArrangeItem*> items = sceneItems();
+        QCOMPARE(items.size(), 1);
+        auto* seat = qobject_cast<CArrangeSeat*>(items.first());
+        QVERIFY(seat);
+        QCOMPARE(seat->m_nSeatId, 0);
+        const QPointF clickScene = view()->mapToScene(click);
+        QCOMPARE(seat->pos() + QPointF(seat->width() / 2, seat->height() / 2), clickScene);
+        QCOMPARE(undoTexts(), QStringList{"Add CarrangeItem"});
+        QCOMPARE(g_pToolMgr->currentIndex(), int(TOOL_SELECT));
+        for (int id = 1; id < CArrangeScene::kSeatTableSize; ++id)
+            QVERIFY(scene()->seatById(id) != seat);
+
+        // Undo takes the very object off the scene, redo brings it back.
+        QPointer<CArrangeSeat> guard(seat);
+        const QPointF pos = seat->pos();
+        scene()->m_history.undo();
+        QVERIFY(guard);
+        QVERIFY(!seat->scene());
+        QVERIFY(sceneItems().isEmpty());
+        scene()->m_history.redo();
+        QCOMPARE(sceneItems(), QList<CArrangeItem*>{seat});
+        QCOMPARE(seat->pos(), pos);
+    }
+
+    void shiftKeepsThePlacingTool()
+    {
+        g_pToolMgr->setTool(TOOL_SEAT);
+        QTest::mouseClick(view()->viewport(), Qt::LeftButton, Qt::ShiftModifier, viewPoint(view(), {100, 100}));
+        QCOMPARE(g_pToolMgr->currentIndex(), int(TOOL_SEAT));
+        QTest::mouseClick(view()->viewport(), Qt::LeftButton, Qt::ShiftModifier, viewPoint(view(), {300, 100}));
+        QCOMPARE(g_pToolMgr->currentIndex(), int(TOOL_SEAT));
+        QCOMPARE(sceneItems().size(), 2);
+        QCOMPARE(undoTexts(), (QStringList{"Add CarrangeItem", "Add CarrangeItem"}));
+    }
+
+    void placedItemCanBeDraggedInTheSamePress()
+    {
+        // The tool changes inside the press, so the rest of the press belongs
+        // to the selection tool: dragging on moves the new seat, as its own step.
+        g_pToolMgr->setTool(TOOL_SEAT);
+        const QPointF at(400, 300);
+        drag(view(), at, at + QPointF(60, 0), Qt::LeftButton);
+        QCOMPARE(sceneItems().size(), 1);
+        CArrangeItem* seat = sceneItems().first();
+        QCOMPARE(seat->pos().x() + seat->width() / 2, view()->mapToScene(viewPoint(view(), at)).x() + 60);
+        QCOMPARE(undoTexts(), (QStringList{"Add CarrangeItem", "Move Item"}));
+    }
+
+    void unacceptedKindRecordsEmptyStepAndReturnsToModeTool_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("toolAfter");
+        QTest::newRow("scene layout") << int(USER_PROJECT) << int(Qt::NoModifier) << int(TOOL_SELECT);
+        QTest::newRow("meeting edit") << int(USER_EDIT) << int(Qt::NoModifier) << int(TOOL_EDITSELECT);
+        QTest::newRow("meeting control") << int(USER_CONSUMER) << int(Qt::NoModifier) << int(TOOL_CONSELECT);
+        QTest::newRow("shift keeps tool") << int(USER_EDIT) << int(Qt::ShiftModifier) << int(TOOL_BACKGROUND);
+    }
+
+    void unacceptedKindRecordsEmptyStepAndReturnsToModeTool()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, modifiers);
+        QFETCH(int, toolAfter);
+        g_pUserMgr->m_nCurrentMode = UserMode(mode);
+        auto* tool = static_cast<CToolBackGround*>(g_pToolMgr->getTool(TOOL_BACKGROUND));
+        const int kept = tool->m_nKind;
+        tool->m_nKind = 10; // names no item
+        g_pToolMgr->setTool(TOOL_BACKGROUND);
+        QTest::mouseClick(view()->viewport(), Qt::LeftButton, Qt::KeyboardModifiers(modifiers),
+                          viewPoint(view(), {200, 200}));
+        tool->m_nKind = kept;
+        QVERIFY(sceneItems().isEmpty());
+        QCOMPARE(undoTexts(), QStringList{"Add CarrangeItem"});
+        QCOMPARE(g_pToolMgr->currentIndex(), toolAfter);
+        // The empty step undoes and redoes without effect.
+        scene()->m_history.undo();
+        scene()->m_history.redo();
+        QVERIFY(sceneItems().isEmpty());
+    }
+
+    void handToolNeitherSelectsNorReachesItems()
+    {
+        CArrangeSeat* seat = scene()->addSeat({200, 200});
+        g_pToolMgr->setTool(TOOL_HAND);
+        QCOMPARE(view()->dragMode(), QGraphicsView::ScrollHandDrag);
+        drag(view(), {200, 200}, {260, 240}, Qt::LeftButton);
+        QVERIFY(!seat->isSelected());
+        QCOMPARE(seat->pos(), QPointF(175, 175));
+        QVERIFY(undoTexts().isEmpty());
+        g_pToolMgr->setTool(TOOL_SELECT);
+        QCOMPARE(view()->dragMode(), QGraphicsView::RubberBandDrag);
+    }
+
+    void escapeAlternatesHandAndModeSelection_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("selectTool");
+        QTest::newRow("scene layout") << int(USER_PROJECT) << int(TOOL_SELECT);
+        QTest::newRow("meeting edit") << int(USER_EDIT) << int(TOOL_EDITSELECT);
+        QTest::newRow("meeting control") << int(USER_CONSUMER) << int(TOOL_CONSELECT);
+    }
+
+    void escapeAlternatesHandAndModeSelection()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, selectTool);
+        g_pUserMgr->m_nCurrentMode = UserMode(mode);
+        QSignalSpy spy(g_pToolMgr, &CToolMgr::si_setTool);
+        keyClick(view(), Qt::Key_Escape);
+        QCOMPARE(g_pToolMgr->currentIndex(), int(TOOL_HAND));
+        keyClick(view(), Qt::Key_Escape);
+        QCOMPARE(g_pToolMgr->currentIndex(), selectTool);
+        keyClick(view(), Qt::Key_Escape);
+        QCOMPARE(g_pToolMgr->currentIndex(), int(TOOL_HAND));
+        QCOMPARE(spy.count(), 3);
+    }
+
+    void selectingTheCurrentToolSignalsAgain()
+    {
+        QSignalSpy spy(g_pToolMgr, &CToolMgr::si_setTool);
+        g_pToolMgr->setTool(TOOL_SELECT);
+        g_pToolMgr->setTool(TOOL_SELECT);
+        QCOMPARE(spy.count(), 2);
+    }
+
+    void managerHoldsSixteenToolsInIndexOrder()
+    {
+        QCOMPARE(int(g_pToolMgr->m_tools.size()), int(TOOL_COUNT));
+        const QList<QByteArray> names = {"CToolSelect", "CToolHand", "CToolSeat", "CToolBackGround",
+                                         "CToolElectScreen", "CToolConSelect", "CToolEditSelect", "CToolSign",
+                                         "CToolVote", "CToolBtnHost", "CToolScaleRubber", "CToolCusor",
+                                         "CToolKeyBoard", "CToolCustomizeBtn", "CToolElect", "CToolRate"};
+        for (int i = 0; i < TOOL_COUNT; ++i)
+            QCOMPARE(QByteArray(g_pToolMgr->getTool(i)->metaObject()->className()), names.at(i));
+        QVERIFY(!g_pToolMgr->getTool(-1));
+        QVERIFY(!g_pToolMgr->getTool(16));
+        // Events while no tool is current are dropped.
+        g_pToolMgr->setTool(99);
+        QVERIFY(!g_pToolMgr->currentTool());
+        QTest::mouseClick(view()->viewport(), Qt::LeftButton, Qt::NoModifier, viewPoint(view(), {50, 50}));
+        QVERIFY(sceneItems().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestPlacingTools)
+#include "tst_placingtools.moc"
