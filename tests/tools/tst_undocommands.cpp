@@ -1,0 +1,214 @@
+#include "support/ViewDriver.h"
+
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "scene/CTaskTab.h"
+#include "scene/CArrangeScene.h"
+#include "scene/CArrangeSeat.h"
+#include "scene/CArrangeView.h"
+#include "tools/CAction_AddItem.h"
+#include "tools/CAction_BackgroudColor.h"
+#include "tools/CAction_DeleteItem.h"
+#include "tools/CAction_DeletePixMap.h"
+#include "tools/CAction_DlgReName.h"
+#include "tools/CAction_Size.h"
+#include "tools/CToolMgr.h"
+
+#include <QPointer>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace KelTest;
+
+class TestUndoCommands : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<EditingWindow> m_win;
+
+    CArrangeScene* scene() const { return m_win->scene(); }
+    CArrangeView* view() const { return m_win->view(); }
+    CActionHistory& history() const { return scene()->m_history; }
+
+    // Adds a seat the way a placing tool does: applied first, then recorded.
+    CArrangeSeat* placeSeat(const QPointF& at)
+    {
+        CArrangeSeat* seat = scene()->addSeat(at);
+        new CAction_AddItem({seat});
+        return seat;
+    }
+
+    void deleteItems(const QList<CArrangeItem*>& items)
+    {
+        QMap<QGraphicsItem*, int> map;
+        for (CArrangeItem* i : items) {
+            map.insert(i, 0);
+            scene()->removeItem(i);
+        }
+        new CAction_DeleteItem(map);
+    }
+
+    void fillHistory(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            new CAction_Size({}, {});
+    }
+
+private Q_SLOTS:
+    void initTestCase() { m_win = std::make_unique<EditingWindow>(m_dir); }
+    void cleanupTestCase() { m_win.reset(); }
+
+    void init()
+    {
+        resetEditingState();
+        m_win->addPage(QStringLiteral("page"));
+    }
+
+    void undoneAdditionIsFreedWhenDropped()
+    {
+        QPointer<CArrangeSeat> seat = placeSeat({100, 100});
+        g_pToolMgr->setCopiedItems({seat.data()});
+        history().undo();
+        QVERIFY(seat);
+        // A new step drops the undone one, and with it the item nobody can
+        // bring back any more.
+        fillHistory(1);
+        QVERIFY(!seat);
+        QVERIFY(g_pToolMgr->m_copiedItems.isEmpty());
+    }
+
+    void appliedAdditionLeavesItsItemToTheScene()
+    {
+        QPointer<CArrangeSeat> seat = placeSeat({100, 100});
+        fillHistory(CActionHistory::kMaxActions);
+        QCOMPARE(history().count(), CActionHistory::kMaxActions);
+        QVERIFY(seat);
+        QCOMPARE(seat->scene(), scene());
+    }
+
+    void deletionFreesItsItemsWhenDropped()
+    {
+        CArrangeSeat* seat = scene()->addSeat({100, 100});
+        QPointer<CArrangeSeat> guard(seat);
+        deleteItems({seat});
+        QVERIFY(guard);
+        history().clear();
+        QVERIFY(!guard);
+    }
+
+    void undoneDeletionLeavesItsItemsAlone()
+    {
+        CArrangeSeat* seat = scene()->addSeat({100, 100});
+        QPointer<CArrangeSeat> guard(seat);
+        deleteItems({seat});
+        history().undo();
+        history().clear();
+        QVERIFY(guard);
+        QCOMPARE(seat->scene(), scene());
+    }
+
+    void itemHeldByTwoStepsIsFreedOnce()
+    {
+        // Placed, then deleted; both steps undone; a new step drops both.
+        QPointer<CArrangeSeat> seat = placeSeat({100, 100});
+        deleteItems({seat.data()});
+        history().undo();
+        history().undo();
+        QVERIFY(seat);
+        QVERIFY(!seat->scene());
+        fillHistory(1);
+        QVERIFY(!seat);
+        QCOMPARE(history().count(), 1);
+    }
+
+    void droppingTheOldestStepKeepsADeletedItemForLaterUndo()
+    {
+        QPointer<CArrangeSeat> seat = placeSeat({100, 100});
+        deleteItems({seat.data()});
+        fillHistory(CActionHistory::kMaxActions - 1); // the addition drops off
+        QCOMPARE(history().count(), CActionHistory::kMaxActions);
+        QVERIFY(seat);
+        for (int i = 0; i < CActionHistory::kMaxActions; ++i)
+            history().undo();
+        QVERIFY(seat);
+        QCOMPARE(seat->scene(), scene());
+    }
+
+    void freedSeatLeavesNoTableEntryBehind()
+    {
+        QPointer<CArrangeSeat> seat = placeSeat({100, 100});
+        scene()->setSeatId(12, seat.data());
+        history().undo();
+        fillHistory(1);
+        QVERIFY(!seat);
+        QVERIFY(!scene()->seatById(12));
+    }
+
+    void stepsSkipObjectsThatWereFreed()
+    {
+        CArrangeSeat* seat = placeSeat({100, 100});
+        new CAction_Size({{seat, QSize(50, 50)}}, {{seat, QSize(80, 80)}});
+        // Something outside the commands frees the item (a scene cleared for
+        // an import, say).
+        delete seat;
+        history().undo();
+        history().undo();
+        history().redo();
+        history().redo();
+        QCOMPARE(history().index(), 2);
+    }
+
+    void viewStepsSkipClosedViews()
+    {
+        CArrangeView* shown = view();
+        auto* other = new CArrangeView(nullptr);
+        new CAction_DeletePixMap({{other, QString("a.png")}, {shown, QString("old.png")}},
+                                 {{other, QString()}, {shown, QString()}});
+        new CAction_BackgroudColor({{other, QBrush(Qt::red)}}, {{other, QBrush(Qt::blue)}});
+        delete other;
+        history().undo();
+        history().undo();
+        QCOMPARE(shown->m_strBackgroundPicture, QString("old.png"));
+        history().redo();
+        QCOMPARE(shown->m_strBackgroundPicture, QString());
+    }
+
+    void backgroundColourAndRename()
+    {
+        const QBrush before = scene()->backgroundBrush();
+        scene()->setBackgroundBrush(QBrush(Qt::green));
+        new CAction_BackgroudColor({{view(), before}}, {{view(), QBrush(Qt::green)}});
+        QTabBar* bar = m_win->window()->sceneTabWidget()->tabBar();
+        const QString oldName = bar->tabText(bar->currentIndex());
+        bar->setTabText(bar->currentIndex(), "renamed");
+        new CAction_DlgReName({{bar, oldName}}, {{bar, QString("renamed")}});
+
+        QStringList texts;
+        history().undoTexts(texts);
+        QCOMPARE(texts, (QStringList{"Set Item BackGroudColor", "Item ReName"}));
+        history().undo();
+        QCOMPARE(bar->tabText(bar->currentIndex()), oldName);
+        history().undo();
+        QCOMPARE(scene()->backgroundBrush(), before);
+        history().redo();
+        history().redo();
+        QCOMPARE(scene()->backgroundBrush().color(), QColor(Qt::green));
+        QCOMPARE(bar->tabText(bar->currentIndex()), QString("renamed"));
+    }
+
+    void undoTextsAreFixed()
+    {
+        new CAction_AddItem({});
+        new CAction_DeleteItem({});
+        new CAction_Size({}, {});
+        new CAction_DeletePixMap({}, {});
+        QStringList texts;
+        history().undoTexts(texts);
+        QCOMPARE(texts, (QStringList{"Add CarrangeItem", "Delete CarrangeItem", "Set Item Size", "DeletePixMap"}));
+    }
+};
+
+QTEST_MAIN(TestUndoCommands)
+#include "tst_undocommands.moc"
