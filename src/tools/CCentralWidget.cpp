@@ -179,7 +179,8 @@ void CCentralWidget::fit(FitKind kind)
     if (!usableScale(scale))
         return;
 
-    const QPointF oldCenter = view->mapToScene(view->rect().center());
+    // The centre of what is shown, so that undo puts the view back exactly.
+    const QPointF oldCenter = view->mapToScene(view->viewport()->rect().center());
     const double z = 150 + 50 * std::log2(scale);
     const double cx = e.left + (e.right - e.left) * 0.5;
     const double cy = e.top + (e.bottom - e.top) * 0.5;
