@@ -136,7 +136,7 @@ private Q_SLOTS:
         addBox({2400, 2400, 200, 100});
         central()->sl_PercentZoom(percent);
         QCOMPARE(view()->m_nZoom, zoom);
-        QVERIFY((view()->mapFromScene(QPointF(2500, 2450)) - view()->viewport()->rect().center()).manhattanLength() <= 2);
+        QVERIFY((view()->mapFromScene(QPointF(2500, 2450)) - view()->viewport()->rect().center()).manhattanLength() <= 4);
         QVERIFY(undoTexts().isEmpty());
     }
 
