@@ -1,5 +1,10 @@
 #include "tools/PlacingSupport.h"
 
+#include "scene/CArrangeColumn.h"
+#include "scene/CArrangeDynamicText.h"
+#include "scene/CArrangeEllipse.h"
+#include "scene/CArrangePrjPie.h"
+#include "scene/CArrangeRect.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
 #include "scene/CArrangeView.h"
@@ -13,6 +18,13 @@ QPointF placementPoint(CArrangeView* view, const CTool* tool)
 bool itemKindAvailable(int itemToolKind)
 {
     switch (itemToolKind) {
+    case ITEMTOOL_RECT:
+    case ITEMTOOL_ELLIPSE:
+    case ITEMTOOL_PIE:
+    case ITEMTOOL_COLUMN:
+    case ITEMTOOL_STATICTEXT:
+    case ITEMTOOL_DYNAMICTEXT:
+        return true;
     default:
         return false;
     }
@@ -30,10 +42,21 @@ bool seatKindAvailable(int seatToolKind)
 
 CArrangeItem* addItemOfKind(CArrangeScene* scene, int itemToolKind, const QPointF& pt)
 {
-    Q_UNUSED(pt);
     if (!scene)
         return nullptr;
     switch (itemToolKind) {
+    case ITEMTOOL_RECT:
+        return scene->addRect(pt);
+    case ITEMTOOL_ELLIPSE:
+        return scene->addEllipse(pt);
+    case ITEMTOOL_PIE:
+        return scene->addPrjPie(pt);
+    case ITEMTOOL_COLUMN:
+        return scene->addColumn(pt);
+    case ITEMTOOL_STATICTEXT:
+        return scene->addStaticText(pt);
+    case ITEMTOOL_DYNAMICTEXT:
+        return scene->addDynamicText(pt);
     default:
         return nullptr;
     }

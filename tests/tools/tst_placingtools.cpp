@@ -5,7 +5,14 @@
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
 #include "scene/CArrangeView.h"
+#include "scene/CArrangeColumn.h"
+#include "scene/CArrangeDynamicText.h"
+#include "scene/CArrangeEllipse.h"
+#include "scene/CArrangePrjPie.h"
+#include "scene/CArrangeRect.h"
+#include "scene/CArrangeStaticText.h"
 #include "tools/CToolBackGround.h"
+#include "tools/CToolCustomizeBtn.h"
 #include "tools/CToolMgr.h"
 #include "tools/CToolSeat.h"
 
@@ -81,6 +88,67 @@ private Q_SLOTS:
         scene()->m_history.redo();
         QCOMPARE(sceneItems(), QList<CArrangeItem*>{seat});
         QCOMPARE(seat->pos(), pos);
+    }
+
+    void eachPlacingToolPlacesItsKind_data()
+    {
+        QTest::addColumn<int>("tool");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("made");
+        QTest::addColumn<bool>("live");
+        const QList<QPair<int, QString>> kinds = {
+            {ITEMTOOL_RECT, "rect"},          {ITEMTOOL_ELLIPSE, "ellipse"},
+            {ITEMTOOL_PIE, "pie"},            {ITEMTOOL_COLUMN, "column"},
+            {ITEMTOOL_STATICTEXT, "static"},  {ITEMTOOL_DYNAMICTEXT, "dynamic"}};
+        for (int tool : {int(TOOL_BACKGROUND), int(TOOL_CUSTOMIZEBTN)}) {
+            for (const auto& k : kinds) {
+                const bool live = k.second == "pie" || k.second == "column" || k.second == "dynamic";
+                QTest::addRow("tool %d %s", tool, qPrintable(k.second)) << tool << k.first << k.second << live;
+            }
+        }
+        QTest::newRow("seat") << int(TOOL_SEAT) << int(SEATTOOL_SEAT) << "seat" << false;
+    }
+
+    void eachPlacingToolPlacesItsKind()
+    {
+        QFETCH(int, tool);
+        QFETCH(int, kind);
+        QFETCH(QString, made);
+        QFETCH(bool, live);
+        CTool* t = g_pToolMgr->getTool(tool);
+        if (auto* b = qobject_cast<CToolBackGround*>(t))
+            b->m_nKind = kind;
+        else if (auto* c = qobject_cast<CToolCustomizeBtn*>(t))
+            c->m_nKind = kind;
+        else
+            static_cast<CToolSeat*>(t)->m_nKind = kind;
+        g_pToolMgr->setTool(tool);
+        const QPoint click = viewPoint(view(), QPointF(420, 310));
+        QTest::mouseClick(view()->viewport(), Qt::LeftButton, Qt::NoModifier, click);
+
+        QCOMPARE(sceneItems().size(), 1);
+        CArrangeItem* item = sceneItems().first();
+        const QMap<QString, bool> is = {
+            {"rect", dynamic_cast<CArrangeRect*>(item) != nullptr},
+            {"ellipse", dynamic_cast<CArrangeEllipse*>(item) != nullptr},
+            {"pie", dynamic_cast<CArrangePrjPie*>(item) != nullptr},
+            {"column", dynamic_cast<CArrangeColumn*>(item) != nullptr},
+            {"static", typeid(*item) == typeid(CArrangeStaticText)},
+            {"dynamic", dynamic_cast<CArrangeDynamicText*>(item) != nullptr},
+            {"seat", dynamic_cast<CArrangeSeat*>(item) != nullptr}};
+        QVERIFY(is.value(made));
+        const QPointF centre = item->pos() + QPointF(item->width() / 2, item->height() / 2);
+        QVERIFY((centre - view()->mapToScene(click)).manhattanLength() < 1);
+        QCOMPARE(scene()->liveItems().contains(item), live);
+        QCOMPARE(undoTexts(), QStringList{"Add CarrangeItem"});
+        QCOMPARE(g_pToolMgr->currentIndex(), int(TOOL_SELECT));
+
+        QPointer<CArrangeItem> guard(item);
+        scene()->m_history.undo();
+        QVERIFY(sceneItems().isEmpty());
+        scene()->m_history.redo();
+        QCOMPARE(sceneItems(), QList<CArrangeItem*>{item});
+        QVERIFY(guard);
     }
 
     void shiftKeepsThePlacingTool()

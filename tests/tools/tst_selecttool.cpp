@@ -2,6 +2,7 @@
 
 #include "app/CUserMgr.h"
 #include "app/Globals.h"
+#include "scene/CArrangeRect.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
 #include "scene/CArrangeView.h"
@@ -327,10 +328,7 @@ private Q_SLOTS:
         CArrangeSeat* s9 = scene()->addSeat({200, 100});
         scene()->setSeatId(7, s7);
         scene()->setSeatId(9, s9);
-        auto* shape = new CArrangeItem;
-        shape->setWidth(40);
-        shape->setHeight(30);
-        scene()->addItem(shape);
+        CArrangeRect* shape = scene()->addRect({400, 300});
         for (CArrangeItem* i : sceneItems())
             i->setSelected(true);
         g_pToolMgr->setCopiedItems({s7});

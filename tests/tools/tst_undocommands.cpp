@@ -6,7 +6,18 @@
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
 #include "scene/CArrangeView.h"
+#include "scene/CArrangeColumn.h"
+#include "scene/CArrangeDynamicText.h"
+#include "scene/CArrangePrjPie.h"
+#include "scene/CArrangeRect.h"
 #include "tools/CAction_AddItem.h"
+#include "tools/CAction_BordAClor.h"
+#include "tools/CAction_ColummSetting.h"
+#include "tools/CAction_DynamicText.h"
+#include "tools/CAction_FillColor.h"
+#include "tools/CAction_Font.h"
+#include "tools/CAction_PieSetting.h"
+#include "tools/CAction_StaticTex.h"
 #include "tools/CAction_BackgroudColor.h"
 #include "tools/CAction_DeleteItem.h"
 #include "tools/CAction_DeletePixMap.h"
@@ -196,6 +207,78 @@ private Q_SLOTS:
         history().redo();
         QCOMPARE(scene()->backgroundBrush().color(), QColor(Qt::green));
         QCOMPARE(bar->tabText(bar->currentIndex()), QString("renamed"));
+    }
+
+    void itemSettingStepsAlternateAndSkipOtherClasses()
+    {
+        CArrangeRect* rect = scene()->addRect({100, 100});
+        CArrangeDynamicText* text = scene()->addDynamicText({300, 100});
+        CArrangeColumn* column = scene()->addColumn({100, 300});
+        CArrangePrjPie* pie = scene()->addPrjPie({300, 300});
+        CArrangeSeat* seat = scene()->addSeat({500, 100});
+        const int seatWidth = int(seat->width());
+
+        // Each edit as its creator makes it: applied first, then recorded.
+        // The seat is offered to every step and is the wrong class for all.
+        rect->m_fillColor = Qt::red;
+        rect->m_nFillOpacity = 100;
+        new CAction_FillColor({{rect, CFillColorValue{255, Qt::white}}, {seat, CFillColorValue{1, Qt::black}}},
+                              {{rect, CFillColorValue{100, Qt::red}}, {seat, CFillColorValue{2, Qt::blue}}});
+        rect->setBorderSize(4);
+        rect->setBorderStyle(Qt::DashLine);
+        new CAction_BordAClor({{rect, CBorderValue{1, 255, Qt::SolidLine, Qt::black}}},
+                              {{rect, CBorderValue{4, 255, Qt::DashLine, Qt::black}}, {seat, CBorderValue{}}});
+        text->m_strText = "new";
+        new CAction_StaticTex({{text, QString("old")}, {seat, QString("x")}}, {{text, QString("new")}});
+        text->m_nDynamicType = 7;
+        new CAction_DynamicText({{text, 3}}, {{text, 7}, {seat, 9}});
+        QFont bigger = text->m_font;
+        bigger.setPointSize(bigger.pointSize() + 10);
+        const QFont before = text->m_font;
+        text->m_font = bigger;
+        new CAction_Font({{text, before}}, {{text, bigger}, {seat, bigger}});
+        CColumnBarData bar;
+        bar.m_nType = 2;
+        column->m_barList = {bar};
+        column->m_nMaxNum = 50;
+        new CAction_ColummSetting({{column, CColumnSettingValue{{}, 100}}},
+                                  {{column, CColumnSettingValue{{bar}, 50}}, {seat, CColumnSettingValue{}}});
+        CPieSliceData slice;
+        slice.m_nType = 4;
+        pie->m_sliceList = {slice};
+        new CAction_PieSetting({{pie, {}}}, {{pie, {slice}}, {seat, {slice}}});
+
+        QStringList texts;
+        history().undoTexts(texts);
+        QCOMPARE(texts, (QStringList{"Set Item FillColor", "Set Item BordAndColor", "Set Item StaticTex",
+                                     "Set DynamicText", "Set Item Font", "Column Item Setting", "Pie Setting"}));
+        for (int round = 0; round < 2; ++round) {
+            for (int i = 0; i < 7; ++i)
+                history().undo();
+            QCOMPARE(rect->m_fillColor, QColor(Qt::white));
+            QCOMPARE(rect->m_nFillOpacity, 255);
+            QCOMPARE(rect->borderSize(), 1);
+            QCOMPARE(rect->borderStyle(), int(Qt::SolidLine));
+            QCOMPARE(text->m_strText, QString("old"));
+            QCOMPARE(text->m_nDynamicType, 3);
+            QCOMPARE(text->m_font, before);
+            QVERIFY(column->m_barList.isEmpty());
+            QCOMPARE(column->m_nMaxNum, 100);
+            QVERIFY(pie->m_sliceList.isEmpty());
+            for (int i = 0; i < 7; ++i)
+                history().redo();
+            QCOMPARE(rect->m_fillColor, QColor(Qt::red));
+            QCOMPARE(rect->m_nFillOpacity, 100);
+            QCOMPARE(rect->borderStyle(), int(Qt::DashLine));
+            QCOMPARE(text->m_strText, QString("new"));
+            QCOMPARE(text->m_nDynamicType, 7);
+            QCOMPARE(text->m_font, bigger);
+            QCOMPARE(column->m_barList, QList<CColumnBarData>{bar});
+            QCOMPARE(column->m_nMaxNum, 50);
+            QCOMPARE(pie->m_sliceList, QList<CPieSliceData>{slice});
+        }
+        QCOMPARE(int(seat->width()), seatWidth);
+        QCOMPARE(seat->scene(), scene());
     }
 
     void undoTextsAreFixed()
