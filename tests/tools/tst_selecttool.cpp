@@ -322,6 +322,21 @@ private Q_SLOTS:
         QCOMPARE(QSize(int(item->width()), int(item->height())), expected);
     }
 
+    void resizedItemIsHitInItsNewArea()
+    {
+        CArrangeSeat* seat = scene()->addSeat({225, 225});
+        QApplication::processEvents();
+        drag(view(), {248, 248}, {348, 348}, Qt::LeftButton);
+        QCOMPARE(seat->width(), 150.0);
+        scene()->clearSelection();
+        QTest::mouseClick(view()->viewport(), Qt::LeftButton, Qt::NoModifier, viewPoint(view(), {330, 330}));
+        QVERIFY(seat->isSelected());
+        scene()->m_history.undo();
+        scene()->clearSelection();
+        QTest::mouseClick(view()->viewport(), Qt::LeftButton, Qt::NoModifier, viewPoint(view(), {330, 330}));
+        QVERIFY(!seat->isSelected());
+    }
+
     void deleteSeatsAndShapeIsOneStep()
     {
         CArrangeSeat* s7 = scene()->addSeat({100, 100});
