@@ -9,6 +9,7 @@
 #include "tools/CToolMgr.h"
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -53,6 +54,9 @@ CArrangeView* EditingWindow::addPage(const QString& name)
     // A fixed page size keeps zoom figures independent of the window frame.
     v->setFixedSize(800, 600);
     QApplication::processEvents();
+    // Show the scene's top left corner, where the tests put their items.
+    v->horizontalScrollBar()->setValue(v->horizontalScrollBar()->minimum());
+    v->verticalScrollBar()->setValue(v->verticalScrollBar()->minimum());
     return v;
 }
 
