@@ -157,6 +157,19 @@ private Q_SLOTS:
         QVERIFY(!scene()->seatById(12));
     }
 
+    void freedChartLeavesTheLiveListAndPaintsNothing()
+    {
+        CArrangeColumn* column = scene()->addColumn({200, 200});
+        new CAction_AddItem({column});
+        QVERIFY(scene()->liveItems().contains(column));
+        QPointer<CArrangeColumn> guard(column);
+        history().undo();
+        fillHistory(1);
+        QVERIFY(!guard);
+        QVERIFY(scene()->liveItems().isEmpty());
+        scene()->updateLiveItems();
+    }
+
     void stepsSkipObjectsThatWereFreed()
     {
         CArrangeSeat* seat = placeSeat({100, 100});
