@@ -3,10 +3,14 @@
 #include "scene/CArrangeColumn.h"
 #include "scene/CArrangeDynamicText.h"
 #include "scene/CArrangeEllipse.h"
+#include "scene/CArrangeHostItem.h"
+#include "scene/CArrangePDF.h"
+#include "scene/CArrangePixmap.h"
 #include "scene/CArrangePrjPie.h"
 #include "scene/CArrangeRect.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
+#include "scene/CArrangeText.h"
 #include "scene/CArrangeView.h"
 #include "tools/CTool.h"
 
@@ -19,6 +23,8 @@ bool itemKindAvailable(int itemToolKind)
 {
     switch (itemToolKind) {
     case ITEMTOOL_RECT:
+    case ITEMTOOL_PIXMAP:
+    case ITEMTOOL_PDF:
     case ITEMTOOL_ELLIPSE:
     case ITEMTOOL_PIE:
     case ITEMTOOL_COLUMN:
@@ -34,6 +40,8 @@ bool seatKindAvailable(int seatToolKind)
 {
     switch (seatToolKind) {
     case SEATTOOL_SEAT:
+    case SEATTOOL_TEXT:
+    case SEATTOOL_HOST:
         return true;
     default:
         return false;
@@ -47,6 +55,8 @@ CArrangeItem* addItemOfKind(CArrangeScene* scene, int itemToolKind, const QPoint
     switch (itemToolKind) {
     case ITEMTOOL_RECT:
         return scene->addRect(pt);
+    case ITEMTOOL_PIXMAP:
+        return scene->addPixmap(pt);
     case ITEMTOOL_ELLIPSE:
         return scene->addEllipse(pt);
     case ITEMTOOL_PIE:
@@ -57,6 +67,8 @@ CArrangeItem* addItemOfKind(CArrangeScene* scene, int itemToolKind, const QPoint
         return scene->addStaticText(pt);
     case ITEMTOOL_DYNAMICTEXT:
         return scene->addDynamicText(pt);
+    case ITEMTOOL_PDF:
+        return scene->addPDF(pt);
     default:
         return nullptr;
     }
@@ -69,6 +81,10 @@ CArrangeItem* addSeatOfKind(CArrangeScene* scene, int seatToolKind, const QPoint
     switch (seatToolKind) {
     case SEATTOOL_SEAT:
         return scene->addSeat(pt);
+    case SEATTOOL_TEXT:
+        return scene->addText(pt);
+    case SEATTOOL_HOST:
+        return scene->addHostItem(pt);
     default:
         return nullptr;
     }

@@ -11,7 +11,12 @@
 #include "scene/CArrangePrjPie.h"
 #include "scene/CArrangeRect.h"
 #include "scene/CArrangeStaticText.h"
+#include "scene/CArrangeHostItem.h"
+#include "scene/CArrangePDF.h"
+#include "scene/CArrangePixmap.h"
+#include "scene/CArrangeText.h"
 #include "tools/CToolBackGround.h"
+#include "tools/CToolElectScreen.h"
 #include "tools/CToolCustomizeBtn.h"
 #include "tools/CToolMgr.h"
 #include "tools/CToolSeat.h"
@@ -99,7 +104,8 @@ private Q_SLOTS:
         const QList<QPair<int, QString>> kinds = {
             {ITEMTOOL_RECT, "rect"},          {ITEMTOOL_ELLIPSE, "ellipse"},
             {ITEMTOOL_PIE, "pie"},            {ITEMTOOL_COLUMN, "column"},
-            {ITEMTOOL_STATICTEXT, "static"},  {ITEMTOOL_DYNAMICTEXT, "dynamic"}};
+            {ITEMTOOL_STATICTEXT, "static"},  {ITEMTOOL_DYNAMICTEXT, "dynamic"},
+            {ITEMTOOL_PIXMAP, "pixmap"},      {ITEMTOOL_PDF, "pdf"}};
         for (int tool : {int(TOOL_BACKGROUND), int(TOOL_CUSTOMIZEBTN)}) {
             for (const auto& k : kinds) {
                 const bool live = k.second == "pie" || k.second == "column" || k.second == "dynamic";
@@ -107,6 +113,10 @@ private Q_SLOTS:
             }
         }
         QTest::newRow("seat") << int(TOOL_SEAT) << int(SEATTOOL_SEAT) << "seat" << false;
+        QTest::newRow("seat tool name screen") << int(TOOL_SEAT) << int(SEATTOOL_TEXT) << "text" << false;
+        QTest::newRow("seat tool host") << int(TOOL_SEAT) << int(SEATTOOL_HOST) << "host" << false;
+        QTest::newRow("name screen tool text") << int(TOOL_ELECTSCREEN) << int(SEATTOOL_TEXT) << "text" << false;
+        QTest::newRow("name screen tool host") << int(TOOL_ELECTSCREEN) << int(SEATTOOL_HOST) << "host" << false;
     }
 
     void eachPlacingToolPlacesItsKind()
@@ -120,6 +130,8 @@ private Q_SLOTS:
             b->m_nKind = kind;
         else if (auto* c = qobject_cast<CToolCustomizeBtn*>(t))
             c->m_nKind = kind;
+        else if (auto* e = qobject_cast<CToolElectScreen*>(t))
+            e->m_nKind = kind;
         else
             static_cast<CToolSeat*>(t)->m_nKind = kind;
         g_pToolMgr->setTool(tool);
@@ -135,7 +147,11 @@ private Q_SLOTS:
             {"column", dynamic_cast<CArrangeColumn*>(item) != nullptr},
             {"static", typeid(*item) == typeid(CArrangeStaticText)},
             {"dynamic", dynamic_cast<CArrangeDynamicText*>(item) != nullptr},
-            {"seat", dynamic_cast<CArrangeSeat*>(item) != nullptr}};
+            {"seat", dynamic_cast<CArrangeSeat*>(item) != nullptr},
+            {"pixmap", dynamic_cast<CArrangePixmap*>(item) != nullptr},
+            {"pdf", dynamic_cast<CArrangePDF*>(item) != nullptr},
+            {"text", dynamic_cast<CArrangeText*>(item) != nullptr},
+            {"host", dynamic_cast<CArrangeHostItem*>(item) != nullptr}};
         QVERIFY(is.value(made));
         const QPointF centre = item->pos() + QPointF(item->width() / 2, item->height() / 2);
         QVERIFY((centre - view()->mapToScene(click)).manhattanLength() < 1);
@@ -149,6 +165,29 @@ private Q_SLOTS:
         scene()->m_history.redo();
         QCOMPARE(sceneItems(), QList<CArrangeItem*>{item});
         QVERIFY(guard);
+    }
+
+    void hostToolPlacesWithoutUndoStep_data()
+    {
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("toolAfter");
+        QTest::newRow("plain") << int(Qt::NoModifier) << int(TOOL_SELECT);
+        QTest::newRow("shift") << int(Qt::ShiftModifier) << int(TOOL_BTNHOST);
+    }
+
+    void hostToolPlacesWithoutUndoStep()
+    {
+        QFETCH(int, modifiers);
+        QFETCH(int, toolAfter);
+        g_pToolMgr->setTool(TOOL_BTNHOST);
+        const QPoint click = viewPoint(view(), QPointF(250, 250));
+        QTest::mouseClick(view()->viewport(), Qt::LeftButton, Qt::KeyboardModifiers(modifiers), click);
+        QCOMPARE(sceneItems().size(), 1);
+        CArrangeItem* host = sceneItems().first();
+        QVERIFY(dynamic_cast<CArrangeHostItem*>(host));
+        QCOMPARE(host->pos() + QPointF(host->width() / 2, host->height() / 2), view()->mapToScene(click));
+        QVERIFY(undoTexts().isEmpty());
+        QCOMPARE(g_pToolMgr->currentIndex(), toolAfter);
     }
 
     void shiftKeepsThePlacingTool()

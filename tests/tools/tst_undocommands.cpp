@@ -10,7 +10,11 @@
 #include "scene/CArrangeDynamicText.h"
 #include "scene/CArrangePrjPie.h"
 #include "scene/CArrangeRect.h"
+#include "scene/CArrangePixmap.h"
+#include "scene/CArrangeText.h"
 #include "tools/CAction_AddItem.h"
+#include "tools/CAction_PictureChange.h"
+#include "tools/CAction_Text.h"
 #include "tools/CAction_BordAClor.h"
 #include "tools/CAction_ColummSetting.h"
 #include "tools/CAction_DynamicText.h"
@@ -292,6 +296,44 @@ private Q_SLOTS:
         }
         QCOMPARE(int(seat->width()), seatWidth);
         QCOMPARE(seat->scene(), scene());
+    }
+
+    void pictureAndNamePlateSteps()
+    {
+        CArrangePixmap* pixmap = scene()->addPixmap({100, 100});
+        CArrangeText* plate = scene()->addText({300, 300});
+        CArrangeSeat* seat = scene()->addSeat({500, 100});
+        const QString oldPath = pixmap->m_strPicturePath;
+        pixmap->m_strPicturePath = "hall.png";
+        new CAction_PictureChange({{pixmap, oldPath}, {seat, QString("x")}}, {{pixmap, QString("hall.png")}});
+        CEtextTextInfo before{plate->m_strText, plate->m_nPointSize, plate->m_strFamily, plate->m_bBold,
+                              plate->m_bItalic};
+        CEtextTextInfo after{"Chair", 24, "Noto Sans", true, true};
+        const int boxes = plate->m_nBoxCount;
+        plate->m_strText = after.m_strText;
+        plate->m_nPointSize = after.m_nPointSize;
+        plate->m_strFamily = after.m_strFamily;
+        plate->m_bBold = plate->m_bItalic = true;
+        new CAction_Text({{plate, before}}, {{plate, after}, {seat, after}});
+
+        QStringList texts;
+        history().undoTexts(texts);
+        QCOMPARE(texts, (QStringList{"Picture Change", "Set Item Text"}));
+        history().undo();
+        history().undo();
+        QCOMPARE(pixmap->m_strPicturePath, oldPath);
+        QCOMPARE(plate->m_strText, before.m_strText);
+        QCOMPARE(plate->m_nPointSize, before.m_nPointSize);
+        QCOMPARE(plate->m_strFamily, before.m_strFamily);
+        QCOMPARE(plate->m_bBold, before.m_bBold);
+        QCOMPARE(plate->m_bItalic, before.m_bItalic);
+        history().redo();
+        history().redo();
+        QCOMPARE(pixmap->m_strPicturePath, QString("hall.png"));
+        QCOMPARE(plate->m_strText, QString("Chair"));
+        QCOMPARE(plate->m_nPointSize, 24);
+        QVERIFY(plate->m_bItalic);
+        QCOMPARE(plate->m_nBoxCount, boxes);
     }
 
     void undoTextsAreFixed()
