@@ -8,6 +8,11 @@ CAction_DlgReName::CAction_DlgReName(const QMap<QTabBar*, QString>& oldNames, co
     : m_old(oldNames)
     , m_new(newNames)
 {
+    init();
+}
+
+void CAction_DlgReName::init()
+{
     m_strText = QStringLiteral("Item ReName");
     record();
 }
