@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "scene/CArrangeHostItem.h"
+#include "scene/CArrangeItem.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
 #include "scene/CArrangeView.h"
@@ -20,6 +21,22 @@
 #include <QtTest>
 
 namespace {
+
+class CountingItem : public CArrangeItem
+{
+public:
+    CountingItem()
+    {
+        setWidth(40);
+        setHeight(40);
+    }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override
+    {
+        ++paints;
+        CArrangeItem::paint(painter, option, widget);
+    }
+    int paints = 0;
+};
 
 void wheel(CArrangeView* view, int delta, int times = 1)
 {
@@ -298,6 +315,37 @@ private Q_SLOTS:
         view.m_strBackgroundPicture = m_dir.filePath(QStringLiteral("missing.png"));
         const QImage shot = view.viewport()->grab().toImage();
         QCOMPARE(QColor(shot.pixel(10, 10)), QColor(Qt::white));
+    }
+
+    // A host report repaints the seat and the live items, not the page.
+    void reportRepaintsOnlyWhatChanged()
+    {
+        CArrangeView view;
+        view.resize(800, 600);
+        CArrangeScene* scene = view.arrangeScene();
+        CArrangeSeat* seat = scene->addSeat(QPointF(100, 100));
+        scene->setSeatId(5, seat);
+        auto* live = new CountingItem;
+        auto* bystander = new CountingItem;
+        scene->addItem(live);
+        scene->addItem(bystander);
+        live->setPos(400, 50);
+        bystander->setPos(600, 400);
+        scene->addLiveItem(live);
+        view.centerOn(400, 300);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTRY_VERIFY(bystander->paints > 0);
+        QTRY_VERIFY(live->paints > 0);
+        QTest::qWait(50);
+        const int bystanderBefore = bystander->paints;
+        const int liveBefore = live->paints;
+
+        scene->updateSeat(5);
+        scene->updateLiveItems();
+        QTRY_VERIFY(live->paints > liveBefore);
+        QCoreApplication::processEvents();
+        QCOMPARE(bystander->paints, bystanderBefore);
     }
 
 private:
