@@ -10,6 +10,14 @@ public:
     explicit CSignOpt(QObject* parent = nullptr);
 
     bool isSigned(int id) const;
+
+    // The custom count when the sign-in type is custom, else the number of
+    // members; evaluated at each call.
+    int expectedCount() const;
+    // expectedCount() minus signedCount, never below 0.
+    int absentCount() const;
+
+    int signedCount;
 };
 
 #endif
