@@ -11,7 +11,10 @@
 #include "app/MainWindow.h"
 #include "host/COneRenderManager.h"
 #include "host/COneRenderTemp.h"
+#include "scene/CArrangeColumn.h"
+#include "scene/CArrangeDynamicText.h"
 #include "scene/CArrangeItem.h"
+#include "scene/CArrangePrjPie.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
 #include "scene/CArrangeView.h"
@@ -95,6 +98,18 @@ private Q_SLOTS:
         m_scene->addItem(m_sentinel);
         m_scene->addLiveItem(m_text);
         m_scene->addLiveItem(m_chart);
+        // The page's real live statistics, sized before they join the scene.
+        m_dynamic = new CArrangeDynamicText;
+        m_column = new CArrangeColumn;
+        m_pie = new CArrangePrjPie;
+        const QSizeF sizes[] = {{120, 30}, {160, 120}, {120, 120}};
+        CArrangeItem* live[] = {m_dynamic, m_column, m_pie};
+        for (int i = 0; i < 3; ++i) {
+            live[i]->setWidth(sizes[i].width());
+            live[i]->setHeight(sizes[i].height());
+            m_scene->addItem(live[i]);
+            m_scene->addLiveItem(live[i]);
+        }
 
         m_view->setFrameShape(QFrame::NoFrame);
         m_view->resize(kViewport);
@@ -191,7 +206,8 @@ private Q_SLOTS:
     }
 
     // (2) One host report: a seat's state changes, the seat and the page's
-    // live items are repainted, and nothing else.
+    // live items (a dynamic text, a column chart, a pie chart and a counter)
+    // are repainted, and nothing else.
     void oneSeatChange_data()
     {
         QTest::addColumn<int>("zoom");
@@ -214,6 +230,9 @@ private Q_SLOTS:
         m_chart->resize(unit * 6, unit * 4);
         m_chart->setPos(visible.topLeft() + QPointF(unit / 4, unit * 2));
         m_sentinel->resize(unit, unit);
+        m_dynamic->setPos(visible.topLeft() + QPointF(unit * 8, unit / 4));
+        m_column->setPos(visible.topLeft() + QPointF(unit * 8, unit * 2));
+        m_pie->setPos(visible.topLeft() + QPointF(unit * 8 + 170, unit * 2));
         m_sentinel->setPos(visible.bottomRight() - QPointF(unit * 1.5, unit * 1.5));
         m_view->viewport()->repaint();
         QCoreApplication::processEvents();
@@ -242,6 +261,9 @@ private:
     CountingItem* m_text = nullptr;
     CountingItem* m_chart = nullptr;
     CountingItem* m_sentinel = nullptr;
+    CArrangeDynamicText* m_dynamic = nullptr;
+    CArrangeColumn* m_column = nullptr;
+    CArrangePrjPie* m_pie = nullptr;
 };
 
 QTEST_MAIN(BenchSeatPaint)

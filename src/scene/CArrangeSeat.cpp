@@ -313,7 +313,9 @@ void CArrangeSeat::paintLabel(QPainter* painter)
 
 void CArrangeSeat::paintCloseUp(QPainter* painter)
 {
-    const QPixmap photo = CPixmapFileCache::instance().pixmap(photoPath());
+    CPixmapFileCache& pictures = CPixmapFileCache::instance();
+    const QString path = photoPath();
+    const QPixmap photo = pictures.pixmap(path);
     if (photo.isNull())
         return;
     const int w = int(width());
@@ -321,10 +323,22 @@ void CArrangeSeat::paintCloseUp(QPainter* painter)
     const QSize scaled = photo.size().scaled(w, h, Qt::KeepAspectRatio);
     const int sw = scaled.width();
     const int sh = scaled.height();
-    const bool smooth = painter->testRenderHint(QPainter::SmoothPixmapTransform);
-    painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter->drawPixmap(QRect((w - sw) / 2, 0, sw, sh), photo);
-    painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    const QRect target((w - sw) / 2, 0, sw, sh);
+    const QTransform world = painter->worldTransform();
+    const QRectF device = world.mapRect(QRectF(target));
+    if (world.type() <= QTransform::TxScale && device.width() <= 2048 && device.height() <= 2048) {
+        // Scaled once per size and blitted: the close-up is what an operator
+        // sees zoomed in, repainted on every report of the seats shown.
+        const QPixmap fitted = pictures.scaled(path, device.size().toSize());
+        painter->setWorldTransform(QTransform());
+        painter->drawPixmap(device.topLeft().toPoint(), fitted);
+        painter->setWorldTransform(world);
+    } else {
+        const bool smooth = painter->testRenderHint(QPainter::SmoothPixmapTransform);
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter->drawPixmap(target, photo);
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    }
 
     QFont font = painter->font();
     font.setPointSize(2);

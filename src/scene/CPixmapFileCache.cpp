@@ -15,11 +15,13 @@ CPixmapFileCache& CPixmapFileCache::instance()
 CPixmapFileCache::CPixmapFileCache()
 {
     m_cache.setMaxCost(kCacheCostKiB);
+    m_scaled.setMaxCost(kCacheCostKiB / 2);
 }
 
 void CPixmapFileCache::clear()
 {
     m_cache.clear();
+    m_scaled.clear();
 }
 
 QPixmap CPixmapFileCache::pixmap(const QString& path)
@@ -51,4 +53,21 @@ QPixmap CPixmapFileCache::pixmap(const QString& path)
     const int cost = qMax(1, int(qint64(image.sizeInBytes()) / 1024));
     m_cache.insert(path, entry, cost);
     return result;
+}
+
+QPixmap CPixmapFileCache::scaled(const QString& path, const QSize& size)
+{
+    const QPixmap source = pixmap(path);
+    if (source.isNull() || size.isEmpty())
+        return QPixmap();
+    if (source.size() == size)
+        return source;
+    // The source's cache key changes when the file is decoded again.
+    const QString key = QStringLiteral("%1|%2x%3|%4").arg(path).arg(size.width()).arg(size.height()).arg(source.cacheKey());
+    if (QPixmap* hit = m_scaled.object(key))
+        return *hit;
+    auto* result = new QPixmap(source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    const QPixmap copy = *result;
+    m_scaled.insert(key, result, qMax(1, int(qint64(size.width()) * size.height() * 4 / 1024)));
+    return copy;
 }

@@ -15,6 +15,9 @@ public:
 
     // The picture of the file, or a null pixmap when it cannot be read.
     QPixmap pixmap(const QString& path);
+    // The picture smoothly scaled to exactly size (device pixels), kept
+    // until the file changes; null when the file cannot be read.
+    QPixmap scaled(const QString& path, const QSize& size);
     void clear();
 
 private:
@@ -26,6 +29,7 @@ private:
         qint64 size = -1;
     };
     QCache<QString, Entry> m_cache;
+    QCache<QString, QPixmap> m_scaled;
 };
 
 #endif
