@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "scene/CArrangeHostItem.h"
 #include "scene/CArrangeItem.h"
+#include "scene/CArrangeRect.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
 #include "scene/CArrangeView.h"
@@ -199,7 +200,7 @@ private Q_SLOTS:
     {
         CArrangeSeat* a = m_scene->addSeat(QPointF(50, 50));
         CArrangeSeat* b = m_scene->addSeat(QPointF(150, 50));
-        CArrangeHostItem* host = m_scene->addHostItem(QPointF(250, 50));
+        CArrangeRect* host = m_scene->addRect(QPointF(250, 50));
         m_scene->setSeatId(7, a);
         m_scene->setSeatId(9, b);
         for (QGraphicsItem* i : QList<QGraphicsItem*>{a, b, host})
