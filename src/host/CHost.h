@@ -15,14 +15,13 @@ public:
     void saveSettings();
     void connectHost();
 
-    bool m_bSceretVote = false;
-    int m_nVoteMode = 0;
-
     // Counting options of sign-in and voting (kept with the host settings).
     int m_nVoteType;
     int m_nVoteSum;
     int m_nSignInType;
     int m_nSignInSum;
+    bool m_bSceretVote = false;
+    int m_nVoteMode = 0;
 
 Q_SIGNALS:
     void si_notifyChangeSignType();

@@ -10,8 +10,6 @@ CSignOpt::CSignOpt(QObject* parent)
 {
 }
 
-bool CSignOpt::isSigned(int) const { return false; }
-
 int CSignOpt::expectedCount() const
 {
     if (g_pHost && g_pHost->m_nSignInType != 0)
@@ -23,3 +21,4 @@ int CSignOpt::absentCount() const
 {
     return qMax(0, expectedCount() - signedCount);
 }
+bool CSignOpt::isSigned(int) const { return false; }

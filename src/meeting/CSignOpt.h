@@ -9,8 +9,6 @@ class CSignOpt : public QObject
 public:
     explicit CSignOpt(QObject* parent = nullptr);
 
-    bool isSigned(int id) const;
-
     // The custom count when the sign-in type is custom, else the number of
     // members; evaluated at each call.
     int expectedCount() const;
@@ -18,6 +16,7 @@ public:
     int absentCount() const;
 
     int signedCount;
+    bool isSigned(int id) const;
 };
 
 #endif

@@ -9,8 +9,6 @@ class CVoteOpt : public QObject
 public:
     explicit CVoteOpt(QObject* parent = nullptr);
 
-    int voteKey(int id) const;
-
     // By the vote type: 0 the number of members, 1 the signed-in count,
     // otherwise the custom count; evaluated at each call.
     int expectedCount() const;
@@ -19,6 +17,7 @@ public:
 
     int votedCount;
     int keyCounts[5];
+    int voteKey(int id) const;
 };
 
 #endif

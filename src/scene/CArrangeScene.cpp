@@ -14,6 +14,9 @@
 #include "scene/CArrangeRect.h"
 #include "scene/CArrangeSeat.h"
 #include "scene/CArrangeStaticText.h"
+#include "scene/CArrangePDF.h"
+#include "scene/CArrangePixmap.h"
+#include "scene/CArrangeText.h"
 #include "scene/CArrangeView.h"
 #include "tools/CAction_SeatType.h"
 
@@ -91,11 +94,6 @@ CArrangeSeat* CArrangeScene::addSeat(const QPointF& pt)
     return placeCentred(new CArrangeSeat, pt);
 }
 
-CArrangeHostItem* CArrangeScene::addHostItem(const QPointF& pt)
-{
-    return placeCentred(new CArrangeHostItem, pt);
-}
-
 CArrangeRect* CArrangeScene::addRect(const QPointF& pt)
 {
     return placeCentred(new CArrangeRect, pt);
@@ -130,6 +128,26 @@ CArrangePrjPie* CArrangeScene::addPrjPie(const QPointF& pt)
     CArrangePrjPie* item = placeCentred(new CArrangePrjPie, pt);
     addLiveItem(item);
     return item;
+}
+
+CArrangeHostItem* CArrangeScene::addHostItem(const QPointF& pt)
+{
+    return placeCentred(new CArrangeHostItem, pt);
+}
+
+CArrangePixmap* CArrangeScene::addPixmap(const QPointF& pt)
+{
+    return placeCentred(new CArrangePixmap, pt);
+}
+
+CArrangePDF* CArrangeScene::addPDF(const QPointF& pt)
+{
+    return placeCentred(new CArrangePDF, pt);
+}
+
+CArrangeText* CArrangeScene::addText(const QPointF& pt)
+{
+    return placeCentred(new CArrangeText, pt);
 }
 
 void CArrangeScene::addLiveItem(CArrangeItem* item)

@@ -11,6 +11,8 @@
 
 class CArrangeHostItem;
 class CArrangeItem;
+class CArrangePDF;
+class CArrangePixmap;
 class CArrangeSeat;
 class CArrangeRect;
 class CArrangeEllipse;
@@ -18,6 +20,7 @@ class CArrangeStaticText;
 class CArrangeDynamicText;
 class CArrangeColumn;
 class CArrangePrjPie;
+class CArrangeText;
 class CArrangeView;
 class QSqlQuery;
 
@@ -38,8 +41,6 @@ public:
 
     // Add operations: each item is placed centred on the point.
     CArrangeSeat* addSeat(const QPointF& pt);
-    CArrangeHostItem* addHostItem(const QPointF& pt);
-
     CArrangeRect* addRect(const QPointF& pt);
     CArrangeEllipse* addEllipse(const QPointF& pt);
     CArrangeStaticText* addStaticText(const QPointF& pt);
@@ -47,6 +48,10 @@ public:
     CArrangeDynamicText* addDynamicText(const QPointF& pt);
     CArrangeColumn* addColumn(const QPointF& pt);
     CArrangePrjPie* addPrjPie(const QPointF& pt);
+    CArrangeHostItem* addHostItem(const QPointF& pt);
+    CArrangePixmap* addPixmap(const QPointF& pt);
+    CArrangePDF* addPDF(const QPointF& pt);
+    CArrangeText* addText(const QPointF& pt);
 
     // Live items
     void addLiveItem(CArrangeItem* item);
