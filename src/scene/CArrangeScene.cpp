@@ -160,10 +160,20 @@ void CArrangeScene::updateLiveItems()
 {
     // The list keeps items that an edit took off the scene; only those still
     // on it are repainted.
-    for (CArrangeItem* item : qAsConst(m_liveItems)) {
-        if (item->scene() == this)
+    for (const QPointer<CArrangeItem>& item : qAsConst(m_liveItems)) {
+        if (item && item->scene() == this)
             item->update(QRectF());
     }
+}
+
+QList<CArrangeItem*> CArrangeScene::liveItems() const
+{
+    QList<CArrangeItem*> items;
+    for (const QPointer<CArrangeItem>& item : m_liveItems) {
+        if (item)
+            items.append(item.data());
+    }
+    return items;
 }
 
 void CArrangeScene::setDisplayMode(const QList<QGraphicsItem*>& items, int mode)

@@ -5,6 +5,7 @@
 
 #include <QGraphicsScene>
 #include <QList>
+#include <QPointer>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QString>
@@ -56,7 +57,8 @@ public:
     // Live items
     void addLiveItem(CArrangeItem* item);
     void updateLiveItems();
-    const QList<CArrangeItem*>& liveItems() const { return m_liveItems; }
+    // The listed items that still exist.
+    QList<CArrangeItem*> liveItems() const;
 
     void displayAllSeatsMic();
     void displayAllSeatsSign();
@@ -94,7 +96,9 @@ public:
     QString m_strName;
     CArrangeView* m_pView;
     CArrangeSeat* m_seats[kSeatTableSize];
-    QList<CArrangeItem*> m_liveItems;
+    // Guarded: a deleted item's command may free a listed item, and the list
+    // is never trimmed by edits.
+    QList<QPointer<CArrangeItem>> m_liveItems;
     QProcess m_pdfProcess;
     QProgressDialog m_pdfProgress;
     int m_nPageKind;
