@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "scene/CArrangeHostItem.h"
 #include "scene/CArrangeItem.h"
+#include "scene/CArrangePDF.h"
 #include "scene/CArrangeRect.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
@@ -316,6 +317,37 @@ private Q_SLOTS:
         view.m_strBackgroundPicture = m_dir.filePath(QStringLiteral("missing.png"));
         const QImage shot = view.viewport()->grab().toImage();
         QCOMPARE(QColor(shot.pixel(10, 10)), QColor(Qt::white));
+    }
+
+    // In meeting control the arrows turn the pages of one selected PDF item.
+    void arrowsTurnPdfPagesInMeetingControl()
+    {
+        g_pUserMgr->m_nCurrentMode = USER_CONSUMER;
+        auto* pdf = m_scene->addPDF(QPointF(200, 200));
+        QVERIFY(QDir().mkpath(pdf->pageFolder()));
+        for (int page = 1; page <= 2; ++page) {
+            QImage picture(8, 8, QImage::Format_RGB32);
+            picture.fill(Qt::gray);
+            QVERIFY(picture.save(pdf->pageFile(page), "PPM"));
+        }
+        pdf->setFirstPage();
+        const QPointF where = pdf->pos();
+        pdf->setSelected(true);
+
+        QTest::keyClick(m_view, Qt::Key_Down);
+        QCOMPARE(pdf->m_nPage, 2);
+        QCOMPARE(pdf->m_strPagePicture, pdf->pageFile(2));
+        QTest::keyClick(m_view, Qt::Key_Right); // no third page
+        QCOMPARE(pdf->m_nPage, 2);
+        QTest::keyClick(m_view, Qt::Key_Left, Qt::ControlModifier);
+        QCOMPARE(pdf->m_nPage, 1);
+        QCOMPARE(pdf->pos(), where);
+
+        // With a seat selected as well nothing turns.
+        m_scene->addSeat(QPointF(50, 50))->setSelected(true);
+        QTest::keyClick(m_view, Qt::Key_Down);
+        QCOMPARE(pdf->m_nPage, 1);
+        QCOMPARE(pdf->pos(), where);
     }
 
     // A host report repaints the seat and the live items, not the page.
