@@ -17,9 +17,10 @@
 #include "members/CMemberMgr.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeView.h"
-#include "scene/CPixmapFileCache.h"
+#include "scene/CPictureCache.h"
 #include "scene/CTaskTab.h"
 
+#include <QCache>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
@@ -54,6 +55,22 @@ const LabelFonts& labelFonts()
         fonts.idHeight = fonts.idMetrics.height();
     }
     return fonts;
+}
+
+// Member pictures scaled to the size a close-up shows them at, by path, size
+// and decoded picture (a changed file is decoded anew and so gets a new key).
+QPixmap scaledPhoto(const QString& path, const QPixmap& photo, const QSize& size)
+{
+    static QCache<QString, QPixmap> scaled(32 * 1024); // KiB
+    if (photo.size() == size)
+        return photo;
+    const QString key = QStringLiteral("%1|%2x%3|%4").arg(path).arg(size.width()).arg(size.height()).arg(photo.cacheKey());
+    if (QPixmap* hit = scaled.object(key))
+        return *hit;
+    auto* fitted = new QPixmap(photo.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    const QPixmap result = *fitted;
+    scaled.insert(key, fitted, qMax(1, int(qint64(size.width()) * size.height() * 4 / 1024)));
+    return result;
 }
 
 // A member's photo is a file of the photo folder; a stored name that points
@@ -313,9 +330,8 @@ void CArrangeSeat::paintLabel(QPainter* painter)
 
 void CArrangeSeat::paintCloseUp(QPainter* painter)
 {
-    CPixmapFileCache& pictures = CPixmapFileCache::instance();
     const QString path = photoPath();
-    const QPixmap photo = pictures.pixmap(path);
+    const QPixmap photo = CPictureCache::picture(path);
     if (photo.isNull())
         return;
     const int w = int(width());
@@ -329,7 +345,7 @@ void CArrangeSeat::paintCloseUp(QPainter* painter)
     if (world.type() <= QTransform::TxScale && device.width() <= 2048 && device.height() <= 2048) {
         // Scaled once per size and blitted: the close-up is what an operator
         // sees zoomed in, repainted on every report of the seats shown.
-        const QPixmap fitted = pictures.scaled(path, device.size().toSize());
+        const QPixmap fitted = scaledPhoto(path, photo, device.size().toSize());
         painter->setWorldTransform(QTransform());
         painter->drawPixmap(device.topLeft().toPoint(), fitted);
         painter->setWorldTransform(world);

@@ -7,7 +7,7 @@
 #include "scene/CArrangePDF.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
-#include "scene/CPixmapFileCache.h"
+#include "scene/CPictureCache.h"
 #include "tools/CAction_DeleteItem.h"
 #include "tools/CCentralWidget.h"
 #include "tools/CTool.h"
@@ -175,7 +175,7 @@ void CArrangeView::drawBackground(QPainter* painter, const QRectF& rect)
     QGraphicsView::drawBackground(painter, rect);
     if (m_strBackgroundPicture.isEmpty())
         return;
-    const QPixmap picture = CPixmapFileCache::instance().pixmap(m_strBackgroundPicture);
+    const QPixmap picture = CPictureCache::picture(m_strBackgroundPicture);
     if (picture.isNull())
         return;
     // The picture fills the visible area whatever the zoom or scroll

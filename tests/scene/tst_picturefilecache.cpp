@@ -1,26 +1,25 @@
-#include "scene/CPixmapFileCache.h"
+#include "scene/CPictureCache.h"
 
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
 
-class TestPixmapFileCache : public QObject
+class TestPictureFileCache : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
     void missingAndBrokenFilesGiveNull()
     {
         QTemporaryDir dir;
-        CPixmapFileCache& cache = CPixmapFileCache::instance();
-        QVERIFY(cache.pixmap(QString()).isNull());
-        QVERIFY(cache.pixmap(dir.filePath("none.png")).isNull());
+        QVERIFY(CPictureCache::picture(QString()).isNull());
+        QVERIFY(CPictureCache::picture(dir.filePath("none.png")).isNull());
         QFile broken(dir.filePath("broken.png"));
         QVERIFY(broken.open(QIODevice::WriteOnly));
         broken.write("not a picture");
         broken.close();
-        QVERIFY(cache.pixmap(broken.fileName()).isNull());
-        QVERIFY(cache.pixmap(dir.path()).isNull());
+        QVERIFY(CPictureCache::picture(broken.fileName()).isNull());
+        QVERIFY(CPictureCache::picture(dir.path()).isNull());
     }
 
     // A changed file is decoded again; its type comes from its content.
@@ -31,10 +30,9 @@ private Q_SLOTS:
         QImage red(8, 4, QImage::Format_RGB32);
         red.fill(Qt::red);
         QVERIFY(red.save(path, "PNG"));
-        CPixmapFileCache& cache = CPixmapFileCache::instance();
-        const QPixmap first = cache.pixmap(path);
+        const QPixmap first = CPictureCache::picture(path);
         QCOMPARE(first.size(), QSize(8, 4));
-        QCOMPARE(cache.pixmap(path).cacheKey(), first.cacheKey());
+        QCOMPARE(CPictureCache::picture(path).cacheKey(), first.cacheKey());
 
         QImage blue(16, 16, QImage::Format_RGB32);
         blue.fill(Qt::blue);
@@ -43,14 +41,14 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::ReadWrite));
         QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
         f.close();
-        const QPixmap second = cache.pixmap(path);
+        const QPixmap second = CPictureCache::picture(path);
         QCOMPARE(second.size(), QSize(16, 16));
         QCOMPARE(QColor(second.toImage().pixel(0, 0)), QColor(Qt::blue));
 
         QVERIFY(QFile::remove(path));
-        QVERIFY(cache.pixmap(path).isNull());
+        QVERIFY(CPictureCache::picture(path).isNull());
     }
 };
 
-QTEST_MAIN(TestPixmapFileCache)
-#include "tst_pixmapfilecache.moc"
+QTEST_MAIN(TestPictureFileCache)
+#include "tst_picturefilecache.moc"
