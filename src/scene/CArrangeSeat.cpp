@@ -314,9 +314,53 @@ void CArrangeSeat::paintLabel(QPainter* painter)
     const QString text = QString::number(m_nSeatId);
     const int tw = fonts.idMetrics.horizontalAdvance(text);
     const QRect box(QPoint(0, 0), QPoint(tw + 1, fonts.idHeight - 1));
-    painter->fillRect(box, Qt::black);
-    painter->setPen(QPen(QBrush(Qt::white), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    painter->drawText(box, Qt::AlignHCenter | Qt::AlignVCenter, text);
+    const QPen white(QBrush(Qt::white), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    const QTransform world = painter->worldTransform();
+    const QRectF device = world.mapRect(QRectF(box));
+    const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const QSize pixels(qRound(device.width() * dpr), qRound(device.height() * dpr));
+    bool cached = false;
+    if (world.type() <= QTransform::TxScale && !pixels.isEmpty() && pixels.width() <= 1024
+        && pixels.height() <= 1024 && dpr <= 2.5) {
+        // Thousands of labels repaint with the page; each is drawn once per
+        // size and then blitted.
+        static QCache<quint64, QPixmap> labels(8 * 1024); // KiB
+        static QString labelFamily;
+        if (labelFamily != fonts.family) {
+            labels.clear();
+            labelFamily = fonts.family;
+        }
+        const quint64 key = (quint64(quint32(m_nSeatId)) << 32) | (quint64(qRound(dpr * 100) & 0xff) << 24)
+            | (quint64(pixels.width()) << 12) | quint64(pixels.height());
+        QPixmap* label = labels.object(key);
+        if (!label) {
+            QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::black);
+            {
+                QPainter p(&image);
+                p.setRenderHints(painter->renderHints());
+                p.scale(pixels.width() / qreal(box.width()), pixels.height() / qreal(box.height()));
+                p.setFont(fonts.idFont);
+                p.setPen(white);
+                p.drawText(QRect(0, 0, box.width(), box.height()), Qt::AlignHCenter | Qt::AlignVCenter, text);
+            }
+            label = new QPixmap(QPixmap::fromImage(std::move(image)));
+            label->setDevicePixelRatio(dpr);
+            if (!labels.insert(key, label, qMax(1, pixels.width() * pixels.height() * 4 / 1024)))
+                label = nullptr;
+        }
+        if (label) {
+            painter->setWorldTransform(QTransform());
+            painter->drawPixmap(QPointF(qRound(device.x() * dpr) / dpr, qRound(device.y() * dpr) / dpr), *label);
+            painter->setWorldTransform(world);
+            cached = true;
+        }
+    }
+    if (!cached) {
+        painter->fillRect(box, Qt::black);
+        painter->setPen(white);
+        painter->drawText(box, Qt::AlignHCenter | Qt::AlignVCenter, text);
+    }
 
     if (g_pMemberMgr && g_pMemberMgr->m_bShowName) {
         const double w = width();
