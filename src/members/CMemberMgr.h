@@ -14,6 +14,7 @@ public:
     ~CMemberMgr() override;
 
     CMember* memberBySeat(int seatId) const;
+    void linkMemberById(int seatId, int memberId);
 
     QList<CMember*> m_members;
     CMember* m_seatMembers[4000];
