@@ -58,6 +58,14 @@ void TestHostSettings::freshIniAtExitHoldsTheDefaults()
     QCOMPARE(g_pHost->m_nSignInType, 1);
     QCOMPARE(g_pHost->m_nLanguage, 1);
     {
+        // A fresh installation reaches for the default host address.
+        CHost link;
+        link.loadSettings();
+        link.connectHost();
+        QCOMPARE(link.m_socket.peerName(), QString("127.0.0.1"));
+        link.m_socket.abort();
+    }
+    {
         // The main window writes the settings when it goes.
         MainWindow window;
     }
