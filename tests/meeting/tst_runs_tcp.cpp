@@ -43,6 +43,9 @@ namespace {
 
 const char* const kAddress = "127.0.0.27";
 const QByteArray kMarker = QByteArray::fromHex("000600000E00FCFC"); // the online answer
+// The link asks for the host state when it connects and on every started
+// report; those requests are not the run's frames.
+const QByteArray kStateRequest = QByteArray::fromHex("000600000300FCFC");
 
 QByteArray hex(const char* text)
 {
@@ -104,7 +107,8 @@ class TestRunsOverTcp : public QObject
         for (const QByteArray& f : m_host.frameBytes()) {
             if (f == kMarker)
                 break;
-            bytes += f;
+            if (f != kStateRequest)
+                bytes += f;
         }
         return bytes;
     }
@@ -125,6 +129,7 @@ private Q_SLOTS:
         g_pHost->connectHost();
         QTRY_VERIFY_WITH_TIMEOUT(m_host.isConnected(), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(g_pHost->m_socket.state() == QAbstractSocket::ConnectedState, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_host.frames().isEmpty(), 5000);
 
         g_pMainWindow = new MainWindow;
         CTaskTab* pages = g_pMainWindow->meetingTabWidget();
