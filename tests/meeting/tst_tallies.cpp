@@ -211,9 +211,15 @@ private Q_SLOTS:
         addMembersOnSeats(10);
 
         QSignalSpy changed(&scene, &QGraphicsScene::changed);
+        auto settle = [&changed] {
+            for (int i = 0; i < 5; ++i)
+                QCoreApplication::processEvents();
+            changed.clear();
+        };
+        settle();
         g_pSignOpt->sl_addOneSign(7);
         QTRY_VERIFY(changed.count() > 0);
-        changed.clear();
+        settle();
         g_pSignOpt->sl_addOneSign(7);
         g_pSignOpt->sl_addOneSign(0);
         QCoreApplication::processEvents();
@@ -222,7 +228,7 @@ private Q_SLOTS:
 
         g_pVoteOpt->sl_addOneVote(7, 1);
         QTRY_VERIFY(changed.count() > 0);
-        changed.clear();
+        settle();
         g_pVoteOpt->sl_addOneVote(7, 1);
         g_pVoteOpt->sl_addOneVote(7, 9);
         QCoreApplication::processEvents();
