@@ -166,14 +166,17 @@ CArrangeItem* CArrangePDF::clone()
     }
     // The copy gets pages of its own, so it can be paged through like this
     // item and still has them after it was saved and loaded again. Pages
-    // already in its folder (left there under a reused id) are replaced.
+    // left in its folder by an earlier item of the same id belong to another
+    // document: they go first, or paging would run on into them.
     const QString source = pageFolder();
     const QString target = copy->pageFolder();
-    const QStringList pages = QDir(source).entryList({QStringLiteral("[0-9][0-9][0-9][0-9].ppm")}, QDir::Files, QDir::Name);
+    const QStringList pageFilter{QStringLiteral("[0-9][0-9][0-9][0-9].ppm")};
+    for (const QString& stale : QDir(target).entryList(pageFilter, QDir::Files))
+        QFile::remove(target + stale);
+    const QStringList pages = QDir(source).entryList(pageFilter, QDir::Files, QDir::Name);
     if (!pages.isEmpty()) {
         QDir().mkpath(target);
         for (const QString& name : pages) {
-            QFile::remove(target + name);
             if (!QFile::copy(source + name, target + name))
                 qCWarning(lcPdfItem) << "cannot copy PDF page" << source + name << "to" << target;
         }
