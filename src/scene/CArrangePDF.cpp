@@ -135,7 +135,7 @@ void CArrangePDF::paint(QPainter* painter, const QStyleOptionGraphicsItem* optio
     const QBrush oldBrush = painter->brush();
     const QFont oldFont = painter->font();
 
-    CPictureCache::draw(painter, QRect(0, 0, int(width()), int(height())), m_strPagePicture);
+    CPictureCache::draw(painter, QRectF(0, 0, width(), height()), m_strPagePicture);
 
     rebuildArrows();
     painter->setPen(Qt::NoPen);

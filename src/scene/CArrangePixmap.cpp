@@ -58,7 +58,7 @@ CArrangeItem* CArrangePixmap::clone()
 
 void CArrangePixmap::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
-    CPictureCache::draw(painter, QRect(0, 0, int(width()), int(height())), shownPicturePath());
+    CPictureCache::draw(painter, QRectF(0, 0, width(), height()), shownPicturePath());
     CArrangeItem::paint(painter, option, widget);
 }
 
