@@ -1,7 +1,6 @@
 #include "scene/CArrangePDF.h"
 
 #include "app/Globals.h"
-#include "scene/CArrangeScene.h"
 #include "scene/CPictureCache.h"
 #include "scene/PictureFiles.h"
 
@@ -199,13 +198,9 @@ void CArrangePDF::save(QSqlQuery* query)
         "INSERT OR REPLACE INTO CArrangePDF (PDF_ID, PDF_X, PDF_Y, PDF_Weight, PDF_Height, PDF_ImgNum, "
         "PDF_SCENEID) VALUES (?, ?, ?, ?, ?, ?, ?)"));
     query->addBindValue(m_nItemId);
-    query->addBindValue(pos().x());
-    query->addBindValue(pos().y());
-    query->addBindValue(width());
-    query->addBindValue(height());
+    bindGeometry(query);
     query->addBindValue(m_nPage);
-    auto* owner = dynamic_cast<CArrangeScene*>(scene());
-    query->addBindValue(owner ? owner->m_nSceneId : 0);
+    query->addBindValue(sceneIdForRow());
     query->exec();
 }
 
