@@ -173,8 +173,6 @@ void save(const RunButtonKind& kind, const CArrangeItem* item, QSqlQuery* query,
 {
     if (!query)
         return;
-    auto* scene = qobject_cast<CArrangeScene*>(item->scene());
-    const int sceneId = scene ? scene->m_nSceneId : 0;
     if (kind.run == RunButtonState::SignRun) {
         query->prepare(QStringLiteral(
             "INSERT OR REPLACE INTO CArrangeSign (SIGN_ID, SIGN_X, SIGN_Y, SIGN_TYPE, SIGN_NUM, SIGN_JUMPVIEW, "
@@ -192,7 +190,8 @@ void save(const RunButtonKind& kind, const CArrangeItem* item, QSqlQuery* query,
     query->addBindValue(strJumpView);
     if (kind.run == RunButtonState::VoteRun)
         query->addBindValue(kind.itemType);
-    query->addBindValue(sceneId);
+    auto* scene = qobject_cast<CArrangeScene*>(item->scene());
+    query->addBindValue(scene ? scene->m_nSceneId : 0);
     query->addBindValue(item->width());
     query->addBindValue(item->height());
     if (!query->exec())

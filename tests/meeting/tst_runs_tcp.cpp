@@ -1,6 +1,7 @@
-// Whole runs against the test conference host over real TCP on 127.0.0.27:
+// Whole runs against the test conference host over real TCP on loopback:
 // started from a run button in meeting control and from the host, shown on
 // the seats and live items, and left as records that survive save and load.
+// The test host listens on a loopback address of this test's own.
 
 #include "peers/CTestHost.h"
 #include "support/KelTestSupport.h"
@@ -41,7 +42,7 @@
 
 namespace {
 
-const char* const kAddress = "127.0.0.27";
+const QString kAddress = KelTest::loopbackAddress(27);
 const QByteArray kMarker = QByteArray::fromHex("000600000E00FCFC"); // the online answer
 // The link asks for the host state when it connects and on every started
 // report; those requests are not the run's frames.
