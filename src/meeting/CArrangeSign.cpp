@@ -17,8 +17,8 @@ CArrangeSign::CArrangeSign()
     m_dHeight = size.height();
     m_propertyMask[PROP_SIGNSETTING] = true;
     m_propertyMask[PROP_DYNAMICTYPE] = false;
-    m_propertyMask[45] = false;
-    m_propertyMask[47] = false;
+    m_propertyMask[45] = false; // "Set data show page" of the meeting-edit menu
+    m_propertyMask[47] = false; // "Redo" of the meeting-control menu
     CArrangeItem::m_nType = RunButtonKind::sign().itemType;
 }
 
