@@ -36,6 +36,12 @@ void CArrangeView::applyZoom()
     setTransform(QTransform::fromScale(s, s));
 }
 
+void CArrangeView::applyZoomAndCenter()
+{
+    applyZoom();
+    centerOn(m_centerPoint);
+}
+
 // Filled in once the property panel exists.
 void CArrangeView::updatePropertyPanel()
 {

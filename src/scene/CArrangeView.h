@@ -18,10 +18,12 @@ public:
     // Scale 1 is zoom 150; each 50 doubles or halves the scale.
     static double zoomToScale(int zoom);
     void applyZoom();
+    void applyZoomAndCenter();
     void updatePropertyPanel();
 
     CArrangeScene* m_pScene;
     int m_nZoom;
+    QPointF m_centerPoint;
     QString m_strBackgroundPicture;
     bool m_bShowSeatId;
 };
