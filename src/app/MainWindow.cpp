@@ -29,6 +29,16 @@ CTaskTab* MainWindow::meetingTabWidget() const
     return m_pCentralWidget->m_pMeetingTab;
 }
 
+// Until the mode tool bars and docks exist, a mode's face is its tab widget.
+void MainWindow::enterMode(int mode)
+{
+    if (mode < 0 || mode > 2)
+        return;
+    const bool layout = mode == 1;
+    m_pCentralWidget->m_pSceneTab->setVisible(layout);
+    m_pCentralWidget->m_pMeetingTab->setVisible(!layout);
+}
+
 // The working scene layout: until it can be read from "Install.db" the
 // operator starts from one empty layout page.
 void MainWindow::loadInstallProject()

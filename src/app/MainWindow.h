@@ -17,6 +17,10 @@ public:
     CTaskTab* sceneTabWidget() const;
     CTaskTab* meetingTabWidget() const;
 
+    // Shows the face of a work mode (0 meeting control, 1 scene layout,
+    // 2 meeting edit); other values do nothing.
+    void enterMode(int mode);
+
     void loadInstallProject();
     void loadMeetingProject();
 
