@@ -1,9 +1,12 @@
 #include "app/MainWindow.h"
 
+#include "app/CIni_LanguageSetting.h"
 #include "app/Globals.h"
 #include "host/CHost.h"
 #include "scene/CTaskTab.h"
 #include "tools/CCentralWidget.h"
+
+#include <QIcon>
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
@@ -11,12 +14,17 @@ MainWindow::MainWindow(QWidget* parent)
 {
     setCentralWidget(m_pCentralWidget);
     resize(1280, 800);
+    setWindowIcon(QIcon(QStringLiteral(":/images/kel.svg")));
 }
 
 MainWindow::~MainWindow()
 {
     if (g_pHost)
         g_pHost->saveSettings();
+    if (!g_strLanguageDir.isEmpty()) {
+        CIni_LanguageSetting setting(g_strLanguageDir + QStringLiteral("KelSoftConfigure.ini"));
+        setting.writeKey(0, g_nLanguage);
+    }
 }
 
 CTaskTab* MainWindow::sceneTabWidget() const

@@ -1,16 +1,36 @@
 #include "app/Startup.h"
 
+#include "app/CIni_LanguageSetting.h"
 #include "app/Globals.h"
 #include "host/CHost.h"
+#include "scene/CFindData.h"
 
 #include <QApplication>
+#include <QFont>
+
+namespace {
+
+// Items store and show the family "宋体"; map it to the CJK fonts installed
+// here so Chinese text renders. Qt takes the first substitute it finds.
+void installFontSubstitutes()
+{
+    const QStringList cjk = {QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC"),
+                             QStringLiteral("Droid Sans Fallback")};
+    QFont::insertSubstitutions(QStringLiteral("宋体"), cjk);
+}
+
+}
 
 void prepareApplication(const QString& appDir)
 {
+    installFontSubstitutes();
     if (appDir.isEmpty())
         createDataFolders();
     else
         createDataFolders(appDir);
+    loadLanguage();
+    // The captions follow the language just read.
+    CFindData::initTypeNames();
     applyStartupPresets();
     g_pHost->loadSettings();
 }

@@ -1,5 +1,6 @@
 #include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "app/MyProxyStyle.h"
 #include "app/Startup.h"
 #include "host/CHost.h"
 #include "scene/CArrangeView.h"
@@ -9,6 +10,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setStyle(new MyProxyStyle);
     createGlobalObjects();
     prepareApplication();
 

@@ -2,6 +2,10 @@
 
 CHost::CHost(QObject* parent)
     : QObject(parent)
+    , m_nVoteType(0)
+    , m_nVoteSum(1)
+    , m_nSignInType(0)
+    , m_nSignInSum(1)
 {
 }
 

@@ -15,6 +15,12 @@ public:
     void saveSettings();
     void connectHost();
 
+    // Counting options of sign-in and voting (kept with the host settings).
+    int m_nVoteType;
+    int m_nVoteSum;
+    int m_nSignInType;
+    int m_nSignInSum;
+
 Q_SIGNALS:
     void si_notifyChangeSignType();
     void si_notifyChangeSignCustomNum();

@@ -8,6 +8,14 @@ class CSignOpt : public QObject
     Q_OBJECT
 public:
     explicit CSignOpt(QObject* parent = nullptr);
+
+    // The custom count when the sign-in type is custom, else the number of
+    // members; evaluated at each call.
+    int expectedCount() const;
+    // expectedCount() minus signedCount, never below 0.
+    int absentCount() const;
+
+    int signedCount;
 };
 
 #endif

@@ -1,6 +1,29 @@
 #include "meeting/CVoteOpt.h"
 
+#include "app/Globals.h"
+#include "host/CHost.h"
+#include "meeting/CSignOpt.h"
+#include "members/CMemberMgr.h"
+
 CVoteOpt::CVoteOpt(QObject* parent)
     : QObject(parent)
+    , votedCount(0)
 {
+    for (int& c : keyCounts)
+        c = 0;
+}
+
+int CVoteOpt::expectedCount() const
+{
+    const int type = g_pHost ? g_pHost->m_nVoteType : 0;
+    if (type == 0)
+        return g_pMemberMgr ? int(g_pMemberMgr->m_members.size()) : 0;
+    if (type == 1)
+        return g_pSignOpt ? g_pSignOpt->signedCount : 0;
+    return g_pHost->m_nVoteSum;
+}
+
+int CVoteOpt::notVotedCount() const
+{
+    return qMax(0, expectedCount() - votedCount);
 }

@@ -8,6 +8,15 @@ class CVoteOpt : public QObject
     Q_OBJECT
 public:
     explicit CVoteOpt(QObject* parent = nullptr);
+
+    // By the vote type: 0 the number of members, 1 the signed-in count,
+    // otherwise the custom count; evaluated at each call.
+    int expectedCount() const;
+    // expectedCount() minus votedCount, never below 0.
+    int notVotedCount() const;
+
+    int votedCount;
+    int keyCounts[5];
 };
 
 #endif

@@ -6,7 +6,13 @@
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
 #include "scene/CArrangeItem.h"
+#include "scene/CArrangeColumn.h"
+#include "scene/CArrangeDynamicText.h"
+#include "scene/CArrangeEllipse.h"
+#include "scene/CArrangePrjPie.h"
+#include "scene/CArrangeRect.h"
 #include "scene/CArrangeSeat.h"
+#include "scene/CArrangeStaticText.h"
 #include "scene/CArrangeView.h"
 #include "tools/CAction_SeatType.h"
 
@@ -82,6 +88,42 @@ void CArrangeScene::updateSeatToolTip(int id)
 CArrangeSeat* CArrangeScene::addSeat(const QPointF& pt)
 {
     return placeCentred(new CArrangeSeat, pt);
+}
+
+CArrangeRect* CArrangeScene::addRect(const QPointF& pt)
+{
+    return placeCentred(new CArrangeRect, pt);
+}
+
+CArrangeEllipse* CArrangeScene::addEllipse(const QPointF& pt)
+{
+    return placeCentred(new CArrangeEllipse, pt);
+}
+
+CArrangeStaticText* CArrangeScene::addStaticText(const QPointF& pt)
+{
+    return placeCentred(new CArrangeStaticText, pt);
+}
+
+CArrangeDynamicText* CArrangeScene::addDynamicText(const QPointF& pt)
+{
+    CArrangeDynamicText* item = placeCentred(new CArrangeDynamicText, pt);
+    addLiveItem(item);
+    return item;
+}
+
+CArrangeColumn* CArrangeScene::addColumn(const QPointF& pt)
+{
+    CArrangeColumn* item = placeCentred(new CArrangeColumn, pt);
+    addLiveItem(item);
+    return item;
+}
+
+CArrangePrjPie* CArrangeScene::addPrjPie(const QPointF& pt)
+{
+    CArrangePrjPie* item = placeCentred(new CArrangePrjPie, pt);
+    addLiveItem(item);
+    return item;
 }
 
 void CArrangeScene::addLiveItem(CArrangeItem* item)

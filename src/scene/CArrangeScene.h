@@ -11,6 +11,12 @@
 
 class CArrangeItem;
 class CArrangeSeat;
+class CArrangeRect;
+class CArrangeEllipse;
+class CArrangeStaticText;
+class CArrangeDynamicText;
+class CArrangeColumn;
+class CArrangePrjPie;
 class CArrangeView;
 class QSqlQuery;
 
@@ -31,6 +37,13 @@ public:
 
     // Add operations: each item is placed centred on the point.
     CArrangeSeat* addSeat(const QPointF& pt);
+    CArrangeRect* addRect(const QPointF& pt);
+    CArrangeEllipse* addEllipse(const QPointF& pt);
+    CArrangeStaticText* addStaticText(const QPointF& pt);
+    // The live items are also registered for live repaints.
+    CArrangeDynamicText* addDynamicText(const QPointF& pt);
+    CArrangeColumn* addColumn(const QPointF& pt);
+    CArrangePrjPie* addPrjPie(const QPointF& pt);
 
     // Live items
     void addLiveItem(CArrangeItem* item);

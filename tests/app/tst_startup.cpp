@@ -1,6 +1,8 @@
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "app/Startup.h"
+#include "app/CIni_LanguageSetting.h"
+#include <QSettings>
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeView.h"
 #include "scene/CTaskTab.h"
@@ -102,6 +104,27 @@ private Q_SLOTS:
         QVERIFY(!setResultScene(nullptr));
         QCOMPARE(g_pResultScene, view.scene());
         g_pResultScene = nullptr;
+    }
+
+    void freshInstallStartsInChineseAndStoresLanguageAtExit()
+    {
+        QTemporaryDir dir;
+        prepareApplication(dir.path());
+        QCOMPARE(g_nLanguage, 0);
+        QVERIFY(g_strProjectTempDir.endsWith("projectTemp/projectTemp_CN/"));
+        QVERIFY(g_strSceneTempDir.endsWith("sceneTemp/sceneTemp_CN/"));
+        {
+            MainWindow window;
+        }
+        QSettings ini(g_strLanguageDir + "KelSoftConfigure.ini", QSettings::IniFormat);
+        QCOMPARE(ini.value("/config/Language").toInt(), 0);
+
+        ini.setValue("/config/Language", 1);
+        ini.sync();
+        loadLanguage();
+        QCOMPARE(g_nLanguage, 1);
+        QVERIFY(g_strSceneTempDir.endsWith("sceneTemp/sceneTemp_EN/"));
+        g_nLanguage = 0;
     }
 
     // The real program in an empty folder: it creates its folders, shows its

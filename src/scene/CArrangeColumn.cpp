@@ -1,0 +1,170 @@
+#include "scene/CArrangeColumn.h"
+
+#include "app/CUserMgr.h"
+#include "app/Globals.h"
+#include "scene/CArrangeScene.h"
+#include "scene/CFindData.h"
+
+#include <QPainter>
+#include <QSqlQuery>
+#include <QVariant>
+
+CArrangeColumn::CArrangeColumn()
+    : m_nMaxNum(50)
+{
+    m_dWidth = 100;
+    m_dHeight = 100;
+    const QString typeName = g_dynamicTypeNames.value(0);
+    for (const char* name : {"red", "blue", "yellow"}) {
+        CColumnBarData bar;
+        bar.m_color = QColor::fromString(QLatin1String(name));
+        bar.m_strColorName = QLatin1String(name);
+        bar.m_nType = 0;
+        bar.m_strTypeName = typeName;
+        bar.m_nValue = 0;
+        m_barList.append(bar);
+    }
+    m_propertyMask[PROP_FILLCOLOR] = false;
+    m_propertyMask[PROP_COLUMN] = true;
+    m_propertyMask[PROP_FRAME] = true;
+    m_propertyMask[PROP_DYNAMICTYPE] = false;
+    m_nType = ITEM_COLUMN;
+}
+
+CArrangeColumn::~CArrangeColumn() = default;
+
+CArrangeItem* CArrangeColumn::duplicate()
+{
+    CArrangeItem* copy = CArrangeItem::duplicate();
+    if (copy) {
+        if (auto* holder = qobject_cast<CArrangeScene*>(copy->scene()))
+            holder->addLiveItem(copy);
+    }
+    return copy;
+}
+
+void CArrangeColumn::copyTo(CArrangeItem* target)
+{
+    auto* other = dynamic_cast<CArrangeColumn*>(target);
+    if (!other)
+        return;
+    CArrangeShape::copyTo(other);
+    other->m_nMaxNum = m_nMaxNum;
+    other->m_barList = m_barList;
+}
+
+CArrangeItem* CArrangeColumn::clone()
+{
+    auto* copy = new CArrangeColumn;
+    copyTo(copy);
+    return copy;
+}
+
+QList<QRect> CArrangeColumn::barRects()
+{
+    QList<QRect> rects;
+    const double w = width();
+    const double h = height();
+    const int bs = m_nBorderSize;
+    const int off = bs / 2 + 1;
+    const int n = int(m_barList.size());
+    if (n == 0)
+        return rects;
+
+    // A maximum of 0 (or less) has no scale: every bar has height 0.
+    const float scale = m_nMaxNum > 0 ? float(h / m_nMaxNum) : 0.0f;
+    const bool meetingControl = g_pUserMgr && g_pUserMgr->currentMode() == USER_CONSUMER;
+    const bool live = meetingControl && scene() && scene() == g_pResultScene;
+    CFindData finder(nullptr);
+    const double step = w / n;
+    int x = 0;
+    for (CColumnBarData& bar : m_barList) {
+        int v;
+        if (!meetingControl) {
+            v = m_nMaxNum;
+        } else {
+            if (live)
+                bar.m_nValue = finder.findData(bar.m_nType);
+            v = qMin(bar.m_nValue, m_nMaxNum);
+        }
+        v = qMax(0, v);
+        const int barHeight = int(scale * v);
+        const int drawn = barHeight - bs;
+        // A bar without height draws nothing rather than a sliver below
+        // the chart.
+        if (drawn > 0)
+            rects.append(QRect(x + off, int(h - barHeight + off), int(step - bs), drawn));
+        else
+            rects.append(QRect());
+        x = int(step + x);
+    }
+    return rects;
+}
+
+void CArrangeColumn::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    const QPen oldPen = painter->pen();
+    const QBrush oldBrush = painter->brush();
+    int style = m_nBorderStyle;
+    if (style < Qt::NoPen || style > Qt::CustomDashLine)
+        style = Qt::SolidLine;
+    painter->setPen(QPen(QBrush(QColor(1, 1, 1, 1), Qt::SolidPattern), m_nBorderSize, Qt::PenStyle(style),
+                         Qt::SquareCap, Qt::BevelJoin));
+
+    painter->setBrush(QBrush(QColor(240, 240, 240, 50), Qt::SolidPattern));
+    const QRect background(0, 0, int(width()), int(height()));
+    painter->drawRects(&background, 1);
+
+    const QList<QRect> rects = barRects();
+    for (int i = 0; i < rects.size(); ++i) {
+        if (rects.at(i).isEmpty())
+            continue;
+        painter->setBrush(QBrush(m_barList.at(i).m_color, Qt::SolidPattern));
+        painter->drawRects(&rects.at(i), 1);
+    }
+
+    painter->setPen(oldPen);
+    painter->setBrush(oldBrush);
+    CArrangeItem::paint(painter, option, widget);
+}
+
+bool CArrangeColumn::isLiveItem() const
+{
+    return true;
+}
+
+void CArrangeColumn::save(QSqlQuery* query)
+{
+    if (!query)
+        return;
+    auto* holder = qobject_cast<CArrangeScene*>(scene());
+    query->prepare(QStringLiteral(
+        "INSERT OR REPLACE INTO CArrangeColumn (AC_ColumnID, AC_X, AC_Y, AC_Width, AC_Height, AC_BorderColor, "
+        "AC_BorderStyle, AC_BorderOpacity, AC_BorderSize, AC_MaxNum, AC_SCENEID) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    query->addBindValue(m_nItemId);
+    query->addBindValue(pos().x());
+    query->addBindValue(pos().y());
+    query->addBindValue(width());
+    query->addBindValue(height());
+    query->addBindValue(uint(m_borderColor.rgb()));
+    query->addBindValue(m_nBorderStyle);
+    query->addBindValue(m_nBorderOpacity);
+    query->addBindValue(m_nBorderSize);
+    query->addBindValue(m_nMaxNum);
+    query->addBindValue(holder ? holder->m_nSceneId : 0);
+    query->exec();
+
+    for (const CColumnBarData& bar : qAsConst(m_barList)) {
+        query->prepare(QStringLiteral(
+            "INSERT OR REPLACE INTO ColumnScene (CS_ID, CS_FillColor, CS_Value, CS_ColorName, CS_Type, "
+            "CS_TypeName) VALUES (?, ?, ?, ?, ?, ?)"));
+        query->addBindValue(m_nItemId);
+        query->addBindValue(uint(bar.m_color.rgba()));
+        query->addBindValue(bar.m_nValue);
+        query->addBindValue(bar.m_strColorName);
+        query->addBindValue(bar.m_nType);
+        query->addBindValue(bar.m_strTypeName);
+        query->exec();
+    }
+}

@@ -1,0 +1,30 @@
+#include "scene/CArrangeFont.h"
+
+CArrangeFont::CArrangeFont()
+    : m_font(defaultFont())
+{
+    m_nType = ITEM_FONT;
+    m_propertyMask[PROP_FONT] = true;
+    m_propertyMask[PROP_DYNAMICTYPE] = false;
+}
+
+CArrangeFont::~CArrangeFont() = default;
+
+QFont CArrangeFont::defaultFont()
+{
+    // The family name is kept as stored projects know it; start-up maps it
+    // to an installed CJK font.
+    QFont font(QStringLiteral("宋体"));
+    font.setPointSizeF(30);
+    font.setStyleHint(QFont::System, QFont::PreferAntialias);
+    return font;
+}
+
+void CArrangeFont::copyTo(CArrangeItem* target)
+{
+    auto* other = dynamic_cast<CArrangeFont*>(target);
+    if (!other)
+        return;
+    CArrangeColor::copyTo(other);
+    other->m_font = m_font;
+}

@@ -1,0 +1,66 @@
+#include "scene/CArrangeRect.h"
+
+#include "scene/CArrangeScene.h"
+
+#include <QDebug>
+#include <QPainter>
+#include <QSqlQuery>
+#include <QVariant>
+
+CArrangeRect::CArrangeRect()
+{
+    setZValue(-1);
+    m_dWidth = 100;
+    m_dHeight = 100;
+}
+
+CArrangeRect::~CArrangeRect() = default;
+
+CArrangeItem* CArrangeRect::clone()
+{
+    auto* copy = new CArrangeRect;
+    copyTo(copy);
+    return copy;
+}
+
+void CArrangeRect::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    const double w = width();
+    const double h = height();
+    const int bs = m_nBorderSize;
+    const int off = bs / 2 + 1;
+    const QPen oldPen = painter->pen();
+    const QBrush oldBrush = painter->brush();
+    painter->setPen(borderPen());
+    painter->setBrush(QBrush(m_fillColor, Qt::SolidPattern));
+    const QRect body(off, off, int(w - bs - off), int(h - bs - off));
+    painter->drawRects(&body, 1);
+    painter->setPen(oldPen);
+    painter->setBrush(oldBrush);
+    CArrangeItem::paint(painter, option, widget);
+}
+
+void CArrangeRect::save(QSqlQuery* query)
+{
+    if (!query)
+        return;
+    auto* holder = qobject_cast<CArrangeScene*>(scene());
+    query->prepare(QStringLiteral(
+        "INSERT OR REPLACE INTO CArrangeRect (DAR_RectID, DAR_X, DAR_Y, DAR_Width, DAR_Height, "
+        "DAR_BorderColor, DAR_BorderStyle, DAR_BorderOpacity, DAR_BorderSize, DAR_FillColor, "
+        "DAR_FillOpacity, DAR_SCENEID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    query->addBindValue(m_nItemId);
+    query->addBindValue(pos().x());
+    query->addBindValue(pos().y());
+    query->addBindValue(width());
+    query->addBindValue(height());
+    query->addBindValue(uint(m_borderColor.rgb()));
+    query->addBindValue(m_nBorderStyle);
+    query->addBindValue(m_nBorderOpacity);
+    query->addBindValue(m_nBorderSize);
+    query->addBindValue(uint(m_fillColor.rgb()));
+    query->addBindValue(m_nFillOpacity);
+    query->addBindValue(holder ? holder->m_nSceneId : 0);
+    if (!query->exec())
+        qDebug() << "save rect error";
+}

@@ -1,0 +1,25 @@
+#ifndef KEL_SCENE_CFINDDATA_H
+#define KEL_SCENE_CFINDDATA_H
+
+#include <QObject>
+#include <QStringList>
+
+// Captions of the statistic kinds 0..19, in the language chosen at start-up.
+extern QStringList g_dynamicTypeNames;
+
+// Turns a statistic kind into the current figure of the live tallies.
+// Made as a local object by the live items each time they paint.
+class CFindData : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CFindData(QObject* parent = nullptr);
+
+    // The live figure of the kind; 0 for a kind outside 0..19.
+    int findData(int kind) const;
+
+    // Fills g_dynamicTypeNames in the language g_nLanguage.
+    static void initTypeNames();
+};
+
+#endif

@@ -1,0 +1,271 @@
+#include "app/CUserMgr.h"
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "scene/CTaskTab.h"
+#include "scene/CAction_Move.h"
+#include "scene/CArrangeItem.h"
+#include "scene/CArrangeScene.h"
+#include "scene/CArrangeSeat.h"
+#include "scene/CArrangeView.h"
+#include "tools/CToolMgr.h"
+
+#include <QGraphicsSceneMouseEvent>
+#include <QPointer>
+#include <QtTest>
+
+namespace {
+CArrangeSeat* seatWithId(CArrangeScene& scene, int id)
+{
+    CArrangeSeat* seat = scene.addSeat(QPointF(100, 100));
+    scene.setSeatId(id, seat);
+    return seat;
+}
+
+// An item whose deletion a test can observe.
+class ProbeItem : public CArrangeItem
+{
+public:
+    CArrangeItem* clone() override
+    {
+        auto* copy = new ProbeItem;
+        copyTo(copy);
+        return copy;
+    }
+};
+}
+
+class TestSceneBase : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { createGlobalObjects(); }
+
+    void itemDefaults()
+    {
+        CArrangeItem item;
+        QCOMPARE(item.width(), 0.0);
+        QCOMPARE(item.height(), 0.0);
+        QCOMPARE(item.m_nType, 0);
+        QVERIFY(item.flags() & QGraphicsItem::ItemIsMovable);
+        QVERIFY(item.flags() & QGraphicsItem::ItemIsSelectable);
+        QVERIFY(item.acceptHoverEvents());
+        for (int i = 0; i < PROP_COUNT; ++i)
+            QCOMPARE(item.propertyMask()[i], i == PROP_SIZE || i == PROP_POSITION);
+        QVERIFY(!item.clone());
+        QVERIFY(!item.duplicate());
+        QVERIFY(!item.isLiveItem());
+        QVERIFY(item.isResizable());
+    }
+
+    void resizeHandle_data()
+    {
+        QTest::addColumn<double>("w");
+        QTest::addColumn<double>("h");
+        QTest::addColumn<QPointF>("point");
+        QTest::addColumn<QRect>("handle");
+        QTest::addColumn<bool>("onHandle");
+        QTest::newRow("inside") << 100.0 << 40.0 << QPointF(97.6, 37.4) << QRect(95, 35, 5, 5) << true;
+        QTest::newRow("top-left corner") << 100.0 << 40.0 << QPointF(95, 35) << QRect(95, 35, 5, 5) << true;
+        QTest::newRow("bottom-right edge") << 100.0 << 40.0 << QPointF(99, 39) << QRect(95, 35, 5, 5) << true;
+        QTest::newRow("rounds outside") << 100.0 << 40.0 << QPointF(94.4, 37) << QRect(95, 35, 5, 5) << false;
+        QTest::newRow("truncated width") << 12.7 << 40.0 << QPointF(7, 36) << QRect(7, 35, 5, 5) << true;
+    }
+
+    void resizeHandle()
+    {
+        QFETCH(double, w);
+        QFETCH(double, h);
+        QFETCH(QPointF, point);
+        QFETCH(QRect, handle);
+        QFETCH(bool, onHandle);
+        CArrangeItem item;
+        item.setWidth(w);
+        item.setHeight(h);
+        QCOMPARE(item.resizeHandleRect(), handle);
+        QCOMPARE(item.isOnResizeHandle(point), onHandle);
+    }
+
+    void copyToCopiesSizeAndPosition()
+    {
+        CArrangeSeat a;
+        a.setWidth(70);
+        a.setHeight(30);
+        a.setPos(12, 34);
+        CArrangeSeat b;
+        a.copyTo(&b);
+        QCOMPARE(b.width(), 70.0);
+        QCOMPARE(b.height(), 30.0);
+        QCOMPARE(b.pos(), QPointF(12, 34));
+        QVERIFY(b.m_nItemId != a.m_nItemId);
+        a.copyTo(nullptr);
+    }
+
+    void seatTableMovesIds()
+    {
+        CArrangeView view;
+        CArrangeScene& scene = *view.arrangeScene();
+        CArrangeSeat* a = seatWithId(scene, 3);
+        CArrangeSeat* b = seatWithId(scene, 5);
+        scene.setSeatId(5, a);
+        QCOMPARE(scene.seatById(5), a);
+        QCOMPARE(scene.seatById(3), nullptr);
+        QCOMPARE(a->m_nSeatId, 5);
+        QCOMPARE(b->m_nSeatId, 0);
+
+        // Same seat again, or ids outside 1..3999: nothing changes.
+        scene.setSeatId(5, a);
+        scene.setSeatId(0, a);
+        scene.setSeatId(4000, a);
+        QCOMPARE(a->m_nSeatId, 5);
+        QCOMPARE(scene.seatById(5), a);
+
+        scene.setSeatId(5, nullptr);
+        QCOMPARE(a->m_nSeatId, 0);
+        QCOMPARE(scene.seatById(5), nullptr);
+    }
+
+    void seatByIdOutsideRange_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::newRow("zero") << 0;
+        QTest::newRow("4000") << 4000;
+        QTest::newRow("negative") << -1;
+    }
+
+    void seatByIdOutsideRange()
+    {
+        QFETCH(int, id);
+        CArrangeView view;
+        seatWithId(*view.arrangeScene(), 3999);
+        QCOMPARE(view.arrangeScene()->seatById(id), nullptr);
+        QVERIFY(view.arrangeScene()->seatById(3999));
+        view.arrangeScene()->updateSeat(id);
+        view.arrangeScene()->updateSeatToolTip(id);
+    }
+
+    void addSeatIsCentred()
+    {
+        CArrangeView view;
+        CArrangeSeat* seat = view.arrangeScene()->addSeat(QPointF(100, 100));
+        QCOMPARE(seat->pos(), QPointF(75, 75));
+        QCOMPARE(seat->m_nSeatId, 0);
+        for (int id = 1; id < 4000; ++id)
+            QVERIFY(!view.arrangeScene()->seatById(id));
+        QCOMPARE(view.sceneRect(), QRectF(0, 0, 5000, 5000));
+    }
+
+    void liveItemList()
+    {
+        CArrangeView view;
+        CArrangeItem* item = new CArrangeItem;
+        view.arrangeScene()->addItem(item);
+        view.arrangeScene()->addLiveItem(item);
+        view.arrangeScene()->addLiveItem(nullptr);
+        QCOMPARE(view.arrangeScene()->liveItems().size(), 1);
+        view.arrangeScene()->removeItem(item);
+        view.arrangeScene()->updateLiveItems(); // a removed item stays listed and is skipped
+        QCOMPARE(view.arrangeScene()->liveItems().size(), 1);
+        delete item;
+    }
+
+    void copyFromDuplicateSeatIds()
+    {
+        CArrangeView source;
+        CArrangeSeat* s1 = source.arrangeScene()->addSeat(QPointF(50, 50));
+        CArrangeSeat* s2 = source.arrangeScene()->addSeat(QPointF(150, 50));
+        s1->m_nSeatId = 7;
+        s2->m_nSeatId = 7;
+        CArrangeView target;
+        target.arrangeScene()->copyFrom(source.arrangeScene());
+        QList<CArrangeSeat*> clones;
+        for (QGraphicsItem* gi : target.arrangeScene()->items())
+            clones.append(static_cast<CArrangeSeat*>(gi));
+        QCOMPARE(clones.size(), 2);
+        // items() lists the clone added last first (it is on top); it holds the id.
+        QCOMPARE(clones[0]->m_nSeatId, 7);
+        QCOMPARE(clones[1]->m_nSeatId, 0);
+        QCOMPARE(target.arrangeScene()->seatById(7), clones[0]);
+    }
+
+    void copyFromWithoutViewOnlyClears()
+    {
+        CArrangeView source;
+        source.arrangeScene()->addSeat(QPointF(50, 50));
+        CArrangeScene bare;
+        bare.addSeat(QPointF(1, 1));
+        bare.copyFrom(source.arrangeScene());
+        QVERIFY(bare.items().isEmpty());
+    }
+
+    // A copy replaces every item, so no undo step may still point at one.
+    void copyFromClearsHistory()
+    {
+        MainWindow window;
+        g_pMainWindow = &window;
+        CArrangeView* target = window.sceneTabWidget()->addScene("Layout");
+        QCOMPARE(currentView(), target);
+        CArrangeSeat* old = target->arrangeScene()->addSeat(QPointF(10, 10));
+        new CAction_Move({{old, QPointF(0, 0)}}, {{old, QPointF(5, 5)}});
+        QCOMPARE(target->arrangeScene()->m_history.count(), 1);
+
+        CArrangeView source;
+        source.arrangeScene()->addSeat(QPointF(50, 50));
+        target->arrangeScene()->copyFrom(source.arrangeScene());
+        QCOMPARE(target->arrangeScene()->m_history.count(), 0);
+        target->arrangeScene()->m_history.undo();
+        target->arrangeScene()->m_history.redo();
+        g_pMainWindow = nullptr;
+    }
+
+    void copyFromCopiesLook()
+    {
+        CArrangeView source;
+        source.arrangeScene()->setBackgroundBrush(QBrush(QColor(10, 20, 30), Qt::Dense4Pattern));
+        source.m_nZoom = 200;
+        source.m_strBackgroundPicture = "/tmp/bg.png";
+        source.m_bShowSeatId = true;
+        CArrangeView target;
+        const int id = target.arrangeScene()->m_nSceneId;
+        target.arrangeScene()->m_strName = "Main";
+        target.arrangeScene()->copyFrom(source.arrangeScene());
+        QCOMPARE(target.arrangeScene()->backgroundBrush().color(), QColor(10, 20, 30));
+        QCOMPARE(target.arrangeScene()->backgroundBrush().style(), Qt::SolidPattern);
+        QCOMPARE(target.m_nZoom, 200);
+        QCOMPARE(target.transform().m11(), 2.0);
+        QCOMPARE(target.m_strBackgroundPicture, QString("/tmp/bg.png"));
+        QVERIFY(target.m_bShowSeatId);
+        QCOMPARE(target.arrangeScene()->m_nSceneId, id);
+        QCOMPARE(target.arrangeScene()->m_strName, QString("Main"));
+    }
+
+    void displayModeChangeWithoutCurrentScene()
+    {
+        CArrangeView view;
+        CArrangeSeat* seat = view.arrangeScene()->addSeat(QPointF(50, 50));
+        view.arrangeScene()->displayAllSeatsVote();
+        QCOMPARE(seat->m_nDisplayMode, int(SEAT_DISPLAY_VOTE));
+        // No scene is current, so nothing is recorded (and nothing leaks).
+        QCOMPARE(view.arrangeScene()->m_history.count(), 0);
+        QCoreApplication::processEvents();
+    }
+
+    void handToolSkipsQtSelection()
+    {
+        CArrangeView view;
+        CArrangeSeat* seat = view.arrangeScene()->addSeat(QPointF(50, 50));
+        g_pToolMgr->setTool(TOOL_HAND);
+        QGraphicsSceneMouseEvent press(QEvent::GraphicsSceneMousePress);
+        press.setButton(Qt::LeftButton);
+        press.setButtons(Qt::LeftButton);
+        press.setScenePos(QPointF(50, 50));
+        press.setPos(QPointF(25, 25));
+        view.arrangeScene()->sendEvent(seat, &press);
+        QVERIFY(!seat->isSelected());
+        g_pToolMgr->setTool(TOOL_SELECT);
+        view.arrangeScene()->sendEvent(seat, &press);
+        QVERIFY(seat->isSelected());
+    }
+};
+
+QTEST_MAIN(TestSceneBase)
+#include "tst_scenebase.moc"

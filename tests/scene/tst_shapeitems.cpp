@@ -1,0 +1,242 @@
+#include "app/CUserMgr.h"
+#include "app/Globals.h"
+#include "scene/CArrangeColor.h"
+#include "scene/CArrangeEllipse.h"
+#include "scene/CArrangeFont.h"
+#include "scene/CArrangeRect.h"
+#include "scene/CArrangeScene.h"
+#include "scene/CArrangeShape.h"
+#include "scene/CArrangeStaticText.h"
+#include "support/ItemTestHelpers.h"
+#include "support/KelTestSupport.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The colour, font and shape bases and the two plain shapes built on them.
+class TestShapeItems : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    static CArrangeShape* makeShape(const QString& kind)
+    {
+        if (kind == QLatin1String("rect"))
+            return new CArrangeRect;
+        return new CArrangeEllipse;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { KelTest::initGlobals(m_dir); }
+    void cleanup() { g_pUserMgr->m_nCurrentMode = USER_PROJECT; }
+
+    void basesCarryTheirDefaultsAndMasks()
+    {
+        CArrangeColor color;
+        QCOMPARE(color.m_nType, int(ITEM_COLOR));
+        QCOMPARE(color.m_fillColor, QColor(255, 0, 0, 255));
+        QCOMPARE(color.m_nFillOpacity, 255);
+        QCOMPARE(KelTest::maskEntries(&color), (QList<int>{0, 1, 4}));
+        QVERIFY(!color.clone());
+
+        CArrangeFont font;
+        QCOMPARE(font.m_nType, int(ITEM_FONT));
+        QCOMPARE(font.m_font.family(), QStringLiteral("宋体"));
+        QCOMPARE(font.m_font.pointSizeF(), 30.0);
+        QCOMPARE(font.m_font.styleHint(), QFont::System);
+        QCOMPARE(font.m_font.styleStrategy(), QFont::PreferAntialias);
+        QCOMPARE(font.m_font.weight(), QFont::Normal);
+        QCOMPARE(KelTest::maskEntries(&font), (QList<int>{0, 1, 2, 4}));
+        QVERIFY(!font.clone());
+
+        CArrangeShape shape;
+        QCOMPARE(shape.m_nType, int(ITEM_SHAPE));
+        QCOMPARE(shape.borderColor(), QColor(Qt::green));
+        QCOMPARE(shape.borderStyle(), int(Qt::SolidLine));
+        QCOMPARE(shape.borderSize(), 2);
+        QCOMPARE(shape.borderOpacity(), 255);
+        QCOMPARE(KelTest::maskEntries(&shape), (QList<int>{0, 1, 3, 4}));
+        QVERIFY(!shape.clone());
+        // Each construction takes the next item id.
+        QCOMPARE(font.m_nItemId, color.m_nItemId + 1);
+        QCOMPARE(shape.m_nItemId, font.m_nItemId + 1);
+    }
+
+    void shapesDefaults_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("rectangle") << "rect";
+        QTest::newRow("ellipse") << "ellipse";
+    }
+    void shapesDefaults()
+    {
+        QFETCH(QString, kind);
+        QScopedPointer<CArrangeShape> item(makeShape(kind));
+        QCOMPARE(item->m_nType, int(ITEM_SHAPE));
+        QCOMPARE(item->zValue(), -1.0);
+        QCOMPARE(item->width(), 100.0);
+        QCOMPARE(item->height(), 100.0);
+        QCOMPARE(item->m_fillColor, QColor(255, 0, 0, 255));
+        QCOMPARE(item->borderColor(), QColor(Qt::green));
+        QCOMPARE(KelTest::maskEntries(item.data()), (QList<int>{0, 1, 3, 4}));
+        QVERIFY(item->isResizable());
+        QVERIFY(!item->isLiveItem());
+    }
+
+    void copyCarriesShapeFieldsOnly_data() { shapesDefaults_data(); }
+    void copyCarriesShapeFieldsOnly()
+    {
+        QFETCH(QString, kind);
+        QScopedPointer<CArrangeShape> source(makeShape(kind));
+        source->setWidth(140.5);
+        source->setHeight(60);
+        source->setPos(33, 44);
+        source->m_fillColor = QColor(10, 20, 30, 128);
+        source->m_nFillOpacity = 128;
+        source->setBorderColor(QColor(1, 2, 3));
+        source->setBorderStyle(Qt::DashLine);
+        source->setBorderSize(5);
+        source->setBorderOpacity(77);
+        source->setZValue(4); // not part of the copy
+
+        QScopedPointer<CArrangeItem> copy(source->clone());
+        QVERIFY(copy);
+        QCOMPARE(typeid(*copy), typeid(*source));
+        auto* shape = static_cast<CArrangeShape*>(copy.data());
+        QVERIFY(shape->m_nItemId != source->m_nItemId);
+        QVERIFY(!shape->scene());
+        QCOMPARE(shape->width(), 140.5);
+        QCOMPARE(shape->height(), 60.0);
+        QCOMPARE(shape->pos(), QPointF(33, 44));
+        QCOMPARE(shape->m_fillColor, QColor(10, 20, 30, 128));
+        QCOMPARE(shape->m_nFillOpacity, 128);
+        QCOMPARE(shape->borderColor(), QColor(1, 2, 3));
+        QCOMPARE(shape->borderStyle(), int(Qt::DashLine));
+        QCOMPARE(shape->borderSize(), 5);
+        QCOMPARE(shape->borderOpacity(), 77);
+        QCOMPARE(shape->zValue(), -1.0);
+
+        // A null target changes nothing and does not crash.
+        source->copyTo(nullptr);
+    }
+
+    void copyNeedsATargetOfTheSameBase()
+    {
+        CArrangeRect rect;
+        rect.setBorderSize(9);
+        rect.m_fillColor = Qt::blue;
+        rect.setPos(5, 5);
+        CArrangeStaticText text;
+        rect.copyTo(&text); // not a shape: nothing is copied
+        QCOMPARE(text.m_fillColor, QColor(255, 0, 0));
+        QCOMPARE(text.pos(), QPointF());
+
+        CArrangeEllipse ellipse;
+        rect.copyTo(&ellipse);
+        QCOMPARE(ellipse.borderSize(), 9);
+    }
+
+    void addPlacesCentredAndBelowOtherItems()
+    {
+        CArrangeScene scene;
+        CArrangeRect* rect = scene.addRect(QPointF(300, 200));
+        CArrangeEllipse* ellipse = scene.addEllipse(QPointF(300, 200));
+        QCOMPARE(rect->pos(), QPointF(250, 150));
+        QCOMPARE(ellipse->pos(), QPointF(250, 150));
+        QVERIFY(scene.liveItems().isEmpty());
+        CArrangeStaticText* text = scene.addStaticText(QPointF(300, 200));
+        // The shapes came later in the list of adds but still lie below.
+        CArrangeRect* late = scene.addRect(QPointF(300, 200));
+        const QList<QGraphicsItem*> stack = scene.items(QPointF(300, 200));
+        QCOMPARE(stack.first(), static_cast<QGraphicsItem*>(text));
+        QVERIFY(stack.contains(late));
+
+        // Duplicating a shape adds the copy to the same scene, not as live.
+        CArrangeItem* copy = rect->duplicate();
+        QVERIFY(copy);
+        QCOMPARE(copy->scene(), static_cast<QGraphicsScene*>(&scene));
+        QVERIFY(scene.liveItems().isEmpty());
+    }
+
+    void paintedGeometry()
+    {
+        CArrangeRect rect;
+        QImage img = KelTest::paintItem(&rect);
+        // Margin 10: the item spans 10..110.
+        QCOMPARE(img.pixelColor(60, 60), QColor(255, 0, 0));
+        QCOMPARE(img.pixelColor(12, 60), QColor(Qt::green)); // outline on x = 2
+        QCOMPARE(img.pixelColor(10, 60), QColor(Qt::white)); // inset from the edge
+        QCOMPARE(img.pixelColor(108, 60), QColor(Qt::green)); // right outline near x = 98
+        QCOMPARE(img.pixelColor(111, 60), QColor(Qt::white)); // nothing beyond the item
+
+        CArrangeEllipse ellipse;
+        img = KelTest::paintItem(&ellipse);
+        QCOMPARE(img.pixelColor(60, 60), QColor(255, 0, 0));
+        QCOMPARE(img.pixelColor(16, 16), QColor(Qt::white)); // the corner stays empty
+        QCOMPARE(img.pixelColor(12, 60), QColor(Qt::green));
+
+        // Border style 0 draws the fill with no outline at all.
+        rect.setBorderStyle(Qt::NoPen);
+        img = KelTest::paintItem(&rect);
+        for (int x = 0; x < img.width(); ++x)
+            QVERIFY(img.pixelColor(x, 60) != QColor(Qt::green));
+    }
+
+    void selectionMarksDependOnTheWorkMode()
+    {
+        CArrangeRect rect;
+        rect.m_fillColor = Qt::blue;
+        // Scene layout: the red handle square at 95..99.
+        QImage img = KelTest::paintItem(&rect, true);
+        QCOMPARE(img.pixelColor(10 + 96, 10 + 96), QColor(255, 0, 0));
+        QVERIFY(rect.isOnResizeHandle(QPointF(97.6, 97.4)));
+        // Meeting control: a corner triangle instead, which leaves (96, 96)
+        // to the body.
+        g_pUserMgr->m_nCurrentMode = USER_CONSUMER;
+        img = KelTest::paintItem(&rect, true);
+        QCOMPARE(img.pixelColor(10 + 96, 10 + 96), QColor(Qt::blue));
+        QCOMPARE(img.pixelColor(10 + 99, 10 + 99), QColor(255, 0, 0));
+    }
+
+    void saveWritesOneRowOrReportsTheFailure()
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("shapes"));
+        db.setDatabaseName(m_dir.filePath(QStringLiteral("shapes.db")));
+        QVERIFY(db.open());
+        {
+            QSqlQuery query(db);
+            CArrangeScene scene;
+            CArrangeRect* rect = scene.addRect(QPointF(100, 100));
+            rect->m_fillColor = QColor(1, 2, 3, 40);
+
+            // No table yet: the rectangle reports it and carries on.
+            QTest::ignoreMessage(QtDebugMsg, "save rect error");
+            rect->save(&query);
+            rect->save(nullptr);
+
+            QVERIFY(query.exec(QStringLiteral(
+                "CREATE TABLE CArrangeRect (DAR_RectID INTEGER PRIMARY KEY, DAR_X, DAR_Y, DAR_Width, DAR_Height, "
+                "DAR_BorderColor, DAR_BorderStyle, DAR_BorderOpacity, DAR_BorderSize, DAR_FillColor, "
+                "DAR_FillOpacity, DAR_SCENEID)")));
+            rect->save(&query);
+            rect->save(&query); // replaces its own row
+            QVERIFY(query.exec(QStringLiteral("SELECT * FROM CArrangeRect")));
+            QVERIFY(query.next());
+            QCOMPARE(query.value(0).toInt(), rect->m_nItemId);
+            QCOMPARE(query.value(1).toDouble(), 50.0);
+            QCOMPARE(query.value(5).toUInt(), 0xFF00FF00u);
+            QCOMPARE(query.value(9).toUInt(), 0xFF010203u); // the colour's alpha is not kept
+            QCOMPARE(query.value(11).toInt(), scene.m_nSceneId);
+            QVERIFY(!query.next());
+        }
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("shapes"));
+    }
+};
+
+QTEST_MAIN(TestShapeItems)
+#include "tst_shapeitems.moc"
