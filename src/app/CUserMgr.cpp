@@ -12,7 +12,14 @@ CUserMgr::CUserMgr(QObject* parent)
     , m_pProjectUser(new CProjectUser(nullptr))
     , m_pEditUser(new CEditUser(nullptr))
     , m_pCurrentUser(m_pProjectUser)
+    , m_nCurrentMode(this)
 {
+}
+
+CUserMgr::ModeField& CUserMgr::ModeField::operator=(int mode)
+{
+    m_pMgr->m_pCurrentUser = m_pMgr->userForMode(mode);
+    return *this;
 }
 
 int CUserMgr::currentMode() const

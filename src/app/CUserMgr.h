@@ -25,10 +25,28 @@ public:
 
     CUser* userForMode(int mode) const;
 
+    // Assigning a mode here makes it current without leaving the old mode or
+    // entering the new one: for set-up code and tests that need a mode's
+    // behaviour without the main window. Reading it gives currentMode().
+    class ModeField
+    {
+    public:
+        explicit ModeField(CUserMgr* mgr)
+            : m_pMgr(mgr)
+        {
+        }
+        ModeField& operator=(int mode);
+        operator int() const { return m_pMgr->currentMode(); }
+
+    private:
+        CUserMgr* m_pMgr;
+    };
+
     CConsumerUser* m_pConsumerUser;
     CProjectUser* m_pProjectUser;
     CEditUser* m_pEditUser;
     CUser* m_pCurrentUser;
+    ModeField m_nCurrentMode;
 };
 
 #endif

@@ -4,7 +4,9 @@
 #include <QMainWindow>
 
 class CCentralWidget;
+class CMem_OneProject;
 class CTaskTab;
+class CTree_Project;
 
 class MainWindow : public QMainWindow
 {
@@ -21,11 +23,19 @@ public:
     // 2 meeting edit); other values do nothing.
     void enterMode(int mode);
 
+    CMem_OneProject* meetingProject() const { return m_pMemProject; }
+    CTree_Project* projectTree() const { return m_pProjectTree; }
+
     void loadInstallProject();
     void loadMeetingProject();
+    // Writes the first scene-layout page into "Install.db"; false (reported,
+    // the file unchanged) when it could not.
+    bool saveInstallProject();
 
 private:
     CCentralWidget* m_pCentralWidget;
+    CTree_Project* m_pProjectTree;
+    CMem_OneProject* m_pMemProject;
 };
 
 #endif

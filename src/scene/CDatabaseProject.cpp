@@ -2,10 +2,17 @@
 
 #include "app/ErrorReport.h"
 #include "app/Globals.h"
+#include "scene/CArrangeColumn.h"
+#include "scene/CArrangeDynamicText.h"
+#include "scene/CArrangeEllipse.h"
 #include "scene/CArrangeItem.h"
+#include "scene/CArrangePrjPie.h"
+#include "scene/CArrangeRect.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
+#include "scene/CArrangeStaticText.h"
 #include "scene/CArrangeView.h"
+#include "scene/FontWeight.h"
 
 #include <QBrush>
 #include <QDir>
@@ -419,8 +426,7 @@ QFont CDatabaseProject::storedFont(const QVariant& family, const QVariant& size,
     QFont font;
     font.setFamily(family.toString());
     font.setPointSizeF(size.toInt());
-    // Stored files use the old weight scale: 75 bold, 50 normal.
-    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    FontWeight::applyBoldFlag(font, bold);
     font.setItalic(italic);
     font.setUnderline(underline);
     return font;
@@ -479,6 +485,12 @@ void CDatabaseProject::loadSceneItems(CArrangeScene* scene)
         return;
     // The order is also the stacking order of items of equal z-value.
     loadSeats(scene);
+    loadRects(scene);
+    loadEllipses(scene);
+    loadColumns(scene);
+    loadPrjPies(scene);
+    loadStaticTexts(scene);
+    loadDynamicTexts(scene);
 }
 
 void CDatabaseProject::loadSeats(CArrangeScene* scene)
@@ -504,6 +516,180 @@ void CDatabaseProject::loadSeats(CArrangeScene* scene)
         // Only real seat ids count: the unit check walks the ids up to it.
         if (seatId >= 1 && seatId < CArrangeScene::kSeatTableSize)
             raiseCounter(g_nMaxSeatId, seatId);
+    }
+    m_pQuery->finish();
+}
+
+// Reads the border columns that follow the size, in the setters' order.
+static void readBorder(CArrangeShape* shape, const QSqlQuery* q, int first)
+{
+    shape->setBorderColor(CDatabaseProject::opaqueColor(q->value(first)));
+    shape->setBorderStyle(q->value(first + 1).toInt());
+    shape->setBorderOpacity(q->value(first + 2).toInt());
+    shape->setBorderSize(q->value(first + 3).toInt());
+}
+
+static void readGeometry(CArrangeItem* item, const QSqlQuery* q)
+{
+    item->m_nItemId = q->value(0).toInt();
+    item->setX(q->value(1).toDouble());
+    item->setY(q->value(2).toDouble());
+    item->setWidth(q->value(3).toDouble());
+    item->setHeight(q->value(4).toDouble());
+}
+
+template <class Shape>
+void CDatabaseProject::loadShapes(CArrangeScene* scene, const char* table, const char* prefix, const char* key)
+{
+    const QString p = QLatin1String(prefix);
+    const QString sql = QStringLiteral("SELECT %1, %2X, %2Y, %2Width, %2Height, %2BorderColor, %2BorderStyle, "
+                                       "%2BorderOpacity, %2BorderSize, %2FillColor, %2FillOpacity FROM %3 "
+                                       "WHERE %2SCENEID = ?")
+                            .arg(QLatin1String(key), p, QLatin1String(table));
+    if (!prepareSelect(sql, {scene->m_nSceneId}))
+        return;
+    while (m_pQuery->next()) {
+        auto* shape = constructLoaded<Shape>(g_itemIdCounter);
+        readGeometry(shape, m_pQuery);
+        readBorder(shape, m_pQuery, 5);
+        shape->m_fillColor = opaqueColor(m_pQuery->value(9));
+        shape->m_nFillOpacity = m_pQuery->value(10).toInt();
+        scene->addItem(shape);
+        raiseCounter(g_itemIdCounter, shape->m_nItemId);
+    }
+    m_pQuery->finish();
+}
+
+void CDatabaseProject::loadRects(CArrangeScene* scene)
+{
+    loadShapes<CArrangeRect>(scene, "CArrangeRect", "DAR_", "DAR_RectID");
+}
+
+void CDatabaseProject::loadEllipses(CArrangeScene* scene)
+{
+    loadShapes<CArrangeEllipse>(scene, "CArrangeEllipse", "DAE_", "DAE_EllispeID");
+}
+
+void CDatabaseProject::loadColumns(CArrangeScene* scene)
+{
+    if (!prepareSelect(QStringLiteral("SELECT AC_ColumnID, AC_X, AC_Y, AC_Width, AC_Height, AC_BorderColor, "
+                                      "AC_BorderStyle, AC_BorderOpacity, AC_BorderSize, AC_MaxNum "
+                                      "FROM CArrangeColumn WHERE AC_SCENEID = ?"),
+                       {scene->m_nSceneId}))
+        return;
+    QList<CArrangeColumn*> charts;
+    while (m_pQuery->next()) {
+        auto* chart = constructLoaded<CArrangeColumn>(g_itemIdCounter);
+        readGeometry(chart, m_pQuery);
+        readBorder(chart, m_pQuery, 5);
+        chart->m_nMaxNum = m_pQuery->value(9).toInt();
+        scene->addLiveItem(chart);
+        scene->addItem(chart);
+        raiseCounter(g_itemIdCounter, chart->m_nItemId);
+        charts.append(chart);
+    }
+    m_pQuery->finish();
+    // The bars need a second statement, so only after every chart was read.
+    for (CArrangeColumn* chart : qAsConst(charts)) {
+        if (!prepareSelect(QStringLiteral("SELECT CS_ID, CS_FillColor, CS_Value, CS_ColorName, CS_Type, CS_TypeName "
+                                          "FROM ColumnScene WHERE CS_ID = ?"),
+                           {chart->m_nItemId}))
+            continue;
+        QList<CColumnBarData> bars;
+        while (m_pQuery->next()) {
+            CColumnBarData bar;
+            bar.m_color = alphaColor(m_pQuery->value(1));
+            bar.m_nValue = m_pQuery->value(2).toInt();
+            bar.m_strColorName = m_pQuery->value(3).toString();
+            bar.m_nType = m_pQuery->value(4).toInt();
+            bar.m_strTypeName = m_pQuery->value(5).toString();
+            bars.append(bar);
+        }
+        m_pQuery->finish();
+        chart->m_barList = bars;
+    }
+}
+
+void CDatabaseProject::loadPrjPies(CArrangeScene* scene)
+{
+    if (!prepareSelect(QStringLiteral("SELECT APP_PrjPieID, APP_X, APP_Y, APP_Width, APP_Height, APP_BorderColor, "
+                                      "APP_BorderStyle, APP_BorderOpacity, APP_BorderSize "
+                                      "FROM CArrangePrjPie WHERE APP_SCENEID = ?"),
+                       {scene->m_nSceneId}))
+        return;
+    QList<CArrangePrjPie*> pies;
+    while (m_pQuery->next()) {
+        auto* pie = constructLoaded<CArrangePrjPie>(g_itemIdCounter);
+        readGeometry(pie, m_pQuery);
+        readBorder(pie, m_pQuery, 5);
+        scene->addLiveItem(pie);
+        scene->addItem(pie);
+        raiseCounter(g_itemIdCounter, pie->m_nItemId);
+        pies.append(pie);
+    }
+    m_pQuery->finish();
+    for (CArrangePrjPie* pie : qAsConst(pies)) {
+        if (!prepareSelect(QStringLiteral("SELECT PS_ID, PS_TypeColor, PS_Angle, PS_ColorName, PS_Type, PS_TypeName "
+                                          "FROM PrjPieScene WHERE PS_ID = ?"),
+                           {pie->m_nItemId}))
+            continue;
+        QList<CPieSliceData> slices;
+        while (m_pQuery->next()) {
+            CPieSliceData slice;
+            slice.m_nValue = m_pQuery->value(2).toInt();
+            slice.m_color = alphaColor(m_pQuery->value(1));
+            slice.m_strColorName = m_pQuery->value(3).toString();
+            slice.m_nType = m_pQuery->value(4).toInt();
+            slice.m_strTypeName = m_pQuery->value(5).toString();
+            slices.append(slice);
+        }
+        m_pQuery->finish();
+        pie->m_sliceList = slices;
+    }
+}
+
+void CDatabaseProject::loadStaticTexts(CArrangeScene* scene)
+{
+    if (!prepareSelect(QStringLiteral("SELECT AST_StaticID, AST_X, AST_Y, AST_Width, AST_Height, AST_FillColor, "
+                                      "AST_FillOpacity, AST_Text, AST_FontFamily, AST_FontSize, AST_Bold, "
+                                      "AST_Italic, AST_Underline FROM CArrangeStaticText WHERE AST_SCENEID = ?"),
+                       {scene->m_nSceneId}))
+        return;
+    while (m_pQuery->next()) {
+        auto* text = constructLoaded<CArrangeStaticText>(g_itemIdCounter);
+        readGeometry(text, m_pQuery);
+        text->m_fillColor = opaqueColor(m_pQuery->value(5));
+        text->m_nFillOpacity = m_pQuery->value(6).toInt();
+        text->m_strText = m_pQuery->value(7).toString();
+        text->m_font = storedFont(m_pQuery->value(8), m_pQuery->value(9), exactFlag(m_pQuery->value(10)),
+                                  exactFlag(m_pQuery->value(11)), exactFlag(m_pQuery->value(12)));
+        scene->addItem(text);
+        raiseCounter(g_itemIdCounter, text->m_nItemId);
+    }
+    m_pQuery->finish();
+}
+
+void CDatabaseProject::loadDynamicTexts(CArrangeScene* scene)
+{
+    if (!prepareSelect(QStringLiteral("SELECT ADT_DynamicID, ADT_X, ADT_Y, ADT_Width, ADT_Height, ADT_FillColor, "
+                                      "ADT_FillOpacity, ADT_DynamicType, ADT_Text, ADT_DynamicText, "
+                                      "ADT_FontFamily, ADT_FontSize, ADT_Bold, ADT_Italic, ADT_Underline "
+                                      "FROM CArrangeDynamicText WHERE ADT_SCENEID = ?"),
+                       {scene->m_nSceneId}))
+        return;
+    while (m_pQuery->next()) {
+        auto* text = constructLoaded<CArrangeDynamicText>(g_itemIdCounter);
+        readGeometry(text, m_pQuery);
+        text->m_fillColor = opaqueColor(m_pQuery->value(5));
+        text->m_nFillOpacity = m_pQuery->value(6).toInt();
+        text->m_nDynamicType = m_pQuery->value(7).toInt();
+        text->m_strText = m_pQuery->value(8).toString();
+        text->m_strDynamicText = m_pQuery->value(9).toString();
+        text->m_font = storedFont(m_pQuery->value(10), m_pQuery->value(11), exactFlag(m_pQuery->value(12)),
+                                  exactFlag(m_pQuery->value(13)), exactFlag(m_pQuery->value(14)));
+        scene->addLiveItem(text);
+        scene->addItem(text);
+        raiseCounter(g_itemIdCounter, text->m_nItemId);
     }
     m_pQuery->finish();
 }

@@ -68,6 +68,12 @@ public:
     QList<CArrangeView*> loadScenes();
     void loadSceneItems(CArrangeScene* scene);
     void loadSeats(CArrangeScene* scene);
+    void loadRects(CArrangeScene* scene);
+    void loadEllipses(CArrangeScene* scene);
+    void loadColumns(CArrangeScene* scene);
+    void loadPrjPies(CArrangeScene* scene);
+    void loadStaticTexts(CArrangeScene* scene);
+    void loadDynamicTexts(CArrangeScene* scene);
 
     // Value rules of stored rows.
     static QColor opaqueColor(const QVariant& value);
@@ -81,6 +87,8 @@ public:
     static QStringList tableNames();
 
 private:
+    template <class Shape>
+    void loadShapes(CArrangeScene* scene, const char* table, const char* prefix, const char* key);
     bool finish(bool report);
     bool prepareSelect(const QString& sql, const QVariantList& values);
 
