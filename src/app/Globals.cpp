@@ -134,6 +134,9 @@ void applyStartupPresets()
 {
     if (auto* seatTool = qobject_cast<CToolSeat*>(g_pToolMgr->getTool(TOOL_SEAT)))
         seatTool->m_nKind = 4;
+    // The seat painter asks for theme 0; tests may run the presets again.
+    if (g_pRenderMgr->count() == 0)
+        g_pRenderMgr->addDefaultTemplate();
 }
 
 CArrangeView* currentView()

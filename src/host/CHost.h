@@ -20,6 +20,8 @@ public:
     int m_nVoteSum;
     int m_nSignInType;
     int m_nSignInSum;
+    bool m_bSceretVote = false;
+    int m_nVoteMode = 0;
 
 Q_SIGNALS:
     void si_notifyChangeSignType();

@@ -4,3 +4,5 @@ CMicOpt::CMicOpt(QObject* parent)
     : QObject(parent)
 {
 }
+
+int CMicOpt::micState(int) const { return 1; }

@@ -8,6 +8,8 @@ class CMicOpt : public QObject
     Q_OBJECT
 public:
     explicit CMicOpt(QObject* parent = nullptr);
+
+    int micState(int id) const;
 };
 
 #endif

@@ -1,6 +1,24 @@
 #include "host/COneRenderManager.h"
 
+#include "host/COneRenderTemp.h"
+
 COneRenderManager::COneRenderManager(QObject* parent)
     : QObject(parent)
 {
+}
+
+// Seats keep pointers to the themes while they paint; the themes live as
+// long as the process.
+COneRenderManager::~COneRenderManager() = default;
+
+void COneRenderManager::addDefaultTemplate()
+{
+    m_templates.append(new COneRenderTemp(QStringLiteral("default")));
+}
+
+COneRenderTemp* COneRenderManager::templateAt(int index) const
+{
+    if (index < 0 || index >= m_templates.size())
+        return nullptr;
+    return m_templates.at(index);
 }

@@ -4,3 +4,5 @@ CTeaOpt::CTeaOpt(QObject* parent)
     : QObject(parent)
 {
 }
+
+int CTeaOpt::teaState(int) const { return 0; }

@@ -8,6 +8,8 @@ class CTeaOpt : public QObject
     Q_OBJECT
 public:
     explicit CTeaOpt(QObject* parent = nullptr);
+
+    int teaState(int id) const;
 };
 
 #endif

@@ -21,3 +21,4 @@ int CSignOpt::absentCount() const
 {
     return qMax(0, expectedCount() - signedCount);
 }
+bool CSignOpt::isSigned(int) const { return false; }

@@ -16,6 +16,7 @@ public:
     int absentCount() const;
 
     int signedCount;
+    bool isSigned(int id) const;
 };
 
 #endif

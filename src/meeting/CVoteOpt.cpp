@@ -27,3 +27,5 @@ int CVoteOpt::notVotedCount() const
 {
     return qMax(0, expectedCount() - votedCount);
 }
+
+int CVoteOpt::voteKey(int) const { return 0; }

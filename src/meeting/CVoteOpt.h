@@ -17,6 +17,7 @@ public:
 
     int votedCount;
     int keyCounts[5];
+    int voteKey(int id) const;
 };
 
 #endif

@@ -5,6 +5,7 @@
 #include "host/CUnitTypeOpt.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
+#include "scene/CArrangeHostItem.h"
 #include "scene/CArrangeItem.h"
 #include "scene/CArrangeColumn.h"
 #include "scene/CArrangeDynamicText.h"
@@ -124,6 +125,11 @@ CArrangePrjPie* CArrangeScene::addPrjPie(const QPointF& pt)
     CArrangePrjPie* item = placeCentred(new CArrangePrjPie, pt);
     addLiveItem(item);
     return item;
+}
+
+CArrangeHostItem* CArrangeScene::addHostItem(const QPointF& pt)
+{
+    return placeCentred(new CArrangeHostItem, pt);
 }
 
 void CArrangeScene::addLiveItem(CArrangeItem* item)

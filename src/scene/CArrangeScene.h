@@ -9,6 +9,7 @@
 #include <QProgressDialog>
 #include <QString>
 
+class CArrangeHostItem;
 class CArrangeItem;
 class CArrangeSeat;
 class CArrangeRect;
@@ -44,6 +45,7 @@ public:
     CArrangeDynamicText* addDynamicText(const QPointF& pt);
     CArrangeColumn* addColumn(const QPointF& pt);
     CArrangePrjPie* addPrjPie(const QPointF& pt);
+    CArrangeHostItem* addHostItem(const QPointF& pt);
 
     // Live items
     void addLiveItem(CArrangeItem* item);

@@ -1,22 +1,94 @@
 #include "scene/CArrangeSeat.h"
 
+#include "app/CUserMgr.h"
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "host/CHost.h"
+#include "host/CMicOpt.h"
+#include "host/COneRenderManager.h"
+#include "host/COneRenderTemp.h"
+#include "host/CTeaOpt.h"
+#include "host/CUnitDataOpt.h"
+#include "host/CUnitEnableOpt.h"
+#include "host/CUnitTypeOpt.h"
+#include "meeting/CSignOpt.h"
+#include "meeting/CVoteOpt.h"
+#include "members/CMember.h"
+#include "members/CMemberMgr.h"
+#include "scene/CArrangeScene.h"
+#include "scene/CArrangeView.h"
+#include "scene/CPixmapFileCache.h"
+#include "scene/CTaskTab.h"
+
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QPainter>
+#include <QSqlQuery>
+#include <QStyleOptionGraphicsItem>
+#include <QVariant>
+
+namespace {
+
+// Fonts of the seat id label and the name under the seat, built once per
+// family: thousands of seats paint a label on every repaint.
+struct LabelFonts {
+    QString family;
+    QFont idFont;
+    QFont nameFont;
+    int idHeight = 0;
+    QFontMetrics idMetrics{QFont()};
+};
+
+const LabelFonts& labelFonts()
+{
+    static LabelFonts fonts;
+    const QString family = QCoreApplication::translate("QObject", "宋体");
+    if (fonts.family != family || fonts.idHeight == 0) {
+        fonts.family = family;
+        fonts.idFont = QFont();
+        fonts.idFont.setFamily(family);
+        fonts.idFont.setPointSize(10);
+        fonts.nameFont = fonts.idFont;
+        fonts.nameFont.setPointSize(8);
+        fonts.idMetrics = QFontMetrics(fonts.idFont);
+        fonts.idHeight = fonts.idMetrics.height();
+    }
+    return fonts;
+}
+
+// A member's photo is a file of the photo folder; a stored name that points
+// elsewhere is not followed.
+bool isPlainFileName(const QString& name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
+        && name != QLatin1String("..") && name != QLatin1String(".");
+}
+
+}
 
 CArrangeSeat::CArrangeSeat()
     : CArrangeItem(nullptr)
     , m_nSeatId(0)
     , m_nDisplayMode(SEAT_DISPLAY_MIC)
+    , m_bTeaOverlay(false)
+    , m_bMicOverlay(false)
 {
     m_nType = ITEM_SEAT;
     setWidth(50);
     setHeight(50);
+    for (int kind : {PROP_SEATID, PROP_SENDMSG, PROP_OPENMIC, PROP_CLOSEMIC, PROP_LINKMEMBER, PROP_SEATPARAM,
+                     PROP_DOWNLOAD, PROP_PATCHSIGN, PROP_NAMEDISPLAY, PROP_ANSWERTEA, PROP_SEAT_TO_MIC,
+                     PROP_SEAT_TO_SIGN, PROP_SEAT_TO_VOTE, PROP_SEAT_TO_TEA})
+        m_propertyMask[kind] = true;
 }
 
-CArrangeItem* CArrangeSeat::clone()
+CArrangeItem* CArrangeSeat::duplicate()
 {
-    auto* seat = new CArrangeSeat;
-    copyTo(seat);
-    return seat;
+    CArrangeItem* copy = CArrangeItem::duplicate();
+    // The copy is not in the seat table; it waits for an id of its own.
+    if (auto* seat = qobject_cast<CArrangeSeat*>(copy))
+        seat->m_nSeatId = 0;
+    return copy;
 }
 
 void CArrangeSeat::copyTo(CArrangeItem* target)
@@ -28,14 +100,309 @@ void CArrangeSeat::copyTo(CArrangeItem* target)
     }
 }
 
+CArrangeItem* CArrangeSeat::clone()
+{
+    auto* seat = new CArrangeSeat;
+    copyTo(seat);
+    return seat;
+}
+
+bool CArrangeSeat::sceneEvent(QEvent* event)
+{
+    return QGraphicsItem::sceneEvent(event);
+}
+
+CArrangeSeat::State CArrangeSeat::currentState() const
+{
+    State s;
+    const int id = m_nSeatId;
+    s.workMode = g_pUserMgr ? int(g_pUserMgr->currentMode()) : int(USER_PROJECT);
+    s.displayMode = m_nDisplayMode;
+    s.hasTemplate = g_pRenderMgr && g_pRenderMgr->templateAt(0);
+    if (g_pUnitEnableOpt) {
+        s.unitEnabled = g_pUnitEnableOpt->isUnitEnabled(id);
+        s.micEnabled = g_pUnitEnableOpt->isMicEnabled(id);
+        s.signEnabled = g_pUnitEnableOpt->isSignEnabled(id);
+        s.voteEnabled = g_pUnitEnableOpt->isVoteEnabled(id);
+        s.teaEnabled = g_pUnitEnableOpt->isTeaEnabled(id);
+    } else {
+        s.unitEnabled = s.micEnabled = s.signEnabled = s.voteEnabled = s.teaEnabled = false;
+    }
+    s.unitType = g_pUnitTypeOpt ? int(g_pUnitTypeOpt->unitType(id)) : 0;
+    s.micState = g_pMicOpt ? int(g_pMicOpt->micState(id)) : 1;
+    s.teaState = g_pTeaOpt ? int(g_pTeaOpt->teaState(id)) : 0;
+    s.isSigned = g_pSignOpt && g_pSignOpt->isSigned(id);
+    s.voteKey = g_pVoteOpt ? int(g_pVoteOpt->voteKey(id)) : 0;
+    if (g_pHost) {
+        s.secretVote = g_pHost->m_bSceretVote;
+        s.voteMode = g_pHost->m_nVoteMode;
+    }
+    s.micOverlay = m_bMicOverlay;
+    s.teaOverlay = m_bTeaOverlay;
+    if (g_pMainWindow && g_pMainWindow->meetingTabWidget()) {
+        CArrangeView* view = g_pMainWindow->meetingTabWidget()->currentView();
+        s.showSeatIdInMeeting = view && view->m_bShowSeatId;
+    }
+    return s;
+}
+
+int CArrangeSeat::microphoneIcon(const State& s)
+{
+    if (!s.micEnabled)
+        return COneRenderTemp::ICON_MIC_HALT;
+    switch (s.micState) {
+    case 0:
+        return COneRenderTemp::ICON_MIC_RED;
+    case 2:
+        return COneRenderTemp::ICON_MIC_GREEN;
+    default:
+        return COneRenderTemp::ICON_MIC_NORMAL;
+    }
+}
+
+int CArrangeSeat::teaIcon(const State& s)
+{
+    if (!s.teaEnabled)
+        return COneRenderTemp::ICON_TEA_HALT;
+    return s.teaState == 1 ? COneRenderTemp::ICON_TEA_GREEN : COneRenderTemp::ICON_TEA_NORMAL;
+}
+
+int CArrangeSeat::signIcon(const State& s)
+{
+    if (!s.signEnabled)
+        return COneRenderTemp::ICON_SIGN_HALT;
+    return s.isSigned ? COneRenderTemp::ICON_SIGN_GREEN : COneRenderTemp::ICON_SIGN_NORMAL;
+}
+
+int CArrangeSeat::voteIcon(const State& s, int* keyNumber)
+{
+    if (keyNumber)
+        *keyNumber = 0;
+    const int k = s.voteKey;
+    if (!s.voteEnabled)
+        return COneRenderTemp::ICON_VOTE_HALT;
+    // A secret vote shows only that the seat voted.
+    if (s.secretVote)
+        return k != 0 ? COneRenderTemp::ICON_VOTE_BLUE : COneRenderTemp::ICON_VOTE_NORMAL;
+    if (s.voteMode != 0) {
+        if (k == 0)
+            return COneRenderTemp::ICON_VOTE_NORMAL;
+        if (keyNumber)
+            *keyNumber = k;
+        return COneRenderTemp::ICON_VOTE_BLUE;
+    }
+    switch (k) {
+    case 1:
+        return COneRenderTemp::ICON_VOTE_AGREE;
+    case 2:
+        return COneRenderTemp::ICON_VOTE_FORFAIL;
+    case 3:
+        return COneRenderTemp::ICON_VOTE_DISAGREE;
+    default:
+        return COneRenderTemp::ICON_VOTE_NORMAL;
+    }
+}
+
+CArrangeSeat::Choice CArrangeSeat::choose(const State& s)
+{
+    Choice c;
+    if (s.workMode == USER_PROJECT) {
+        if (s.hasTemplate)
+            c.icon = s.unitEnabled ? microphoneIcon(s) : int(COneRenderTemp::ICON_ALL_HALT);
+        c.label = true;
+        return c;
+    }
+
+    if (s.levelOfDetail >= 3.0) {
+        c.closeUp = true;
+        return c;
+    }
+    c.label = s.showSeatIdInMeeting;
+    if (!s.hasTemplate)
+        return c;
+    if (s.workMode == USER_CONSUMER) {
+        if (!s.unitEnabled) {
+            c.icon = COneRenderTemp::ICON_ALL_HALT;
+            return c;
+        }
+        if (s.unitType == 0) {
+            c.icon = COneRenderTemp::ICON_NO_EXIT;
+            return c;
+        }
+    }
+    switch (s.displayMode) {
+    case SEAT_DISPLAY_TEA:
+        c.icon = teaIcon(s);
+        break;
+    case SEAT_DISPLAY_SIGN:
+        c.icon = signIcon(s);
+        break;
+    case SEAT_DISPLAY_VOTE:
+        c.icon = voteIcon(s, &c.keyNumber);
+        break;
+    case 5:
+    case 6:
+        break;
+    default:
+        c.icon = microphoneIcon(s);
+        break;
+    }
+    c.micMark = s.micOverlay && s.displayMode != SEAT_DISPLAY_MIC;
+    c.teaMark = s.teaOverlay && s.displayMode != SEAT_DISPLAY_TEA;
+    return c;
+}
+
 void CArrangeSeat::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
-    painter->save();
-    painter->drawRect(QRectF(0, 0, width(), height()));
-    painter->restore();
+    const QPen oldPen = painter->pen();
+    const QBrush oldBrush = painter->brush();
+    const QFont oldFont = painter->font();
+
+    State state = currentState();
+    state.levelOfDetail = QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform());
+    const Choice choice = choose(state);
+
+    if (choice.closeUp) {
+        paintCloseUp(painter);
+    } else {
+        const double w = width();
+        const double h = height();
+        COneRenderTemp* theme = g_pRenderMgr ? g_pRenderMgr->templateAt(0) : nullptr;
+        if (theme) {
+            if (choice.icon >= 0)
+                theme->drawIcon(painter, choice.icon, QRectF(0, 0, w, h));
+            if (choice.keyNumber != 0)
+                painter->drawText(QRectF(0, 0, w, h), Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap,
+                                  QString::number(choice.keyNumber));
+            if (choice.micMark)
+                theme->drawIcon(painter, COneRenderTemp::ICON_MIC_RED, QRectF(3 * w / 5, 0, 2 * w / 5, 2 * h / 5));
+            if (choice.teaMark)
+                theme->drawIcon(painter, COneRenderTemp::ICON_TEA_GREEN,
+                                QRectF(3 * w / 5, 3 * h / 5, 2 * w / 5, 2 * h / 5));
+        }
+        if (choice.label)
+            paintLabel(painter);
+    }
+
+    painter->setPen(oldPen);
+    painter->setBrush(oldBrush);
+    painter->setFont(oldFont);
     CArrangeItem::paint(painter, option, widget);
+}
+
+void CArrangeSeat::paintLabel(QPainter* painter)
+{
+    const LabelFonts& fonts = labelFonts();
+    painter->setFont(fonts.idFont);
+    const QString text = QString::number(m_nSeatId);
+    const int tw = fonts.idMetrics.horizontalAdvance(text);
+    const QRect box(QPoint(0, 0), QPoint(tw + 1, fonts.idHeight - 1));
+    painter->fillRect(box, Qt::black);
+    painter->setPen(QPen(QBrush(Qt::white), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter->drawText(box, Qt::AlignHCenter | Qt::AlignVCenter, text);
+
+    if (g_pMemberMgr && g_pMemberMgr->m_bShowName) {
+        const double w = width();
+        const double h = height();
+        painter->setFont(fonts.nameFont);
+        painter->setPen(QPen(QBrush(Qt::red), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        painter->drawText(QRectF(0, 2 * h / 3, w, h), Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap,
+                          displayName());
+    }
+}
+
+void CArrangeSeat::paintCloseUp(QPainter* painter)
+{
+    const QPixmap photo = CPixmapFileCache::instance().pixmap(photoPath());
+    if (photo.isNull())
+        return;
+    const int w = int(width());
+    const int h = int(height());
+    const QSize scaled = photo.size().scaled(w, h, Qt::KeepAspectRatio);
+    const int sw = scaled.width();
+    const int sh = scaled.height();
+    const bool smooth = painter->testRenderHint(QPainter::SmoothPixmapTransform);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter->drawPixmap(QRect((w - sw) / 2, 0, sw, sh), photo);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+
+    QFont font = painter->font();
+    font.setPointSize(2);
+    font.setWeight(QFont::Bold);
+    painter->setFont(font);
+    painter->setPen(QPen(QBrush(Qt::white), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    const int th = QFontMetrics(font).height();
+    const QRectF box((w - sw) / 2, sh - th - 2, sw, th + 2);
+    painter->fillRect(box, QColor(0, 0, 0, 150));
+    painter->drawText(box, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap, displayName());
+}
+
+QString CArrangeSeat::photoPath() const
+{
+    CMember* member = g_pMemberMgr ? g_pMemberMgr->memberBySeat(m_nSeatId) : nullptr;
+    if (member && isPlainFileName(member->m_strPhotoName))
+        return g_strPhotoDir + member->m_strPhotoName;
+    return g_strSeatTemplateDir + QStringLiteral("defaultMember.png");
+}
+
+QString CArrangeSeat::displayName() const
+{
+    if (CMember* member = g_pMemberMgr ? g_pMemberMgr->memberBySeat(m_nSeatId) : nullptr)
+        return member->m_strName;
+    return g_pUnitDataOpt ? g_pUnitDataOpt->name(m_nSeatId) : QString();
+}
+
+QString CArrangeSeat::toolTipHtml() const
+{
+    CMember* member = g_pMemberMgr ? g_pMemberMgr->memberBySeat(m_nSeatId) : nullptr;
+    const bool chinese = g_nLanguage == 0;
+    // Member texts come from spreadsheets and cards; they are shown as text,
+    // never interpreted as markup.
+    const auto text = [member](const QString CMember::*field) {
+        return member ? (member->*field).toHtmlEscaped() : QString();
+    };
+    QString photo = photoPath().toHtmlEscaped();
+    photo.replace(QLatin1Char('\''), QLatin1String("&#39;"));
+
+    QString html = QStringLiteral("<table vspace=10><tr><td><img src='");
+    html += photo;
+    html += QStringLiteral("' width=80 height=110></td>");
+    html += chinese ? QStringLiteral("<td valign=top><span>&nbsp;&nbsp;姓名：<font color=blue>")
+                    : QStringLiteral("<td valign=top><span>&nbsp;&nbsp;Name:<font color=blue>");
+    html += text(&CMember::m_strName);
+    html += QStringLiteral("</font></span><br/><br/>");
+    html += chinese ? QStringLiteral("<span>&nbsp;&nbsp;职位：<font color=blue>")
+                    : QStringLiteral("<span>&nbsp;&nbsp;Post:<font color=blue>");
+    html += text(&CMember::m_strCareer);
+    html += QStringLiteral("</font></span><br/><br/>");
+    html += chinese ? QStringLiteral("<span>&nbsp;&nbsp;座位信息：<font color=blue>")
+                    : QStringLiteral("<span>&nbsp;&nbsp;Seat Info:<font color=blue>");
+    html += text(&CMember::m_strOther);
+    html += QStringLiteral("</font></span></td>");
+    html += QStringLiteral("</table>");
+    return html;
 }
 
 void CArrangeSeat::updateToolTip()
 {
+    setToolTip(toolTipHtml());
+}
+
+void CArrangeSeat::save(QSqlQuery* query)
+{
+    if (!query)
+        return;
+    auto* owner = qobject_cast<CArrangeScene*>(scene());
+    query->prepare(QStringLiteral(
+        "INSERT OR REPLACE INTO CArrangeSeat (DAS_ItemID, DAS_SeatID, DAS_X, DAS_Y, DAS_Width, DAS_Height, "
+        "DAS_DisplayModel, DAS_SCENEID) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+    query->addBindValue(m_nItemId);
+    query->addBindValue(m_nSeatId);
+    query->addBindValue(pos().x());
+    query->addBindValue(pos().y());
+    query->addBindValue(width());
+    query->addBindValue(height());
+    query->addBindValue(m_nDisplayMode);
+    query->addBindValue(owner ? owner->m_nSceneId : 0);
+    query->exec();
 }

@@ -3,20 +3,86 @@
 
 #include "scene/CArrangeItem.h"
 
+#include <QString>
+
+// One delegate seat: the place of one conference unit, identified by its seat
+// id (the unit id of the host's reports). In scene layout it shows the unit
+// picture; in the meeting modes the live state chosen by its display mode.
 class CArrangeSeat : public CArrangeItem
 {
     Q_OBJECT
 public:
+    // What the painter reads of the running meeting for one seat.
+    struct State {
+        int workMode = USER_PROJECT;
+        int displayMode = SEAT_DISPLAY_MIC;
+        bool hasTemplate = true;
+        bool unitEnabled = true;
+        bool micEnabled = true;
+        bool signEnabled = true;
+        bool voteEnabled = true;
+        bool teaEnabled = true;
+        int unitType = 0;
+        int micState = 1;
+        int teaState = 0;
+        bool isSigned = false;
+        int voteKey = 0;
+        bool secretVote = false;
+        int voteMode = 0;
+        bool micOverlay = false;
+        bool teaOverlay = false;
+        bool showSeatIdInMeeting = false;
+        double levelOfDetail = 1.0;
+    };
+
+    // What one paint draws; icon indexes are those of the seat icon theme,
+    // -1 for none.
+    struct Choice {
+        bool closeUp = false;
+        int icon = -1;
+        int keyNumber = 0; // drawn over the icon when not 0
+        bool micMark = false;
+        bool teaMark = false;
+        bool label = false;
+    };
+
     CArrangeSeat();
 
-    CArrangeItem* clone() override;
+    CArrangeItem* duplicate() override;
     void copyTo(CArrangeItem* target) override;
+    CArrangeItem* clone() override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    void save(QSqlQuery* query) override;
 
     void updateToolTip();
 
+    // The seat's state as the neighbouring tables report it now.
+    State currentState() const;
+    // Pure choice of what to draw for a state.
+    static Choice choose(const State& state);
+    static int microphoneIcon(const State& state);
+    static int teaIcon(const State& state);
+    static int signIcon(const State& state);
+    static int voteIcon(const State& state, int* keyNumber = nullptr);
+
+    // The tooltip text, members' texts escaped.
+    QString toolTipHtml() const;
+    // The picture shown for the seat's member: the photo or the default one.
+    QString photoPath() const;
+    // The name under the seat and in the close-up.
+    QString displayName() const;
+
     int m_nSeatId;
     int m_nDisplayMode;
+    bool m_bTeaOverlay;
+    bool m_bMicOverlay;
+
+protected:
+    bool sceneEvent(QEvent* event) override;
+
+private:
+    void paintLabel(QPainter* painter);
+    void paintCloseUp(QPainter* painter);
 };
 
 #endif

@@ -1,19 +1,48 @@
 #include "scene/CArrangeView.h"
 
+#include "app/CUserMgr.h"
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "scene/CArrangeItem.h"
 #include "scene/CArrangeScene.h"
+#include "scene/CArrangeSeat.h"
+#include "scene/CPixmapFileCache.h"
+#include "tools/CAction_DeleteItem.h"
+#include "tools/CCentralWidget.h"
+#include "tools/CTool.h"
+#include "tools/CToolMgr.h"
 
+#include <QKeyEvent>
+#include <QPainter>
+#include <QWheelEvent>
 #include <QtMath>
+
+int g_nEscapeCount = 0;
 
 CArrangeView::CArrangeView(QWidget* parent)
     : QGraphicsView(parent)
     , m_pScene(nullptr)
     , m_nZoom(150)
     , m_bShowSeatId(false)
+    , m_centerPoint(0, 0)
 {
+    setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    setDragMode(QGraphicsView::RubberBandDrag);
+    setOptimizationFlags(QGraphicsView::DontSavePainterState);
+    // Host reports repaint single seats; only what changed is repainted. The
+    // background picture is pinned to the visible area (drawBackground), so
+    // partial repaints stay consistent with it.
+    setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
+    setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
+
     m_pScene = new CArrangeScene(this);
     m_pScene->setSceneRect(0, 0, 5000, 5000);
     m_pScene->m_pView = this;
     setScene(m_pScene);
+    m_nZoom = 150;
+
+    if (g_pToolMgr)
+        connect(g_pToolMgr, &CToolMgr::si_setTool, this, &CArrangeView::sl_ToolChange);
 }
 
 CArrangeView::~CArrangeView()
@@ -30,9 +59,14 @@ double CArrangeView::zoomToScale(int zoom)
     return qPow(2.0, (zoom - 150) / 50.0);
 }
 
+double CArrangeView::scaleFactor() const
+{
+    return zoomToScale(m_nZoom);
+}
+
 void CArrangeView::applyZoom()
 {
-    const double s = zoomToScale(m_nZoom);
+    const double s = scaleFactor();
     setTransform(QTransform::fromScale(s, s));
 }
 
@@ -42,7 +76,222 @@ void CArrangeView::applyZoomAndCenter()
     centerOn(m_centerPoint);
 }
 
-// Filled in once the property panel exists.
+void CArrangeView::zoomOut(int step)
+{
+    m_nZoom -= step;
+    if (m_nZoom < kMinWheelZoom)
+        m_nZoom = kMinWheelZoom;
+    applyZoom();
+}
+
+void CArrangeView::zoomIn(int step)
+{
+    m_nZoom += step;
+    if (m_nZoom > kMaxWheelZoom)
+        m_nZoom = kMaxWheelZoom;
+    applyZoom();
+}
+
+void CArrangeView::combinedPropertyMask(const QList<QGraphicsItem*>& items, bool mask[48])
+{
+    for (int i = 0; i < PROP_COUNT; ++i)
+        mask[i] = !items.isEmpty();
+    for (QGraphicsItem* gi : items) {
+        auto* item = dynamic_cast<CArrangeItem*>(gi);
+        for (int i = 0; i < PROP_COUNT; ++i)
+            mask[i] = mask[i] && item && item->propertyMask()[i];
+    }
+}
+
+// The property panel is built by its own subsystem; until it exists the
+// selection has nowhere to be shown.
 void CArrangeView::updatePropertyPanel()
 {
+}
+
+void CArrangeView::sl_ToolChange(int nIndex)
+{
+    setDragMode(nIndex == TOOL_HAND ? QGraphicsView::ScrollHandDrag : QGraphicsView::RubberBandDrag);
+    // The numbering tool shows its own cursor.
+    if (nIndex != TOOL_CUSOR && g_pMainWindow && g_pMainWindow->centralArea())
+        g_pMainWindow->centralArea()->setCursor(Qt::ArrowCursor);
+}
+
+void CArrangeView::mousePressEvent(QMouseEvent* event)
+{
+    // A press with the hand tool must neither select nor move items.
+    setInteractive(!g_pToolMgr || g_pToolMgr->currentIndex() != TOOL_HAND);
+    if (g_pToolMgr)
+        g_pToolMgr->mousePressEvent(this, event);
+    QGraphicsView::mousePressEvent(event);
+}
+
+void CArrangeView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (g_pToolMgr)
+        g_pToolMgr->mouseMoveEvent(this, event);
+    QGraphicsView::mouseMoveEvent(event);
+}
+
+void CArrangeView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (g_pToolMgr)
+        g_pToolMgr->mouseReleaseEvent(this, event);
+    QGraphicsView::mouseReleaseEvent(event);
+    updatePropertyPanel();
+    setInteractive(true);
+}
+
+void CArrangeView::wheelEvent(QWheelEvent* event)
+{
+    if (g_pToolMgr)
+        g_pToolMgr->wheelEvent(this, event);
+    // The wheel zooms and never scrolls; the numbering tool uses it itself.
+    if (!g_pToolMgr || g_pToolMgr->currentIndex() != TOOL_CUSOR) {
+        if (event->angleDelta().y() > 0)
+            zoomIn(kWheelStep);
+        else
+            zoomOut(kWheelStep);
+    }
+    event->accept();
+}
+
+void CArrangeView::resizeEvent(QResizeEvent* event)
+{
+    QGraphicsView::resizeEvent(event);
+}
+
+void CArrangeView::scrollContentsBy(int dx, int dy)
+{
+    QGraphicsView::scrollContentsBy(dx, dy);
+    // Scrolling moves the items but not the pinned background picture.
+    if (!m_strBackgroundPicture.isEmpty())
+        viewport()->update();
+}
+
+void CArrangeView::drawBackground(QPainter* painter, const QRectF& rect)
+{
+    QGraphicsView::drawBackground(painter, rect);
+    if (m_strBackgroundPicture.isEmpty())
+        return;
+    const QPixmap picture = CPixmapFileCache::instance().pixmap(m_strBackgroundPicture);
+    if (picture.isNull())
+        return;
+    // The picture fills the visible area whatever the zoom or scroll
+    // position; a partial repaint draws the matching part of it.
+    const QRectF visible = mapToScene(viewport()->rect()).boundingRect();
+    painter->drawPixmap(visible, picture, QRectF(picture.rect()));
+}
+
+void CArrangeView::deleteSelection()
+{
+    if (!m_pScene)
+        return;
+    QMap<QGraphicsItem*, int> deleted;
+    const QList<QGraphicsItem*> selection = m_pScene->selectedItems();
+    for (QGraphicsItem* gi : selection) {
+        auto* item = dynamic_cast<CArrangeItem*>(gi);
+        if (item && item->m_nType == ITEM_SEAT) {
+            auto* seat = static_cast<CArrangeSeat*>(item);
+            const int id = seat->m_nSeatId;
+            deleted[gi] = id;
+            if (m_pScene->seatById(id) == seat)
+                m_pScene->setSeatId(id, nullptr);
+        } else {
+            deleted[gi] = 0;
+        }
+        m_pScene->removeItem(gi);
+    }
+    new CAction_DeleteItem(deleted);
+    m_pScene->clearSelection();
+    // A later Ctrl+D must not duplicate items that are off the scene.
+    if (g_pToolMgr)
+        g_pToolMgr->m_copiedItems.clear();
+}
+
+void CArrangeView::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    const bool ctrl = mods.testFlag(Qt::ControlModifier);
+    const bool shift = mods.testFlag(Qt::ShiftModifier);
+    const int mode = g_pUserMgr ? int(g_pUserMgr->currentMode()) : int(USER_PROJECT);
+    const bool control = mode == USER_CONSUMER;
+
+    auto forward = [this, event]() {
+        if (g_pToolMgr)
+            g_pToolMgr->keyPressEvent(this, event);
+        QGraphicsView::keyPressEvent(event);
+    };
+
+    switch (key) {
+    case Qt::Key_Escape:
+        if (g_pToolMgr) {
+            if (g_nEscapeCount % 2 == 0)
+                g_pToolMgr->setTool(TOOL_HAND);
+            else if (mode == USER_CONSUMER)
+                g_pToolMgr->setTool(TOOL_CONSELECT);
+            else if (mode == USER_EDIT)
+                g_pToolMgr->setTool(TOOL_EDITSELECT);
+            else
+                g_pToolMgr->setTool(TOOL_SELECT);
+        }
+        ++g_nEscapeCount;
+        applyZoom();
+        forward();
+        return;
+    case Qt::Key_Delete:
+        // Nothing may vanish from a running meeting's pages.
+        if (control)
+            return;
+        deleteSelection();
+        forward();
+        return;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        if (control) {
+            // Paging through a PDF item belongs to that item; it is reached
+            // once the PDF item exists.
+            return;
+        }
+        const qreal step = shift ? 10 : 1;
+        const QList<QGraphicsItem*> selection = m_pScene ? m_pScene->selectedItems() : QList<QGraphicsItem*>();
+        for (QGraphicsItem* item : selection) {
+            if (key == Qt::Key_Up)
+                item->setY(item->y() - step);
+            else if (key == Qt::Key_Down)
+                item->setY(item->y() + step);
+            else if (key == Qt::Key_Left)
+                item->setX(item->x() - step);
+            else
+                item->setX(item->x() + step);
+        }
+        return;
+    }
+    default:
+        break;
+    }
+
+    if (ctrl && key == Qt::Key_A) {
+        if (m_pScene) {
+            const QList<QGraphicsItem*> all = m_pScene->items();
+            for (QGraphicsItem* item : all)
+                item->setSelected(true);
+        }
+    } else if (ctrl && key == Qt::Key_Z) {
+        if (!control) {
+            if (auto* scene = qobject_cast<CArrangeScene*>(currentScene()))
+                scene->m_history.undo();
+        }
+    } else if (ctrl && key == Qt::Key_Y) {
+        if (!control) {
+            if (auto* scene = qobject_cast<CArrangeScene*>(currentScene()))
+                scene->m_history.redo();
+        }
+    }
+    // Ctrl+D (duplicate the copied items) and F1 (the manual) are handled by
+    // the tool manager and the main window once they offer them.
+    forward();
 }

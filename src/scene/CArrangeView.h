@@ -2,14 +2,25 @@
 #define KEL_SCENE_CARRANGEVIEW_H
 
 #include <QGraphicsView>
+#include <QPointF>
+#include <QString>
 
 class CArrangeScene;
+class QGraphicsItem;
 
-// A tab page: the view that creates and owns one scene.
+// Escape presses in all views; its parity picks the next Escape's tool.
+extern int g_nEscapeCount;
+
+// A tab page: the view that creates and owns one scene. Mouse, key and wheel
+// events go to the current editing tool before the view handles them.
 class CArrangeView : public QGraphicsView
 {
     Q_OBJECT
 public:
+    static constexpr int kMinWheelZoom = 100;
+    static constexpr int kMaxWheelZoom = 300;
+    static constexpr int kWheelStep = 6;
+
     explicit CArrangeView(QWidget* parent = nullptr);
     ~CArrangeView() override;
 
@@ -17,15 +28,37 @@ public:
 
     // Scale 1 is zoom 150; each 50 doubles or halves the scale.
     static double zoomToScale(int zoom);
+    double scaleFactor() const;
     void applyZoom();
     void applyZoomAndCenter();
+    void zoomOut(int step);
+    void zoomIn(int step);
     void updatePropertyPanel();
+
+    // Entry i is true when entry i of every item's property mask is true.
+    static void combinedPropertyMask(const QList<QGraphicsItem*>& items, bool mask[48]);
+
+    // Takes the selection off the scene as one undoable deletion.
+    void deleteSelection();
 
     CArrangeScene* m_pScene;
     int m_nZoom;
-    QPointF m_centerPoint;
     QString m_strBackgroundPicture;
     bool m_bShowSeatId;
+    QPointF m_centerPoint;
+
+public Q_SLOTS:
+    void sl_ToolChange(int nIndex);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
+    void scrollContentsBy(int dx, int dy) override;
 };
 
 #endif

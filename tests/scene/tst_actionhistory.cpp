@@ -1,0 +1,248 @@
+#include "support/KelTestSupport.h"
+
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "scene/CAction_Move.h"
+#include "scene/CActionHistory.h"
+#include "scene/CArrangeScene.h"
+#include "scene/CArrangeSeat.h"
+#include "scene/CArrangeView.h"
+#include "scene/CTaskTab.h"
+#include "scene/IActionBase.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// A command that only counts how often it was applied and freed.
+struct Counters {
+    int redos = 0;
+    int undos = 0;
+    int deleted = 0;
+};
+
+class CountingAction : public IActionBase
+{
+public:
+    CountingAction(Counters* c, const QString& text, int tag)
+        : m_c(c)
+        , m_tag(tag)
+    {
+        m_strText = text;
+    }
+    ~CountingAction() override { ++m_c->deleted; }
+    void redo() override { ++m_c->redos; }
+    void undo() override { ++m_c->undos; }
+
+    Counters* m_c;
+    int m_tag;
+};
+
+int tagAt(const CActionHistory& h, int i)
+{
+    return static_cast<CountingAction*>(h.m_actions[size_t(i)])->m_tag;
+}
+
+}
+
+class TestActionHistory : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        KelTest::initGlobals(m_dir);
+    }
+
+    // The history keeps the newest 20 commands and never more.
+    void limitsOfTheHistory_data()
+    {
+        QTest::addColumn<int>("pushes");
+        QTest::addColumn<int>("undosBefore");
+        QTest::addColumn<int>("expectedCount");
+        QTest::addColumn<int>("expectedDeleted");
+        QTest::addColumn<int>("expectedOldestTag");
+        QTest::newRow("25 pushes keep the last 20") << 25 << 0 << 20 << 5 << 5;
+        QTest::newRow("exactly 20 drop none") << 20 << 0 << 20 << 0 << 0;
+        QTest::newRow("21st drops the oldest") << 21 << 0 << 20 << 1 << 1;
+    }
+    void limitsOfTheHistory()
+    {
+        QFETCH(int, pushes);
+        QFETCH(int, expectedCount);
+        QFETCH(int, expectedDeleted);
+        QFETCH(int, expectedOldestTag);
+        Counters c;
+        {
+            CActionHistory h;
+            for (int i = 0; i < pushes; ++i)
+                h.push(new CountingAction(&c, QStringLiteral("Move Item"), i));
+            QCOMPARE(h.count(), expectedCount);
+            QCOMPARE(h.m_nIndex, expectedCount);
+            QCOMPARE(c.deleted, expectedDeleted);
+            QCOMPARE(tagAt(h, 0), expectedOldestTag);
+        }
+        // The history frees what it still held.
+        QCOMPARE(c.deleted, pushes);
+    }
+
+    void twentyFiveMovesGiveTwentyUndos()
+    {
+        Counters c;
+        CActionHistory h;
+        for (int i = 0; i < 25; ++i)
+            h.push(new CountingAction(&c, QStringLiteral("Move Item"), i));
+        for (int i = 0; i < 20; ++i)
+            h.undo();
+        QCOMPARE(c.undos, 20);
+        QCOMPARE(h.m_nIndex, 0);
+        h.undo(); // the 21st does nothing
+        QCOMPARE(c.undos, 20);
+        QCOMPARE(h.m_nIndex, 0);
+        for (int i = 0; i < 25; ++i)
+            h.redo();
+        QCOMPARE(c.redos, 20);
+        QCOMPARE(h.m_nIndex, 20);
+    }
+
+    void pushAfterUndosDropsTheRedoTail()
+    {
+        Counters c;
+        CActionHistory h;
+        for (int i = 0; i < 5; ++i)
+            h.push(new CountingAction(&c, QStringLiteral("Move Item"), i));
+        h.undo();
+        h.undo();
+        h.push(new CountingAction(&c, QStringLiteral("Move Item"), 99));
+        QCOMPARE(h.count(), 4);
+        QCOMPARE(h.m_nIndex, 4);
+        QCOMPARE(c.deleted, 2);
+        QCOMPARE(tagAt(h, 3), 99);
+        h.redo();
+        QCOMPARE(c.redos, 0);
+    }
+
+    void fullHistoryAfterUndosKeepsTheOldest()
+    {
+        Counters c;
+        CActionHistory h;
+        for (int i = 0; i < 20; ++i)
+            h.push(new CountingAction(&c, QStringLiteral("Move Item"), i));
+        for (int i = 0; i < 3; ++i)
+            h.undo();
+        h.push(new CountingAction(&c, QStringLiteral("Move Item"), 99));
+        QCOMPARE(h.count(), 18);
+        QCOMPARE(h.m_nIndex, 18);
+        QCOMPARE(tagAt(h, 0), 0);
+        QCOMPARE(tagAt(h, 17), 99);
+        QCOMPARE(c.deleted, 3);
+    }
+
+    void undoAndRedoTexts()
+    {
+        Counters c;
+        CActionHistory h;
+        QStringList undo, redo;
+        h.undoTexts(undo);
+        h.redoTexts(redo);
+        QVERIFY(undo.isEmpty());
+        QVERIFY(redo.isEmpty());
+
+        h.push(new CountingAction(&c, QStringLiteral("Move Item"), 0));
+        h.push(new CountingAction(&c, QStringLiteral("Set Item FillColor"), 1));
+        h.push(new CountingAction(&c, QStringLiteral("Move Item"), 2));
+        h.undo();
+        h.undoTexts(undo);
+        h.redoTexts(redo);
+        QCOMPARE(undo, QStringList({"Move Item", "Set Item FillColor"}));
+        QCOMPARE(redo, QStringList({"Move Item"}));
+
+        // Redo texts run from the newest down to the next redo.
+        h.undo();
+        QStringList redo2;
+        h.redoTexts(redo2);
+        QCOMPARE(redo2, QStringList({"Move Item", "Set Item FillColor"}));
+        // The lists are appended to, not replaced.
+        QStringList appended = {"x"};
+        h.undoTexts(appended);
+        QCOMPARE(appended, QStringList({"x", "Move Item"}));
+    }
+
+    void clearFreesEverything()
+    {
+        Counters c;
+        CActionHistory h;
+        for (int i = 0; i < 4; ++i)
+            h.push(new CountingAction(&c, QStringLiteral("Move Item"), i));
+        h.undo();
+        h.clear();
+        QCOMPARE(c.deleted, 4);
+        QCOMPARE(h.count(), 0);
+        QCOMPARE(h.m_nIndex, 0);
+        h.undo();
+        h.redo();
+        QCOMPARE(c.undos, 1);
+        QCOMPARE(c.redos, 0);
+    }
+
+    // A move of three items records itself on the current scene; undo puts
+    // each item back and keeps the selection, redo moves them again.
+    void moveCommandOnTheCurrentScene()
+    {
+        MainWindow window;
+        g_pMainWindow = &window;
+        CArrangeView* view = window.sceneTabWidget()->addScene(QStringLiteral("s"));
+        CArrangeScene* scene = view->arrangeScene();
+        QCOMPARE(currentScene(), scene);
+
+        QList<CArrangeSeat*> seats;
+        QMap<QGraphicsItem*, QPointF> oldPos, newPos;
+        for (int i = 0; i < 3; ++i) {
+            CArrangeSeat* s = scene->addSeat(QPointF(100 + 60 * i, 100));
+            seats.append(s);
+            oldPos[s] = s->pos();
+            s->setPos(s->pos() + QPointF(5, 7 * i));
+            newPos[s] = s->pos();
+        }
+        seats[1]->setSelected(true);
+
+        auto* move = new CAction_Move(oldPos, newPos);
+        QCOMPARE(move->m_strText, QStringLiteral("Move Item"));
+        QCOMPARE(scene->m_history.count(), 1);
+        QCOMPARE(scene->m_history.m_actions[0], move);
+
+        scene->m_history.undo();
+        for (CArrangeSeat* s : seats)
+            QCOMPARE(s->pos(), oldPos[s]);
+        QCOMPARE(scene->selectedItems(), QList<QGraphicsItem*>{seats[1]});
+        scene->m_history.redo();
+        for (CArrangeSeat* s : seats)
+            QCOMPARE(s->pos(), newPos[s]);
+
+        // Twenty-five moves through the real command keep twenty.
+        for (int i = 0; i < 25; ++i)
+            new CAction_Move(oldPos, newPos);
+        QCOMPARE(scene->m_history.count(), 20);
+        g_pMainWindow = nullptr;
+    }
+
+    void moveWithoutCurrentSceneIsNotRecorded()
+    {
+        QVERIFY(!g_pMainWindow);
+        CArrangeView view;
+        CArrangeSeat* seat = view.arrangeScene()->addSeat(QPointF(10, 10));
+        QMap<QGraphicsItem*, QPointF> a{{seat, QPointF(0, 0)}}, b{{seat, QPointF(1, 1)}};
+        new CAction_Move(a, b);
+        QCOMPARE(view.arrangeScene()->m_history.count(), 0);
+        // The orphan is freed once control returns to the event loop.
+        QCoreApplication::processEvents();
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QTEST_MAIN(TestActionHistory)
+#include "tst_actionhistory.moc"
