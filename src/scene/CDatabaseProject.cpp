@@ -5,6 +5,7 @@
 #include "scene/CArrangeColumn.h"
 #include "scene/CArrangeDynamicText.h"
 #include "scene/CArrangeEllipse.h"
+#include "scene/CArrangeHostItem.h"
 #include "scene/CArrangeItem.h"
 #include "scene/CArrangePrjPie.h"
 #include "scene/CArrangeRect.h"
@@ -491,6 +492,7 @@ void CDatabaseProject::loadSceneItems(CArrangeScene* scene)
     loadPrjPies(scene);
     loadStaticTexts(scene);
     loadDynamicTexts(scene);
+    loadHosts(scene);
 }
 
 void CDatabaseProject::loadSeats(CArrangeScene* scene)
@@ -690,6 +692,21 @@ void CDatabaseProject::loadDynamicTexts(CArrangeScene* scene)
         scene->addLiveItem(text);
         scene->addItem(text);
         raiseCounter(g_itemIdCounter, text->m_nItemId);
+    }
+    m_pQuery->finish();
+}
+
+void CDatabaseProject::loadHosts(CArrangeScene* scene)
+{
+    if (!prepareSelect(QStringLiteral("SELECT HOST_ID, HOST_X, HOST_Y, HOST_Width, HOST_Height FROM CArrangeHost "
+                                      "WHERE HOST_SCENEID = ?"),
+                       {scene->m_nSceneId}))
+        return;
+    while (m_pQuery->next()) {
+        auto* host = constructLoaded<CArrangeHostItem>(g_itemIdCounter);
+        readGeometry(host, m_pQuery);
+        scene->addItem(host);
+        raiseCounter(g_itemIdCounter, host->m_nItemId);
     }
     m_pQuery->finish();
 }

@@ -74,6 +74,7 @@ public:
     void loadPrjPies(CArrangeScene* scene);
     void loadStaticTexts(CArrangeScene* scene);
     void loadDynamicTexts(CArrangeScene* scene);
+    void loadHosts(CArrangeScene* scene);
 
     // Value rules of stored rows.
     static QColor opaqueColor(const QVariant& value);
