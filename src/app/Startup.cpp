@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "host/CHost.h"
 #include "scene/CFindData.h"
+#include "scene/CArrangePDF.h"
 
 #include <QApplication>
 #include <QFont>
@@ -37,4 +38,5 @@ void prepareApplication(const QString& appDir)
 
 void finishStartup()
 {
+    writePdfConverterConfig();
 }

@@ -14,6 +14,9 @@
 #include "scene/CArrangeRect.h"
 #include "scene/CArrangeSeat.h"
 #include "scene/CArrangeStaticText.h"
+#include "scene/CArrangePDF.h"
+#include "scene/CArrangePixmap.h"
+#include "scene/CArrangeText.h"
 #include "scene/CArrangeView.h"
 #include "tools/CAction_SeatType.h"
 
@@ -132,6 +135,21 @@ CArrangeHostItem* CArrangeScene::addHostItem(const QPointF& pt)
     return placeCentred(new CArrangeHostItem, pt);
 }
 
+CArrangePixmap* CArrangeScene::addPixmap(const QPointF& pt)
+{
+    return placeCentred(new CArrangePixmap, pt);
+}
+
+CArrangePDF* CArrangeScene::addPDF(const QPointF& pt)
+{
+    return placeCentred(new CArrangePDF, pt);
+}
+
+CArrangeText* CArrangeScene::addText(const QPointF& pt)
+{
+    return placeCentred(new CArrangeText, pt);
+}
+
 void CArrangeScene::addLiveItem(CArrangeItem* item)
 {
     if (item)
@@ -142,10 +160,20 @@ void CArrangeScene::updateLiveItems()
 {
     // The list keeps items that an edit took off the scene; only those still
     // on it are repainted.
-    for (CArrangeItem* item : qAsConst(m_liveItems)) {
-        if (item->scene() == this)
+    for (const QPointer<CArrangeItem>& item : qAsConst(m_liveItems)) {
+        if (item && item->scene() == this)
             item->update(QRectF());
     }
+}
+
+QList<CArrangeItem*> CArrangeScene::liveItems() const
+{
+    QList<CArrangeItem*> items;
+    for (const QPointer<CArrangeItem>& item : m_liveItems) {
+        if (item)
+            items.append(item.data());
+    }
+    return items;
 }
 
 void CArrangeScene::setDisplayMode(const QList<QGraphicsItem*>& items, int mode)

@@ -5,12 +5,15 @@
 
 #include <QGraphicsScene>
 #include <QList>
+#include <QPointer>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QString>
 
 class CArrangeHostItem;
 class CArrangeItem;
+class CArrangePDF;
+class CArrangePixmap;
 class CArrangeSeat;
 class CArrangeRect;
 class CArrangeEllipse;
@@ -18,6 +21,7 @@ class CArrangeStaticText;
 class CArrangeDynamicText;
 class CArrangeColumn;
 class CArrangePrjPie;
+class CArrangeText;
 class CArrangeView;
 class QSqlQuery;
 
@@ -46,11 +50,15 @@ public:
     CArrangeColumn* addColumn(const QPointF& pt);
     CArrangePrjPie* addPrjPie(const QPointF& pt);
     CArrangeHostItem* addHostItem(const QPointF& pt);
+    CArrangePixmap* addPixmap(const QPointF& pt);
+    CArrangePDF* addPDF(const QPointF& pt);
+    CArrangeText* addText(const QPointF& pt);
 
     // Live items
     void addLiveItem(CArrangeItem* item);
     void updateLiveItems();
-    const QList<CArrangeItem*>& liveItems() const { return m_liveItems; }
+    // The listed items that still exist.
+    QList<CArrangeItem*> liveItems() const;
 
     void displayAllSeatsMic();
     void displayAllSeatsSign();
@@ -88,7 +96,9 @@ public:
     QString m_strName;
     CArrangeView* m_pView;
     CArrangeSeat* m_seats[kSeatTableSize];
-    QList<CArrangeItem*> m_liveItems;
+    // Guarded: a deleted item's command may free a listed item, and the list
+    // is never trimmed by edits.
+    QList<QPointer<CArrangeItem>> m_liveItems;
     QProcess m_pdfProcess;
     QProgressDialog m_pdfProgress;
     int m_nPageKind;

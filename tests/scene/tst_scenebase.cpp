@@ -165,7 +165,9 @@ private Q_SLOTS:
         view.arrangeScene()->removeItem(item);
         view.arrangeScene()->updateLiveItems(); // a removed item stays listed and is skipped
         QCOMPARE(view.arrangeScene()->liveItems().size(), 1);
-        delete item;
+        delete item; // freed by an undo command that was dropped, say
+        view.arrangeScene()->updateLiveItems();
+        QVERIFY(view.arrangeScene()->liveItems().isEmpty());
     }
 
     void copyFromDuplicateSeatIds()

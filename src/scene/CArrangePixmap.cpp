@@ -1,0 +1,86 @@
+#include "scene/CArrangePixmap.h"
+
+#include "scene/CPictureCache.h"
+#include "scene/PictureFiles.h"
+
+#include <QGraphicsScene>
+#include <QPainter>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include "scene/CArrangeScene.h"
+
+CArrangePixmap::CArrangePixmap()
+    : CArrangeItem(nullptr)
+{
+    setZValue(-1);
+    setWidth(100);
+    setHeight(100);
+    m_strPicturePath = defaultPicture();
+    m_propertyMask[PROP_SIZE] = true;
+    m_propertyMask[PROP_PICTURE] = true;
+    m_propertyMask[PROP_DYNAMICTYPE] = false;
+}
+
+const QString& CArrangePixmap::defaultPicture()
+{
+    static const QString path = QStringLiteral(":/images/skin/TP_Image-N.png");
+    return path;
+}
+
+void CArrangePixmap::copyTo(CArrangeItem* target)
+{
+    // The picture path is not copied: a copy of the item gets its own file
+    // (see clone), never a second reference to this item's file.
+    CArrangeItem::copyTo(target);
+}
+
+QString CArrangePixmap::shownPicturePath() const
+{
+    if (PictureFiles::isAllowedPicturePath(m_strPicturePath))
+        return PictureFiles::normalisedPath(m_strPicturePath);
+    return defaultPicture();
+}
+
+CArrangeItem* CArrangePixmap::clone()
+{
+    auto* copy = new CArrangePixmap;
+    copyTo(copy);
+    if (m_strPicturePath.isEmpty()) {
+        delete copy;
+        return nullptr;
+    }
+    // The copy shows what this item shows; it lands where a newly chosen
+    // picture would, so a clone made in the scene layout stays with it.
+    copy->m_strPicturePath = PictureFiles::copyPictureInto(shownPicturePath(), PictureFiles::currentImageFolder());
+    return copy;
+}
+
+void CArrangePixmap::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    CPictureCache::draw(painter, QRect(0, 0, int(width()), int(height())), shownPicturePath());
+    CArrangeItem::paint(painter, option, widget);
+}
+
+QString CArrangePixmap::pictureSuffix(const QString& path)
+{
+    return PictureFiles::pictureSuffix(path);
+}
+
+void CArrangePixmap::save(QSqlQuery* query)
+{
+    if (!query)
+        return;
+    query->prepare(QStringLiteral(
+        "INSERT OR REPLACE INTO CArrangePixmap (AP_PixmapID, AP_X, AP_Y, AP_Width, AP_Height, "
+        "AP_LoadPicture, AP_SCENEID) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    query->addBindValue(m_nItemId);
+    query->addBindValue(pos().x());
+    query->addBindValue(pos().y());
+    query->addBindValue(width());
+    query->addBindValue(height());
+    query->addBindValue(m_strPicturePath);
+    auto* owner = dynamic_cast<CArrangeScene*>(scene());
+    query->addBindValue(owner ? owner->m_nSceneId : 0);
+    query->exec();
+}
