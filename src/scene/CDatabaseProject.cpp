@@ -7,11 +7,14 @@
 #include "scene/CArrangeEllipse.h"
 #include "scene/CArrangeHostItem.h"
 #include "scene/CArrangeItem.h"
+#include "scene/CArrangePDF.h"
+#include "scene/CArrangePixmap.h"
 #include "scene/CArrangePrjPie.h"
 #include "scene/CArrangeRect.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
 #include "scene/CArrangeStaticText.h"
+#include "scene/CArrangeText.h"
 #include "scene/CArrangeView.h"
 #include "scene/FontWeight.h"
 
@@ -492,7 +495,13 @@ void CDatabaseProject::loadSceneItems(CArrangeScene* scene)
     loadPrjPies(scene);
     loadStaticTexts(scene);
     loadDynamicTexts(scene);
+    loadPixmaps(scene);
+    // Device keypads and design buttons (camera, projector, DVD keypads,
+    // ellipse and rectangle buttons) load here once their classes exist.
+    loadTexts(scene);
     loadHosts(scene);
+    // Picture buttons, then sign-in and vote buttons, load here.
+    loadPDFs(scene);
 }
 
 void CDatabaseProject::loadSeats(CArrangeScene* scene)
@@ -707,6 +716,71 @@ void CDatabaseProject::loadHosts(CArrangeScene* scene)
         readGeometry(host, m_pQuery);
         scene->addItem(host);
         raiseCounter(g_itemIdCounter, host->m_nItemId);
+    }
+    m_pQuery->finish();
+}
+
+void CDatabaseProject::loadPixmaps(CArrangeScene* scene)
+{
+    if (!prepareSelect(QStringLiteral("SELECT AP_PixmapID, AP_X, AP_Y, AP_Width, AP_Height, AP_LoadPicture "
+                                      "FROM CArrangePixmap WHERE AP_SCENEID = ?"),
+                       {scene->m_nSceneId}))
+        return;
+    while (m_pQuery->next()) {
+        auto* pixmap = constructLoaded<CArrangePixmap>(g_itemIdCounter);
+        readGeometry(pixmap, m_pQuery);
+        pixmap->m_strPicturePath = m_pQuery->value(5).toString();
+        scene->addItem(pixmap);
+        raiseCounter(g_itemIdCounter, pixmap->m_nItemId);
+    }
+    m_pQuery->finish();
+}
+
+void CDatabaseProject::loadTexts(CArrangeScene* scene)
+{
+    // The size is set before the position, as the columns come.
+    if (!prepareSelect(QStringLiteral("SELECT TEXT_ID, TEXT_Width, TEXT_Height, TEXT_X, TEXT_Y, TEXT_IP, TEXT_Box, "
+                                      "TEXT_Text, TEXT_Family, TEXT_Bold, TEXT_Italic, TEXT_FontSize "
+                                      "FROM CArrangeText WHERE TEXT_SCENEID = ?"),
+                       {scene->m_nSceneId}))
+        return;
+    while (m_pQuery->next()) {
+        auto* text = constructLoaded<CArrangeText>(g_itemIdCounter);
+        text->m_nItemId = m_pQuery->value(0).toInt();
+        text->setWidth(m_pQuery->value(1).toDouble());
+        text->setHeight(m_pQuery->value(2).toDouble());
+        text->setX(m_pQuery->value(3).toDouble());
+        text->setY(m_pQuery->value(4).toDouble());
+        text->m_strIP = m_pQuery->value(5).toString();
+        text->m_nBoxCount = m_pQuery->value(6).toInt();
+        text->m_strText = m_pQuery->value(7).toString();
+        text->m_strFamily = m_pQuery->value(8).toString();
+        text->m_bBold = nonZeroFlag(m_pQuery->value(9));
+        text->m_bItalic = nonZeroFlag(m_pQuery->value(10));
+        text->m_nPointSize = m_pQuery->value(11).toInt();
+        scene->addItem(text);
+        raiseCounter(g_itemIdCounter, text->m_nItemId);
+    }
+    m_pQuery->finish();
+}
+
+void CDatabaseProject::loadPDFs(CArrangeScene* scene)
+{
+    if (!prepareSelect(QStringLiteral("SELECT PDF_ID, PDF_X, PDF_Y, PDF_Weight, PDF_Height, PDF_ImgNum "
+                                      "FROM CArrangePDF WHERE PDF_SCENEID = ?"),
+                       {scene->m_nSceneId}))
+        return;
+    while (m_pQuery->next()) {
+        auto* pdf = constructLoaded<CArrangePDF>(g_itemIdCounter);
+        pdf->m_nItemId = m_pQuery->value(0).toInt();
+        pdf->setX(m_pQuery->value(1).toDouble());
+        pdf->setY(m_pQuery->value(2).toDouble());
+        pdf->setWidth(qRound(m_pQuery->value(3).toDouble()));
+        pdf->setHeight(qRound(m_pQuery->value(4).toDouble()));
+        pdf->m_nPage = m_pQuery->value(5).toInt();
+        pdf->loadPage();
+        scene->addItem(pdf);
+        raiseCounter(g_itemIdCounter, pdf->m_nItemId);
     }
     m_pQuery->finish();
 }

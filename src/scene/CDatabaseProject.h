@@ -74,7 +74,10 @@ public:
     void loadPrjPies(CArrangeScene* scene);
     void loadStaticTexts(CArrangeScene* scene);
     void loadDynamicTexts(CArrangeScene* scene);
+    void loadPixmaps(CArrangeScene* scene);
+    void loadTexts(CArrangeScene* scene);
     void loadHosts(CArrangeScene* scene);
+    void loadPDFs(CArrangeScene* scene);
 
     // Value rules of stored rows.
     static QColor opaqueColor(const QVariant& value);

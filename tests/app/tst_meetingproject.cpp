@@ -12,6 +12,9 @@
 #include "scene/CArrangeDynamicText.h"
 #include "scene/CArrangeEllipse.h"
 #include "scene/CArrangeHostItem.h"
+#include "scene/CArrangePDF.h"
+#include "scene/CArrangePixmap.h"
+#include "scene/CArrangeText.h"
 #include "scene/CArrangePrjPie.h"
 #include "scene/CArrangeRect.h"
 #include "scene/CArrangeScene.h"
@@ -57,8 +60,19 @@ QString describe(CArrangeItem* item)
                     .arg(item->zValue());
     if (auto* s = dynamic_cast<CArrangeSeat*>(item))
         return d + QStringLiteral("seat %1 mode %2").arg(s->m_nSeatId).arg(s->m_nDisplayMode);
-    if (auto* h = dynamic_cast<CArrangeHostItem*>(item))
+    if (dynamic_cast<CArrangeHostItem*>(item))
         return d + QStringLiteral("host");
+    if (auto* p = dynamic_cast<CArrangePixmap*>(item))
+        return d + QStringLiteral("pixmap ") + p->m_strPicturePath;
+    if (auto* p = dynamic_cast<CArrangePDF*>(item))
+        return d + QStringLiteral("pdf page %1").arg(p->m_nPage);
+    if (auto* t = dynamic_cast<CArrangeText*>(item))
+        return d + QStringLiteral("screen %1 %2 %3 %4 %5 %6 %7")
+                       .arg(t->m_strIP, t->m_strText, t->m_strFamily)
+                       .arg(t->m_bBold)
+                       .arg(t->m_bItalic)
+                       .arg(t->m_nPointSize)
+                       .arg(t->m_nBoxCount);
     if (auto* t = dynamic_cast<CArrangeDynamicText*>(item))
         return d + QStringLiteral("dynamic %1 %2 %3 %4 %5 %6")
                        .arg(t->m_nDynamicType)
@@ -106,6 +120,7 @@ QString describe(CArrangeItem* item)
     return d + kind;
 }
 
+// Sorted: loading stacks items by table, so only the set is compared here.
 QStringList describeScene(CArrangeScene* scene)
 {
     QStringList out;
@@ -113,6 +128,7 @@ QStringList describeScene(CArrangeScene* scene)
         if (auto* item = dynamic_cast<CArrangeItem*>(gi))
             out.append(describe(item));
     }
+    out.sort();
     return out;
 }
 
@@ -190,6 +206,26 @@ void fillPage(CArrangeScene* scene, int seed)
     auto* host = new CArrangeHostItem;
     scene->addItem(host);
     host->setPos(900, 900);
+
+    auto* pixmap = new CArrangePixmap;
+    scene->addItem(pixmap);
+    pixmap->setPos(5, 5);
+    pixmap->setWidth(320);
+    pixmap->m_strPicturePath = g_strImageDir + QString::fromUtf8("会场.png");
+
+    auto* screen = new CArrangeText;
+    scene->addItem(screen);
+    screen->setPos(600, 50);
+    screen->m_strIP = QStringLiteral("127.0.0.9");
+    screen->m_strText = QStringLiteral("Chair");
+    screen->m_bBold = true;
+    screen->m_nPointSize = 24;
+
+    auto* pdf = new CArrangePDF;
+    scene->addItem(pdf);
+    pdf->setPos(700, 700);
+    pdf->setWidth(400);
+    pdf->m_nPage = 3;
 }
 
 } // namespace

@@ -2,8 +2,19 @@
 
 #include "app/ErrorReport.h"
 #include "app/Globals.h"
+#include "scene/CArrangeColumn.h"
+#include "scene/CArrangeDynamicText.h"
+#include "scene/CArrangeEllipse.h"
+#include "scene/CArrangeHostItem.h"
+#include "scene/CArrangePDF.h"
+#include "scene/CArrangePixmap.h"
+#include "scene/CArrangePrjPie.h"
+#include "scene/CArrangeRect.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
+#include "scene/CArrangeStaticText.h"
+#include "scene/CArrangeText.h"
+#include "scene/FontWeight.h"
 #include "scene/CArrangeView.h"
 #include "scene/CDatabaseProject.h"
 
@@ -116,6 +127,9 @@ private Q_SLOTS:
     void loadSeatsPerScene();
     void colourRules();
     void fontRule();
+    void loaderValueRules();
+    void loadOrderIsStackingOrder();
+    void idsRaisedWhateverTheTableOrder();
 
 private:
     QString freshPath(const QString& name) { return m_programDir.filePath(name); }
@@ -584,6 +598,154 @@ void TestDatabaseProject::fontRule()
     QVERIFY(!CDatabaseProject::exactFlag(2));
     QVERIFY(CDatabaseProject::nonZeroFlag(2));
     QVERIFY(!CDatabaseProject::nonZeroFlag(0));
+}
+
+void TestDatabaseProject::loaderValueRules()
+{
+    const QString path = freshPath(QStringLiteral("rules.db"));
+    {
+        CDatabaseProject db(path);
+        QVERIFY(db.exec("INSERT INTO CArrangeScene (SCENE_ID, SCENE_Name) VALUES (2, 'p')"));
+        // Item colours load opaque whatever their stored alpha byte.
+        QVERIFY(db.exec("INSERT INTO CArrangeRect VALUES (3, 1, 2, 30, 40, ?, 2, 90, 4, ?, 100, 2)",
+                        {qlonglong(0x10FF0000), qlonglong(0x2000FF00)}));
+        // Bold 2 is not bold in a static text, but it is in a name-screen text.
+        QVERIFY(db.exec("INSERT INTO CArrangeStaticText VALUES (4, 0, 0, 10, 10, ?, 255, 'hi', 'Serif', 14, 2, 1, 0, 2)",
+                        {qlonglong(0x7F0000FF)}));
+        QVERIFY(db.exec("INSERT INTO CArrangeText VALUES (5, 1, 2, 96, 20, '127.0.0.5', 2, 't', 'Sans', 2, 0, 9, 2)"));
+        QVERIFY(db.exec("INSERT INTO CArrangeDynamicText VALUES (6, 0, 0, 10, 10, 0, 200, 3, 'In', '12', 'Serif', 11, 1, 0, 1, 2)"));
+        // Bars keep their alpha; a chart without bar rows has no bars.
+        QVERIFY(db.exec("INSERT INTO CArrangeColumn VALUES (7, 0, 0, 100, 100, 0, 1, 255, 1, 60, 2)"));
+        QVERIFY(db.exec("INSERT INTO ColumnScene VALUES (7, ?, 5, 'red', 2, 'Absent')", {qlonglong(0x40FF0000)}));
+        QVERIFY(db.exec("INSERT INTO ColumnScene VALUES (7, ?, 6, 'blue', 3, 'Yes')", {qlonglong(0xFF0000FF)}));
+        QVERIFY(db.exec("INSERT INTO CArrangeColumn VALUES (8, 0, 0, 100, 100, 0, 1, 255, 1, 60, 2)"));
+        QVERIFY(db.exec("INSERT INTO CArrangePrjPie VALUES (9, 0, 0, 100, 100, 0, 1, 255, 1, 2)"));
+        QVERIFY(db.exec("INSERT INTO PrjPieScene VALUES (9, ?, 33, 'green', 4, 'No')", {qlonglong(0x8000FF00)}));
+        QVERIFY(db.exec("INSERT INTO CArrangePrjPie VALUES (10, 0, 0, 100, 100, 0, 1, 255, 1, 2)"));
+        // A PDF page's size is rounded to whole numbers.
+        QVERIFY(db.exec("INSERT INTO CArrangePDF VALUES (11, 5.5, 6.25, 300.6, 200.4, 2, 2)"));
+        QVERIFY(db.exec("INSERT INTO CArrangePixmap VALUES (12, 1, 1, 64, 48, '/pics/a b.png', 2)"));
+        QVERIFY(db.exec("INSERT INTO CArrangeHost VALUES (13, 7, 8, 80, 60, 2)"));
+        QVERIFY(db.commit());
+    }
+    CDatabaseProject db(path);
+    const QList<CArrangeView*> views = db.loadScenes();
+    QCOMPARE(views.size(), 1);
+    CArrangeScene* scene = views.first()->arrangeScene();
+    db.loadSceneItems(scene);
+    QHash<int, CArrangeItem*> byId;
+    for (QGraphicsItem* gi : scene->items())
+        byId.insert(dynamic_cast<CArrangeItem*>(gi)->m_nItemId, dynamic_cast<CArrangeItem*>(gi));
+    QCOMPARE(byId.size(), 11);
+
+    auto* rect = dynamic_cast<CArrangeRect*>(byId.value(3));
+    QVERIFY(rect);
+    QCOMPARE(rect->m_borderColor, QColor(255, 0, 0, 255));
+    QCOMPARE(rect->m_fillColor, QColor(0, 255, 0, 255));
+    QCOMPARE(rect->m_nBorderStyle, 2);
+    QCOMPARE(rect->m_nBorderOpacity, 90);
+    QCOMPARE(rect->m_nBorderSize, 4);
+    QCOMPARE(rect->m_nFillOpacity, 100);
+    QCOMPARE(rect->pos(), QPointF(1, 2));
+    QCOMPARE(rect->width(), 30.0);
+
+    auto* text = dynamic_cast<CArrangeStaticText*>(byId.value(4));
+    QVERIFY(text);
+    QVERIFY(!dynamic_cast<CArrangeDynamicText*>(text));
+    QCOMPARE(FontWeight::boldFlag(text->m_font), 0);
+    QVERIFY(text->m_font.italic());
+    QCOMPARE(text->m_font.pointSize(), 14);
+    QCOMPARE(text->m_fillColor, QColor(0, 0, 255, 255));
+
+    auto* screen = dynamic_cast<CArrangeText*>(byId.value(5));
+    QVERIFY(screen);
+    QVERIFY(screen->m_bBold);
+    QVERIFY(!screen->m_bItalic);
+    QCOMPARE(screen->m_nBoxCount, 2);
+    QCOMPARE(screen->m_strIP, QStringLiteral("127.0.0.5"));
+    QCOMPARE(screen->m_nPointSize, 9);
+
+    auto* dyn = dynamic_cast<CArrangeDynamicText*>(byId.value(6));
+    QVERIFY(dyn);
+    QCOMPARE(dyn->m_nDynamicType, 3);
+    QCOMPARE(dyn->m_strDynamicText, QStringLiteral("12"));
+    QCOMPARE(FontWeight::boldFlag(dyn->m_font), 1);
+    QVERIFY(dyn->m_font.underline());
+
+    auto* column = dynamic_cast<CArrangeColumn*>(byId.value(7));
+    QVERIFY(column);
+    QCOMPARE(column->m_nMaxNum, 60);
+    QCOMPARE(column->m_barList.size(), 2);
+    QCOMPARE(column->m_barList.at(0).m_color, QColor(255, 0, 0, 0x40));
+    QCOMPARE(column->m_barList.at(0).m_nValue, 5);
+    QCOMPARE(column->m_barList.at(1).m_strTypeName, QStringLiteral("Yes"));
+    QVERIFY(dynamic_cast<CArrangeColumn*>(byId.value(8))->m_barList.isEmpty());
+    auto* pie = dynamic_cast<CArrangePrjPie*>(byId.value(9));
+    QCOMPARE(pie->m_sliceList.size(), 1);
+    QCOMPARE(pie->m_sliceList.at(0).m_color, QColor(0, 255, 0, 0x80));
+    QCOMPARE(pie->m_sliceList.at(0).m_nValue, 33);
+    QVERIFY(dynamic_cast<CArrangePrjPie*>(byId.value(10))->m_sliceList.isEmpty());
+    // Charts and dynamic texts are live again.
+    QCOMPARE(scene->liveItems().size(), 5);
+
+    auto* pdf = dynamic_cast<CArrangePDF*>(byId.value(11));
+    QVERIFY(pdf);
+    QCOMPARE(pdf->width(), 301.0);
+    QCOMPARE(pdf->height(), 200.0);
+    QCOMPARE(pdf->pos(), QPointF(5.5, 6.25));
+    QCOMPARE(pdf->m_nPage, 2);
+    QCOMPARE(dynamic_cast<CArrangePixmap*>(byId.value(12))->m_strPicturePath, QStringLiteral("/pics/a b.png"));
+    QCOMPARE(byId.value(13)->pos(), QPointF(7, 8));
+    QVERIFY(dynamic_cast<CArrangeHostItem*>(byId.value(13)));
+    qDeleteAll(views);
+}
+
+void TestDatabaseProject::loadOrderIsStackingOrder()
+{
+    const QString path = freshPath(QStringLiteral("stack.db"));
+    {
+        CDatabaseProject db(path);
+        QVERIFY(db.exec("INSERT INTO CArrangeScene (SCENE_ID) VALUES (2)"));
+        // Written in the reverse of the load order.
+        QVERIFY(db.exec("INSERT INTO CArrangeHost (HOST_ID, HOST_SCENEID) VALUES (1, 2)"));
+        QVERIFY(db.exec("INSERT INTO CArrangeText (TEXT_ID, TEXT_SCENEID) VALUES (2, 2)"));
+        QVERIFY(db.exec("INSERT INTO CArrangeDynamicText (ADT_DynamicID, ADT_SCENEID) VALUES (3, 2)"));
+        QVERIFY(db.exec("INSERT INTO CArrangeStaticText (AST_StaticID, AST_SCENEID) VALUES (4, 2)"));
+        QVERIFY(db.exec("INSERT INTO CArrangeSeat (DAS_ItemID, DAS_SCENEID) VALUES (5, 2)"));
+        QVERIFY(db.exec("INSERT INTO CArrangeRect (DAR_RectID, DAR_SCENEID) VALUES (6, 2)"));
+        QVERIFY(db.exec("INSERT INTO CArrangeEllipse (DAE_EllispeID, DAE_SCENEID) VALUES (7, 2)"));
+        QVERIFY(db.commit());
+    }
+    CDatabaseProject db(path);
+    const QList<CArrangeView*> views = db.loadScenes();
+    db.loadSceneItems(views.first()->arrangeScene());
+    QList<int> ids;
+    for (QGraphicsItem* gi : views.first()->arrangeScene()->items(Qt::AscendingOrder))
+        ids.append(dynamic_cast<CArrangeItem*>(gi)->m_nItemId);
+    // Shapes lie below (z -1) in load order; then the others in load order.
+    QCOMPARE(ids, (QList<int>{6, 7, 5, 4, 3, 2, 1}));
+    qDeleteAll(views);
+}
+
+void TestDatabaseProject::idsRaisedWhateverTheTableOrder()
+{
+    const QString path = freshPath(QStringLiteral("ids.db"));
+    {
+        CDatabaseProject db(path);
+        QVERIFY(db.exec("INSERT INTO CArrangeScene (SCENE_ID) VALUES (2)"));
+        QVERIFY(db.exec("INSERT INTO CArrangeSeat (DAS_ItemID, DAS_SeatID, DAS_SCENEID) VALUES (40, 3, 2)"));
+        QVERIFY(db.exec("INSERT INTO CArrangeRect (DAR_RectID, DAR_SCENEID) VALUES (5, 2)"));
+        QVERIFY(db.exec("INSERT INTO CArrangePDF (PDF_ID, PDF_SCENEID) VALUES (17, 2)"));
+        QVERIFY(db.commit());
+    }
+    g_itemIdCounter = 1;
+    CDatabaseProject db(path);
+    const QList<CArrangeView*> views = db.loadScenes();
+    db.loadSceneItems(views.first()->arrangeScene());
+    auto* next = new CArrangeEllipse;
+    QCOMPARE(next->m_nItemId, 41);
+    delete next;
+    qDeleteAll(views);
 }
 
 QTEST_MAIN(TestDatabaseProject)
