@@ -260,6 +260,7 @@ private Q_SLOTS:
     void packageRoundTrip();
     void treeTies();
     void loadWithoutWindowShowsNothing();
+    void deletedPageIsNoLongerResultScene();
 
 private:
     // Builds two pages in a fresh meeting project and returns it.
@@ -484,6 +485,20 @@ void TestMeetingProject::loadWithoutWindowShowsNothing()
     QVERIFY(!project.newPage("x", PAGE_BLANK));
     QCOMPARE(project.m_pageList.size(), 1);
     qDeleteAll(project.m_pageList);
+}
+
+void TestMeetingProject::deletedPageIsNoLongerResultScene()
+{
+    m_window->loadMeetingProject();
+    CMem_OneProject* project = m_window->meetingProject();
+    CArrangeScene* vote = project->newPage("Vote", PAGE_VOTE);
+    CArrangeScene* sign = project->newPage("Sign", PAGE_SIGN);
+    QVERIFY(setResultScene(vote));
+    QVERIFY(setResultScene(sign));
+    project->removeTreeItem(project->treeItemOfView(vote->m_pView));
+    QCOMPARE(g_pResultScene, sign); // an earlier result scene going away changes nothing
+    project->removeTreeItem(project->treeItemOfView(sign->m_pView));
+    QCOMPARE(g_pResultScene, nullptr);
 }
 
 QTEST_MAIN(TestMeetingProject)
