@@ -261,6 +261,7 @@ private Q_SLOTS:
     void treeTies();
     void loadWithoutWindowShowsNothing();
     void deletedPageIsNoLongerResultScene();
+    void layoutRoundTrip();
 
 private:
     // Builds two pages in a fresh meeting project and returns it.
@@ -499,6 +500,37 @@ void TestMeetingProject::deletedPageIsNoLongerResultScene()
     QCOMPARE(g_pResultScene, sign); // an earlier result scene going away changes nothing
     project->removeTreeItem(project->treeItemOfView(sign->m_pView));
     QCOMPARE(g_pResultScene, nullptr);
+}
+
+void TestMeetingProject::layoutRoundTrip()
+{
+    const QString installDb = g_strInstallDir + "Install.db";
+    QFile::remove(installDb);
+    m_window->loadInstallProject();
+    CTaskTab* tabs = m_window->sceneTabWidget();
+    QCOMPARE(tabs->count(), 1);
+    CArrangeView* layout = tabs->viewAt(0);
+    QCOMPARE(layout->arrangeScene()->m_strName, QStringLiteral("Template"));
+    QCOMPARE(layout->arrangeScene()->m_nSceneId, 0);
+    QCOMPARE(layout->arrangeScene()->m_nPageKind, int(PAGE_MAIN));
+
+    layout->arrangeScene()->m_strName = "Hall";
+    fillPage(layout->arrangeScene(), 0);
+    // A second layout tab is not stored.
+    fillPage(tabs->addScene("second")->arrangeScene(), 50);
+    const QStringList items = describeScene(layout->arrangeScene());
+    QVERIFY(m_window->saveInstallProject());
+
+    while (tabs->count() > 0) {
+        QWidget* w = tabs->widget(0);
+        tabs->removeTab(0);
+        delete w;
+    }
+    m_window->loadInstallProject();
+    QCOMPARE(tabs->count(), 1);
+    QCOMPARE(tabs->tabText(0), QStringLiteral("Hall"));
+    QCOMPARE(tabs->viewAt(0)->arrangeScene()->m_nSceneId, 0);
+    QCOMPARE(describeScene(tabs->viewAt(0)->arrangeScene()), items);
 }
 
 QTEST_MAIN(TestMeetingProject)
