@@ -3,6 +3,8 @@
 #include "app/CTree_Project.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "host/CUnitDataOpt.h"
+#include "host/CUnitEnableOpt.h"
 #include "members/CMemberMgr.h"
 #include "scene/ArrangeTypes.h"
 #include "scene/CArrangeScene.h"
@@ -85,7 +87,15 @@ bool CMem_OneProject::saveTo(CDatabaseProject& db, QProgressDialog* progress)
         db.check(tr("Writing the members"));
     }
     step(progress, 1);
+    if (g_pUnitEnableOpt) {
+        g_pUnitEnableOpt->save(query);
+        db.check(tr("Writing the unit permissions"));
+    }
     step(progress, 2);
+    if (g_pUnitDataOpt) {
+        g_pUnitDataOpt->save(query);
+        db.check(tr("Writing the unit texts"));
+    }
     step(progress, 3);
     step(progress, 4);
     step(progress, 5);
@@ -131,7 +141,11 @@ bool CMem_OneProject::load()
 void CMem_OneProject::loadFrom(CDatabaseProject& db, QProgressDialog* progress)
 {
     QSqlQuery* query = db.query();
+    if (g_pUnitEnableOpt)
+        g_pUnitEnableOpt->load(query);
     step(progress, 1);
+    if (g_pUnitDataOpt)
+        g_pUnitDataOpt->load(query);
     step(progress, 2);
     if (g_pMemberMgr)
         g_pMemberMgr->loadAll(query);

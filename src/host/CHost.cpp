@@ -1,22 +1,792 @@
 #include "host/CHost.h"
 
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "host/CHostFrameCodec.h"
+#include "host/CMicOpt.h"
+#include "meeting/CSignOpt.h"
+#include "meeting/CVoteOpt.h"
+#include "members/CMemberMgr.h"
+
+#include <QGraphicsScene>
+#include <QLoggingCategory>
+#include <QMutexLocker>
+#include <QSettings>
+#include <QTimer>
+
+#include <cstring>
+
+Q_LOGGING_CATEGORY(lcHost, "kel.host", QtInfoMsg)
+// Every received byte in hex; far too chatty to be on unless asked for.
+Q_LOGGING_CATEGORY(lcHostRaw, "kel.host.raw", QtInfoMsg)
+
+namespace {
+
+typedef CHostFrameCodec Codec;
+typedef unsigned char uchar;
+
+const char* const kVersion = "V3.929.1.7";
+const char* const kDefaultHostAddress = "127.0.0.1";
+
+} // namespace
+
 CHost::CHost(QObject* parent)
     : QObject(parent)
+    , m_pWatchdog(new QTimer(this))
+    , m_nReadPos(0)
+    , m_nWritePos(0)
+    , m_eVFDDisplayMode(0)
+    , m_eMicMaxOpen(0)
+    , m_eMicOpenSwitchMode(0)
+    , m_bCheckinBeforeVote(false)
+    , m_bFirstVoteValid(false)
+    , m_bSceretVote(false)
+    , m_nVoteMode(0)
+    , m_nInputVol(0)
+    , m_nOutputVol(0)
+    , m_nBass(0)
+    , m_nTreble(0)
+    , m_nIRVol(0)
+    , m_bTeaService(false)
+    , m_strMAC(QStringLiteral("00:08:DC:00:11:22"))
+    , m_bEnableSpeaker(false)
+    , m_bEnableStartCheckin(false)
+    , m_bEnableStartVote(false)
+    , m_bCardCheck(false)
+    , m_bNeedCardFirst(false)
+    , m_bEnableDisplayVersion(false)
+    , m_nLanguage(0)
     , m_nVoteType(0)
     , m_nVoteSum(1)
     , m_nSignInType(0)
     , m_nSignInSum(1)
+    , m_nVfdSendMode(0)
+    , m_nComIndex(0)
 {
+    std::memset(m_recvRing, 0, sizeof(m_recvRing));
+
+    m_pWatchdog->setSingleShot(false);
+    m_pWatchdog->setInterval(kWatchdogMs);
+    m_pWatchdog->start();
+
+    connect(&m_socket, &QTcpSocket::readyRead, this, &CHost::sl_DataReceive);
+    connect(&m_socket, &QTcpSocket::connected, this, &CHost::sl_NetConnected);
+    connect(&m_socket, &QTcpSocket::disconnected, this, &CHost::sl_NetDisConnected);
+    connect(m_pWatchdog, &QTimer::timeout, this, &CHost::sl_TimerOut);
+    connect(this, &CHost::si_SendHostOnline, this, &CHost::sl_SendHostOnline);
+    connect(this, &CHost::si_SendGetHostState, this, &CHost::sl_SendGetHostState);
+    connect(this, &CHost::si_ICCard, this, &CHost::sl_SendICCardBack);
+    connect(this, &CHost::si_SendCommand, this, &CHost::sl_SendCommand);
+    connect(this, &CHost::si_AddOneTea, this, &CHost::sl_SendTeaRequest);
+}
+
+CHost::~CHost()
+{
+    m_socket.abort();
+}
+
+// ---------------------------------------------------------------- link
+
+void CHost::connectHost()
+{
+    m_bStaleBytes = true;
+    m_socket.abort();
+    m_socket.connectToHost(m_strHostIP, kHostPort, QIODevice::ReadWrite);
+}
+
+int CHost::ringFree() const
+{
+    const int used = (m_nWritePos - m_nReadPos + kRingSize) % kRingSize;
+    return kRingSize - 1 - used;
+}
+
+void CHost::sl_DataReceive()
+{
+    if (m_socket.bytesAvailable() <= 0)
+        return;
+    if (m_pWatchdog->isActive())
+        m_pWatchdog->stop();
+    m_pWatchdog->start();
+
+    // Take no more than the ring has free, parse, and go again, so that a
+    // burst larger than the ring is handled whole and nothing is dropped.
+    if (m_bStaleBytes) {
+        QMutexLocker lock(&m_mutex);
+        m_nReadPos = m_nWritePos;
+        m_bStaleBytes = false;
+    }
+
+    char chunk[kRingSize];
+    while (m_socket.bytesAvailable() > 0) {
+        int room;
+        {
+            QMutexLocker lock(&m_mutex);
+            room = ringFree();
+        }
+        if (room <= 0)
+            break; // cannot happen: a parse leaves at most one short report
+        const qint64 got = m_socket.read(chunk, qMin<qint64>(room, m_socket.bytesAvailable()));
+        if (got <= 0)
+            break;
+        if (lcHostRaw().isDebugEnabled()) {
+            QByteArray line;
+            line.reserve(int(got) * 3);
+            for (qint64 i = 0; i < got; ++i)
+                line += QByteArray::number(uchar(chunk[i]), 16).rightJustified(2, '0') + ' ';
+            qCDebug(lcHostRaw).noquote() << line;
+        }
+        appendReceived(chunk, int(got));
+        parseReceived();
+    }
+}
+
+int CHost::appendReceived(const char* bytes, int count)
+{
+    if (!bytes || count <= 0)
+        return 0;
+    QMutexLocker lock(&m_mutex);
+    const int n = qMin(count, ringFree());
+    const int first = qMin(n, kRingSize - m_nWritePos);
+    std::memcpy(m_recvRing + m_nWritePos, bytes, size_t(first));
+    if (n > first)
+        std::memcpy(m_recvRing, bytes + first, size_t(n - first));
+    m_nWritePos = (m_nWritePos + n) % kRingSize;
+    return n;
+}
+
+void CHost::parseReceived()
+{
+    QMutexLocker lock(&m_mutex);
+    while (m_nReadPos != m_nWritePos) {
+        const int result = dispatchOne();
+        if (result == Codec::DECODE_INCOMPLETE)
+            break;
+        if (result == Codec::DECODE_DONE)
+            continue;
+        // Nothing knows these bytes. A whole FE .. FC report is passed over
+        // at once, so that none of its bytes can start a false state frame
+        // or card frame that would swallow the reports behind it.
+        const int available = (m_nWritePos - m_nReadPos + kRingSize) % kRingSize;
+        const bool wholeReply = available >= 5 && m_recvRing[m_nReadPos] == 0xFE
+            && m_recvRing[(m_nReadPos + 4) % kRingSize] == 0xFC;
+        m_nReadPos = (m_nReadPos + (wholeReply ? 5 : 1)) % kRingSize;
+    }
+}
+
+// One decoder after the other, in the order that tells apart the reports
+// sharing their first bytes. The first complete report is acted on; an
+// incomplete one ends the search until more bytes arrive.
+#define KEL_TRY(decode, effect)                          \
+    do {                                                 \
+        const int r_ = (decode);                         \
+        if (r_ == Codec::DECODE_DONE) {                  \
+            effect;                                      \
+            return r_;                                   \
+        }                                                \
+        if (r_ == Codec::DECODE_INCOMPLETE)              \
+            return r_;                                   \
+    } while (false)
+
+int CHost::dispatchOne()
+{
+    const uchar* ring = m_recvRing;
+    int& rd = m_nReadPos;
+    const int wr = m_nWritePos;
+    int id = 0, k = 0, v = 0;
+    bool on = false;
+
+    // Every report starts with FE, except the state frame (00) and the card
+    // frame (03): any other byte is known to start nothing.
+    const uchar first = ring[rd];
+    if (first != 0xFE && first != 0x00 && first != 0x03) {
+        m_openList.clear();
+        m_waitList.clear();
+        return Codec::DECODE_NOT_THIS;
+    }
+
+    // Reports that start with FE; none of them can start with 00 or 03, so
+    // for those bytes the search goes straight to the two long frames.
+    if (first == 0xFE) {
+        KEL_TRY(Codec::parseHostOnline(ring, rd, wr), emit si_SendHostOnline());
+        KEL_TRY(Codec::parseSignInUnit(ring, rd, wr, id), {
+            qCDebug(lcHost) << "check is ok:::";
+            emit si_AddOneSign(id);
+        });
+        KEL_TRY(Codec::parseMicState(ring, rd, wr, id, k), emit si_AddOneMic(id, EMicState(k)));
+        KEL_TRY(Codec::parseVoteKey(ring, rd, wr, id, k), emit si_AddOneVote(id, EVoteResultKey(k)));
+        KEL_TRY(Codec::parseTeaRequest(ring, rd, wr, id, k), emit si_AddOneTea(id, ETeaRequestMode(k)));
+        KEL_TRY(Codec::parseVoteOptionsAck(ring, rd, wr), {});
+        KEL_TRY(Codec::parseVoteModeAck(ring, rd, wr), {});
+        KEL_TRY(Codec::parseVoteStarted(ring, rd, wr), {
+            emit si_SendGetHostState();
+            if (g_pVoteOpt) {
+                if (g_pVoteOpt->runState != 2) {
+                    g_pVoteOpt->runState = 1;
+                    g_pVoteOpt->reset();
+                }
+                g_pVoteOpt->running = true;
+                g_pVoteOpt->beginRecord();
+            }
+            repaintScenes();
+        });
+        KEL_TRY(Codec::parseVoteEndAck(ring, rd, wr), {});
+        KEL_TRY(Codec::parseVoteStopped(ring, rd, wr), {
+            if (g_pVoteOpt) {
+                g_pVoteOpt->running = false;
+                g_pVoteOpt->runState = 0;
+                g_pVoteOpt->finishRecord();
+            }
+            repaintScenes();
+        });
+        KEL_TRY(Codec::parseGroup13Key(ring, rd, wr, id, k), {});
+        KEL_TRY(Codec::parseSignInStarted(ring, rd, wr), {
+            emit si_SendGetHostState();
+            if (g_pSignOpt) {
+                if (g_pSignOpt->runState != 2) {
+                    g_pSignOpt->runState = 1;
+                    g_pSignOpt->reset();
+                }
+                g_pSignOpt->running = true;
+                g_pSignOpt->beginRecord();
+            }
+            repaintScenes();
+        });
+        KEL_TRY(Codec::parseSignInStopped(ring, rd, wr), {
+            if (g_pSignOpt) {
+                g_pSignOpt->running = false;
+                g_pSignOpt->runState = 0;
+                g_pSignOpt->finishRecord();
+            }
+            repaintScenes();
+        });
+        KEL_TRY(Codec::parseMicMode(ring, rd, wr, k, v), {
+            m_eMicOpenSwitchMode = k;
+            m_eMicMaxOpen = v;
+            emit si_HostConf();
+        });
+        KEL_TRY(Codec::parseUnitType(ring, rd, wr, id, k), emit si_AddOneType(id, U_CHAR(k)));
+        KEL_TRY(Codec::parseSystemAck(ring, rd, wr), {});
+        KEL_TRY(Codec::parseVfdDisplayMode(ring, rd, wr, v), m_eVFDDisplayMode = v);
+        KEL_TRY(Codec::parseHostAck0405(ring, rd, wr), {});
+        KEL_TRY(Codec::parseSaveSettingsAck(ring, rd, wr), {});
+        KEL_TRY(Codec::parseSpeaker(ring, rd, wr, on), m_bEnableSpeaker = on);
+        KEL_TRY(Codec::parseTeaService(ring, rd, wr, on), m_bTeaService = on);
+        KEL_TRY(Codec::parseInputVol(ring, rd, wr, v), m_nInputVol = v);
+        KEL_TRY(Codec::parseOutputVol(ring, rd, wr, v), m_nOutputVol = v);
+        KEL_TRY(Codec::parseBass(ring, rd, wr, v), m_nBass = v);
+        KEL_TRY(Codec::parseTreble(ring, rd, wr, v), m_nTreble = v);
+        KEL_TRY(Codec::parseUnitEnableAck(ring, rd, wr), {});
+        KEL_TRY(Codec::parseEnableAck0F(ring, rd, wr), {});
+        KEL_TRY(Codec::parseChairmanSignInAck(ring, rd, wr), {});
+        KEL_TRY(Codec::parseChairmanVoteAck(ring, rd, wr), {});
+        KEL_TRY(Codec::parseHostAck0305(ring, rd, wr), {});
+        KEL_TRY(Codec::parseMicSoundAck(ring, rd, wr, id), {});
+        KEL_TRY(Codec::parseSignInUnitAck(ring, rd, wr, id), {});
+        KEL_TRY(Codec::parseShowVersionAck(ring, rd, wr), {});
+    }
+
+    m_openList.clear();
+    m_waitList.clear();
+    Codec::HostState state;
+    KEL_TRY(Codec::parseHostState(ring, rd, wr, state), {
+        m_eMicOpenSwitchMode = state.micMode;
+        m_eMicMaxOpen = state.micMaxOpen;
+        m_nInputVol = state.inputVol;
+        m_nBass = state.bass;
+        m_nTreble = state.treble;
+        m_nOutputVol = state.outputVol;
+        m_nIRVol = state.irVol;
+        for (int open : state.openIds)
+            if (open != 0)
+                m_openList.push_back(open);
+        for (int wait : state.waitIds)
+            if (wait != 0)
+                m_waitList.push_back(wait);
+        emit si_RevHostState();
+        if (g_pMicOpt) {
+            g_pMicOpt->setOpenList(QList<int>(m_openList.begin(), m_openList.end()));
+            g_pMicOpt->setWaitList(QList<int>(m_waitList.begin(), m_waitList.end()));
+        }
+    });
+    KEL_TRY(Codec::parseICCard(ring, rd, wr, id, v), {
+        emit si_ICCard(id, v);
+        if (g_pMemberMgr)
+            g_pMemberMgr->linkMemberById(id, v);
+        if (g_pSignOpt && !g_pSignOpt->running)
+            sendSignInUnit(id);
+    });
+    if (first != 0xFE)
+        return Codec::DECODE_NOT_THIS;
+    KEL_TRY(Codec::parseDownloadReady(ring, rd, wr), emit si_HostReadlyData());
+    KEL_TRY(Codec::parseFileDataAck(ring, rd, wr), emit si_HostSucceRecvData());
+    KEL_TRY(Codec::parseDownloadOver(ring, rd, wr), emit si_HostRecvDowladOver());
+    KEL_TRY(Codec::parseNameMatrixAck(ring, rd, wr), emit si_VFDNameMatrix());
+    KEL_TRY(Codec::parseCareerMatrixAck(ring, rd, wr), emit si_VFDCareerMatrix());
+    KEL_TRY(Codec::parseMessageMatrixAck(ring, rd, wr), emit si_MessagePointMatrix());
+    KEL_TRY(Codec::parseDownloadModeAck(ring, rd, wr), emit si_SelcetDownloadCOM());
+    return Codec::DECODE_NOT_THIS;
+}
+
+#undef KEL_TRY
+
+void CHost::repaintScenes()
+{
+    for (QGraphicsScene* scene : currentSceneViews())
+        scene->update();
+}
+
+void CHost::sl_NetConnected()
+{
+    sl_SendGetHostState();
+    showLinkState(true);
+}
+
+void CHost::sl_NetDisConnected()
+{
+    showLinkState(false);
+}
+
+void CHost::sl_TimerOut()
+{
+    showLinkState(false);
+    connectHost();
+}
+
+void CHost::showLinkState(bool connected)
+{
+    if (!g_pMainWindow)
+        return;
+    g_pMainWindow->setWindowTitle(tr("Kel Conference System ") + QLatin1String(kVersion)
+                                  + (connected ? tr("  (Connected)") : tr("  (Disconnected,reconnecting...)")));
+    if (connected) {
+        // The unit check restarts whenever the link comes up.
+        if (g_pMainWindow->metaObject()->indexOfSlot("sl_checkUnitType()") >= 0)
+            QMetaObject::invokeMethod(g_pMainWindow, "sl_checkUnitType", Qt::DirectConnection);
+    }
+}
+
+void CHost::notifyChangeSignType() { emit si_notifyChangeSignType(); }
+void CHost::notifyChangeSignCustomNum() { emit si_notifyChangeSignCustomNum(); }
+void CHost::notifyChangeVoteType() { emit si_notifyChangeVoteType(); }
+void CHost::notifyChangeVoteCustomNum() { emit si_notifyChangeVoteCustomNum(); }
+
+// ---------------------------------------------------------------- sending
+
+void CHost::writeFrame(const uchar* frame, int count)
+{
+    if (count <= 0 || m_socket.state() != QAbstractSocket::ConnectedState)
+        return;
+    m_socket.write(reinterpret_cast<const char*>(frame), count);
+}
+
+namespace {
+// Every frame is built in a zeroed buffer of the one fixed size.
+struct FrameBuffer {
+    uchar bytes[Codec::kFrameBufferSize] = {};
+};
+
+bool inRange(int id, int last)
+{
+    return id >= 1 && id <= last;
+}
+} // namespace
+
+void CHost::sendCommand(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    FrameBuffer f;
+    const int n = Codec::packCommandText(f.bytes, text, m_nComIndex);
+    if (n == 0)
+        qCWarning(lcHost) << "command text too long for one frame, not sent:" << text.size() << "characters";
+    writeFrame(f.bytes, n);
+}
+
+void CHost::sl_SendCommand(QString str)
+{
+    sendCommand(str);
+}
+
+void CHost::postCommand(const QString& text)
+{
+    emit si_SendCommand(text);
+}
+
+void CHost::sendMessage(int id, const QString& text)
+{
+    if (!inRange(id, kAllUnits))
+        return;
+    if (m_nVfdSendMode != 0) {
+        // Name plates in picture mode take the message as a dot matrix,
+        // drawn and sent by the matrix download.
+        return;
+    }
+    FrameBuffer f;
+    writeFrame(f.bytes, Codec::packMessageText(f.bytes, id, text));
+}
+
+void CHost::sendMemberInfo(int id, const QString& name, const QString& career)
+{
+    if (!inRange(id, kLastUnitId))
+        return;
+    if (m_nVfdSendMode != 0)
+        return; // picture mode goes through the matrix download; other modes send nothing
+    FrameBuffer f;
+    writeFrame(f.bytes, Codec::packMemberInfo(f.bytes, id, name, career));
+}
+
+void CHost::sendMacAddress()
+{
+    FrameBuffer f;
+    writeFrame(f.bytes, Codec::packMacAddress(f.bytes, m_strMAC));
+}
+
+void CHost::sendVfdDisplayMode()
+{
+    FrameBuffer f;
+    writeFrame(f.bytes, Codec::packVfdDisplayMode(f.bytes, m_eVFDDisplayMode));
+}
+
+void CHost::sendMicMode()
+{
+    FrameBuffer f;
+    writeFrame(f.bytes, Codec::packMicMode(f.bytes, m_eMicOpenSwitchMode, m_eMicMaxOpen));
+}
+
+void CHost::setMicMaxOpen(int value) { m_eMicMaxOpen = value; }
+void CHost::setMicMode(int value) { m_eMicOpenSwitchMode = value; }
+
+void CHost::sendVoteOptions()
+{
+    FrameBuffer f;
+    writeFrame(f.bytes, Codec::packVoteOptions(f.bytes, m_bFirstVoteValid, m_bCheckinBeforeVote));
+}
+
+void CHost::sendVoteMode()
+{
+    FrameBuffer f;
+    writeFrame(f.bytes, Codec::packVoteMode(f.bytes, m_nVoteMode));
+}
+
+void CHost::sendVoteStart()
+{
+    FrameBuffer f;
+    writeFrame(f.bytes, Codec::packVoteStart(f.bytes));
+}
+
+void CHost::sendVoteEnd()
+{
+    FrameBuffer f;
+    writeFrame(f.bytes, Codec::packVoteEnd(f.bytes));
+}
+
+void CHost::sendVoteStop()
+{
+    FrameBuffer f;
+    writeFrame(f.bytes, Codec::packVoteStop(f.bytes));
+}
+
+void CHost::sendSignInStart(int expectedCount)
+{
+    FrameBuffer f;
+    writeFrame(f.bytes, Codec::packSignInStart(f.bytes, expectedCount));
+}
+
+void CHost::sendSignInStop()
+{
+    FrameBuffer f;
+    writeFrame(f.bytes, Codec::packSignInStop(f.bytes));
+}
+
+void CHost::sendSignInUnit(int id)
+{
+    if (!inRange(id, kLastUnitId))
+        return;
+    FrameBuffer f;
+    writeFrame(f.bytes, Codec::packSignInUnit(f.bytes, id));
+}
+
+void CHost::sendMicSwitch(int id, int b)
+{
+    if (!inRange(id, kLastUnitId))
+        return;
+    FrameBuffer f;
+    writeFrame(f.bytes, Codec::packMicSwitch(f.bytes, id, b));
+}
+
+void CHost::sendMicSound(int id)
+{
+    if (!inRange(id, kAllUnits))
+        return;
+    FrameBuffer f;
+    writeFrame(f.bytes, Codec::packMicSound(f.bytes, id));
+}
+
+void CHost::sendTeaReply(int id, ETeaRequestMode mode)
+{
+    if (!inRange(id, kLastUnitId))
+        return;
+    FrameBuffer f;
+    writeFrame(f.bytes, Codec::packTeaReply(f.bytes, id, int(mode)));
+}
+
+void CHost::sl_SendTeaRequest(int nID, ETeaRequestMode TeaState)
+{
+    sendTeaReply(nID, TeaState);
+}
+
+void CHost::sendEnable(int id, int code)
+{
+    if (!inRange(id, kLastUnitId))
+        return;
+    FrameBuffer f;
+    writeFrame(f.bytes, Codec::packUnitEnable(f.bytes, id, code));
+}
+
+void CHost::sl_sendEnableMic(int nID, bool bEnable) { sendEnable(nID, bEnable ? 3 : 2); }
+void CHost::sl_sendEnableSign(int nID, bool bEnable) { sendEnable(nID, bEnable ? 7 : 6); }
+void CHost::sl_sendEnableVote(int nID, bool bEnable) { sendEnable(nID, bEnable ? 5 : 4); }
+void CHost::sl_sendEnableAll(int nID, bool bEnable) { sendEnable(nID, bEnable ? 1 : 0); }
+
+void CHost::sl_SendCheckUnitType(int nID)
+{
+    FrameBuffer f;
+    writeFrame(f.bytes, Codec::packCheckUnitType(f.bytes, nID));
+}
+
+void CHost::sl_SendGetHostState()
+{
+    FrameBuffer f;
+    writeFrame(f.bytes, Codec::packGetHostState(f.bytes));
+}
+
+void CHost::sl_SendHostOnline()
+{
+    FrameBuffer f;
+    writeFrame(f.bytes, Codec::packHostOnline(f.bytes));
+}
+
+void CHost::sl_SendICCardBack(int nID, int)
+{
+    if (!inRange(nID, kLastUnitId))
+        return;
+    FrameBuffer f;
+    writeFrame(f.bytes, Codec::packICCardBack(f.bytes, nID));
+}
+
+void CHost::sendSaveSettings()
+{
+    FrameBuffer f;
+    writeFrame(f.bytes, Codec::packSaveSettings(f.bytes));
+}
+
+void CHost::sendDeskCardMove(int value)
+{
+    if (value < 1)
+        return;
+    FrameBuffer f;
+    writeFrame(f.bytes, Codec::packDeskCardMove(f.bytes, value));
+}
+
+void CHost::sendTeaService()
+{
+    FrameBuffer f;
+    writeFrame(f.bytes, Codec::packTeaService(f.bytes, m_bTeaService));
+}
+
+void CHost::sendSpeaker()
+{
+    FrameBuffer f;
+    writeFrame(f.bytes, Codec::packSpeaker(f.bytes, m_bEnableSpeaker));
+}
+
+void CHost::sendShowVersion()
+{
+    FrameBuffer f;
+    const int n = Codec::packShowVersion(f.bytes, m_bEnableDisplayVersion);
+    for (int i = 0; i < 3; ++i)
+        writeFrame(f.bytes, n);
+}
+
+void CHost::sendCardCheck()
+{
+    FrameBuffer f;
+    writeFrame(f.bytes, Codec::packCardCheck(f.bytes, m_bCardCheck));
+}
+
+void CHost::sendNeedCardFirst()
+{
+    FrameBuffer f;
+    writeFrame(f.bytes, Codec::packNeedCardFirst(f.bytes, m_bNeedCardFirst));
+}
+
+void CHost::sendChairmanVote()
+{
+    FrameBuffer f;
+    writeFrame(f.bytes, Codec::packChairmanVote(f.bytes, m_bEnableStartVote));
+}
+
+void CHost::sendChairmanSignIn()
+{
+    FrameBuffer f;
+    writeFrame(f.bytes, Codec::packChairmanSignIn(f.bytes, m_bEnableStartCheckin));
+}
+
+void CHost::sendHostLanguage()
+{
+    FrameBuffer f;
+    writeFrame(f.bytes, Codec::packHostLanguage(f.bytes, m_nLanguage));
+}
+
+void CHost::sendInputVol()
+{
+    FrameBuffer f;
+    writeFrame(f.bytes, Codec::packInputVol(f.bytes, m_nInputVol));
+}
+
+void CHost::sendOutputVol()
+{
+    FrameBuffer f;
+    writeFrame(f.bytes, Codec::packOutputVol(f.bytes, m_nOutputVol));
+}
+
+void CHost::sendTreble()
+{
+    FrameBuffer f;
+    writeFrame(f.bytes, Codec::packTreble(f.bytes, m_nTreble));
+}
+
+void CHost::sendBass()
+{
+    FrameBuffer f;
+    writeFrame(f.bytes, Codec::packBass(f.bytes, m_nBass));
+}
+
+void CHost::sendDownloadMode(int flag)
+{
+    FrameBuffer f;
+    writeFrame(f.bytes, Codec::packDownloadMode(f.bytes, flag == 1 ? 1 : 0));
+}
+
+void CHost::sendDownloadTarget(int id)
+{
+    if (!inRange(id, kAllUnits))
+        return;
+    FrameBuffer f;
+    writeFrame(f.bytes, Codec::packDownloadTarget(f.bytes, id));
+}
+
+void CHost::sendFileHeader(int id, quint32 packetNo, quint32 fileLength, int fileCode)
+{
+    if (!inRange(id, kAllUnits))
+        return;
+    FrameBuffer f;
+    writeFrame(f.bytes, Codec::packFileHeader(f.bytes, id, packetNo, fileLength, fileCode));
+}
+
+void CHost::sendFileData(const uchar* data, int n, quint32 packetNo, int id)
+{
+    if (!inRange(id, kAllUnits))
+        return;
+    FrameBuffer f;
+    writeFrame(f.bytes, Codec::packFileData(f.bytes, data, n, packetNo, id));
+}
+
+void CHost::sendDownloadEnd(int id)
+{
+    if (!inRange(id, kAllUnits))
+        return;
+    FrameBuffer f;
+    writeFrame(f.bytes, Codec::packDownloadEnd(f.bytes, id));
+}
+
+void CHost::sendNameMatrix(const uchar* data, int n, int packetNo, int id)
+{
+    if (!inRange(id, kAllUnits))
+        return;
+    FrameBuffer f;
+    writeFrame(f.bytes, Codec::packNameMatrix(f.bytes, data, n, packetNo, id));
+}
+
+void CHost::sendCareerMatrix(const uchar* data, int n, int packetNo, int id)
+{
+    if (!inRange(id, kLastUnitId))
+        return;
+    FrameBuffer f;
+    writeFrame(f.bytes, Codec::packCareerMatrix(f.bytes, data, n, packetNo, id));
+}
+
+void CHost::sendMessageMatrix(const uchar* data, int n, int packetNo, int id)
+{
+    if (!inRange(id, kAllUnits))
+        return;
+    FrameBuffer f;
+    writeFrame(f.bytes, Codec::packMessageMatrix(f.bytes, data, n, packetNo, id));
+}
+
+// ---------------------------------------------------------------- settings
+
+QString CHost::settingsPath() const
+{
+    return g_strAppDir + QStringLiteral("HostInfor.ini");
 }
 
 void CHost::loadSettings()
 {
+    QSettings ini(settingsPath(), QSettings::IniFormat);
+    const QString address = QLatin1String(kDefaultHostAddress);
+    m_eVFDDisplayMode = ini.value(QStringLiteral("/config/EVFDDisplayMode"), 0).toInt();
+    m_eMicMaxOpen = ini.value(QStringLiteral("/config/EMicMaxOpen"), 0).toInt();
+    m_eMicOpenSwitchMode = ini.value(QStringLiteral("/config/EMicOpenSwitchMode"), 0).toInt();
+    m_bCheckinBeforeVote = ini.value(QStringLiteral("/config/CheckinBeforeVote"), false).toBool();
+    m_bFirstVoteValid = ini.value(QStringLiteral("/config/FirstVoteValid"), false).toBool();
+    m_bSceretVote = ini.value(QStringLiteral("/config/SceretVote"), false).toBool();
+    m_nVoteMode = ini.value(QStringLiteral("/config/VoteMode"), 0).toInt();
+    m_nInputVol = ini.value(QStringLiteral("/config/InputVol"), 0).toInt();
+    m_nOutputVol = ini.value(QStringLiteral("/config/OutputVol"), 0).toInt();
+    m_nBass = ini.value(QStringLiteral("/config/Bass"), 0).toInt();
+    m_nTreble = ini.value(QStringLiteral("/config/Treble"), 0).toInt();
+    m_nIRVol = ini.value(QStringLiteral("/config/IRVol"), 0).toInt();
+    m_strHostIP = ini.value(QStringLiteral("/config/HostIP"), address).toString();
+    m_strHostBackupIP = ini.value(QStringLiteral("/config/HostBackupIP"), address).toString();
+    m_bEnableSpeaker = ini.value(QStringLiteral("/config/EnableSpeaker"), false).toBool();
+    m_bEnableStartCheckin = ini.value(QStringLiteral("/config/EnableStartCheckin"), false).toBool();
+    m_bEnableStartVote = ini.value(QStringLiteral("/config/EnableStartVote"), false).toBool();
+    m_bEnableDisplayVersion = ini.value(QStringLiteral("/config/EnableDisplayVersion"), false).toBool();
+    m_nLanguage = ini.value(QStringLiteral("/config/Language"), 1).toInt();
+    m_nVoteType = ini.value(QStringLiteral("/config/VoteType"), 1).toInt();
+    m_nVoteSum = ini.value(QStringLiteral("/config/VoteSum"), 1).toInt();
+    m_nSignInType = ini.value(QStringLiteral("/config/SignInType"), 1).toInt();
+    m_nSignInSum = ini.value(QStringLiteral("/config/SignInSum"), 1).toInt();
+    m_nVfdSendMode = ini.value(QStringLiteral("/config/VfdSendMode"), 0).toInt();
 }
 
 void CHost::saveSettings()
 {
-}
-
-void CHost::connectHost()
-{
+    QSettings ini(settingsPath(), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("/config/EVFDDisplayMode"), m_eVFDDisplayMode);
+    ini.setValue(QStringLiteral("/config/EMicMaxOpen"), m_eMicMaxOpen);
+    ini.setValue(QStringLiteral("/config/EMicOpenSwitchMode"), m_eMicOpenSwitchMode);
+    ini.setValue(QStringLiteral("/config/CheckinBeforeVote"), m_bCheckinBeforeVote);
+    ini.setValue(QStringLiteral("/config/FirstVoteValid"), m_bFirstVoteValid);
+    ini.setValue(QStringLiteral("/config/SceretVote"), m_bSceretVote);
+    ini.setValue(QStringLiteral("/config/VoteMode"), m_nVoteMode);
+    ini.setValue(QStringLiteral("/config/InputVol"), m_nInputVol);
+    ini.setValue(QStringLiteral("/config/OutputVol"), m_nOutputVol);
+    ini.setValue(QStringLiteral("/config/Bass"), m_nBass);
+    ini.setValue(QStringLiteral("/config/Treble"), m_nTreble);
+    ini.setValue(QStringLiteral("/config/IRVol"), m_nIRVol);
+    ini.setValue(QStringLiteral("/config/HostIP"), m_strHostIP);
+    ini.setValue(QStringLiteral("/config/HostBackupIP"), m_strHostBackupIP);
+    ini.setValue(QStringLiteral("/config/EnableSpeaker"), m_bEnableSpeaker);
+    ini.setValue(QStringLiteral("/config/EnableStartCheckin"), m_bEnableStartCheckin);
+    ini.setValue(QStringLiteral("/config/EnableStartVote"), m_bEnableStartVote);
+    ini.setValue(QStringLiteral("/config/EnableDisplayVersion"), m_bEnableDisplayVersion);
+    ini.setValue(QStringLiteral("/config/Language"), m_nLanguage);
+    ini.setValue(QStringLiteral("/config/VoteType"), m_nVoteType);
+    ini.setValue(QStringLiteral("/config/VoteSum"), m_nVoteSum);
+    ini.setValue(QStringLiteral("/config/SignInType"), m_nSignInType);
+    ini.setValue(QStringLiteral("/config/SignInSum"), m_nSignInSum);
+    ini.setValue(QStringLiteral("/config/VfdSendMode"), m_nVfdSendMode);
+    ini.sync();
 }

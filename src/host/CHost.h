@@ -1,33 +1,186 @@
 #ifndef KEL_HOST_CHOST_H
 #define KEL_HOST_CHOST_H
 
-#include <QObject>
+#include "host/HostTypes.h"
 
-// The conference host link. The link itself is built by the host subsystem;
-// this holds what the rest of the program reads of it.
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QTcpSocket>
+
+#include <vector>
+
+class QTimer;
+
+// The program's end of the TCP link to the conference host: it keeps the
+// link up, cuts the received bytes into host reports and acts on them, sends
+// every host command, and holds the host settings kept in "HostInfor.ini".
 class CHost : public QObject
 {
     Q_OBJECT
 public:
+    static constexpr quint16 kHostPort = 10166;
+    static constexpr int kRingSize = 20480;
+    static constexpr int kWatchdogMs = 10000;
+
     explicit CHost(QObject* parent = nullptr);
+    ~CHost() override;
+
+    void connectHost();
+    // Copies received bytes into the ring; never more than it has free.
+    // Returns the number of bytes taken.
+    int appendReceived(const char* bytes, int count);
+    void parseReceived();
+    void showLinkState(bool connected);
+    // Unread bytes the ring can still take.
+    int ringFree() const;
+
+    void notifyChangeSignType();
+    void notifyChangeSignCustomNum();
+    void notifyChangeVoteType();
+    void notifyChangeVoteCustomNum();
+
+    // ---- Send operations: dropped silently while the link is down ----
+    void sendCommand(const QString& text);
+    void postCommand(const QString& text);
+    void sendMessage(int id, const QString& text);
+    void sendMemberInfo(int id, const QString& name, const QString& career);
+    void sendMacAddress();
+    void sendVfdDisplayMode();
+    void sendMicMode();
+    void setMicMaxOpen(int value);
+    void setMicMode(int value);
+    void sendVoteOptions();
+    void sendVoteMode();
+    void sendVoteStart();
+    void sendVoteEnd();
+    void sendVoteStop();
+    void sendSignInStart(int expectedCount);
+    void sendSignInStop();
+    void sendSignInUnit(int id);
+    void sendMicSwitch(int id, int b);
+    void sendMicSound(int id);
+    void sendTeaReply(int id, ETeaRequestMode mode);
+    void sendSaveSettings();
+    void sendDeskCardMove(int value);
+    void sendTeaService();
+    void sendSpeaker();
+    void sendShowVersion();
+    void sendCardCheck();
+    void sendNeedCardFirst();
+    void sendChairmanVote();
+    void sendChairmanSignIn();
+    void sendHostLanguage();
+    void sendInputVol();
+    void sendOutputVol();
+    void sendTreble();
+    void sendBass();
+    void sendDownloadMode(int flag);
+    void sendDownloadTarget(int id);
+    void sendFileHeader(int id, quint32 packetNo, quint32 fileLength, int fileCode);
+    void sendFileData(const unsigned char* data, int n, quint32 packetNo, int id);
+    void sendDownloadEnd(int id);
+    void sendNameMatrix(const unsigned char* data, int n, int packetNo, int id);
+    void sendCareerMatrix(const unsigned char* data, int n, int packetNo, int id);
+    void sendMessageMatrix(const unsigned char* data, int n, int packetNo, int id);
 
     void loadSettings();
     void saveSettings();
-    void connectHost();
-
-    // Counting options of sign-in and voting (kept with the host settings).
-    int m_nVoteType;
-    int m_nVoteSum;
-    int m_nSignInType;
-    int m_nSignInSum;
-    bool m_bSceretVote = false;
-    int m_nVoteMode = 0;
+    QString settingsPath() const;
 
 Q_SIGNALS:
+    void si_SendGetHostState();
+    void si_SendHostOnline();
+    void si_RevHostState();
+    void si_AddOneMic(int nID, EMicState nState);
+    void si_AddOneSign(int nID);
+    void si_AddOneVote(int nID, EVoteResultKey nKey);
+    void si_AddOneTea(int nID, ETeaRequestMode TeaState);
+    void si_AddOneType(int nID, U_CHAR nFlag);
+    void si_ICCard(int nID, int nCardNo);
+    void si_SendCommand(QString str);
+    void si_HostReadlyData();
+    void si_HostSucceRecvData();
+    void si_HostRecvDowladOver();
+    void si_HostConf();
+    void si_VFDNameMatrix();
+    void si_VFDCareerMatrix();
+    void si_MessagePointMatrix();
+    void si_SelcetDownloadCOM();
     void si_notifyChangeSignType();
     void si_notifyChangeSignCustomNum();
     void si_notifyChangeVoteType();
     void si_notifyChangeVoteCustomNum();
+
+public Q_SLOTS:
+    void sl_DataReceive();
+    void sl_NetConnected();
+    void sl_NetDisConnected();
+    void sl_TimerOut();
+    void sl_SendGetHostState();
+    void sl_SendICCardBack(int nID, int nCardNo);
+    void sl_SendCommand(QString str);
+    void sl_SendHostOnline();
+    void sl_SendTeaRequest(int nID, ETeaRequestMode TeaState);
+    void sl_SendCheckUnitType(int nID);
+    void sl_sendEnableMic(int nID, bool bEnable);
+    void sl_sendEnableSign(int nID, bool bEnable);
+    void sl_sendEnableVote(int nID, bool bEnable);
+    void sl_sendEnableAll(int nID, bool bEnable);
+
+public:
+    // ---- Link ----
+    QTcpSocket m_socket;
+    QTimer* m_pWatchdog;
+    int m_nReadPos;
+    int m_nWritePos;
+    unsigned char m_recvRing[kRingSize];
+    std::vector<int> m_openList;
+    std::vector<int> m_waitList;
+
+    // ---- Settings ----
+    int m_eVFDDisplayMode;
+    int m_eMicMaxOpen;
+    int m_eMicOpenSwitchMode;
+    bool m_bCheckinBeforeVote;
+    bool m_bFirstVoteValid;
+    bool m_bSceretVote;
+    int m_nVoteMode;
+    int m_nInputVol;
+    int m_nOutputVol;
+    int m_nBass;
+    int m_nTreble;
+    int m_nIRVol;
+    bool m_bTeaService;
+    QString m_strHostIP;
+    QString m_strHostBackupIP;
+    QString m_strMAC;
+    bool m_bEnableSpeaker;
+    bool m_bEnableStartCheckin;
+    bool m_bEnableStartVote;
+    bool m_bCardCheck;
+    bool m_bNeedCardFirst;
+    bool m_bEnableDisplayVersion;
+    int m_nLanguage;
+    QMutex m_mutex;
+    int m_nVoteType;
+    int m_nVoteSum;
+    int m_nSignInType;
+    int m_nSignInSum;
+    int m_nVfdSendMode;
+    int m_nComIndex;
+
+private:
+    // Tries the decoders at the read index in their fixed order; returns
+    // the decoder result that ended the search.
+    int dispatchOne();
+    void writeFrame(const unsigned char* frame, int count);
+    void repaintScenes();
+    void sendEnable(int id, int code);
+
+    // Set when the link is reopened: unread bytes of the old link can never
+    // be completed and are dropped before the first bytes of the new one.
+    bool m_bStaleBytes = false;
 };
 
 #endif

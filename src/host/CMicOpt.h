@@ -1,8 +1,12 @@
 #ifndef KEL_HOST_CMICOPT_H
 #define KEL_HOST_CMICOPT_H
 
+#include "host/HostTypes.h"
+
+#include <QList>
 #include <QObject>
 
+// Microphone state of every unit as the host reports it.
 class CMicOpt : public QObject
 {
     Q_OBJECT
@@ -10,6 +14,17 @@ public:
     explicit CMicOpt(QObject* parent = nullptr);
 
     int micState(int id) const;
+    void setOpenList(const QList<int>& ids);
+    void setWaitList(const QList<int>& ids);
+    // Closes every microphone that an exclusive open takes the floor from.
+    void closeOthers();
+
+public Q_SLOTS:
+    void sl_addOneMic(int nID, EMicState nState);
+    void sl_closeAll();
+
+private:
+    int m_states[4000];
 };
 
 #endif

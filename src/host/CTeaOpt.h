@@ -1,8 +1,11 @@
 #ifndef KEL_HOST_CTEAOPT_H
 #define KEL_HOST_CTEAOPT_H
 
+#include "host/HostTypes.h"
+
 #include <QObject>
 
+// Tea request state of every unit.
 class CTeaOpt : public QObject
 {
     Q_OBJECT
@@ -10,6 +13,12 @@ public:
     explicit CTeaOpt(QObject* parent = nullptr);
 
     int teaState(int id) const;
+
+public Q_SLOTS:
+    void sl_addOneTea(int nID, ETeaRequestMode nState);
+
+private:
+    int m_states[4000];
 };
 
 #endif

@@ -1,10 +1,81 @@
 #include "host/CUnitDataOpt.h"
 
+#include "host/HostTypes.h"
+
+#include <QLoggingCategory>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+Q_DECLARE_LOGGING_CATEGORY(lcHost)
+
 CUnitDataOpt::CUnitDataOpt(QObject* parent)
     : QObject(parent)
 {
 }
 
-QString CUnitDataOpt::name(int) const { return QString(); }
-QString CUnitDataOpt::career(int) const { return QString(); }
-QString CUnitDataOpt::other(int) const { return QString(); }
+void CUnitDataOpt::setName(int id, const QString& text)
+{
+    if (isUnitId(id))
+        m_names[id] = text;
+}
+
+void CUnitDataOpt::setCareer(int id, const QString& text)
+{
+    if (isUnitId(id))
+        m_careers[id] = text;
+}
+
+void CUnitDataOpt::setOther(int id, const QString& text)
+{
+    if (isUnitId(id))
+        m_others[id] = text;
+}
+
+QString CUnitDataOpt::name(int id) const { return isUnitId(id) ? m_names[id] : QString(); }
+QString CUnitDataOpt::career(int id) const { return isUnitId(id) ? m_careers[id] : QString(); }
+QString CUnitDataOpt::other(int id) const { return isUnitId(id) ? m_others[id] : QString(); }
+
+void CUnitDataOpt::clear()
+{
+    for (int id = 0; id < 4000; ++id) {
+        m_names[id].clear();
+        m_careers[id].clear();
+        m_others[id].clear();
+    }
+}
+
+void CUnitDataOpt::save(QSqlQuery* query)
+{
+    if (!query)
+        return;
+    for (int id = 0; id < 4000; ++id) {
+        if (m_names[id].isEmpty() && m_careers[id].isEmpty() && m_others[id].isEmpty())
+            continue;
+        query->prepare(QStringLiteral(
+            "INSERT OR REPLACE INTO CUnitDataOpt (CUD_ID, CUD_Name, CUD_Career, CUD_Other) VALUES (?, ?, ?, ?)"));
+        query->addBindValue(id);
+        // An empty text is stored as '' rather than NULL.
+        query->addBindValue(m_names[id].isNull() ? QStringLiteral("") : m_names[id]);
+        query->addBindValue(m_careers[id].isNull() ? QStringLiteral("") : m_careers[id]);
+        query->addBindValue(m_others[id].isNull() ? QStringLiteral("") : m_others[id]);
+        if (!query->exec())
+            qCDebug(lcHost) << "name card of" << id << "not saved:" << query->lastError().text();
+    }
+}
+
+void CUnitDataOpt::load(QSqlQuery* query)
+{
+    if (!query)
+        return;
+    if (!query->exec(QStringLiteral("SELECT CUD_ID, CUD_Name, CUD_Career, CUD_Other FROM CUnitDataOpt"))) {
+        qCDebug(lcHost) << "name cards not read:" << query->lastError().text();
+        return;
+    }
+    while (query->next()) {
+        const int id = query->value(0).toInt();
+        setName(id, query->value(1).toString());
+        setCareer(id, query->value(2).toString());
+        setOther(id, query->value(3).toString());
+    }
+}

@@ -1,14 +1,87 @@
 #include "host/CUnitEnableOpt.h"
 
+#include "host/HostTypes.h"
+
+#include <QLoggingCategory>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+Q_DECLARE_LOGGING_CATEGORY(lcHost)
+
 CUnitEnableOpt::CUnitEnableOpt(QObject* parent)
     : QObject(parent)
 {
+    enableAll();
 }
 
-static bool inRange(int id) { return id >= 1 && id <= 3999; }
+void CUnitEnableOpt::setFlag(int id, int f, bool on)
+{
+    if (isUnitId(id))
+        m_flags[id][f] = on;
+}
 
-bool CUnitEnableOpt::isUnitEnabled(int id) const { return inRange(id); }
-bool CUnitEnableOpt::isMicEnabled(int id) const { return inRange(id); }
-bool CUnitEnableOpt::isSignEnabled(int id) const { return inRange(id); }
-bool CUnitEnableOpt::isVoteEnabled(int id) const { return inRange(id); }
-bool CUnitEnableOpt::isTeaEnabled(int id) const { return inRange(id); }
+bool CUnitEnableOpt::flag(int id, int f) const
+{
+    return isUnitId(id) && m_flags[id][f];
+}
+
+void CUnitEnableOpt::setMicEnabled(int id, bool on) { setFlag(id, FlagMic, on); }
+void CUnitEnableOpt::setSignEnabled(int id, bool on) { setFlag(id, FlagSign, on); }
+void CUnitEnableOpt::setVoteEnabled(int id, bool on) { setFlag(id, FlagVote, on); }
+void CUnitEnableOpt::setTeaEnabled(int id, bool on) { setFlag(id, FlagTea, on); }
+void CUnitEnableOpt::setUnitEnabled(int id, bool on) { setFlag(id, FlagUnit, on); }
+bool CUnitEnableOpt::isMicEnabled(int id) const { return flag(id, FlagMic); }
+bool CUnitEnableOpt::isSignEnabled(int id) const { return flag(id, FlagSign); }
+bool CUnitEnableOpt::isVoteEnabled(int id) const { return flag(id, FlagVote); }
+bool CUnitEnableOpt::isTeaEnabled(int id) const { return flag(id, FlagTea); }
+bool CUnitEnableOpt::isUnitEnabled(int id) const { return flag(id, FlagUnit); }
+
+void CUnitEnableOpt::enableAll()
+{
+    for (auto& unit : m_flags)
+        for (bool& f : unit)
+            f = true;
+}
+
+void CUnitEnableOpt::save(QSqlQuery* query)
+{
+    if (!query)
+        return;
+    // Only units with something switched off get a row.
+    for (int id = 0; id < 4000; ++id) {
+        const bool* f = m_flags[id];
+        if (f[FlagMic] && f[FlagSign] && f[FlagVote] && f[FlagTea] && f[FlagUnit])
+            continue;
+        query->prepare(QStringLiteral("INSERT OR REPLACE INTO CUnitEnableOpt (CUE_ID, CUE_All, CUE_Sign, CUE_Vote, "
+                                      "CUE_Tea, CUE_Mic) VALUES (?, ?, ?, ?, ?, ?)"));
+        query->addBindValue(id);
+        query->addBindValue(f[FlagUnit] ? 1 : 0);
+        query->addBindValue(f[FlagSign] ? 1 : 0);
+        query->addBindValue(f[FlagVote] ? 1 : 0);
+        query->addBindValue(f[FlagTea] ? 1 : 0);
+        query->addBindValue(f[FlagMic] ? 1 : 0);
+        if (!query->exec())
+            qCDebug(lcHost) << "unit permissions of" << id << "not saved:" << query->lastError().text();
+    }
+}
+
+void CUnitEnableOpt::load(QSqlQuery* query)
+{
+    if (!query)
+        return;
+    if (!query->exec(QStringLiteral("SELECT CUE_ID, CUE_All, CUE_Sign, CUE_Vote,CUE_Tea, CUE_Mic FROM CUnitEnableOpt"))) {
+        qCDebug(lcHost) << "unit permissions not read:" << query->lastError().text();
+        return;
+    }
+    while (query->next()) {
+        const int id = query->value(0).toInt();
+        if (!isUnitId(id))
+            continue;
+        m_flags[id][FlagUnit] = query->value(1).toInt() != 0;
+        m_flags[id][FlagSign] = query->value(2).toInt() != 0;
+        m_flags[id][FlagVote] = query->value(3).toInt() != 0;
+        m_flags[id][FlagTea] = query->value(4).toInt() != 0;
+        m_flags[id][FlagMic] = query->value(5).toInt() != 0;
+    }
+}

@@ -1,8 +1,11 @@
 #ifndef KEL_HOST_CUNITTYPEOPT_H
 #define KEL_HOST_CUNITTYPEOPT_H
 
+#include "host/HostTypes.h"
+
 #include <QObject>
 
+// The type byte each unit reported; 0 until the unit has answered.
 class CUnitTypeOpt : public QObject
 {
     Q_OBJECT
@@ -10,6 +13,15 @@ public:
     explicit CUnitTypeOpt(QObject* parent = nullptr);
 
     unsigned char unitType(int id) const;
+    // Units with bit 0 set keep their microphone through an exclusive open.
+    bool typeBit0(int id) const;
+    void clearAll();
+
+public Q_SLOTS:
+    void sl_addOneUnitType(int nID, U_CHAR nFlag);
+
+private:
+    unsigned char m_types[4000];
 };
 
 #endif

@@ -7,6 +7,8 @@
 CSignOpt::CSignOpt(QObject* parent)
     : QObject(parent)
     , signedCount(0)
+    , running(false)
+    , runState(0)
 {
 }
 
@@ -21,4 +23,21 @@ int CSignOpt::absentCount() const
 {
     return qMax(0, expectedCount() - signedCount);
 }
+
 bool CSignOpt::isSigned(int) const { return false; }
+
+void CSignOpt::reset()
+{
+}
+
+void CSignOpt::beginRecord()
+{
+}
+
+void CSignOpt::finishRecord()
+{
+}
+
+void CSignOpt::sl_addOneSign(int)
+{
+}

@@ -14,9 +14,18 @@ public:
     int expectedCount() const;
     // expectedCount() minus signedCount, never below 0.
     int absentCount() const;
+    bool isSigned(int id) const;
+
+    void reset();
+    void beginRecord();
+    void finishRecord();
 
     int signedCount;
-    bool isSigned(int id) const;
+    bool running;
+    int runState;
+
+public Q_SLOTS:
+    void sl_addOneSign(int nID);
 };
 
 #endif

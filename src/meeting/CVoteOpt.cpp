@@ -7,7 +7,9 @@
 
 CVoteOpt::CVoteOpt(QObject* parent)
     : QObject(parent)
+    , running(false)
     , votedCount(0)
+    , runState(0)
 {
     for (int& c : keyCounts)
         c = 0;
@@ -29,3 +31,19 @@ int CVoteOpt::notVotedCount() const
 }
 
 int CVoteOpt::voteKey(int) const { return 0; }
+
+void CVoteOpt::reset()
+{
+}
+
+void CVoteOpt::beginRecord()
+{
+}
+
+void CVoteOpt::finishRecord()
+{
+}
+
+void CVoteOpt::sl_addOneVote(int, EVoteResultKey)
+{
+}

@@ -1,6 +1,8 @@
 #ifndef KEL_MEETING_CVOTEOPT_H
 #define KEL_MEETING_CVOTEOPT_H
 
+#include "host/HostTypes.h"
+
 #include <QObject>
 
 class CVoteOpt : public QObject
@@ -14,10 +16,19 @@ public:
     int expectedCount() const;
     // expectedCount() minus votedCount, never below 0.
     int notVotedCount() const;
+    int voteKey(int id) const;
 
+    void reset();
+    void beginRecord();
+    void finishRecord();
+
+    bool running;
     int votedCount;
     int keyCounts[5];
-    int voteKey(int id) const;
+    int runState;
+
+public Q_SLOTS:
+    void sl_addOneVote(int nID, EVoteResultKey nKey);
 };
 
 #endif

@@ -71,3 +71,24 @@ void CMemberMgr::clear()
     for (CMember*& m : m_seatMembers)
         m = nullptr;
 }
+
+void CMemberMgr::linkMemberById(int seatId, int memberId)
+{
+    if (seatId < 1 || seatId > 3999)
+        return;
+    CMember* member = nullptr;
+    for (CMember* m : m_members) {
+        if (m && m->m_nId == memberId) {
+            member = m;
+            break;
+        }
+    }
+    if (!member)
+        return;
+    if (CMember* previous = m_seatMembers[seatId])
+        previous->m_nSeatId = 0;
+    if (member->m_nSeatId >= 1 && member->m_nSeatId <= 3999 && m_seatMembers[member->m_nSeatId] == member)
+        m_seatMembers[member->m_nSeatId] = nullptr;
+    m_seatMembers[seatId] = member;
+    member->m_nSeatId = seatId;
+}

@@ -15,6 +15,7 @@ public:
     ~CMemberMgr() override;
 
     CMember* memberBySeat(int seatId) const;
+    void linkMemberById(int seatId, int memberId);
 
     // One "CMember" row per member; loading appends and binds to the seats.
     void saveAll(QSqlQuery* query);

@@ -6,6 +6,8 @@
 #include "app/ErrorReport.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "host/CUnitDataOpt.h"
+#include "host/CUnitEnableOpt.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
 #include "scene/CArrangeColumn.h"
@@ -295,6 +297,10 @@ CMem_OneProject* TestMeetingProject::buildProject()
         m->m_strPhotoName = QString("%1.jpg").arg(i);
         g_pMemberMgr->m_members.append(m);
     }
+    g_pUnitEnableOpt->enableAll();
+    g_pUnitEnableOpt->setVoteEnabled(7, false);
+    g_pUnitDataOpt->clear();
+    g_pUnitDataOpt->setName(8, QString::fromUtf8("主席"));
     return project;
 }
 
@@ -302,6 +308,8 @@ CMem_OneProject* TestMeetingProject::reload()
 {
     m_window->meetingTabWidget()->clear();
     g_pMemberMgr->clear();
+    g_pUnitEnableOpt->enableAll();
+    g_pUnitDataOpt->clear();
     m_window->loadMeetingProject();
     return m_window->meetingProject();
 }
@@ -365,6 +373,9 @@ void TestMeetingProject::roundTripKeepsEveryItem()
 
     QCOMPARE(g_pMemberMgr->m_members.size(), 3);
     QCOMPARE(g_pMemberMgr->memberBySeat(13)->m_strName, QString::fromUtf8("代表2"));
+    QVERIFY(!g_pUnitEnableOpt->isVoteEnabled(7));
+    QVERIFY(g_pUnitEnableOpt->isMicEnabled(7));
+    QCOMPARE(g_pUnitDataOpt->name(8), QString::fromUtf8("主席"));
 }
 
 void TestMeetingProject::saveDropsWhatIsGone()

@@ -1,0 +1,122 @@
+// Decoder throughput of the host link: a 1 MB stream of mixed reports and
+// three pathological streams, each cut and dispatched exactly as received
+// bytes are. Sizes from 256 KB to 2 MB show that the cost grows linearly.
+
+#include "host/CHost.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <functional>
+#include <cstdio>
+
+namespace {
+
+QByteArray unitReport(int group, int id, int code)
+{
+    QByteArray r(5, '\0');
+    r[0] = char(0xFE);
+    r[1] = char(group);
+    r[2] = char((((id >> 8) & 0x0F) << 4) | (code & 0x0F));
+    r[3] = char(id & 0xFF);
+    r[4] = char(0xFC);
+    return r;
+}
+
+// What a busy meeting sends: votes, sign-ins, microphones, online queries,
+// tea requests, acknowledgements, a state frame and a card now and then.
+QByteArray mixedStream(int size, int& reports)
+{
+    QRandomGenerator rng(7);
+    QByteArray s;
+    reports = 0;
+    while (s.size() < size) {
+        const int id = int(rng.bounded(1, 4000));
+        switch (rng.bounded(10)) {
+        case 0: case 1: case 2: s += unitReport(0x12, id, int(rng.bounded(1, 6))); break;
+        case 3: case 4: s += unitReport(0x03, id, 3); break;
+        case 5: s += unitReport(0x11, id, int(rng.bounded(0, 3))); break;
+        case 6: s += QByteArray::fromHex("FE000E00FC"); break;
+        case 7: s += QByteArray::fromHex("FE0C1605FC"); break;
+        case 8: s += unitReport(0x41, id, 6); break;
+        default:
+            if (rng.bounded(2)) {
+                QByteArray st(36, '\0');
+                st[1] = 0x02;
+                s += st;
+            } else {
+                s += QByteArray::fromHex("03000005002AFCFC");
+            }
+        }
+        ++reports;
+    }
+    return s;
+}
+
+// Feeds the stream through the ring in the largest pieces it takes.
+double feed(CHost& host, const QByteArray& stream)
+{
+    host.m_nReadPos = host.m_nWritePos = 0;
+    QElapsedTimer t;
+    t.start();
+    int pos = 0;
+    while (pos < stream.size()) {
+        const int n = std::min(host.ringFree(), int(stream.size()) - pos);
+        host.appendReceived(stream.constData() + pos, n);
+        host.parseReceived();
+        pos += n;
+    }
+    return double(t.nsecsElapsed());
+}
+
+double best(CHost& host, const QByteArray& stream, int runs = 5)
+{
+    double b = 1e300;
+    for (int i = 0; i < runs; ++i)
+        b = std::min(b, feed(host, stream));
+    return b;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    CHost host;
+    int counted = 0;
+    QObject::connect(&host, &CHost::si_AddOneVote, [&counted](int, int) { ++counted; });
+    QObject::connect(&host, &CHost::si_AddOneSign, [&counted](int) { ++counted; });
+
+    const int mb = 1 << 20;
+    int reports = 0;
+    const QByteArray mixed = mixedStream(mb, reports);
+    const double ns = best(host, mixed);
+    std::printf("mixed stream: %d bytes, %d reports: %.1f ms, %.2f M reports/s, %.1f MB/s\n", int(mixed.size()),
+                reports, ns / 1e6, reports / (ns / 1e9) / 1e6, mixed.size() / (ns / 1e9) / mb);
+
+    struct Kind {
+        const char* name;
+        std::function<char(QRandomGenerator&)> byte;
+    };
+    const Kind kinds[] = {
+        {"all FE", [](QRandomGenerator&) { return char(0xFE); }},
+        {"all 00", [](QRandomGenerator&) { return char(0x00); }},
+        {"random", [](QRandomGenerator& r) { return char(r.bounded(256)); }},
+    };
+    for (const Kind& kind : kinds) {
+        std::printf("%s:", kind.name);
+        for (int size : {mb / 4, mb / 2, mb, 2 * mb}) {
+            QRandomGenerator rng(11);
+            QByteArray s(size, '\0');
+            for (char& c : s)
+                c = kind.byte(rng);
+            const double t = best(host, s, 3);
+            std::printf("  %4d KB %.1f ms (%.1f ns/byte)", size / 1024, t / 1e6, t / size);
+        }
+        std::printf("\n");
+    }
+    std::printf("(%d vote and sign-in signals seen)\n", counted);
+    return 0;
+}

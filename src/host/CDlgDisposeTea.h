@@ -1,0 +1,17 @@
+#ifndef KEL_HOST_CDLGDISPOSETEA_H
+#define KEL_HOST_CDLGDISPOSETEA_H
+
+#include <QDialog>
+
+// The list of open tea requests that the main window keeps.
+class CDlgDisposeTea : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit CDlgDisposeTea(QWidget* parent = nullptr);
+
+    void addRequest(int seatId);
+    void removeRequest(int seatId);
+};
+
+#endif

@@ -1,0 +1,261 @@
+// What every send operation puts on the wire, read back by the test host
+// over real TCP on 127.0.0.3.
+
+#include "peers/CTestHost.h"
+#include "support/KelTestSupport.h"
+
+#include "app/Globals.h"
+#include "host/CHost.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+#include <functional>
+
+typedef std::function<void(CHost*)> Op;
+Q_DECLARE_METATYPE(Op)
+
+namespace {
+
+const char* const kAddress = "127.0.0.3";
+const QByteArray kMarker = QByteArray::fromHex("000600000E00FCFC"); // the online answer
+
+QByteArray hex(const char* text)
+{
+    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
+}
+
+} // namespace
+
+class TestHostCommands : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void sendOperations_data();
+    void sendOperations();
+    void nothingIsWrittenWhileDisconnected();
+    void postCommandFromAnotherThread();
+    void queuedPermissionRequestsFromAWorker();
+
+private:
+    void connectLink();
+    // Runs the operation and returns the bytes it wrote, up to a marker frame.
+    QByteArray written(const Op& op);
+
+    QTemporaryDir m_dir;
+    CTestHost m_host;
+};
+
+void TestHostCommands::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    KelTest::initGlobals(m_dir);
+    KelTest::writeLoopbackHostIni(m_dir.path(), kAddress);
+    g_pHost->loadSettings();
+    QVERIFY(m_host.listen(kAddress));
+    connectLink();
+}
+
+void TestHostCommands::cleanupTestCase()
+{
+    g_pHost->m_socket.abort();
+}
+
+void TestHostCommands::connectLink()
+{
+    g_pHost->connectHost();
+    QTRY_VERIFY_WITH_TIMEOUT(m_host.isConnected(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(g_pHost->m_socket.state() == QAbstractSocket::ConnectedState, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_host.frames().isEmpty(), 5000);
+}
+
+QByteArray TestHostCommands::written(const Op& op)
+{
+    m_host.clearFrames();
+    op(g_pHost);
+    g_pHost->sl_SendHostOnline();
+    if (!QTest::qWaitFor([this] { return m_host.frameBytes().contains(kMarker); }, 5000))
+        return "marker never arrived";
+    QByteArray bytes;
+    for (const QByteArray& f : m_host.frameBytes()) {
+        if (f == kMarker)
+            break;
+        bytes += f;
+    }
+    return bytes;
+}
+
+void TestHostCommands::sendOperations_data()
+{
+    QTest::addColumn<Op>("op");
+    QTest::addColumn<QByteArray>("expected");
+    auto row = [](const char* name, Op op, const QByteArray& bytes) { QTest::newRow(name) << op << bytes; };
+
+    row("command MUTE on COM2", [](CHost* h) { h->m_nComIndex = 1; h->sendCommand("MUTE"); },
+        hex("00 0A 09 01 00 04 4D 55 54 45 FC FC"));
+    row("command with escape on COM1", [](CHost* h) { h->m_nComIndex = 0; h->sendCommand("PWR\\x0D"); },
+        hex("00 0A 09 00 00 04 50 57 52 0D FC FC"));
+    row("empty command", [](CHost* h) { h->sendCommand(QString()); }, QByteArray());
+    row("command too long", [](CHost* h) { h->sendCommand(QString(2000, 'A')); }, QByteArray());
+    row("command keeps its port", [](CHost* h) {
+            h->m_nComIndex = 1;
+            h->sl_SendCommand("A");
+            QCOMPARE(h->m_nComIndex, 1);
+        },
+        hex("00 08 09 01 00 01 41 00 FC FC"));
+    row("message to 12", [](CHost* h) { h->m_nVfdSendMode = 0; h->sendMessage(12, "Hi"); },
+        hex("00 08 01 00 00 0C 48 69 FC FC"));
+    row("message to all", [](CHost* h) { h->m_nVfdSendMode = 0; h->sendMessage(4000, "Hi"); },
+        hex("00 08 01 00 FF FF 48 69 FC FC"));
+    row("message to 0", [](CHost* h) { h->sendMessage(0, "Hi"); }, QByteArray());
+    row("member info", [](CHost* h) { h->m_nVfdSendMode = 0; h->sendMemberInfo(3, "Li", "Chair"); },
+        hex("00 26 03 00 00 03") + QByteArray("Li") + QByteArray(14, '\0') + QByteArray("Chair")
+            + QByteArray(11, '\0') + hex("FC FC"));
+    row("member info mode 2", [](CHost* h) { h->m_nVfdSendMode = 2; h->sendMemberInfo(3, "Li", "Chair"); h->m_nVfdSendMode = 0; },
+        QByteArray());
+    row("member info to all is refused", [](CHost* h) { h->sendMemberInfo(4000, "Li", "Chair"); }, QByteArray());
+    row("mac address in one write", [](CHost* h) { h->sendMacAddress(); },
+        hex("00 06 00 0B 08 00 FC FC 00 06 00 0B 09 08 FC FC 00 06 00 0B 0A DC FC FC"
+            "00 06 00 0B 0B 00 FC FC 00 06 00 0B 0C 11 FC FC 00 06 00 0B 0D 22 FC FC"));
+    row("vfd display mode", [](CHost* h) { h->m_eVFDDisplayMode = 1; h->sendVfdDisplayMode(); },
+        hex("00 06 00 00 08 01 FC FC"));
+    row("mic mode", [](CHost* h) { h->setMicMode(3); h->setMicMaxOpen(2); h->sendMicMode(); },
+        hex("00 06 00 01 00 32 FC FC"));
+    row("vote options", [](CHost* h) { h->m_bFirstVoteValid = true; h->m_bCheckinBeforeVote = false; h->sendVoteOptions(); },
+        hex("00 06 00 02 03 10 FC FC"));
+    row("vote mode", [](CHost* h) { h->m_nVoteMode = 1; h->sendVoteMode(); }, hex("00 06 00 02 00 01 FC FC"));
+    row("vote start", [](CHost* h) { h->sendVoteStart(); }, hex("00 06 00 02 02 00 FC FC"));
+    row("vote end then stop", [](CHost* h) { h->sendVoteEnd(); h->sendVoteStop(); },
+        hex("00 06 00 02 07 00 FC FC 00 06 00 02 01 00 FC FC"));
+    row("sign-in start 120", [](CHost* h) { h->sendSignInStart(120); }, hex("00 06 00 03 02 78 FC FC"));
+    row("sign-in stop", [](CHost* h) { h->sendSignInStop(); }, hex("00 06 00 03 01 00 FC FC"));
+    row("sign-in unit 3999", [](CHost* h) { h->sendSignInUnit(3999); }, hex("00 06 00 03 F5 9F FC FC"));
+    row("sign-in unit 4000", [](CHost* h) { h->sendSignInUnit(4000); }, QByteArray());
+    row("mic open 5", [](CHost* h) { h->sendMicSwitch(5, 0); }, hex("00 06 00 11 00 05 FC FC"));
+    row("mic close 300", [](CHost* h) { h->sendMicSwitch(300, 1); }, hex("00 06 00 11 11 2C FC FC"));
+    row("mic switch all is refused", [](CHost* h) { h->sendMicSwitch(4000, 0); }, QByteArray());
+    row("mic switch 0 is refused", [](CHost* h) { h->sendMicSwitch(0, 0); }, QByteArray());
+    row("mic sound 9", [](CHost* h) { h->sendMicSound(9); }, hex("00 06 00 14 00 09 FC FC"));
+    row("mic sound all", [](CHost* h) { h->sendMicSound(4000); }, hex("00 06 00 14 FF FF FC FC"));
+    row("tea reply", [](CHost* h) { h->sendTeaReply(12, TEA_NONE); }, hex("00 06 00 0F 00 0C FC FC"));
+    row("tea reply all is refused", [](CHost* h) { h->sendTeaReply(4000, TEA_NONE); }, QByteArray());
+    row("enable mic", [](CHost* h) { h->sl_sendEnableMic(7, true); }, hex("00 06 00 0C 03 07 FC FC"));
+    row("disable mic", [](CHost* h) { h->sl_sendEnableMic(7, false); }, hex("00 06 00 0C 02 07 FC FC"));
+    row("sign permission", [](CHost* h) { h->sl_sendEnableSign(7, true); h->sl_sendEnableSign(7, false); },
+        hex("00 06 00 0C 07 07 FC FC 00 06 00 0C 06 07 FC FC"));
+    row("vote permission", [](CHost* h) { h->sl_sendEnableVote(7, true); h->sl_sendEnableVote(7, false); },
+        hex("00 06 00 0C 05 07 FC FC 00 06 00 0C 04 07 FC FC"));
+    row("unit permission", [](CHost* h) { h->sl_sendEnableAll(7, true); h->sl_sendEnableAll(7, false); },
+        hex("00 06 00 0C 01 07 FC FC 00 06 00 0C 00 07 FC FC"));
+    row("permission for 4000 refused", [](CHost* h) { h->sl_sendEnableAll(4000, true); }, QByteArray());
+    row("unit type request", [](CHost* h) { h->sl_SendCheckUnitType(2); }, hex("00 06 00 20 00 02 FC FC"));
+    row("unit type beyond 12 bits", [](CHost* h) { h->sl_SendCheckUnitType(5000); }, QByteArray());
+    row("state request", [](CHost* h) { h->sl_SendGetHostState(); }, hex("00 06 00 00 03 00 FC FC"));
+    row("card back", [](CHost* h) { h->sl_SendICCardBack(5, 42); }, hex("00 06 00 17 00 05 FC FC"));
+    row("card back 0 refused", [](CHost* h) { h->sl_SendICCardBack(0, 42); }, QByteArray());
+    row("save settings", [](CHost* h) { h->sendSaveSettings(); }, hex("00 06 00 01 61 08 FC FC"));
+    row("desk card left", [](CHost* h) { h->sendDeskCardMove(3); }, hex("00 06 00 00 08 03 FC FC"));
+    row("desk card 0", [](CHost* h) { h->sendDeskCardMove(0); }, QByteArray());
+    row("tea service", [](CHost* h) { h->m_bTeaService = true; h->sendTeaService(); }, hex("00 06 00 00 09 01 FC FC"));
+    row("speaker", [](CHost* h) { h->m_bEnableSpeaker = false; h->sendSpeaker(); }, hex("00 06 00 00 0D 00 FC FC"));
+    row("show version thrice", [](CHost* h) { h->m_bEnableDisplayVersion = true; h->sendShowVersion(); },
+        hex("00 06 00 00 0B 01 FC FC").repeated(3));
+    row("card check", [](CHost* h) { h->m_bCardCheck = true; h->sendCardCheck(); }, hex("00 06 00 00 07 01 FC FC"));
+    row("need card first", [](CHost* h) { h->m_bNeedCardFirst = true; h->sendNeedCardFirst(); h->m_bNeedCardFirst = false; h->sendNeedCardFirst(); },
+        hex("00 06 00 17 04 AA FC FC 00 06 00 17 03 AA FC FC"));
+    row("chairman vote", [](CHost* h) { h->m_bEnableStartVote = true; h->sendChairmanVote(); }, hex("00 06 00 0C F9 FF FC FC"));
+    row("chairman sign-in", [](CHost* h) { h->m_bEnableStartCheckin = false; h->sendChairmanSignIn(); }, hex("00 06 00 0C FA FF FC FC"));
+    row("host language", [](CHost* h) { h->m_nLanguage = 0; h->sendHostLanguage(); }, hex("00 06 00 0D 0F 00 FC FC"));
+    row("volumes", [](CHost* h) {
+            h->m_nInputVol = 1; h->m_nOutputVol = 2; h->m_nTreble = 3; h->m_nBass = 4;
+            h->sendInputVol(); h->sendOutputVol(); h->sendTreble(); h->sendBass();
+        },
+        hex("00 06 00 01 11 01 FC FC 00 06 00 01 41 02 FC FC 00 06 00 01 21 03 FC FC 00 06 00 01 31 04 FC FC"));
+    row("download mode card", [](CHost* h) { h->sendDownloadMode(1); h->sendDownloadMode(7); },
+        hex("00 06 00 01 05 01 FC FC 00 06 00 01 05 00 FC FC"));
+    row("download target all", [](CHost* h) { h->sendDownloadTarget(4000); }, hex("00 06 00 52 FF FF FC FC"));
+    row("download end 3", [](CHost* h) { h->sendDownloadEnd(3); }, hex("00 06 00 52 0E 03 FC FC"));
+    row("download end all", [](CHost* h) { h->sendDownloadEnd(4000); }, hex("00 06 00 52 FE FF FC FC"));
+    row("file header", [](CHost* h) { h->sendFileHeader(2, 0, 1000, 2); },
+        hex("00 12 05 00 00 02 00 0A 00 00 00 00 00 00 03 E8 00 02 FC FC"));
+    row("file data", [](CHost* h) {
+            static const unsigned char d[3] = {9, 8, 7};
+            h->sendFileData(d, 3, 1, 4000);
+        },
+        hex("00 10 05 00 FF FF 00 07 00 00 00 01 09 08 07 00 FC FC"));
+    row("name matrix", [](CHost* h) {
+            static const unsigned char d[2] = {1, 2};
+            h->sendNameMatrix(d, 2, 5, 4000);
+        },
+        hex("00 0A 06 00 0F A0 00 05 01 02 FC FC"));
+    row("career matrix all refused", [](CHost* h) {
+            static const unsigned char d[2] = {1, 2};
+            h->sendCareerMatrix(d, 2, 5, 4000);
+        },
+        QByteArray());
+    row("message matrix to all", [](CHost* h) {
+            static const unsigned char d[1] = {0x80};
+            h->sendMessageMatrix(d, 1, 0, 4000);
+        },
+        hex("00 09 08 00 0F A0 00 00 80 FC FC"));
+}
+
+void TestHostCommands::sendOperations()
+{
+    QFETCH(Op, op);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(written(op).toHex(' '), expected.toHex(' '));
+}
+
+void TestHostCommands::nothingIsWrittenWhileDisconnected()
+{
+    QSignalSpy left(&m_host, &CTestHost::clientDisconnected);
+    g_pHost->m_socket.abort();
+    QVERIFY(left.wait(5000) || left.count() > 0);
+    g_pHost->m_nVfdSendMode = 0;
+    g_pHost->sendMicSwitch(5, 0);
+    g_pHost->sendCommand("MUTE");
+    g_pHost->sendMessage(4000, "x");
+    g_pHost->sendShowVersion();
+    g_pHost->sl_SendHostOnline();
+    g_pHost->sendVoteStart();
+    m_host.clearFrames();
+    connectLink();
+    g_pHost->sl_SendHostOnline();
+    QTRY_VERIFY(m_host.frameBytes().contains(kMarker));
+    // The new link starts with the state request; nothing from before it.
+    QCOMPARE(m_host.frameBytes(), (QList<QByteArray>{hex("00 06 00 00 03 00 FC FC"), kMarker}));
+}
+
+void TestHostCommands::postCommandFromAnotherThread()
+{
+    g_pHost->m_nComIndex = 0;
+    m_host.clearFrames();
+    QThread* worker = QThread::create([] { g_pHost->postCommand(QStringLiteral("PLAY")); });
+    worker->start();
+    QVERIFY(worker->wait(5000));
+    delete worker;
+    QTRY_COMPARE(m_host.frameBytes(), QList<QByteArray>{hex("00 0A 09 00 00 04 50 4C 41 59 FC FC")});
+}
+
+void TestHostCommands::queuedPermissionRequestsFromAWorker()
+{
+    // The unit check walk reaches the link only through queued calls.
+    m_host.clearFrames();
+    QThread* worker = QThread::create([] {
+        QMetaObject::invokeMethod(g_pHost, "sl_sendEnableMic", Qt::QueuedConnection, Q_ARG(int, 9), Q_ARG(bool, false));
+        QMetaObject::invokeMethod(g_pHost, "sl_SendCheckUnitType", Qt::QueuedConnection, Q_ARG(int, 9));
+    });
+    worker->start();
+    QVERIFY(worker->wait(5000));
+    delete worker;
+    QTRY_COMPARE(m_host.frameBytes(),
+                 (QList<QByteArray>{hex("00 06 00 0C 02 09 FC FC"), hex("00 06 00 20 00 09 FC FC")}));
+}
+
+QTEST_MAIN(TestHostCommands)
+#include "tst_hostcommands.moc"
