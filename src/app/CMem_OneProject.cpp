@@ -117,7 +117,11 @@ bool CMem_OneProject::load()
     ProjectProgress progress;
     CDatabaseProject db(g_strProjectDir + QStringLiteral("project.db"));
     loadFrom(db, progress.dialog());
+    return showPages(progress.dialog());
+}
 
+bool CMem_OneProject::showPages(QProgressDialog* progress)
+{
     CTree_Project* tree = g_pMainWindow ? g_pMainWindow->projectTree() : nullptr;
     CTaskTab* tabs = g_pMainWindow ? g_pMainWindow->meetingTabWidget() : nullptr;
     if (!tree || !tabs)
@@ -130,11 +134,11 @@ bool CMem_OneProject::load()
         tree->addPageItem(scene->m_strName, view, scene->m_nPageKind);
         tabs->addTab(view, scene->m_strName);
         view->applyZoomAndCenter();
-        step(progress.dialog(), ++value);
+        step(progress, ++value);
     }
     if (m_pageList.isEmpty())
         newPage(tr("Template"), PAGE_MAIN);
-    step(progress.dialog(), 10);
+    step(progress, 10);
     return true;
 }
 

@@ -35,6 +35,9 @@ public:
     // The same, on a database the caller opened (a template, a benchmark).
     bool saveTo(CDatabaseProject& db, QProgressDialog* progress = nullptr);
     void loadFrom(CDatabaseProject& db, QProgressDialog* progress = nullptr);
+    // Puts the loaded pages into the tree and the meeting tabs (or makes the
+    // main seat page of an empty project); false without tree or tabs.
+    bool showPages(QProgressDialog* progress = nullptr);
 
     void mapTreeItem(QTreeWidgetItem* item, CArrangeView* view);
     CArrangeView* viewOfTreeItem(QTreeWidgetItem* item) const;

@@ -28,6 +28,8 @@
 #include "scene/FontWeight.h"
 #include "tools/CCentralWidget.h"
 
+#include <QProgressBar>
+#include <QProgressDialog>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -264,6 +266,7 @@ private Q_SLOTS:
     void loadWithoutWindowShowsNothing();
     void deletedPageIsNoLongerResultScene();
     void layoutRoundTrip();
+    void progressSteps();
 
 private:
     // Builds two pages in a fresh meeting project and returns it.
@@ -542,6 +545,47 @@ void TestMeetingProject::layoutRoundTrip()
     QCOMPARE(tabs->tabText(0), QStringLiteral("Hall"));
     QCOMPARE(tabs->viewAt(0)->arrangeScene()->m_nSceneId, 0);
     QCOMPARE(describeScene(tabs->viewAt(0)->arrangeScene()), items);
+}
+
+void TestMeetingProject::progressSteps()
+{
+    m_window->loadMeetingProject();
+    CMem_OneProject* project = m_window->meetingProject();
+    for (int i = 0; i < 6; ++i)
+        project->newPage(QStringLiteral("p%1").arg(i), PAGE_BLANK);
+    QCOMPARE(project->m_pageList.size(), 7);
+    auto record = [](QProgressDialog& dialog, QList<int>& values) {
+        dialog.setRange(0, 10);
+        dialog.setAutoReset(false);
+        QObject::connect(dialog.findChild<QProgressBar*>(), &QProgressBar::valueChanged,
+                         [&values](int v) { values.append(v); });
+    };
+    {
+        QProgressDialog dialog;
+        QList<int> values;
+        record(dialog, values);
+        CDatabaseProject db(g_strProjectDir + "project.db");
+        QVERIFY(project->saveTo(db, &dialog));
+        QVERIFY(db.commit());
+        // Seven pages: the bar stays at 10 for the last two.
+        QCOMPARE(values, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    }
+    // Three pages: 6 to 8 while their items load, 9 and 10 while shown.
+    while (project->m_pageList.size() > 3)
+        delete project->m_pageList.takeLast();
+    QVERIFY(project->save());
+    m_window->meetingTabWidget()->clear();
+    CMem_OneProject loaded;
+    QProgressDialog dialog;
+    QList<int> values;
+    record(dialog, values);
+    {
+        CDatabaseProject db(g_strProjectDir + "project.db");
+        loaded.loadFrom(db, &dialog);
+    }
+    QVERIFY(loaded.showPages(&dialog));
+    QCOMPARE(values, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    QCOMPARE(m_window->meetingTabWidget()->count(), 3);
 }
 
 QTEST_MAIN(TestMeetingProject)
