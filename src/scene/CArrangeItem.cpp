@@ -45,6 +45,9 @@ QRectF CArrangeItem::boundingRect() const
 
 void CArrangeItem::setWidth(double w)
 {
+    // The scene indexes items by their bounds; tell it before they change.
+    if (w != m_dWidth)
+        prepareGeometryChange();
     m_dWidth = w;
 }
 
@@ -55,6 +58,8 @@ double CArrangeItem::width() const
 
 void CArrangeItem::setHeight(double h)
 {
+    if (h != m_dHeight)
+        prepareGeometryChange();
     m_dHeight = h;
 }
 

@@ -17,9 +17,10 @@
 #include "members/CMemberMgr.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeView.h"
-#include "scene/CPixmapFileCache.h"
+#include "scene/CPictureCache.h"
 #include "scene/CTaskTab.h"
 
+#include <QCache>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
@@ -54,6 +55,22 @@ const LabelFonts& labelFonts()
         fonts.idHeight = fonts.idMetrics.height();
     }
     return fonts;
+}
+
+// Member pictures scaled to the size a close-up shows them at, by path, size
+// and decoded picture (a changed file is decoded anew and so gets a new key).
+QPixmap scaledPhoto(const QString& path, const QPixmap& photo, const QSize& size)
+{
+    static QCache<QString, QPixmap> scaled(32 * 1024); // KiB
+    if (photo.size() == size)
+        return photo;
+    const QString key = QStringLiteral("%1|%2x%3|%4").arg(path).arg(size.width()).arg(size.height()).arg(photo.cacheKey());
+    if (QPixmap* hit = scaled.object(key))
+        return *hit;
+    auto* fitted = new QPixmap(photo.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    const QPixmap result = *fitted;
+    scaled.insert(key, fitted, qMax(1, int(qint64(size.width()) * size.height() * 4 / 1024)));
+    return result;
 }
 
 // A member's photo is a file of the photo folder; a stored name that points
@@ -297,9 +314,53 @@ void CArrangeSeat::paintLabel(QPainter* painter)
     const QString text = QString::number(m_nSeatId);
     const int tw = fonts.idMetrics.horizontalAdvance(text);
     const QRect box(QPoint(0, 0), QPoint(tw + 1, fonts.idHeight - 1));
-    painter->fillRect(box, Qt::black);
-    painter->setPen(QPen(QBrush(Qt::white), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    painter->drawText(box, Qt::AlignHCenter | Qt::AlignVCenter, text);
+    const QPen white(QBrush(Qt::white), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    const QTransform world = painter->worldTransform();
+    const QRectF device = world.mapRect(QRectF(box));
+    const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const QSize pixels(qRound(device.width() * dpr), qRound(device.height() * dpr));
+    bool cached = false;
+    if (world.type() <= QTransform::TxScale && !pixels.isEmpty() && pixels.width() <= 1024
+        && pixels.height() <= 1024 && dpr <= 2.5) {
+        // Thousands of labels repaint with the page; each is drawn once per
+        // size and then blitted.
+        static QCache<quint64, QPixmap> labels(8 * 1024); // KiB
+        static QString labelFamily;
+        if (labelFamily != fonts.family) {
+            labels.clear();
+            labelFamily = fonts.family;
+        }
+        const quint64 key = (quint64(quint32(m_nSeatId)) << 32) | (quint64(qRound(dpr * 100) & 0xff) << 24)
+            | (quint64(pixels.width()) << 12) | quint64(pixels.height());
+        QPixmap* label = labels.object(key);
+        if (!label) {
+            QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::black);
+            {
+                QPainter p(&image);
+                p.setRenderHints(painter->renderHints());
+                p.scale(pixels.width() / qreal(box.width()), pixels.height() / qreal(box.height()));
+                p.setFont(fonts.idFont);
+                p.setPen(white);
+                p.drawText(QRect(0, 0, box.width(), box.height()), Qt::AlignHCenter | Qt::AlignVCenter, text);
+            }
+            label = new QPixmap(QPixmap::fromImage(std::move(image)));
+            label->setDevicePixelRatio(dpr);
+            if (!labels.insert(key, label, qMax(1, pixels.width() * pixels.height() * 4 / 1024)))
+                label = nullptr;
+        }
+        if (label) {
+            painter->setWorldTransform(QTransform());
+            painter->drawPixmap(QPointF(qRound(device.x() * dpr) / dpr, qRound(device.y() * dpr) / dpr), *label);
+            painter->setWorldTransform(world);
+            cached = true;
+        }
+    }
+    if (!cached) {
+        painter->fillRect(box, Qt::black);
+        painter->setPen(white);
+        painter->drawText(box, Qt::AlignHCenter | Qt::AlignVCenter, text);
+    }
 
     if (g_pMemberMgr && g_pMemberMgr->m_bShowName) {
         const double w = width();
@@ -313,7 +374,8 @@ void CArrangeSeat::paintLabel(QPainter* painter)
 
 void CArrangeSeat::paintCloseUp(QPainter* painter)
 {
-    const QPixmap photo = CPixmapFileCache::instance().pixmap(photoPath());
+    const QString path = photoPath();
+    const QPixmap photo = CPictureCache::picture(path);
     if (photo.isNull())
         return;
     const int w = int(width());
@@ -321,10 +383,22 @@ void CArrangeSeat::paintCloseUp(QPainter* painter)
     const QSize scaled = photo.size().scaled(w, h, Qt::KeepAspectRatio);
     const int sw = scaled.width();
     const int sh = scaled.height();
-    const bool smooth = painter->testRenderHint(QPainter::SmoothPixmapTransform);
-    painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter->drawPixmap(QRect((w - sw) / 2, 0, sw, sh), photo);
-    painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    const QRect target((w - sw) / 2, 0, sw, sh);
+    const QTransform world = painter->worldTransform();
+    const QRectF device = world.mapRect(QRectF(target));
+    if (world.type() <= QTransform::TxScale && device.width() <= 2048 && device.height() <= 2048) {
+        // Scaled once per size and blitted: the close-up is what an operator
+        // sees zoomed in, repainted on every report of the seats shown.
+        const QPixmap fitted = scaledPhoto(path, photo, device.size().toSize());
+        painter->setWorldTransform(QTransform());
+        painter->drawPixmap(device.topLeft().toPoint(), fitted);
+        painter->setWorldTransform(world);
+    } else {
+        const bool smooth = painter->testRenderHint(QPainter::SmoothPixmapTransform);
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter->drawPixmap(target, photo);
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    }
 
     QFont font = painter->font();
     font.setPointSize(2);

@@ -4,9 +4,10 @@
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "scene/CArrangeItem.h"
+#include "scene/CArrangePDF.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
-#include "scene/CPixmapFileCache.h"
+#include "scene/CPictureCache.h"
 #include "tools/CAction_DeleteItem.h"
 #include "tools/CCentralWidget.h"
 #include "tools/CTool.h"
@@ -174,7 +175,7 @@ void CArrangeView::drawBackground(QPainter* painter, const QRectF& rect)
     QGraphicsView::drawBackground(painter, rect);
     if (m_strBackgroundPicture.isEmpty())
         return;
-    const QPixmap picture = CPixmapFileCache::instance().pixmap(m_strBackgroundPicture);
+    const QPixmap picture = CPictureCache::picture(m_strBackgroundPicture);
     if (picture.isNull())
         return;
     // The picture fills the visible area whatever the zoom or scroll
@@ -252,8 +253,19 @@ void CArrangeView::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Left:
     case Qt::Key_Right: {
         if (control) {
-            // Paging through a PDF item belongs to that item; it is reached
-            // once the PDF item exists.
+            // In a running meeting the arrows turn the pages of one selected
+            // PDF item and move nothing.
+            const QList<QGraphicsItem*> selection = m_pScene ? m_pScene->selectedItems() : QList<QGraphicsItem*>();
+            if (selection.size() == 1) {
+                auto* pdf = dynamic_cast<CArrangePDF*>(selection.first());
+                if (pdf && pdf->m_nType == ITEM_PDF) {
+                    if (key == Qt::Key_Up || key == Qt::Key_Left)
+                        pdf->previousPage();
+                    else
+                        pdf->nextPage();
+                    pdf->update(QRectF());
+                }
+            }
             return;
         }
         const qreal step = shift ? 10 : 1;

@@ -4,6 +4,9 @@
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "scene/CArrangeHostItem.h"
+#include "scene/CArrangeItem.h"
+#include "scene/CArrangePDF.h"
+#include "scene/CArrangeRect.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
 #include "scene/CArrangeView.h"
@@ -20,6 +23,22 @@
 #include <QtTest>
 
 namespace {
+
+class CountingItem : public CArrangeItem
+{
+public:
+    CountingItem()
+    {
+        setWidth(40);
+        setHeight(40);
+    }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override
+    {
+        ++paints;
+        CArrangeItem::paint(painter, option, widget);
+    }
+    int paints = 0;
+};
 
 void wheel(CArrangeView* view, int delta, int times = 1)
 {
@@ -182,7 +201,7 @@ private Q_SLOTS:
     {
         CArrangeSeat* a = m_scene->addSeat(QPointF(50, 50));
         CArrangeSeat* b = m_scene->addSeat(QPointF(150, 50));
-        CArrangeHostItem* host = m_scene->addHostItem(QPointF(250, 50));
+        CArrangeRect* host = m_scene->addRect(QPointF(250, 50));
         m_scene->setSeatId(7, a);
         m_scene->setSeatId(9, b);
         for (QGraphicsItem* i : QList<QGraphicsItem*>{a, b, host})
@@ -298,6 +317,68 @@ private Q_SLOTS:
         view.m_strBackgroundPicture = m_dir.filePath(QStringLiteral("missing.png"));
         const QImage shot = view.viewport()->grab().toImage();
         QCOMPARE(QColor(shot.pixel(10, 10)), QColor(Qt::white));
+    }
+
+    // In meeting control the arrows turn the pages of one selected PDF item.
+    void arrowsTurnPdfPagesInMeetingControl()
+    {
+        g_pUserMgr->m_nCurrentMode = USER_CONSUMER;
+        auto* pdf = m_scene->addPDF(QPointF(200, 200));
+        QVERIFY(QDir().mkpath(pdf->pageFolder()));
+        for (int page = 1; page <= 2; ++page) {
+            QImage picture(8, 8, QImage::Format_RGB32);
+            picture.fill(Qt::gray);
+            QVERIFY(picture.save(pdf->pageFile(page), "PPM"));
+        }
+        pdf->setFirstPage();
+        const QPointF where = pdf->pos();
+        pdf->setSelected(true);
+
+        QTest::keyClick(m_view, Qt::Key_Down);
+        QCOMPARE(pdf->m_nPage, 2);
+        QCOMPARE(pdf->m_strPagePicture, pdf->pageFile(2));
+        QTest::keyClick(m_view, Qt::Key_Right); // no third page
+        QCOMPARE(pdf->m_nPage, 2);
+        QTest::keyClick(m_view, Qt::Key_Left, Qt::ControlModifier);
+        QCOMPARE(pdf->m_nPage, 1);
+        QCOMPARE(pdf->pos(), where);
+
+        // With a seat selected as well nothing turns.
+        m_scene->addSeat(QPointF(50, 50))->setSelected(true);
+        QTest::keyClick(m_view, Qt::Key_Down);
+        QCOMPARE(pdf->m_nPage, 1);
+        QCOMPARE(pdf->pos(), where);
+    }
+
+    // A host report repaints the seat and the live items, not the page.
+    void reportRepaintsOnlyWhatChanged()
+    {
+        CArrangeView view;
+        view.resize(800, 600);
+        CArrangeScene* scene = view.arrangeScene();
+        CArrangeSeat* seat = scene->addSeat(QPointF(100, 100));
+        scene->setSeatId(5, seat);
+        auto* live = new CountingItem;
+        auto* bystander = new CountingItem;
+        scene->addItem(live);
+        scene->addItem(bystander);
+        live->setPos(400, 50);
+        bystander->setPos(600, 400);
+        scene->addLiveItem(live);
+        view.centerOn(400, 300);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTRY_VERIFY(bystander->paints > 0);
+        QTRY_VERIFY(live->paints > 0);
+        QTest::qWait(50);
+        const int bystanderBefore = bystander->paints;
+        const int liveBefore = live->paints;
+
+        scene->updateSeat(5);
+        scene->updateLiveItems();
+        QTRY_VERIFY(live->paints > liveBefore);
+        QCoreApplication::processEvents();
+        QCOMPARE(bystander->paints, bystanderBefore);
     }
 
 private:

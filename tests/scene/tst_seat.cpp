@@ -11,6 +11,7 @@
 #include "scene/CArrangeSeat.h"
 #include "scene/CArrangeView.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -387,6 +388,44 @@ private Q_SLOTS:
                 }
             }
         }
+    }
+
+    // Zoomed in, a seat shows the member picture (here the default one) fitted
+    // into its width, centred at the top, with the name in a dark box.
+    void closeUpShowsThePicture_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("cached blit") << 4.0;
+        QTest::newRow("rotated view") << -4.0;
+    }
+    void closeUpShowsThePicture()
+    {
+        QFETCH(double, scale);
+        const QString picture = g_strSeatTemplateDir + QStringLiteral("defaultMember.png");
+        QVERIFY(QFile::copy(QStringLiteral(KEL_BIN_DIR "/SeatTemplate/defaultMember.png"), picture));
+        g_pUserMgr->m_nCurrentMode = USER_CONSUMER;
+        CArrangeSeat seat;
+        seat.m_nSeatId = 8;
+        QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        if (scale < 0) {
+            // A half turn keeps the level of detail but is no plain scale.
+            p.translate(200, 200);
+            p.rotate(180);
+        }
+        p.scale(qAbs(scale), qAbs(scale));
+        QStyleOptionGraphicsItem option;
+        seat.paint(&p, &option, nullptr);
+        p.end();
+        QVERIFY(QFile::remove(picture));
+        if (scale < 0)
+            image = image.mirrored(true, true);
+        // The picture is 36 by 50 of the seat's 50 by 50: columns 7 to 43.
+        QCOMPARE(qAlpha(image.pixel(10, 100)), 0);
+        QCOMPARE(qAlpha(image.pixel(190, 100)), 0);
+        QCOMPARE(qAlpha(image.pixel(100, 100)), 255);
+        QCOMPARE(qAlpha(image.pixel(40, 20)), 255);
     }
 
     void saveWritesOneBoundRow()

@@ -1,0 +1,270 @@
+// Painting cost of a full hall: 3999 seats on one page, painted offscreen.
+//
+//   bench_seatpaint            (all benchmarks; add -median 5 for steadier figures)
+//
+// Each benchmark prints the work it measures (seats painted, viewport size).
+
+#include "support/KelTestSupport.h"
+
+#include "app/CUserMgr.h"
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "host/COneRenderManager.h"
+#include "host/COneRenderTemp.h"
+#include "scene/CArrangeColumn.h"
+#include "scene/CArrangeDynamicText.h"
+#include "scene/CArrangeItem.h"
+#include "scene/CArrangePrjPie.h"
+#include "scene/CArrangeScene.h"
+#include "scene/CArrangeSeat.h"
+#include "scene/CArrangeView.h"
+#include "scene/CTaskTab.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+constexpr int kSeats = 3999;
+constexpr int kColumns = 80;
+constexpr double kPitch = 60.0;
+const QSize kViewport(1920, 1080);
+
+// Counts its paints: a stand-in for the live statistic items of a result
+// page, and a sentinel that shows whether a report repainted more than it
+// should have.
+class CountingItem : public CArrangeItem
+{
+public:
+    CountingItem(double w, double h)
+    {
+        setWidth(w);
+        setHeight(h);
+    }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override
+    {
+        ++paints;
+        painter->drawText(QRectF(0, 0, width(), height()), Qt::AlignCenter, QString::number(figure));
+        CArrangeItem::paint(painter, option, widget);
+    }
+    bool isLiveItem() const override { return true; }
+    void resize(double w, double h)
+    {
+        prepareGeometryChange();
+        setWidth(w);
+        setHeight(h);
+    }
+    int paints = 0;
+    int figure = 0;
+};
+
+}
+
+class BenchSeatPaint : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        KelTest::initGlobals(m_dir);
+        // The shipped theme sits beside the program in the build tree.
+        g_strSeatTemplateDir = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/SeatTemplate/");
+        applyStartupPresets();
+        QVERIFY(g_pRenderMgr->templateAt(0));
+        QVERIFY(g_pRenderMgr->templateAt(0)->renderer(0)->isValid());
+
+        m_window = new MainWindow;
+        g_pMainWindow = m_window;
+        m_view = new CArrangeView;
+        m_scene = m_view->arrangeScene();
+        for (int id = 1; id <= kSeats; ++id) {
+            const int i = id - 1;
+            CArrangeSeat* seat = m_scene->addSeat(QPointF(40 + (i % kColumns) * kPitch, 40 + (i / kColumns) * kPitch));
+            m_scene->setSeatId(id, seat);
+            seat->m_nDisplayMode = 1 + (i % 4);
+        }
+        // The page's live items, and a sentinel far from the seat that changes.
+        m_text = new CountingItem(200, 40);
+        m_chart = new CountingItem(300, 200);
+        m_sentinel = new CountingItem(40, 40);
+        m_scene->addItem(m_text);
+        m_scene->addItem(m_chart);
+        m_scene->addItem(m_sentinel);
+        m_scene->addLiveItem(m_text);
+        m_scene->addLiveItem(m_chart);
+        // The page's real live statistics, sized before they join the scene.
+        m_dynamic = new CArrangeDynamicText;
+        m_column = new CArrangeColumn;
+        m_pie = new CArrangePrjPie;
+        const QSizeF sizes[] = {{120, 30}, {160, 120}, {120, 120}};
+        CArrangeItem* live[] = {m_dynamic, m_column, m_pie};
+        for (int i = 0; i < 3; ++i) {
+            live[i]->setWidth(sizes[i].width());
+            live[i]->setHeight(sizes[i].height());
+            m_scene->addItem(live[i]);
+            m_scene->addLiveItem(live[i]);
+        }
+
+        m_view->setFrameShape(QFrame::NoFrame);
+        m_view->resize(kViewport);
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view));
+        qInfo("page: %d seats in %d columns, viewport %dx%d", kSeats, kColumns, kViewport.width(),
+              kViewport.height());
+    }
+
+    void cleanupTestCase()
+    {
+        delete m_view;
+        g_pMainWindow = nullptr;
+        delete m_window;
+    }
+
+    // (1) One full repaint of the visible page.
+    void fullRepaint_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("zoom 150, scene layout") << 150 << int(USER_PROJECT);
+        QTest::newRow("zoom 150, meeting control") << 150 << int(USER_CONSUMER);
+        QTest::newRow("zoom 300, scene layout") << 300 << int(USER_PROJECT);
+        QTest::newRow("zoom 300, meeting control (close-up)") << 300 << int(USER_CONSUMER);
+    }
+    void fullRepaint()
+    {
+        QFETCH(int, zoom);
+        QFETCH(int, mode);
+        g_pUserMgr->m_nCurrentMode = UserMode(mode);
+        m_view->m_nZoom = zoom;
+        m_view->applyZoom();
+        m_view->centerOn(m_scene->seatById(2000));
+        const QRectF visible = m_view->mapToScene(m_view->viewport()->rect()).boundingRect();
+        int seatsShown = 0;
+        for (QGraphicsItem* item : m_scene->items(visible))
+            if (dynamic_cast<CArrangeSeat*>(item))
+                ++seatsShown;
+        qInfo("%s: %d seats visible", QTest::currentDataTag(), seatsShown);
+        m_view->viewport()->repaint(); // warm the icon cache once
+        QBENCHMARK {
+            m_view->viewport()->repaint();
+        }
+    }
+
+    // (1b) The whole page of 3999 seats at zoom 150, rendered into one picture.
+    void wholePage_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("scene layout") << int(USER_PROJECT);
+        QTest::newRow("meeting control") << int(USER_CONSUMER);
+    }
+    void wholePage()
+    {
+        QFETCH(int, mode);
+        g_pUserMgr->m_nCurrentMode = UserMode(mode);
+        const QRectF page(0, 0, 40 + kColumns * kPitch, 40 + ((kSeats + kColumns - 1) / kColumns) * kPitch);
+        QImage image(page.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+        qInfo("whole page %dx%d, %d seats", image.width(), image.height(), kSeats);
+        QBENCHMARK {
+            QPainter p(&image);
+            m_scene->render(&p, QRectF(image.rect()), page);
+        }
+    }
+
+    // What the icon cache saves: 551 seat icons (a 1920x1080 view at zoom
+    // 150) drawn from the parsed SVG each time, and from the cache.
+    void iconsSvgVersusCache_data()
+    {
+        QTest::addColumn<bool>("cached");
+        QTest::newRow("SVG rendered on every paint") << false;
+        QTest::newRow("cached picture") << true;
+    }
+    void iconsSvgVersusCache()
+    {
+        QFETCH(bool, cached);
+        COneRenderTemp* theme = g_pRenderMgr->templateAt(0);
+        QImage image(kViewport, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        const int icons = 551;
+        QBENCHMARK {
+            for (int i = 0; i < icons; ++i) {
+                const QRectF r((i % 32) * kPitch, (i / 32) * kPitch, 50, 50);
+                const int index = i % COneRenderTemp::ICON_COUNT;
+                if (cached)
+                    theme->drawIcon(&p, index, r);
+                else
+                    theme->renderer(index)->render(&p, r);
+            }
+        }
+    }
+
+    // (2) One host report: a seat's state changes, the seat and the page's
+    // live items (a dynamic text, a column chart, a pie chart and a counter)
+    // are repainted, and nothing else.
+    void oneSeatChange_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("zoom 150") << 150;
+        QTest::newRow("zoom 300") << 300;
+    }
+    void oneSeatChange()
+    {
+        QFETCH(int, zoom);
+        g_pUserMgr->m_nCurrentMode = USER_CONSUMER;
+        m_view->m_nZoom = zoom;
+        m_view->applyZoom();
+        CArrangeSeat* seat = m_scene->seatById(2000);
+        m_view->centerOn(seat);
+        // Live items and the sentinel inside the visible area, away from the seat.
+        const QRectF visible = m_view->mapToScene(m_view->viewport()->rect()).boundingRect();
+        const double unit = visible.width() / 48;
+        m_text->resize(unit * 5, unit);
+        m_text->setPos(visible.topLeft() + QPointF(unit / 4, unit / 4));
+        m_chart->resize(unit * 6, unit * 4);
+        m_chart->setPos(visible.topLeft() + QPointF(unit / 4, unit * 2));
+        m_sentinel->resize(unit, unit);
+        m_dynamic->setPos(visible.topLeft() + QPointF(unit * 8, unit / 4));
+        m_column->setPos(visible.topLeft() + QPointF(unit * 8, unit * 2));
+        m_pie->setPos(visible.topLeft() + QPointF(unit * 8 + 170, unit * 2));
+        m_sentinel->setPos(visible.bottomRight() - QPointF(unit * 1.5, unit * 1.5));
+        m_view->viewport()->repaint();
+        QCoreApplication::processEvents();
+
+        const int sentinelBefore = m_sentinel->paints;
+        int reports = 0;
+        QBENCHMARK {
+            ++reports;
+            seat->m_bMicOverlay = !seat->m_bMicOverlay;
+            ++m_text->figure;
+            const int livePaints = m_text->paints;
+            m_scene->updateSeat(2000);
+            m_scene->updateLiveItems();
+            for (int spin = 0; spin < 100 && m_text->paints == livePaints; ++spin)
+                QCoreApplication::processEvents();
+        }
+        qInfo("%s: %d reports, sentinel repainted %d times", QTest::currentDataTag(), reports,
+              m_sentinel->paints - sentinelBefore);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    MainWindow* m_window = nullptr;
+    CArrangeView* m_view = nullptr;
+    CArrangeScene* m_scene = nullptr;
+    CountingItem* m_text = nullptr;
+    CountingItem* m_chart = nullptr;
+    CountingItem* m_sentinel = nullptr;
+    CArrangeDynamicText* m_dynamic = nullptr;
+    CArrangeColumn* m_column = nullptr;
+    CArrangePrjPie* m_pie = nullptr;
+};
+
+QTEST_MAIN(BenchSeatPaint)
+#include "bench_seatpaint.moc"
