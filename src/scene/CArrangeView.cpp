@@ -292,6 +292,9 @@ void CArrangeView::keyPressEvent(QKeyEvent* event)
             for (QGraphicsItem* item : all)
                 item->setSelected(true);
         }
+    } else if (ctrl && key == Qt::Key_D) {
+        if (g_pToolMgr)
+            g_pToolMgr->duplicateCopied();
     } else if (ctrl && key == Qt::Key_Z) {
         if (!control) {
             if (auto* scene = qobject_cast<CArrangeScene*>(currentScene()))
@@ -303,7 +306,6 @@ void CArrangeView::keyPressEvent(QKeyEvent* event)
                 scene->m_history.redo();
         }
     }
-    // Ctrl+D (duplicate the copied items) and F1 (the manual) are handled by
-    // the tool manager and the main window once they offer them.
+    // F1 (the manual) is handled by the main window once it offers it.
     forward();
 }

@@ -6,21 +6,33 @@
 #include <QMap>
 #include <QPointer>
 
-class QGraphicsItem;
+class CArrangeItem;
 class CArrangeScene;
+class QGraphicsItem;
 
-// Items taken off a scene, each with the seat id it held (0 for items that
-// are not seats). The items stay alive so undo can put the same objects back.
+// Items that were taken off the current scene, each with the seat id it held
+// (0 for items that are not seats). Undo puts the same objects back and
+// enters the seats under their ids again.
 class CAction_DeleteItem : public IActionBase
 {
 public:
-    explicit CAction_DeleteItem(QMap<QGraphicsItem*, int> items);
+    explicit CAction_DeleteItem(const QMap<QGraphicsItem*, int>& items);
+    ~CAction_DeleteItem() override;
 
     void redo() override;
     void undo() override;
 
-    QMap<QGraphicsItem*, int> m_items;
+    struct Entry
+    {
+        QPointer<CArrangeItem> item;
+        int seatId;
+    };
+
     QPointer<CArrangeScene> m_pScene;
+    QList<Entry> m_entries;
+
+private:
+    bool m_bApplied;
 };
 
 #endif

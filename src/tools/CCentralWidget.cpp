@@ -1,30 +1,113 @@
 #include "tools/CCentralWidget.h"
 
+#include "scene/CArrangeScene.h"
 #include "scene/CArrangeView.h"
 #include "scene/CTaskTab.h"
 
-#include <QVBoxLayout>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QHBoxLayout>
+#include <QtMath>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool posXLessThan(const QGraphicsItem* a, const QGraphicsItem* b)
+{
+    return a->pos().x() < b->pos().x();
+}
+
+bool posYLessThan(const QGraphicsItem* a, const QGraphicsItem* b)
+{
+    return a->pos().y() < b->pos().y();
+}
+
+// The drawing's extents as the zoom commands see them: left and top from the
+// first item of the sorted list, right and bottom from the last one.
+struct Extents
+{
+    double left = 0;
+    double right = 0;
+    double top = 0;
+    double bottom = 0;
+};
+
+void xExtents(QList<QGraphicsItem*> items, Extents& e, bool alsoVertical)
+{
+    std::sort(items.begin(), items.end(), posXLessThan);
+    const QGraphicsItem* first = items.first();
+    const QGraphicsItem* last = items.last();
+    e.left = first->pos().x();
+    e.right = last->pos().x() + last->boundingRect().width();
+    if (alsoVertical) {
+        e.top = first->pos().y();
+        e.bottom = last->pos().y() + last->boundingRect().height();
+    }
+}
+
+void yExtents(QList<QGraphicsItem*> items, Extents& e, bool alsoHorizontal)
+{
+    std::sort(items.begin(), items.end(), posYLessThan);
+    const QGraphicsItem* first = items.first();
+    const QGraphicsItem* last = items.last();
+    e.top = first->pos().y();
+    e.bottom = last->pos().y() + last->boundingRect().height();
+    if (alsoHorizontal) {
+        e.left = first->pos().x();
+        e.right = last->pos().x() + last->boundingRect().width();
+    }
+}
+
+// A scale of zero, below zero or not finite would leave the view without a
+// usable transform.
+bool usableScale(double scale)
+{
+    return std::isfinite(scale) && scale > 0;
+}
+
+}
 
 CCentralWidget::CCentralWidget(QWidget* parent)
     : QWidget(parent)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_pSceneTab = new CTaskTab(this);
-    m_pMeetingTab = new CTaskTab(this);
+    m_pSceneTab = new CTaskTab(nullptr);
+    m_pMeetingTab = new CTaskTab(nullptr);
     m_pMeetingTab->setMovable(true);
     m_pMeetingTab->setTabsClosable(true);
-    m_pMeetingTab->hide();
-    layout->addWidget(m_pSceneTab);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pMeetingTab);
+    layout->addWidget(m_pSceneTab);
+    // The program starts in scene layout; the work modes switch the tabs.
+    m_pMeetingTab->hide();
+}
+
+CTaskTab* CCentralWidget::currentTabWidget() const
+{
+    return m_pMeetingTab->isVisible() ? m_pMeetingTab : m_pSceneTab;
 }
 
 CArrangeView* CCentralWidget::currentView() const
 {
-    CTaskTab* tab = m_pMeetingTab->isVisible() ? m_pMeetingTab : m_pSceneTab;
+    CTaskTab* tab = currentTabWidget();
     if (tab->count() == 0)
         return nullptr;
     return tab->currentView();
+}
+
+QList<CArrangeScene*> CCentralWidget::allScenes() const
+{
+    QList<CArrangeScene*> scenes;
+    for (CTaskTab* tab : {m_pMeetingTab, m_pSceneTab}) {
+        for (int i = 0; i < tab->count(); ++i) {
+            if (CArrangeView* view = tab->viewAt(i)) {
+                if (CArrangeScene* scene = view->arrangeScene())
+                    scenes.append(scene);
+            }
+        }
+    }
+    return scenes;
 }
 
 void CCentralWidget::closeSceneTab()
@@ -43,4 +126,113 @@ void CCentralWidget::closeMeetingTabs()
         m_pMeetingTab->removeTab(i);
         w->deleteLater();
     }
+}
+
+void CCentralWidget::sl_Zooming()
+{
+    fit(FitAll);
+}
+
+void CCentralWidget::sl_EqualWidth()
+{
+    fit(FitWidth);
+}
+
+void CCentralWidget::sl_EqualHeight()
+{
+    fit(FitHeight);
+}
+
+void CCentralWidget::fit(FitKind kind)
+{
+    CArrangeView* view = currentView();
+    if (!view || !view->scene())
+        return;
+    const QList<QGraphicsItem*> items = view->scene()->items();
+    if (items.isEmpty())
+        return;
+
+    Extents e;
+    const double w = view->width();
+    const double h = view->height();
+    double scale = 0;
+    switch (kind) {
+    case FitAll: {
+        yExtents(items, e, false);
+        xExtents(items, e, false);
+        const double sx = w / (e.right - e.left);
+        const double sy = h / (e.bottom - e.top);
+        scale = sx > sy ? sy : sx;
+        break;
+    }
+    case FitWidth:
+        xExtents(items, e, true);
+        scale = w / (e.right - e.left);
+        break;
+    case FitHeight:
+        yExtents(items, e, true);
+        scale = h / (e.bottom - e.top);
+        break;
+    }
+    if (scale > 32)
+        scale = 32;
+    if (!usableScale(scale))
+        return;
+
+    // The centre of what is shown, so that undo puts the view back exactly.
+    const QPointF oldCenter = view->mapToScene(view->viewport()->rect().center());
+    const double z = 150 + 50 * std::log2(scale);
+    const double cx = e.left + (e.right - e.left) * 0.5;
+    const double cy = e.top + (e.bottom - e.top) * 0.5;
+
+    m_lastCenter = oldCenter;
+    m_oldZoom.clear();
+    m_oldZoom.insert(view, CZoomState{oldCenter.x(), oldCenter.y(), double(view->m_nZoom)});
+
+    view->m_nZoom = int(z);
+    view->applyZoom();
+    view->centerOn(cx, cy);
+
+    m_newZoom.clear();
+    m_newZoom.insert(view, CZoomState{cx, cy, z});
+    new CAction_Zoom(m_oldZoom, m_newZoom);
+}
+
+void CCentralWidget::zoomCentred(double zoom)
+{
+    CArrangeView* view = currentView();
+    if (!view || !view->scene())
+        return;
+    const QList<QGraphicsItem*> items = view->scene()->items();
+    if (items.isEmpty())
+        return;
+    Extents e;
+    yExtents(items, e, false);
+    xExtents(items, e, false);
+    view->m_nZoom = int(zoom);
+    view->applyZoom();
+    view->centerOn(e.left + (e.right - e.left) * 0.5, e.top + (e.bottom - e.top) * 0.5);
+}
+
+void CCentralWidget::sl_Restore()
+{
+    zoomCentred(150);
+}
+
+void CCentralWidget::sl_PercentZoom(int percent)
+{
+    const double scale = percent / 100.0;
+    if (!usableScale(scale))
+        return;
+    zoomCentred(150 + 50 * std::log2(scale));
+}
+
+// The statistics dialogs belong to the meeting runs; until they are part of
+// the program these menu entries open nothing.
+void CCentralWidget::sl_clickToolPrint()
+{
+}
+
+void CCentralWidget::sl_clickToolVote()
+{
 }

@@ -1,5 +1,9 @@
 #include "tools/CTool.h"
 
+#include "app/CUserMgr.h"
+#include "app/Globals.h"
+#include "tools/CToolMgr.h"
+
 #include <QMouseEvent>
 
 CTool::CTool(QObject* parent)
@@ -24,3 +28,27 @@ void CTool::itemMousePressEvent(CArrangeItem*, QGraphicsSceneMouseEvent*) {}
 void CTool::itemMouseMoveEvent(CArrangeItem*, QGraphicsSceneMouseEvent*) {}
 void CTool::itemMouseReleaseEvent(CArrangeItem*, QGraphicsSceneMouseEvent*) {}
 void CTool::itemKeyPressEvent(CArrangeItem*, QKeyEvent*) {}
+
+int selectToolOfCurrentMode()
+{
+    if (!g_pUserMgr)
+        return -1;
+    switch (g_pUserMgr->currentMode()) {
+    case USER_PROJECT:
+        return TOOL_SELECT;
+    case USER_EDIT:
+        return TOOL_EDITSELECT;
+    case USER_CONSUMER:
+        return TOOL_CONSELECT;
+    }
+    return -1;
+}
+
+void backToSelectTool(QMouseEvent* event)
+{
+    if (event && (event->modifiers() & Qt::ShiftModifier))
+        return;
+    const int tool = selectToolOfCurrentMode();
+    if (tool >= 0 && g_pToolMgr)
+        g_pToolMgr->setTool(tool);
+}

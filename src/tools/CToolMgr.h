@@ -5,8 +5,13 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <vector>
 
+class CArrangeItem;
+
+// The one tool manager: owns the sixteen tools, knows the current one and
+// passes every view and item event on to it.
 class CToolMgr : public QObject
 {
     Q_OBJECT
@@ -28,9 +33,19 @@ public:
     void itemMouseReleaseEvent(CArrangeItem* item, QGraphicsSceneMouseEvent* e);
     void itemKeyPressEvent(CArrangeItem* item, QKeyEvent* e);
 
+    // Ctrl+D: copies the items of the last copy once more, one paste offset
+    // further on, as one undoable step.
+    void duplicateCopied();
+
+    void setCopiedItems(const QList<CArrangeItem*>& items);
+    QList<CArrangeItem*> copiedItems() const;
+    // Called before an item is freed, so Ctrl+D never reaches it.
+    void forgetCopied(CArrangeItem* item);
+
     std::vector<CTool*> m_tools;
     int m_nCurIndex;
-    QList<CArrangeItem*> m_copiedItems;
+    // Guarded: an item may be freed by whoever owns it meanwhile.
+    QList<QPointer<CArrangeItem>> m_copiedItems;
     int m_nPasteDx;
     int m_nPasteDy;
 

@@ -10,7 +10,9 @@ class CToolSeat : public CTool
 public:
     explicit CToolSeat(QObject* parent = nullptr);
 
-    int m_nKind;
+    void mousePressEvent(CArrangeView* view, QMouseEvent* event) override;
+
+    int m_nKind; // ESeatToolKind
 };
 
 #endif

@@ -1,0 +1,18 @@
+#include "tools/ActionRefresh.h"
+
+#include "app/Globals.h"
+#include "scene/CArrangeView.h"
+
+#include <QGraphicsScene>
+
+void refreshPropertyPanel()
+{
+    if (CArrangeView* view = currentView())
+        view->updatePropertyPanel();
+}
+
+void repaintCurrentScene()
+{
+    if (QGraphicsScene* scene = currentScene())
+        scene->update(QRectF());
+}

@@ -1,0 +1,6 @@
+#include "tools/CToolCusor.h"
+
+CToolCusor::CToolCusor(QObject* parent)
+    : CTool(parent)
+{
+}

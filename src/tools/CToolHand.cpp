@@ -1,0 +1,6 @@
+#include "tools/CToolHand.h"
+
+CToolHand::CToolHand(QObject* parent)
+    : CTool(parent)
+{
+}

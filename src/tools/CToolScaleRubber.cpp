@@ -1,0 +1,6 @@
+#include "tools/CToolScaleRubber.h"
+
+CToolScaleRubber::CToolScaleRubber(QObject* parent)
+    : CTool(parent)
+{
+}

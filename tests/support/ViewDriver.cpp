@@ -1,0 +1,144 @@
+#include "ViewDriver.h"
+
+#include "app/CUserMgr.h"
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "scene/CArrangeScene.h"
+#include "scene/CArrangeView.h"
+#include "scene/CTaskTab.h"
+#include "tools/CToolMgr.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace KelTest {
+
+EditingWindow::EditingWindow(QTemporaryDir& programDir)
+{
+    createGlobalObjects();
+    createDataFolders(programDir.path());
+    m_window = std::make_unique<MainWindow>(nullptr);
+    g_pMainWindow = m_window.get();
+    m_window->resize(1280, 900);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    addPage(QStringLiteral("Page 1"));
+}
+
+EditingWindow::~EditingWindow()
+{
+    g_pMainWindow = nullptr;
+    m_window.reset();
+}
+
+CArrangeView* EditingWindow::view() const
+{
+    return currentView();
+}
+
+CArrangeScene* EditingWindow::scene() const
+{
+    return view() ? view()->arrangeScene() : nullptr;
+}
+
+CArrangeView* EditingWindow::addPage(const QString& name)
+{
+    CTaskTab* tabs = m_window->sceneTabWidget();
+    CArrangeView* v = tabs->addScene(name);
+    tabs->setCurrentWidget(v);
+    // A fixed page size keeps zoom figures independent of the window frame.
+    v->setFixedSize(800, 600);
+    QApplication::processEvents();
+    // Show the scene's top left corner, where the tests put their items.
+    v->horizontalScrollBar()->setValue(v->horizontalScrollBar()->minimum());
+    v->verticalScrollBar()->setValue(v->verticalScrollBar()->minimum());
+    return v;
+}
+
+void resetEditingState()
+{
+    g_pToolMgr->setTool(TOOL_SELECT);
+    g_pToolMgr->m_copiedItems.clear();
+    g_pToolMgr->m_nPasteDx = 0;
+    g_pToolMgr->m_nPasteDy = 0;
+    g_pUserMgr->m_nCurrentMode = USER_PROJECT;
+    g_nEscapeCount = 0;
+}
+
+QPoint viewPoint(CArrangeView* view, const QPointF& scenePt)
+{
+    return view->mapFromScene(scenePt);
+}
+
+static void sendMouse(CArrangeView* view, QEvent::Type type, const QPointF& scenePt, Qt::MouseButton button,
+                      Qt::MouseButtons buttons, Qt::KeyboardModifiers mods)
+{
+    QWidget* vp = view->viewport();
+    const QPoint p = viewPoint(view, scenePt);
+    QMouseEvent event(type, QPointF(p), QPointF(vp->mapToGlobal(p)), button, buttons, mods);
+    QApplication::sendEvent(vp, &event);
+}
+
+void mousePress(CArrangeView* view, const QPointF& scenePt, Qt::MouseButton button, Qt::MouseButtons buttons,
+                Qt::KeyboardModifiers mods)
+{
+    sendMouse(view, QEvent::MouseButtonPress, scenePt, button, buttons, mods);
+}
+
+void mouseMove(CArrangeView* view, const QPointF& scenePt, Qt::MouseButtons buttons, Qt::KeyboardModifiers mods)
+{
+    sendMouse(view, QEvent::MouseMove, scenePt, Qt::NoButton, buttons, mods);
+}
+
+void mouseRelease(CArrangeView* view, const QPointF& scenePt, Qt::MouseButton button,
+                  Qt::MouseButtons buttonsAfter, Qt::KeyboardModifiers mods)
+{
+    sendMouse(view, QEvent::MouseButtonRelease, scenePt, button, buttonsAfter, mods);
+}
+
+void drag(CArrangeView* view, const QPointF& from, const QPointF& to, Qt::MouseButton button,
+          Qt::KeyboardModifiers mods)
+{
+    mousePress(view, from, button, button, mods);
+    const int steps = 4;
+    for (int i = 1; i <= steps; ++i)
+        mouseMove(view, from + (to - from) * (double(i) / steps), button, mods);
+    mouseRelease(view, to, button, Qt::NoButton, mods);
+}
+
+void keyClick(CArrangeView* view, int key, Qt::KeyboardModifiers mods)
+{
+    QTest::keyClick(view, Qt::Key(key), mods);
+}
+
+std::shared_ptr<bool> answerNextPopup(const QString& entryText)
+{
+    auto seen = std::make_shared<bool>(false);
+    auto attempt = std::make_shared<std::function<void(int)>>();
+    *attempt = [seen, entryText, attempt](int left) {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) {
+            if (left > 0)
+                QTimer::singleShot(10, [attempt, left]() { (*attempt)(left - 1); });
+            return;
+        }
+        *seen = true;
+        QAction* chosen = nullptr;
+        for (QAction* a : menu->actions()) {
+            if (!entryText.isEmpty() && a->text() == entryText)
+                chosen = a;
+        }
+        menu->close();
+        if (chosen)
+            chosen->trigger();
+    };
+    QTimer::singleShot(0, [attempt]() { (*attempt)(200); });
+    return seen;
+}
+
+}
