@@ -545,6 +545,17 @@ void TestMeetingProject::layoutRoundTrip()
     QCOMPARE(tabs->tabText(0), QStringLiteral("Hall"));
     QCOMPARE(tabs->viewAt(0)->arrangeScene()->m_nSceneId, 0);
     QCOMPARE(describeScene(tabs->viewAt(0)->arrangeScene()), items);
+
+    // Through an ".Ikel" package and back.
+    const QString package = m_programDir.filePath("hall.Ikel");
+    QVERIFY(g_pZipFileMgr->save(g_strInstallDir, package));
+    QVERIFY(QFile::remove(installDb));
+    QVERIFY(g_pZipFileMgr->openInstallPackage(package));
+    m_window->centralArea()->closeSceneTab();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_window->loadInstallProject();
+    QCOMPARE(tabs->count(), 1);
+    QCOMPARE(describeScene(tabs->viewAt(0)->arrangeScene()), items);
 }
 
 void TestMeetingProject::progressSteps()
