@@ -36,6 +36,11 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow()
 {
+    // The pages are torn down after this body, and freeing their undo steps
+    // looks for the current pages through the global; it must not find a
+    // window that is half gone.
+    if (g_pMainWindow == this)
+        g_pMainWindow = nullptr;
     if (g_pHost)
         g_pHost->saveSettings();
     if (!g_strLanguageDir.isEmpty()) {

@@ -167,6 +167,48 @@ private Q_SLOTS:
         QVERIFY(guard);
     }
 
+    void toolAfterAPlacingClick_data()
+    {
+        QTest::addColumn<int>("tool");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("toolAfter");
+        // The seat and host tools always hand back to the scene-layout tool;
+        // the others to the selection tool of the work mode.
+        QTest::newRow("seat, meeting edit") << int(TOOL_SEAT) << int(USER_EDIT) << int(Qt::NoModifier) << int(TOOL_SELECT);
+        QTest::newRow("seat, meeting control") << int(TOOL_SEAT) << int(USER_CONSUMER) << int(Qt::NoModifier)
+                                               << int(TOOL_SELECT);
+        QTest::newRow("host, meeting edit") << int(TOOL_BTNHOST) << int(USER_EDIT) << int(Qt::NoModifier)
+                                            << int(TOOL_SELECT);
+        QTest::newRow("shapes, meeting edit") << int(TOOL_BACKGROUND) << int(USER_EDIT) << int(Qt::NoModifier)
+                                              << int(TOOL_EDITSELECT);
+        QTest::newRow("name screen, meeting control") << int(TOOL_ELECTSCREEN) << int(USER_CONSUMER)
+                                                      << int(Qt::NoModifier) << int(TOOL_CONSELECT);
+        QTest::newRow("custom item, meeting edit") << int(TOOL_CUSTOMIZEBTN) << int(USER_EDIT) << int(Qt::NoModifier)
+                                                   << int(TOOL_EDITSELECT);
+        QTest::newRow("custom item, shift") << int(TOOL_CUSTOMIZEBTN) << int(USER_EDIT) << int(Qt::ShiftModifier)
+                                            << int(TOOL_CUSTOMIZEBTN);
+        QTest::newRow("name screen, shift") << int(TOOL_ELECTSCREEN) << int(USER_PROJECT) << int(Qt::ShiftModifier)
+                                            << int(TOOL_ELECTSCREEN);
+    }
+
+    void toolAfterAPlacingClick()
+    {
+        QFETCH(int, tool);
+        QFETCH(int, mode);
+        QFETCH(int, modifiers);
+        QFETCH(int, toolAfter);
+        static_cast<CToolBackGround*>(g_pToolMgr->getTool(TOOL_BACKGROUND))->m_nKind = ITEMTOOL_RECT;
+        static_cast<CToolCustomizeBtn*>(g_pToolMgr->getTool(TOOL_CUSTOMIZEBTN))->m_nKind = ITEMTOOL_ELLIPSE;
+        static_cast<CToolElectScreen*>(g_pToolMgr->getTool(TOOL_ELECTSCREEN))->m_nKind = SEATTOOL_TEXT;
+        g_pUserMgr->m_nCurrentMode = UserMode(mode);
+        g_pToolMgr->setTool(tool);
+        QTest::mouseClick(view()->viewport(), Qt::LeftButton, Qt::KeyboardModifiers(modifiers),
+                          viewPoint(view(), {300, 300}));
+        QCOMPARE(sceneItems().size(), 1);
+        QCOMPARE(g_pToolMgr->currentIndex(), toolAfter);
+    }
+
     void hostToolPlacesWithoutUndoStep_data()
     {
         QTest::addColumn<int>("modifiers");

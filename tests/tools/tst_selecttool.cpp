@@ -352,6 +352,9 @@ private Q_SLOTS:
         QVERIFY(sceneItems().isEmpty());
         QVERIFY(!scene()->seatById(7));
         QVERIFY(!scene()->seatById(9));
+        // A deleted seat holds no id while it is off the scene.
+        QCOMPARE(s7->m_nSeatId, 0);
+        QCOMPARE(s9->m_nSeatId, 0);
         QVERIFY(g_pToolMgr->copiedItems().isEmpty());
         QVERIFY(scene()->selectedItems().isEmpty());
         QCOMPARE(undoTexts(), QStringList{"Delete CarrangeItem"});

@@ -30,6 +30,7 @@
 #include "tools/CToolMgr.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -92,6 +93,29 @@ private Q_SLOTS:
         fillHistory(1);
         QVERIFY(!seat);
         QVERIFY(g_pToolMgr->m_copiedItems.isEmpty());
+    }
+
+    void closingTheWindowWithStepsHoldingDeletedItems()
+    {
+        // Quitting after a deletion: the pages' histories free the deleted
+        // items while the window's widgets are being torn down.
+        auto* closing = new MainWindow(nullptr);
+        g_pMainWindow = closing;
+        const auto restore = qScopeGuard([this]() { g_pMainWindow = m_win->window(); });
+        closing->meetingTabWidget()->addScene(QStringLiteral("meeting page"));
+        CArrangeView* page = closing->sceneTabWidget()->addScene(QStringLiteral("layout page"));
+        closing->sceneTabWidget()->setCurrentWidget(page);
+        QCOMPARE(currentView(), page);
+        QPointer<CArrangeSeat> seat = page->arrangeScene()->addSeat({100, 100});
+        page->arrangeScene()->removeItem(seat);
+        new CAction_DeleteItem({{seat.data(), 0}});
+        QCOMPARE(page->arrangeScene()->m_history.count(), 1);
+
+        delete closing;
+        QVERIFY(!seat);
+        // Nothing may reach the window through the global once it is gone.
+        QVERIFY(!g_pMainWindow);
+        QVERIFY(!currentView());
     }
 
     void appliedAdditionLeavesItsItemToTheScene()
