@@ -1,5 +1,8 @@
 #include "scene/CArrangeColor.h"
 
+#include <QSqlQuery>
+#include <QVariant>
+
 CArrangeColor::CArrangeColor()
     : CArrangeItem(nullptr)
     , m_fillColor(255, 0, 0, 255)
@@ -20,4 +23,10 @@ void CArrangeColor::copyTo(CArrangeItem* target)
     CArrangeItem::copyTo(other);
     other->m_fillColor = m_fillColor;
     other->m_nFillOpacity = m_nFillOpacity;
+}
+
+void CArrangeColor::bindFill(QSqlQuery* query) const
+{
+    query->addBindValue(uint(m_fillColor.rgb()));
+    query->addBindValue(m_nFillOpacity);
 }

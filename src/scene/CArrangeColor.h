@@ -17,6 +17,11 @@ public:
 
     QColor m_fillColor;
     int m_nFillOpacity;
+
+protected:
+    // The fill columns of a row: the colour as 0xFFRRGGBB (its own alpha is
+    // not kept; the opacity is) and the opacity.
+    void bindFill(QSqlQuery* query) const;
 };
 
 #endif

@@ -35,12 +35,7 @@ CArrangeColumn::~CArrangeColumn() = default;
 
 CArrangeItem* CArrangeColumn::duplicate()
 {
-    CArrangeItem* copy = CArrangeItem::duplicate();
-    if (copy) {
-        if (auto* holder = qobject_cast<CArrangeScene*>(copy->scene()))
-            holder->addLiveItem(copy);
-    }
-    return copy;
+    return duplicateLive();
 }
 
 void CArrangeColumn::copyTo(CArrangeItem* target)
@@ -137,22 +132,15 @@ void CArrangeColumn::save(QSqlQuery* query)
 {
     if (!query)
         return;
-    auto* holder = qobject_cast<CArrangeScene*>(scene());
     query->prepare(QStringLiteral(
         "INSERT OR REPLACE INTO CArrangeColumn (AC_ColumnID, AC_X, AC_Y, AC_Width, AC_Height, AC_BorderColor, "
         "AC_BorderStyle, AC_BorderOpacity, AC_BorderSize, AC_MaxNum, AC_SCENEID) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     query->addBindValue(m_nItemId);
-    query->addBindValue(pos().x());
-    query->addBindValue(pos().y());
-    query->addBindValue(width());
-    query->addBindValue(height());
-    query->addBindValue(uint(m_borderColor.rgb()));
-    query->addBindValue(m_nBorderStyle);
-    query->addBindValue(m_nBorderOpacity);
-    query->addBindValue(m_nBorderSize);
+    bindGeometry(query);
+    bindBorder(query);
     query->addBindValue(m_nMaxNum);
-    query->addBindValue(holder ? holder->m_nSceneId : 0);
+    query->addBindValue(sceneIdForRow());
     query->exec();
 
     for (const CColumnBarData& bar : qAsConst(m_barList)) {

@@ -4,7 +4,6 @@
 #include "app/Globals.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CFindData.h"
-#include "scene/FontWeight.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -31,12 +30,7 @@ CArrangeDynamicText::~CArrangeDynamicText() = default;
 
 CArrangeItem* CArrangeDynamicText::duplicate()
 {
-    CArrangeItem* copy = CArrangeItem::duplicate();
-    if (copy) {
-        if (auto* holder = qobject_cast<CArrangeScene*>(copy->scene()))
-            holder->addLiveItem(copy);
-    }
-    return copy;
+    return duplicateLive();
 }
 
 void CArrangeDynamicText::copyTo(CArrangeItem* target)
@@ -106,27 +100,18 @@ void CArrangeDynamicText::save(QSqlQuery* query)
 {
     if (!query)
         return;
-    auto* holder = qobject_cast<CArrangeScene*>(scene());
     query->prepare(QStringLiteral(
         "INSERT OR REPLACE INTO CArrangeDynamicText (ADT_DynamicID, ADT_X, ADT_Y, ADT_Width, ADT_Height, "
         "ADT_FillColor, ADT_FillOpacity, ADT_DynamicType, ADT_Text, ADT_DynamicText, ADT_FontFamily, "
         "ADT_FontSize, ADT_Bold, ADT_Italic, ADT_Underline, ADT_SCENEID) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     query->addBindValue(m_nItemId);
-    query->addBindValue(pos().x());
-    query->addBindValue(pos().y());
-    query->addBindValue(width());
-    query->addBindValue(height());
-    query->addBindValue(uint(m_fillColor.rgb()));
-    query->addBindValue(m_nFillOpacity);
+    bindGeometry(query);
+    bindFill(query);
     query->addBindValue(m_nDynamicType);
     query->addBindValue(m_strText);
     query->addBindValue(m_strDynamicText);
-    query->addBindValue(m_font.family());
-    query->addBindValue(m_font.pointSize());
-    query->addBindValue(FontWeight::boldFlag(m_font));
-    query->addBindValue(m_font.style() != QFont::StyleNormal ? 1 : 0);
-    query->addBindValue(m_font.underline() ? 1 : 0);
-    query->addBindValue(holder ? holder->m_nSceneId : 0);
+    bindFont(query);
+    query->addBindValue(sceneIdForRow());
     query->exec();
 }

@@ -1,7 +1,5 @@
 #include "scene/CArrangeEllipse.h"
 
-#include "scene/CArrangeScene.h"
-
 #include <QPainter>
 #include <QSqlQuery>
 #include <QVariant>
@@ -42,22 +40,14 @@ void CArrangeEllipse::save(QSqlQuery* query)
 {
     if (!query)
         return;
-    auto* holder = qobject_cast<CArrangeScene*>(scene());
     query->prepare(QStringLiteral(
         "INSERT OR REPLACE INTO CArrangeEllipse (DAE_EllispeID, DAE_X, DAE_Y, DAE_Width, DAE_Height, "
         "DAE_BorderColor, DAE_BorderStyle, DAE_BorderOpacity, DAE_BorderSize, DAE_FillColor, "
         "DAE_FillOpacity, DAE_SCENEID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     query->addBindValue(m_nItemId);
-    query->addBindValue(pos().x());
-    query->addBindValue(pos().y());
-    query->addBindValue(width());
-    query->addBindValue(height());
-    query->addBindValue(uint(m_borderColor.rgb()));
-    query->addBindValue(m_nBorderStyle);
-    query->addBindValue(m_nBorderOpacity);
-    query->addBindValue(m_nBorderSize);
-    query->addBindValue(uint(m_fillColor.rgb()));
-    query->addBindValue(m_nFillOpacity);
-    query->addBindValue(holder ? holder->m_nSceneId : 0);
+    bindGeometry(query);
+    bindBorder(query);
+    bindFill(query);
+    query->addBindValue(sceneIdForRow());
     query->exec();
 }

@@ -1,5 +1,10 @@
 #include "scene/CArrangeFont.h"
 
+#include "scene/FontWeight.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
 CArrangeFont::CArrangeFont()
     : m_font(defaultFont())
 {
@@ -27,4 +32,13 @@ void CArrangeFont::copyTo(CArrangeItem* target)
         return;
     CArrangeColor::copyTo(other);
     other->m_font = m_font;
+}
+
+void CArrangeFont::bindFont(QSqlQuery* query) const
+{
+    query->addBindValue(m_font.family());
+    query->addBindValue(m_font.pointSize());
+    query->addBindValue(FontWeight::boldFlag(m_font));
+    query->addBindValue(m_font.style() != QFont::StyleNormal ? 1 : 0);
+    query->addBindValue(m_font.underline() ? 1 : 0);
 }

@@ -19,6 +19,11 @@ public:
     static QFont defaultFont();
 
     QFont m_font;
+
+protected:
+    // The font columns of a text row: family, whole point size, then the
+    // bold (stored weight above 50), italic and underline flags as 0 or 1.
+    void bindFont(QSqlQuery* query) const;
 };
 
 #endif

@@ -1,7 +1,5 @@
 #include "scene/CArrangeHostItem.h"
 
-#include "scene/CArrangeScene.h"
-
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -58,14 +56,10 @@ void CArrangeHostItem::save(QSqlQuery* query)
 {
     if (!query)
         return;
-    auto* owner = qobject_cast<CArrangeScene*>(scene());
     query->prepare(QStringLiteral("INSERT OR REPLACE INTO CArrangeHost (HOST_ID, HOST_X, HOST_Y, HOST_Width, "
                                   "HOST_Height, HOST_SCENEID) VALUES (?, ?, ?, ?, ?, ?)"));
     query->addBindValue(m_nItemId);
-    query->addBindValue(pos().x());
-    query->addBindValue(pos().y());
-    query->addBindValue(width());
-    query->addBindValue(height());
-    query->addBindValue(owner ? owner->m_nSceneId : 0);
+    bindGeometry(query);
+    query->addBindValue(sceneIdForRow());
     query->exec();
 }

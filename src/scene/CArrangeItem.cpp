@@ -3,6 +3,7 @@
 #include "app/CUserMgr.h"
 #include "app/Globals.h"
 #include "host/CHost.h"
+#include "scene/CArrangeScene.h"
 #include "tools/CToolMgr.h"
 
 #include <QDebug>
@@ -10,7 +11,9 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSqlQuery>
 #include <QStyleOptionGraphicsItem>
+#include <QVariant>
 
 int g_itemIdCounter = 1;
 
@@ -73,6 +76,16 @@ CArrangeItem* CArrangeItem::duplicate()
     CArrangeItem* copy = clone();
     if (copy && scene())
         scene()->addItem(copy);
+    return copy;
+}
+
+CArrangeItem* CArrangeItem::duplicateLive()
+{
+    CArrangeItem* copy = CArrangeItem::duplicate();
+    if (copy) {
+        if (auto* holder = qobject_cast<CArrangeScene*>(copy->scene()))
+            holder->addLiveItem(copy);
+    }
     return copy;
 }
 
@@ -150,6 +163,20 @@ void CArrangeItem::clickAt(const QPointF&)
 
 void CArrangeItem::save(QSqlQuery*)
 {
+}
+
+void CArrangeItem::bindGeometry(QSqlQuery* query) const
+{
+    query->addBindValue(pos().x());
+    query->addBindValue(pos().y());
+    query->addBindValue(width());
+    query->addBindValue(height());
+}
+
+int CArrangeItem::sceneIdForRow() const
+{
+    auto* holder = qobject_cast<CArrangeScene*>(scene());
+    return holder ? holder->m_nSceneId : 0;
 }
 
 QRect CArrangeItem::resizeHandleRect() const

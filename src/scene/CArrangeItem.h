@@ -60,6 +60,15 @@ protected:
     // Draws the selection marks; subclasses call this last in their paint.
     void paintSelection(QPainter* painter, const QStyleOptionGraphicsItem* option);
 
+    // Row helpers of the item savers: every item row carries the item's
+    // position and size in this order, and the id of its scene.
+    void bindGeometry(QSqlQuery* query) const;
+    int sceneIdForRow() const;
+
+    // duplicate() for the live statistic items: the copy is also registered
+    // with its scene for the live repaints.
+    CArrangeItem* duplicateLive();
+
 public:
     double m_dWidth;
     double m_dHeight;

@@ -1,7 +1,6 @@
 #include "scene/CArrangePDF.h"
 
 #include "app/Globals.h"
-#include "scene/CArrangeScene.h"
 #include "scene/CPictureCache.h"
 #include "scene/PictureFiles.h"
 
@@ -135,7 +134,7 @@ void CArrangePDF::paint(QPainter* painter, const QStyleOptionGraphicsItem* optio
     const QBrush oldBrush = painter->brush();
     const QFont oldFont = painter->font();
 
-    CPictureCache::draw(painter, QRect(0, 0, int(width()), int(height())), m_strPagePicture);
+    CPictureCache::draw(painter, QRectF(0, 0, width(), height()), m_strPagePicture);
 
     rebuildArrows();
     painter->setPen(Qt::NoPen);
@@ -166,14 +165,17 @@ CArrangeItem* CArrangePDF::clone()
     }
     // The copy gets pages of its own, so it can be paged through like this
     // item and still has them after it was saved and loaded again. Pages
-    // already in its folder (left there under a reused id) are replaced.
+    // left in its folder by an earlier item of the same id belong to another
+    // document: they go first, or paging would run on into them.
     const QString source = pageFolder();
     const QString target = copy->pageFolder();
-    const QStringList pages = QDir(source).entryList({QStringLiteral("[0-9][0-9][0-9][0-9].ppm")}, QDir::Files, QDir::Name);
+    const QStringList pageFilter{QStringLiteral("[0-9][0-9][0-9][0-9].ppm")};
+    for (const QString& stale : QDir(target).entryList(pageFilter, QDir::Files))
+        QFile::remove(target + stale);
+    const QStringList pages = QDir(source).entryList(pageFilter, QDir::Files, QDir::Name);
     if (!pages.isEmpty()) {
         QDir().mkpath(target);
         for (const QString& name : pages) {
-            QFile::remove(target + name);
             if (!QFile::copy(source + name, target + name))
                 qCWarning(lcPdfItem) << "cannot copy PDF page" << source + name << "to" << target;
         }
@@ -196,13 +198,9 @@ void CArrangePDF::save(QSqlQuery* query)
         "INSERT OR REPLACE INTO CArrangePDF (PDF_ID, PDF_X, PDF_Y, PDF_Weight, PDF_Height, PDF_ImgNum, "
         "PDF_SCENEID) VALUES (?, ?, ?, ?, ?, ?, ?)"));
     query->addBindValue(m_nItemId);
-    query->addBindValue(pos().x());
-    query->addBindValue(pos().y());
-    query->addBindValue(width());
-    query->addBindValue(height());
+    bindGeometry(query);
     query->addBindValue(m_nPage);
-    auto* owner = dynamic_cast<CArrangeScene*>(scene());
-    query->addBindValue(owner ? owner->m_nSceneId : 0);
+    query->addBindValue(sceneIdForRow());
     query->exec();
 }
 

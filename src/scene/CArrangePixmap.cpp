@@ -8,8 +8,6 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include "scene/CArrangeScene.h"
-
 CArrangePixmap::CArrangePixmap()
     : CArrangeItem(nullptr)
 {
@@ -58,7 +56,7 @@ CArrangeItem* CArrangePixmap::clone()
 
 void CArrangePixmap::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
-    CPictureCache::draw(painter, QRect(0, 0, int(width()), int(height())), shownPicturePath());
+    CPictureCache::draw(painter, QRectF(0, 0, width(), height()), shownPicturePath());
     CArrangeItem::paint(painter, option, widget);
 }
 
@@ -75,12 +73,8 @@ void CArrangePixmap::save(QSqlQuery* query)
         "INSERT OR REPLACE INTO CArrangePixmap (AP_PixmapID, AP_X, AP_Y, AP_Width, AP_Height, "
         "AP_LoadPicture, AP_SCENEID) VALUES (?, ?, ?, ?, ?, ?, ?)"));
     query->addBindValue(m_nItemId);
-    query->addBindValue(pos().x());
-    query->addBindValue(pos().y());
-    query->addBindValue(width());
-    query->addBindValue(height());
+    bindGeometry(query);
     query->addBindValue(m_strPicturePath);
-    auto* owner = dynamic_cast<CArrangeScene*>(scene());
-    query->addBindValue(owner ? owner->m_nSceneId : 0);
+    query->addBindValue(sceneIdForRow());
     query->exec();
 }

@@ -34,12 +34,7 @@ CArrangePrjPie::~CArrangePrjPie() = default;
 
 CArrangeItem* CArrangePrjPie::duplicate()
 {
-    CArrangeItem* copy = CArrangeItem::duplicate();
-    if (copy) {
-        if (auto* holder = qobject_cast<CArrangeScene*>(copy->scene()))
-            holder->addLiveItem(copy);
-    }
-    return copy;
+    return duplicateLive();
 }
 
 void CArrangePrjPie::copyTo(CArrangeItem* target)
@@ -137,21 +132,14 @@ void CArrangePrjPie::save(QSqlQuery* query)
 {
     if (!query)
         return;
-    auto* holder = qobject_cast<CArrangeScene*>(scene());
     query->prepare(QStringLiteral(
         "INSERT OR REPLACE INTO CArrangePrjPie (APP_PrjPieID, APP_X, APP_Y, APP_Width, APP_Height, "
         "APP_BorderColor, APP_BorderStyle, APP_BorderOpacity, APP_BorderSize, APP_SCENEID) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     query->addBindValue(m_nItemId);
-    query->addBindValue(pos().x());
-    query->addBindValue(pos().y());
-    query->addBindValue(width());
-    query->addBindValue(height());
-    query->addBindValue(uint(m_borderColor.rgb()));
-    query->addBindValue(m_nBorderStyle);
-    query->addBindValue(m_nBorderOpacity);
-    query->addBindValue(m_nBorderSize);
-    query->addBindValue(holder ? holder->m_nSceneId : 0);
+    bindGeometry(query);
+    bindBorder(query);
+    query->addBindValue(sceneIdForRow());
     query->exec();
 
     for (const CPieSliceData& slice : qAsConst(m_sliceList)) {

@@ -1,7 +1,5 @@
 #include "scene/CArrangeRect.h"
 
-#include "scene/CArrangeScene.h"
-
 #include <QDebug>
 #include <QPainter>
 #include <QSqlQuery>
@@ -44,23 +42,15 @@ void CArrangeRect::save(QSqlQuery* query)
 {
     if (!query)
         return;
-    auto* holder = qobject_cast<CArrangeScene*>(scene());
     query->prepare(QStringLiteral(
         "INSERT OR REPLACE INTO CArrangeRect (DAR_RectID, DAR_X, DAR_Y, DAR_Width, DAR_Height, "
         "DAR_BorderColor, DAR_BorderStyle, DAR_BorderOpacity, DAR_BorderSize, DAR_FillColor, "
         "DAR_FillOpacity, DAR_SCENEID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     query->addBindValue(m_nItemId);
-    query->addBindValue(pos().x());
-    query->addBindValue(pos().y());
-    query->addBindValue(width());
-    query->addBindValue(height());
-    query->addBindValue(uint(m_borderColor.rgb()));
-    query->addBindValue(m_nBorderStyle);
-    query->addBindValue(m_nBorderOpacity);
-    query->addBindValue(m_nBorderSize);
-    query->addBindValue(uint(m_fillColor.rgb()));
-    query->addBindValue(m_nFillOpacity);
-    query->addBindValue(holder ? holder->m_nSceneId : 0);
+    bindGeometry(query);
+    bindBorder(query);
+    bindFill(query);
+    query->addBindValue(sceneIdForRow());
     if (!query->exec())
         qDebug() << "save rect error";
 }

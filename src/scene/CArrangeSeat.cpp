@@ -15,7 +15,6 @@
 #include "meeting/CVoteOpt.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
-#include "scene/CArrangeScene.h"
 #include "scene/CArrangeView.h"
 #include "scene/CPictureCache.h"
 #include "scene/CTaskTab.h"
@@ -466,17 +465,13 @@ void CArrangeSeat::save(QSqlQuery* query)
 {
     if (!query)
         return;
-    auto* owner = qobject_cast<CArrangeScene*>(scene());
     query->prepare(QStringLiteral(
         "INSERT OR REPLACE INTO CArrangeSeat (DAS_ItemID, DAS_SeatID, DAS_X, DAS_Y, DAS_Width, DAS_Height, "
         "DAS_DisplayModel, DAS_SCENEID) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
     query->addBindValue(m_nItemId);
     query->addBindValue(m_nSeatId);
-    query->addBindValue(pos().x());
-    query->addBindValue(pos().y());
-    query->addBindValue(width());
-    query->addBindValue(height());
+    bindGeometry(query);
     query->addBindValue(m_nDisplayMode);
-    query->addBindValue(owner ? owner->m_nSceneId : 0);
+    query->addBindValue(sceneIdForRow());
     query->exec();
 }

@@ -1,6 +1,8 @@
 #include "scene/CArrangeShape.h"
 
 #include <QPen>
+#include <QSqlQuery>
+#include <QVariant>
 
 CArrangeShape::CArrangeShape()
     : m_borderColor(Qt::green)
@@ -34,4 +36,12 @@ QPen CArrangeShape::borderPen() const
     if (style < Qt::NoPen || style > Qt::CustomDashLine)
         style = Qt::SolidLine;
     return QPen(QBrush(c, Qt::SolidPattern), m_nBorderSize, Qt::PenStyle(style), Qt::SquareCap, Qt::BevelJoin);
+}
+
+void CArrangeShape::bindBorder(QSqlQuery* query) const
+{
+    query->addBindValue(uint(m_borderColor.rgb()));
+    query->addBindValue(m_nBorderStyle);
+    query->addBindValue(m_nBorderOpacity);
+    query->addBindValue(m_nBorderSize);
 }

@@ -29,6 +29,12 @@ public:
     // opacity as alpha, the border width and style.
     QPen borderPen() const;
 
+protected:
+    // The border columns of a row, in the order every shape table has them:
+    // colour (0xFFRRGGBB), style, opacity, size.
+    void bindBorder(QSqlQuery* query) const;
+
+public:
     QColor m_borderColor;
     int m_nBorderStyle;
     int m_nBorderSize;

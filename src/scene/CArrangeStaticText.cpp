@@ -1,8 +1,5 @@
 #include "scene/CArrangeStaticText.h"
 
-#include "scene/CArrangeScene.h"
-#include "scene/FontWeight.h"
-
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -96,24 +93,15 @@ void CArrangeStaticText::save(QSqlQuery* query)
 {
     if (!query)
         return;
-    auto* holder = qobject_cast<CArrangeScene*>(scene());
     query->prepare(QStringLiteral(
         "INSERT OR REPLACE INTO CArrangeStaticText (AST_StaticID, AST_X, AST_Y, AST_Width, AST_Height, "
         "AST_FillColor, AST_FillOpacity, AST_Text, AST_FontFamily, AST_FontSize, AST_Bold, AST_Italic, "
         "AST_Underline, AST_SCENEID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     query->addBindValue(m_nItemId);
-    query->addBindValue(pos().x());
-    query->addBindValue(pos().y());
-    query->addBindValue(width());
-    query->addBindValue(height());
-    query->addBindValue(uint(m_fillColor.rgb()));
-    query->addBindValue(m_nFillOpacity);
+    bindGeometry(query);
+    bindFill(query);
     query->addBindValue(m_strText);
-    query->addBindValue(m_font.family());
-    query->addBindValue(m_font.pointSize());
-    query->addBindValue(FontWeight::boldFlag(m_font));
-    query->addBindValue(m_font.style() != QFont::StyleNormal ? 1 : 0);
-    query->addBindValue(m_font.underline() ? 1 : 0);
-    query->addBindValue(holder ? holder->m_nSceneId : 0);
+    bindFont(query);
+    query->addBindValue(sceneIdForRow());
     query->exec();
 }

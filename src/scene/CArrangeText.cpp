@@ -1,7 +1,5 @@
 #include "scene/CArrangeText.h"
 
-#include "scene/CArrangeScene.h"
-
 #include <QFont>
 #include <QPainter>
 #include <QSqlQuery>
@@ -96,10 +94,7 @@ void CArrangeText::save(QSqlQuery* query)
         "TEXT_Box, TEXT_Text, TEXT_Family, TEXT_Bold, TEXT_Italic, TEXT_FontSize, TEXT_SCENEID) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     query->addBindValue(m_nItemId);
-    query->addBindValue(pos().x());
-    query->addBindValue(pos().y());
-    query->addBindValue(width());
-    query->addBindValue(height());
+    bindGeometry(query);
     query->addBindValue(m_strIP);
     query->addBindValue(m_nBoxCount);
     query->addBindValue(m_strText);
@@ -107,8 +102,7 @@ void CArrangeText::save(QSqlQuery* query)
     query->addBindValue(m_bBold ? 1 : 0);
     query->addBindValue(m_bItalic ? 1 : 0);
     query->addBindValue(m_nPointSize);
-    auto* owner = dynamic_cast<CArrangeScene*>(scene());
-    query->addBindValue(owner ? owner->m_nSceneId : 0);
+    query->addBindValue(sceneIdForRow());
     query->exec();
 }
 

@@ -114,12 +114,12 @@ QPixmap CPictureCache::svgPicture(const QString& path, const QSize& pixelSize)
     return pm;
 }
 
-void CPictureCache::draw(QPainter* painter, const QRect& target, const QString& path)
+void CPictureCache::draw(QPainter* painter, const QRectF& target, const QString& path)
 {
     if (!painter || target.isEmpty())
         return;
     if (path.endsWith(QLatin1String("svg"))) {
-        const QRectF onDevice = painter->transform().mapRect(QRectF(target));
+        const QRectF onDevice = painter->transform().mapRect(target);
         qreal ratio = 1.0;
         if (painter->device())
             ratio = painter->device()->devicePixelRatioF();
@@ -129,13 +129,16 @@ void CPictureCache::draw(QPainter* painter, const QRect& target, const QString& 
             painter->drawPixmap(target, pm, QRectF(pm.rect()));
         return;
     }
+    const QRect pixels(int(target.x()), int(target.y()), int(target.width()), int(target.height()));
+    if (pixels.isEmpty())
+        return;
     const QPixmap pm = picture(path);
     if (pm.isNull())
         return;
     // Pages and photos are shrunk a lot; without filtering their text breaks up.
     const bool smooth = painter->testRenderHint(QPainter::SmoothPixmapTransform);
     painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter->drawPixmap(target, pm, QRectF(pm.rect()));
+    painter->drawPixmap(QRectF(pixels), pm, QRectF(pm.rect()));
     painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
 }
 

@@ -21,9 +21,11 @@ public:
     static QPixmap svgPicture(const QString& path, const QSize& pixelSize);
 
     // Stretches the picture over target. A path ending in "svg" is drawn as
-    // SVG, sharp at the painter's current scale; anything else as a raster
-    // picture. A picture that cannot be read draws nothing.
-    static void draw(QPainter* painter, const QRect& target, const QString& path);
+    // SVG over exactly that rectangle, sharp at the painter's current scale;
+    // anything else as a raster picture over the rectangle's whole pixels
+    // (width and height cut toward zero). A picture that cannot be read
+    // draws nothing.
+    static void draw(QPainter* painter, const QRectF& target, const QString& path);
 
     // How many times a file was decoded, for checking that painting does not
     // read files again.

@@ -1,5 +1,5 @@
 // What every send operation puts on the wire, read back by the test host
-// over real TCP on 127.0.0.3.
+// over real TCP on a loopback address.
 
 #include "peers/CTestHost.h"
 #include "support/KelTestSupport.h"
@@ -19,7 +19,7 @@ Q_DECLARE_METATYPE(Op)
 
 namespace {
 
-const char* const kAddress = "127.0.0.3";
+const QString kAddress = KelTest::loopbackAddress(3);
 const QByteArray kMarker = QByteArray::fromHex("000600000E00FCFC"); // the online answer
 
 QByteArray hex(const char* text)

@@ -1,4 +1,4 @@
-// The host link against the test host over real TCP on 127.0.0.2.
+// The host link against the test host over real TCP on a loopback address.
 
 #include "peers/CTestHost.h"
 #include "support/KelTestSupport.h"
@@ -21,7 +21,7 @@
 
 namespace {
 
-const char* const kAddress = "127.0.0.2";
+const QString kAddress = KelTest::loopbackAddress(2);
 
 QByteArray hex(const char* text)
 {
@@ -93,7 +93,7 @@ void TestHostLink::initTestCase()
     KelTest::initGlobals(m_dir);
     KelTest::writeLoopbackHostIni(m_dir.path(), kAddress);
     g_pHost->loadSettings();
-    QCOMPARE(g_pHost->m_strHostIP, QString(kAddress));
+    QCOMPARE(g_pHost->m_strHostIP, kAddress);
     m_pWindow = new MainWindow;
     g_pMainWindow = m_pWindow;
     m_pHost = new CTestHost;

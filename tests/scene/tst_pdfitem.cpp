@@ -272,6 +272,35 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(copy->pageFile(3)));
     }
 
+    void cloneDropsPagesLeftUnderItsNewId_data()
+    {
+        QTest::addColumn<int>("sourcePages");
+        QTest::newRow("source with two pages") << 2;
+        QTest::newRow("source without pages") << 0;
+    }
+
+    void cloneDropsPagesLeftUnderItsNewId()
+    {
+        QFETCH(int, sourcePages);
+        CArrangePDF item;
+        writePages(item.pageFolder(), sourcePages);
+        item.loadPage();
+        // A deleted item's pages stay on disk under its id; the clone may be
+        // given that id again after a restart.
+        const QString reused = g_strPdfDir + QString::number(g_itemIdCounter + 1) + QLatin1Char('/');
+        writePages(reused, 5);
+
+        std::unique_ptr<CArrangeItem> copy(item.clone());
+        auto* pdf = static_cast<CArrangePDF*>(copy.get());
+        QCOMPARE(pdf->pageFolder(), reused);
+        QCOMPARE(QDir(reused).entryList(QDir::Files).size(), sourcePages);
+        for (int n = 0; n < 6; ++n)
+            pdf->nextPage();
+        QCOMPARE(pdf->m_nPage, qMax(1, sourcePages));
+        if (sourcePages == 0)
+            QCOMPARE(pdf->m_strPagePicture, CArrangePDF::defaultPicture());
+    }
+
     void cloneOfAnItemWithoutPagesShowsThePlaceholder()
     {
         CArrangePDF item;

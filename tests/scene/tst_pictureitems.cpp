@@ -345,6 +345,25 @@ private Q_SLOTS:
         render(&item, 120, 120);
     }
 
+    void svgCoversTheItemsExactSize()
+    {
+        // Drawings are vector pictures: unlike raster pictures they are not
+        // cut to whole pixels, so a width of 150.9 reaches into pixel 150.
+        const QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
+                               "<rect width='10' height='10' fill='#00ff00'/></svg>";
+        writeBytes(g_strImageDir + "wide.svg", svg);
+        CArrangePixmap item;
+        item.m_strPicturePath = g_strImageDir + "wide.svg";
+        item.setWidth(150.9);
+        item.setHeight(60.9);
+        const QImage out = render(&item, 200, 100);
+        QCOMPARE(QColor(out.pixel(149, 30)), QColor(0, 255, 0));
+        QVERIFY(QColor(out.pixel(150, 30)).green() > 200);
+        QVERIFY(QColor(out.pixel(150, 30)).red() < 100);
+        QVERIFY(QColor(out.pixel(75, 60)).red() < 100);
+        QCOMPARE(QColor(out.pixel(152, 30)), QColor(Qt::white));
+    }
+
     void brokenOrMissingPicturesPaintNothing_data()
     {
         QTest::addColumn<QString>("name");

@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 
+#include <QCryptographicHash>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -11,6 +12,15 @@ void initGlobals(QTemporaryDir& programDir)
 {
     createGlobalObjects();
     createDataFolders(programDir.path());
+}
+
+QString loopbackAddress(int n)
+{
+    const QByteArray hash = QCryptographicHash::hash(QByteArrayLiteral(KEL_BIN_DIR),
+                                                     QCryptographicHash::Sha1);
+    const int a = 1 + quint8(hash.at(0)) % 250;
+    const int b = quint8(hash.at(1)) % 250;
+    return QStringLiteral("127.%1.%2.%3").arg(a).arg(b).arg(n);
 }
 
 void writeLoopbackHostIni(const QString& folder, const QString& address)

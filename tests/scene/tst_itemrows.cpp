@@ -1,0 +1,296 @@
+#include "app/Globals.h"
+#include "scene/CArrangeColumn.h"
+#include "scene/CArrangeDynamicText.h"
+#include "scene/CArrangeEllipse.h"
+#include "scene/CArrangeHostItem.h"
+#include "scene/CArrangePDF.h"
+#include "scene/CArrangePixmap.h"
+#include "scene/CArrangePrjPie.h"
+#include "scene/CArrangeRect.h"
+#include "scene/CArrangeScene.h"
+#include "scene/CArrangeSeat.h"
+#include "scene/CArrangeStaticText.h"
+#include "scene/CArrangeText.h"
+#include "support/KelTestSupport.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+// The rows every item class writes, byte for byte as SQLite keeps them: the
+// tables are declared with the type words stored project files carry, so a
+// value of the wrong kind shows up as a different storage class.
+namespace {
+
+const char* const kSchema[] = {
+    "CREATE TABLE CArrangeSeat (DAS_ItemID INTERGER PRIMARY KEY, DAS_SeatID INTERGER, DAS_X DOUBLE, DAS_Y DOUBLE, "
+    "DAS_Width DOUBLE, DAS_Height DOUBLE, DAS_DisplayModel INTERGER, DAS_SCENEID INTEGER)",
+    "CREATE TABLE CArrangeEllipse (DAE_EllispeID INTEGER PRIMARY KEY, DAE_X DOUBLE, DAE_Y DOUBLE, DAE_Width DOUBLE, "
+    "DAE_Height DOUBLE, DAE_BorderColor INTERGER, DAE_BorderStyle INTEGER, DAE_BorderOpacity INTEGER, "
+    "DAE_BorderSize INTEGER, DAE_FillColor INTERGER, DAE_FillOpacity INTEGER, DAE_SCENEID INTEGER)",
+    "CREATE TABLE CArrangeRect (DAR_RectID INTEGER PRIMARY KEY, DAR_X DOUBLE, DAR_Y DOUBLE, DAR_Width DOUBLE, "
+    "DAR_Height DOUBLE, DAR_BorderColor INTERGER, DAR_BorderStyle INTEGER, DAR_BorderOpacity INTEGER, "
+    "DAR_BorderSize INTEGER, DAR_FillColor INTERGER, DAR_FillOpacity INTEGER, DAR_SCENEID INTEGER)",
+    "CREATE TABLE CArrangeStaticText (AST_StaticID INTEGER PRIMARY KEY, AST_X DOUBLE, AST_Y DOUBLE, "
+    "AST_Width DOUBLE, AST_Height DOUBLE, AST_FillColor INTERGER, AST_FillOpacity INTEGER, AST_Text VCHAR, "
+    "AST_FontFamily VCHAR, AST_FontSize INTEGER, AST_Bold BOOL, AST_Italic BOOL, AST_Underline BOOL, "
+    "AST_SCENEID INTEGER)",
+    "CREATE TABLE CArrangeDynamicText (ADT_DynamicID INTEGER PRIMARY KEY, ADT_X DOUBLE, ADT_Y DOUBLE, "
+    "ADT_Width DOUBLE, ADT_Height DOUBLE, ADT_FillColor INTERGER, ADT_FillOpacity INTEGER, "
+    "ADT_DynamicType INTEGER, ADT_Text VCHAR, ADT_DynamicText VCHAR, ADT_FontFamily VCHAR, ADT_FontSize INTEGER, "
+    "ADT_Bold BOOL, ADT_Italic BOOL, ADT_Underline BOOL, ADT_SCENEID INTEGER)",
+    "CREATE TABLE CArrangePrjPie (APP_PrjPieID INTEGER PRIMARY KEY, APP_X DOUBLE, APP_Y DOUBLE, APP_Width DOUBLE, "
+    "APP_Height DOUBLE, APP_BorderColor INTERGER, APP_BorderStyle INTEGER, APP_BorderOpacity INTEGER, "
+    "APP_BorderSize INTEGER, APP_SCENEID INTEGER)",
+    "CREATE TABLE CArrangeColumn (AC_ColumnID INTEGER PRIMARY KEY, AC_X DOUBLE, AC_Y DOUBLE, AC_Width DOUBLE, "
+    "AC_Height DOUBLE, AC_BorderColor INTERGER, AC_BorderStyle INTEGER, AC_BorderOpacity INTEGER, "
+    "AC_BorderSize INTEGER, AC_MaxNum, AC_SCENEID INTEGER)",
+    "CREATE TABLE CArrangePixmap (AP_PixmapID INTEGER PRIMARY KEY, AP_X DOUBLE, AP_Y DOUBLE, AP_Width DOUBLE, "
+    "AP_Height DOUBLE, AP_LoadPicture VCHAR, AP_SCENEID INTEGER)",
+    "CREATE TABLE PrjPieScene (PS_ID INTEGER, PS_TypeColor INTEGER, PS_Angle INTEGER, PS_ColorName VCHAR, "
+    "PS_Type INTEGER, PS_TypeName VCHAR)",
+    "CREATE TABLE ColumnScene (CS_ID INTEGER, CS_FillColor INTEGER, CS_Value INTEGER, CS_ColorName VCHAR, "
+    "CS_Type INTEGER, CS_TypeName VCHAR)",
+    "CREATE TABLE CArrangeText (TEXT_ID INTEGER, TEXT_X DOUBLE, TEXT_Y DOUBLE, TEXT_Width DOUBLE, "
+    "TEXT_Height DOUBLE, TEXT_IP VCHAR, TEXT_Box INTEGER, TEXT_Text VCHAR, TEXT_Family VCHAR, TEXT_Bold BOOL, "
+    "TEXT_Italic BOOL, TEXT_FontSize INTEGER, TEXT_SCENEID INTEGER)",
+    "CREATE TABLE CArrangeHost (HOST_ID INTEGER PRIMARY KEY, HOST_X DOUBLE, HOST_Y DOUBLE, HOST_Width DOUBLE, "
+    "HOST_Height DOUBLE, HOST_SCENEID INTEGER)",
+    "CREATE TABLE CArrangePDF (PDF_ID INTEGER PRIMARY KEY, PDF_X INTEGER, PDF_Y INTEGER, PDF_Weight INTEGER, "
+    "PDF_Height INTEGER, PDF_ImgNum INTEGER, PDF_SCENEID INTEGER)",
+};
+
+QFont rowFont(bool bold, bool italic, bool underline)
+{
+    QFont font(QStringLiteral("宋体"));
+    font.setPointSize(12);
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    return font;
+}
+
+void giveShapeLook(CArrangeShape* shape)
+{
+    shape->setWidth(70.5);
+    shape->setHeight(40);
+    shape->m_borderColor = QColor(10, 20, 30, 40); // alpha not stored
+    shape->m_nBorderStyle = Qt::DashLine;
+    shape->m_nBorderOpacity = 128;
+    shape->m_nBorderSize = 4;
+    shape->m_fillColor = QColor(200, 100, 50, 77);
+    shape->m_nFillOpacity = 77;
+}
+
+// Makes an item of the named kind with distinctive settings on the scene.
+CArrangeItem* makeItem(const QString& kind, CArrangeScene& scene)
+{
+    CArrangeItem* item = nullptr;
+    if (kind == QLatin1String("seat")) {
+        auto* seat = new CArrangeSeat;
+        seat->m_nSeatId = 7;
+        seat->m_nDisplayMode = SEAT_DISPLAY_SIGN;
+        seat->setWidth(60.5);
+        seat->setHeight(40);
+        item = seat;
+    } else if (kind == QLatin1String("rect") || kind == QLatin1String("ellipse")) {
+        CArrangeShape* shape = kind == QLatin1String("rect") ? static_cast<CArrangeShape*>(new CArrangeRect)
+                                                             : static_cast<CArrangeShape*>(new CArrangeEllipse);
+        giveShapeLook(shape);
+        item = shape;
+    } else if (kind == QLatin1String("static text")) {
+        auto* text = new CArrangeStaticText;
+        text->m_strText = QStringLiteral("Hall\nA'1");
+        text->m_fillColor = QColor(1, 2, 3, 4);
+        text->m_nFillOpacity = 99;
+        text->m_font = rowFont(true, false, true);
+        text->setWidth(33.5);
+        text->setHeight(21);
+        item = text;
+    } else if (kind == QLatin1String("dynamic text")) {
+        auto* text = new CArrangeDynamicText;
+        text->m_strText = QStringLiteral("Voted");
+        text->m_strDynamicText = QStringLiteral("17");
+        text->m_nDynamicType = 5;
+        text->m_fillColor = QColor(0, 0, 255);
+        text->m_nFillOpacity = 200;
+        text->m_font = rowFont(false, true, false);
+        text->setWidth(80);
+        text->setHeight(20.5);
+        item = text;
+    } else if (kind == QLatin1String("pie")) {
+        auto* pie = new CArrangePrjPie;
+        giveShapeLook(pie);
+        pie->m_sliceList.clear();
+        pie->m_sliceList.append({3, QColor(255, 0, 0, 128), QStringLiteral("red"), 7, QStringLiteral("Affirmative Vote")});
+        pie->m_sliceList.append({0, QColor(0, 0, 255), QStringLiteral("blue"), 9, QStringLiteral("Veto")});
+        item = pie;
+    } else if (kind == QLatin1String("column")) {
+        auto* column = new CArrangeColumn;
+        giveShapeLook(column);
+        column->m_nMaxNum = 80;
+        column->m_barList.clear();
+        column->m_barList.append({QColor(0, 128, 0, 64), QStringLiteral("green"), 2, QStringLiteral("Signed-in"), 12});
+        column->m_barList.append({QColor(255, 255, 0), QStringLiteral("yellow"), 3, QStringLiteral("Absent"), 0});
+        item = column;
+    } else if (kind == QLatin1String("picture")) {
+        auto* picture = new CArrangePixmap;
+        picture->m_strPicturePath = QStringLiteral("C:\\kel\\Project\\Image\\logo(1).png");
+        picture->setWidth(150.9);
+        picture->setHeight(100);
+        item = picture;
+    } else if (kind == QLatin1String("name screen")) {
+        auto* text = new CArrangeText;
+        text->setWidth(10); // ignored: the screen is 48 per box
+        text->m_strText = QStringLiteral("Chair");
+        text->m_strFamily = QStringLiteral("宋体");
+        text->m_bBold = true;
+        text->m_nPointSize = 14;
+        text->m_nBoxCount = 3;
+        text->m_strIP = QStringLiteral("127.0.0.9");
+        text->m_strMac = QStringLiteral("00:11:22:33:44:55");
+        item = text;
+    } else if (kind == QLatin1String("host")) {
+        auto* host = new CArrangeHostItem;
+        host->setWidth(80.6);
+        host->setHeight(40.2);
+        item = host;
+    } else if (kind == QLatin1String("pdf")) {
+        auto* pdf = new CArrangePDF;
+        pdf->m_nPage = 4;
+        pdf->m_strPdfFile = QStringLiteral("/tmp/agenda.pdf");
+        item = pdf;
+    }
+    if (item) {
+        scene.addItem(item);
+        item->setPos(12.5, 34);
+    }
+    return item;
+}
+
+// Every row of a table, each value as SQLite's quote() gives it, so the
+// storage class is part of what is compared (5 and 5.0 differ).
+QStringList dumpRows(QSqlDatabase& db, const QString& table)
+{
+    QSqlQuery columns(db);
+    QStringList names;
+    if (!columns.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table)))
+        return {QStringLiteral("no table ") + table};
+    while (columns.next())
+        names << QStringLiteral("quote(%1)").arg(columns.value(1).toString());
+    QSqlQuery rows(db);
+    if (!rows.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(names.join(QStringLiteral(", ")), table)))
+        return {QStringLiteral("cannot read ") + table};
+    QStringList out;
+    while (rows.next()) {
+        QStringList values;
+        for (int i = 0; i < names.size(); ++i)
+            values << rows.value(i).toString();
+        out << values.join(QStringLiteral(", "));
+    }
+    return out;
+}
+
+}
+
+class TestItemRows : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        KelTest::initGlobals(m_dir);
+    }
+
+    void rowsOfEveryItemClass_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("tables");
+        // %1 is the item id, %2 the scene id.
+        QTest::addColumn<QStringList>("rows");
+
+        QTest::newRow("seat") << "seat" << QStringList{"CArrangeSeat"}
+                              << QStringList{"%1, 7, 12.5, 34.0, 60.5, 40.0, 3, %2"};
+        QTest::newRow("rectangle") << "rect" << QStringList{"CArrangeRect"}
+                                   << QStringList{"%1, 12.5, 34.0, 70.5, 40.0, 4278850590, 2, 128, 4, 4291322930, 77, %2"};
+        QTest::newRow("ellipse") << "ellipse" << QStringList{"CArrangeEllipse"}
+                                 << QStringList{"%1, 12.5, 34.0, 70.5, 40.0, 4278850590, 2, 128, 4, 4291322930, 77, %2"};
+        QTest::newRow("static text")
+            << "static text" << QStringList{"CArrangeStaticText"}
+            << QStringList{"%1, 12.5, 34.0, 33.5, 21.0, 4278256131, 99, 'Hall\nA''1', '宋体', 12, 1, 0, 1, %2"};
+        QTest::newRow("dynamic text")
+            << "dynamic text" << QStringList{"CArrangeDynamicText"}
+            << QStringList{"%1, 12.5, 34.0, 80.0, 20.5, 4278190335, 200, 5, 'Voted', '17', '宋体', 12, 0, 1, 0, %2"};
+        QTest::newRow("pie") << "pie" << QStringList{"CArrangePrjPie", "PrjPieScene"}
+                             << QStringList{"%1, 12.5, 34.0, 70.5, 40.0, 4278850590, 2, 128, 4, %2",
+                                            "%1, 2164195328, 3, 'red', 7, 'Affirmative Vote'",
+                                            "%1, 4278190335, 0, 'blue', 9, 'Veto'"};
+        QTest::newRow("column") << "column" << QStringList{"CArrangeColumn", "ColumnScene"}
+                                << QStringList{"%1, 12.5, 34.0, 70.5, 40.0, 4278850590, 2, 128, 4, 80, %2",
+                                               "%1, 1073774592, 12, 'green', 2, 'Signed-in'",
+                                               "%1, 4294967040, 0, 'yellow', 3, 'Absent'"};
+        QTest::newRow("picture") << "picture" << QStringList{"CArrangePixmap"}
+                                 << QStringList{"%1, 12.5, 34.0, 150.9, 100.0, 'C:\\kel\\Project\\Image\\logo(1).png', %2"};
+        QTest::newRow("name screen") << "name screen" << QStringList{"CArrangeText"}
+                                     << QStringList{"%1, 12.5, 34.0, 144.0, 48.0, '127.0.0.9', 3, 'Chair', '宋体', 1, 0, 14, %2"};
+        QTest::newRow("host") << "host" << QStringList{"CArrangeHost"}
+                              << QStringList{"%1, 12.5, 34.0, 80.6, 40.2, %2"};
+        QTest::newRow("pdf") << "pdf" << QStringList{"CArrangePDF"} << QStringList{"%1, 12.5, 34, 300, 500, 4, %2"};
+    }
+
+    void rowsOfEveryItemClass()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, tables);
+        QFETCH(QStringList, rows);
+
+        const QString connection = QStringLiteral("itemrows");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(m_dir.filePath(QStringLiteral("rows-%1.db").arg(QTest::currentDataTag())));
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            for (const char* statement : kSchema)
+                QVERIFY2(query.exec(QString::fromUtf8(statement)), statement);
+
+            CArrangeScene scene;
+            scene.m_nSceneId = 41;
+            CArrangeItem* item = makeItem(kind, scene);
+            QVERIFY(item);
+            item->save(nullptr); // writes nothing
+            item->save(&query);
+
+            QStringList expected;
+            for (const QString& row : rows)
+                expected << QString(row)
+                                .replace(QLatin1String("%1"), QString::number(item->m_nItemId))
+                                .replace(QLatin1String("%2"), QString::number(scene.m_nSceneId));
+            QStringList written;
+            for (const QString& table : tables)
+                written << dumpRows(db, table);
+            QCOMPARE(written, expected);
+
+            // Off any scene a row carries scene id 0.
+            scene.removeItem(item);
+            std::unique_ptr<CArrangeItem> owned(item);
+            QVERIFY(query.exec(QStringLiteral("DELETE FROM %1").arg(tables.first())));
+            item->save(&query);
+            QVERIFY(query.exec(QStringLiteral("SELECT * FROM %1").arg(tables.first())));
+            QVERIFY(query.next());
+            QCOMPARE(query.value(query.record().count() - 1).toInt(), 0);
+            QCOMPARE(query.value(0).toInt(), item->m_nItemId);
+        }
+        QSqlDatabase::removeDatabase(connection);
+    }
+};
+
+QTEST_MAIN(TestItemRows)
+#include "tst_itemrows.moc"
