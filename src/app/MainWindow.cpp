@@ -9,6 +9,9 @@
 #include "scene/CArrangeView.h"
 #include "scene/CDatabaseProject.h"
 #include "host/CHost.h"
+#include "scene/CArrangeScene.h"
+#include "scene/CArrangeSeat.h"
+#include "scene/CArrangeView.h"
 #include "scene/CTaskTab.h"
 #include "tools/CCentralWidget.h"
 
@@ -125,4 +128,40 @@ bool MainWindow::saveInstallProject()
     }
     progress.setValue(10);
     return db.commit();
+}
+
+static void switchMainPageSeats(CTaskTab* pages, int mode)
+{
+    if (!pages)
+        return;
+    for (int i = 0; i < pages->count(); ++i) {
+        CArrangeView* view = pages->viewAt(i);
+        CArrangeScene* scene = view ? view->arrangeScene() : nullptr;
+        if (!scene || scene->m_nPageKind != PAGE_MAIN)
+            continue;
+        const QList<QGraphicsItem*> items = scene->items();
+        for (QGraphicsItem* gi : items) {
+            auto* item = dynamic_cast<CArrangeItem*>(gi);
+            if (item && item->m_nType == ITEM_SEAT) {
+                static_cast<CArrangeSeat*>(item)->m_nDisplayMode = mode;
+                item->update();
+            }
+        }
+        return;
+    }
+}
+
+void MainWindow::switchSeatsToSignMode()
+{
+    switchMainPageSeats(meetingTabWidget(), SEAT_DISPLAY_SIGN);
+}
+
+void MainWindow::switchSeatsToVoteMode()
+{
+    switchMainPageSeats(meetingTabWidget(), SEAT_DISPLAY_VOTE);
+}
+
+void MainWindow::switchSeatsToMicMode()
+{
+    switchMainPageSeats(meetingTabWidget(), SEAT_DISPLAY_MIC);
 }

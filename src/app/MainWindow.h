@@ -25,6 +25,11 @@ public:
 
     CMem_OneProject* meetingProject() const { return m_pMemProject; }
     CTree_Project* projectTree() const { return m_pProjectTree; }
+    // Every seat of the first main seat page shows sign-in, vote or
+    // microphone state; nothing before the meeting pages exist.
+    void switchSeatsToSignMode();
+    void switchSeatsToVoteMode();
+    void switchSeatsToMicMode();
 
     void loadInstallProject();
     void loadMeetingProject();

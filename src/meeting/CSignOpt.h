@@ -3,26 +3,41 @@
 
 #include <QObject>
 
+class CArrangeView;
+
+// The live sign-in tally: which seats signed in during the run, counted up to
+// the expected attendance. The counting options live in the host settings.
+// The host's reports reach it from inside the host link's receive handling,
+// under the link's receive lock: nothing here may wait, block or open a
+// window.
 class CSignOpt : public QObject
 {
     Q_OBJECT
 public:
     explicit CSignOpt(QObject* parent = nullptr);
 
-    // The custom count when the sign-in type is custom, else the number of
-    // members; evaluated at each call.
     int expectedCount() const;
-    // expectedCount() minus signedCount, never below 0.
     int absentCount() const;
-    bool isSigned(int id) const;
+    bool isSigned(int nSeatId) const;
+    int signType() const;
+    void setSignType(int nType);
+    int customNum() const;
+    void setCustomNum(int nNum);
 
     void reset();
+    void start(int nExpected);
+    void stop();
+    void toggle();
     void beginRecord();
     void finishRecord();
 
+    unsigned char signedFlags[4000];
     int signedCount;
     bool running;
     int runState;
+
+Q_SIGNALS:
+    void si_notifyUpdateTreeItem(CArrangeView* pView);
 
 public Q_SLOTS:
     void sl_addOneSign(int nID);

@@ -1,31 +1,53 @@
 #ifndef KEL_MEETING_CVOTEOPT_H
 #define KEL_MEETING_CVOTEOPT_H
 
-#include "host/HostTypes.h"
+#include "host/CHost.h"
 
 #include <QObject>
 
+class CArrangeView;
+class QGraphicsScene;
+
+// The live tally of a vote, election or rating: the key of every seat, the
+// voters counted up to the expected number, and the seats on each key. Like
+// the sign-in tally it is fed from inside the host link's receive handling,
+// under its lock: nothing here may wait, block or open a window.
 class CVoteOpt : public QObject
 {
     Q_OBJECT
 public:
     explicit CVoteOpt(QObject* parent = nullptr);
 
-    // By the vote type: 0 the number of members, 1 the signed-in count,
-    // otherwise the custom count; evaluated at each call.
     int expectedCount() const;
-    // expectedCount() minus votedCount, never below 0.
     int notVotedCount() const;
-    int voteKey(int id) const;
+    int voteKey(int nSeatId) const;
+    int voteType() const;
+    void setVoteType(int nType);
+    int customNum() const;
+    void setCustomNum(int nNum);
+    // Seats on key 1..5; 0 for another key.
+    int keyCount(int nKey) const;
 
     void reset();
+    // Kind 1 vote, 2 election, 3 rating.
+    void start(int nKind);
+    void stop();
+    void toggle(int nKind);
     void beginRecord();
     void finishRecord();
 
+    // The key captions a result page gives: from its dynamic texts, topmost
+    // first, a later one overwriting an earlier one. Index 0 is key 1.
+    static void keyCaptionsOf(QGraphicsScene* scene, QString captions[5], bool set[5]);
+
     bool running;
+    int seatKeys[4000];
     int votedCount;
     int keyCounts[5];
     int runState;
+
+Q_SIGNALS:
+    void si_notifyUpdateTreeItem(CArrangeView* pView);
 
 public Q_SLOTS:
     void sl_addOneVote(int nID, EVoteResultKey nKey);

@@ -1,11 +1,53 @@
 #ifndef KEL_MEETING_CVOTERECORDLIST_H
 #define KEL_MEETING_CVOTERECORDLIST_H
 
-// The project's result records of one kind; a plain list, not a QObject.
+#include <QList>
+#include <QString>
+
+class CVoteRecord;
+class QSqlQuery;
+
+// The project's vote, election and rating results, in the order they were
+// created or loaded. The list owns its records.
 class CVoteRecordList
 {
 public:
     CVoteRecordList() = default;
+    ~CVoteRecordList();
+    CVoteRecordList(const CVoteRecordList&) = delete;
+    CVoteRecordList& operator=(const CVoteRecordList&) = delete;
+
+    void addRecord(const QString& title, const QString& time, int mode, bool secret, int dueCount);
+    void addName(const QString& name, int key);
+    void setVotedCount(int count);
+    void setKeyCount1(int count);
+    void setKeyCount2(int count);
+    void setKeyCount3(int count);
+    void setKeyCount4(int count);
+    void setKeyCount5(int count);
+    void setKeyName1(const QString& caption);
+    void setKeyName2(const QString& caption);
+    void setKeyName3(const QString& caption);
+    void setKeyName4(const QString& caption);
+    void setKeyName5(const QString& caption);
+    // Key 1..5; other keys do nothing.
+    void setKeyCount(int key, int count);
+    void setKeyName(int key, const QString& caption);
+    void clearCurrent();
+    CVoteRecord* findRecord(const QString& time) const;
+    // As CSignRecordList::removeRecord: an open run's record is kept.
+    bool removeRecord(const QString& time);
+    bool isOpenRecord(const QString& time) const;
+    void clear();
+    // Stops at the first row that cannot be written and returns false; the
+    // query then holds that statement's error for the caller's check.
+    bool saveAll(QSqlQuery* query) const;
+    void loadAll(QSqlQuery* query);
+
+    const QList<CVoteRecord*>& allRecords() const { return records; }
+
+    QList<CVoteRecord*> records;
+    CVoteRecord* current = nullptr;
 };
 
 #endif

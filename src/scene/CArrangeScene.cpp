@@ -45,6 +45,9 @@ CArrangeScene::CArrangeScene(QObject* parent)
 
 CArrangeScene::~CArrangeScene()
 {
+    // The result page must never name a page that is gone.
+    if (g_pResultScene == this)
+        g_pResultScene = nullptr;
     // Commands may hold items; free them while the items still exist.
     m_history.clear();
     disconnect(&m_pdfProcess, nullptr, this, nullptr);

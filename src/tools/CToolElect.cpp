@@ -1,13 +1,15 @@
 #include "tools/CToolElect.h"
 
+#include "meeting/CArrangeElect.h"
+#include "meeting/RunButtonPlacing.h"
+
 CToolElect::CToolElect(QObject* parent)
     : CTool(parent)
 {
 }
 
-// The button item of this tool is not part of the program yet; until it is,
-// a press only keeps the press point.
 void CToolElect::mousePressEvent(CArrangeView* view, QMouseEvent* event)
 {
     CTool::mousePressEvent(view, event);
+    placeRunButton(view, this, event, new CArrangeElect);
 }

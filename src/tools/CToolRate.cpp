@@ -1,13 +1,15 @@
 #include "tools/CToolRate.h"
 
+#include "meeting/CArrangeRate.h"
+#include "meeting/RunButtonPlacing.h"
+
 CToolRate::CToolRate(QObject* parent)
     : CTool(parent)
 {
 }
 
-// The button item of this tool is not part of the program yet; until it is,
-// a press only keeps the press point.
 void CToolRate::mousePressEvent(CArrangeView* view, QMouseEvent* event)
 {
     CTool::mousePressEvent(view, event);
+    placeRunButton(view, this, event, new CArrangeRate);
 }

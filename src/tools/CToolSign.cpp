@@ -1,13 +1,15 @@
 #include "tools/CToolSign.h"
 
+#include "meeting/CArrangeSign.h"
+#include "meeting/RunButtonPlacing.h"
+
 CToolSign::CToolSign(QObject* parent)
     : CTool(parent)
 {
 }
 
-// The button item of this tool is not part of the program yet; until it is,
-// a press only keeps the press point.
 void CToolSign::mousePressEvent(CArrangeView* view, QMouseEvent* event)
 {
     CTool::mousePressEvent(view, event);
+    placeRunButton(view, this, event, new CArrangeSign);
 }

@@ -1,13 +1,15 @@
 #include "tools/CToolVote.h"
 
+#include "meeting/CArrangeVote.h"
+#include "meeting/RunButtonPlacing.h"
+
 CToolVote::CToolVote(QObject* parent)
     : CTool(parent)
 {
 }
 
-// The button item of this tool is not part of the program yet; until it is,
-// a press only keeps the press point.
 void CToolVote::mousePressEvent(CArrangeView* view, QMouseEvent* event)
 {
     CTool::mousePressEvent(view, event);
+    placeRunButton(view, this, event, new CArrangeVote);
 }

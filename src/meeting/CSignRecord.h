@@ -1,0 +1,36 @@
+#ifndef KEL_MEETING_CSIGNRECORD_H
+#define KEL_MEETING_CSIGNRECORD_H
+
+#include <QString>
+#include <QStringList>
+
+class QSqlQuery;
+
+// The result of one sign-in run. Its start time text ties it to its detail
+// rows in the project database.
+class CSignRecord
+{
+public:
+    CSignRecord(const QString& strTitle, const QString& strTime, int nDueCount);
+
+    // Writes the result row and one detail row per name.
+    void save(QSqlQuery* query) const;
+    // As save; with a counter, every row gets the next number of one sequence
+    // shared by the result and detail tables, so that rows of records that
+    // share a time text can still be told apart when they are read back.
+    // False at the first row that could not be written; the query keeps
+    // that statement's error.
+    bool saveNumbered(QSqlQuery* query, qint64* rowCounter) const;
+    // Read the names stored under this record's time text.
+    void loadArrived(QSqlQuery* query);
+    void loadAbsent(QSqlQuery* query);
+
+    QString title;
+    QString time;
+    int dueCount;
+    int signedCount;
+    QStringList arrivedNames;
+    QStringList absentNames;
+};
+
+#endif

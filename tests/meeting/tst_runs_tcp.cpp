@@ -1,0 +1,414 @@
+// Whole runs against the test conference host over real TCP on loopback:
+// started from a run button in meeting control and from the host, shown on
+// the seats and live items, and left as records that survive save and load.
+// The test host listens on a loopback address of this test's own.
+
+#include "peers/CTestHost.h"
+#include "support/KelTestSupport.h"
+#include "support/MeetingTestSupport.h"
+
+#include "app/CProjectionExpandScreen.h"
+#include "app/CUserMgr.h"
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "host/CHost.h"
+#include "meeting/RunButtonKind.h"
+#include "meeting/CArrangeElect.h"
+#include "meeting/CArrangeRate.h"
+#include "meeting/CArrangeSign.h"
+#include "meeting/CArrangeVote.h"
+#include "meeting/CSignOpt.h"
+#include "meeting/CSignRecord.h"
+#include "meeting/CSignRecordList.h"
+#include "meeting/CVoteOpt.h"
+#include "meeting/CVoteRecord.h"
+#include "meeting/CVoteRecordList.h"
+#include "meeting/RunButtonState.h"
+#include "scene/CArrangeDynamicText.h"
+#include "scene/CArrangeScene.h"
+#include "scene/CArrangeSeat.h"
+#include "scene/CArrangeView.h"
+#include "scene/CFindData.h"
+#include "scene/CTaskTab.h"
+
+#include <QApplication>
+#include <QGraphicsView>
+#include <QMessageBox>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+const QString kAddress = KelTest::loopbackAddress(27);
+const QByteArray kMarker = QByteArray::fromHex("000600000E00FCFC"); // the online answer
+// The link asks for the host state when it connects and on every started
+// report; those requests are not the run's frames.
+const QByteArray kStateRequest = QByteArray::fromHex("000600000300FCFC");
+
+QByteArray hex(const char* text)
+{
+    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
+}
+
+QByteArray report(int g, int c, int v)
+{
+    QByteArray r(5, '\0');
+    r[0] = char(0xFE);
+    r[1] = char(g);
+    r[2] = char(c);
+    r[3] = char(v);
+    r[4] = char(0xFC);
+    return r;
+}
+
+QList<QVariantList> rows(QSqlDatabase& db, const QString& sql)
+{
+    QList<QVariantList> out;
+    QSqlQuery q(db);
+    if (!q.exec(sql))
+        return out;
+    while (q.next()) {
+        QVariantList r;
+        for (int i = 0; i < q.record().count(); ++i)
+            r.append(q.value(i));
+        out.append(r);
+    }
+    return out;
+}
+
+void click(CArrangeItem* item)
+{
+    item->pressAt(QPointF());
+    item->clickAt(QPointF());
+    item->releaseAt(QPointF());
+}
+
+}
+
+class TestRunsOverTcp : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    CTestHost m_host;
+    CArrangeView* m_mainPage = nullptr;   // main seat page: seats and live items
+    CArrangeView* m_resultPage = nullptr; // the run buttons' page
+
+    // The frames the program wrote for the operation, up to a marker frame.
+    QByteArray written(const std::function<void()>& op)
+    {
+        m_host.clearFrames();
+        op();
+        g_pHost->sl_SendHostOnline();
+        if (!QTest::qWaitFor([this] { return m_host.frameBytes().contains(kMarker); }, 5000))
+            return "marker never arrived";
+        QByteArray bytes;
+        for (const QByteArray& f : m_host.frameBytes()) {
+            if (f == kMarker)
+                break;
+            if (f != kStateRequest)
+                bytes += f;
+        }
+        return bytes;
+    }
+
+    CArrangeSeat* seat(int id) { return m_mainPage->arrangeScene()->seatById(id); }
+
+    static int figure(int kind) { return CFindData(nullptr).findData(kind); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        KelTest::initGlobals(m_dir);
+        KelTest::writeLoopbackHostIni(m_dir.path(), kAddress);
+        g_pHost->loadSettings();
+        QVERIFY(m_host.listen(kAddress));
+        m_host.setAnswerStateRequest(false);
+        g_pHost->connectHost();
+        QTRY_VERIFY_WITH_TIMEOUT(m_host.isConnected(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(g_pHost->m_socket.state() == QAbstractSocket::ConnectedState, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_host.frames().isEmpty(), 5000);
+
+        g_pMainWindow = new MainWindow;
+        CTaskTab* pages = g_pMainWindow->meetingTabWidget();
+        m_mainPage = pages->addScene(QStringLiteral("Main"));
+        m_mainPage->arrangeScene()->m_nPageKind = PAGE_MAIN;
+        for (int id = 1; id <= 6; ++id) {
+            CArrangeSeat* s = m_mainPage->arrangeScene()->addSeat(QPointF(id * 60, 0));
+            m_mainPage->arrangeScene()->setSeatId(id, s);
+        }
+        m_resultPage = pages->addScene(QStringLiteral("Result 'page'"));
+        m_resultPage->arrangeScene()->m_nPageKind = PAGE_VOTE;
+        // The mirror shows the result page, so each report repaints both.
+        g_pProjectionScreen->setShownScene(m_resultPage->arrangeScene());
+    }
+
+    void cleanupTestCase()
+    {
+        g_pProjectionScreen->setShownScene(nullptr);
+        delete g_pMainWindow;
+        g_pMainWindow = nullptr;
+        g_pHost->m_socket.abort();
+    }
+
+    void init()
+    {
+        MeetingTest::resetMeetingState();
+        for (int id = 1; id <= 5; ++id)
+            MeetingTest::addMember(id, QStringLiteral("Member %1").arg(id), id);
+        m_host.setSimulateUnits(true);
+        m_host.clearFrames();
+    }
+
+    void buttonStartedSignIn()
+    {
+        auto* sign = new CArrangeSign;
+        m_resultPage->arrangeScene()->addItem(sign);
+        sign->m_nType = 0;
+        // Start: the expected count (the five members) goes to the host.
+        QCOMPARE(written([&] { click(sign); }), hex("00 06 00 03 02 05 FC FC"));
+        QTRY_VERIFY_WITH_TIMEOUT(g_pSignOpt->running, 5000);
+        QCOMPARE(g_pSignOpt->runState, 2);
+        QCOMPARE(g_nRunningButtonId, sign->m_nItemId);
+        QCOMPARE(seat(1)->m_nDisplayMode, int(SEAT_DISPLAY_SIGN));
+        QCOMPARE(g_pSignResults->records.size(), 1);
+        QCOMPARE(g_pSignResults->records[0]->title, QStringLiteral("Result 'page'"));
+        QCOMPARE(RunButton::currentPicture(RunButtonKind::sign(), sign->m_nItemId),
+                 QStringLiteral(":/images/stopCheckinEx.svg"));
+
+        for (int id : {1, 3, 6, 3})
+            QVERIFY(m_host.send(CTestHost::unitReport(0x03, id, 3)));
+        QTRY_COMPARE_WITH_TIMEOUT(g_pSignOpt->signedCount, 3, 5000);
+        QCOMPARE(figure(2), 3);
+        QCOMPARE(figure(3), 2);
+        QVERIFY(g_pSignOpt->isSigned(6));
+
+        // Stop: the flag stays until the host reports the stop.
+        QCOMPARE(written([&] { click(sign); }), hex("00 06 00 03 01 00 FC FC"));
+        QTRY_VERIFY_WITH_TIMEOUT(!g_pSignOpt->running, 5000);
+        QCOMPARE(seat(1)->m_nDisplayMode, int(SEAT_DISPLAY_MIC));
+        const CSignRecord* r = g_pSignResults->records[0];
+        QCOMPARE(r->arrivedNames, (QStringList{"Member 1", "Member 3"}));
+        QCOMPARE(r->absentNames, (QStringList{"Member 2", "Member 4", "Member 5"}));
+        QCOMPARE(r->dueCount, 5);
+        QCOMPARE(r->signedCount, 3);
+        QVERIFY(!g_pSignResults->current);
+        QCOMPARE(g_nRunningButtonId, -1);
+        delete sign;
+    }
+
+    void hostStartedSignIn()
+    {
+        g_pSignOpt->sl_addOneSign(2); // left over from before the run
+        g_pHost->m_nSignInType = 1;
+        g_pHost->m_nSignInSum = 2;
+        QVERIFY(m_host.send(report(0x03, 0x02, 0x07)));
+        QTRY_VERIFY_WITH_TIMEOUT(g_pSignOpt->running, 5000);
+        QCOMPARE(g_pSignOpt->runState, 1);
+        QCOMPARE(g_pSignOpt->signedCount, 0); // cleared by the host's start
+        QCOMPARE(g_nRunningButtonId, -1);
+        for (int id : {5, 4, 1})
+            QVERIFY(m_host.send(CTestHost::unitReport(0x03, id, 3)));
+        QTRY_VERIFY_WITH_TIMEOUT(g_pSignOpt->isSigned(1), 5000);
+        QCOMPARE(g_pSignOpt->signedCount, 2);
+        QVERIFY(m_host.send(report(0x03, 0x01, 0x00)));
+        QTRY_VERIFY_WITH_TIMEOUT(!g_pSignOpt->running, 5000);
+        QCOMPARE(g_pSignResults->records.size(), 1);
+        const CSignRecord* r = g_pSignResults->records[0];
+        QVERIFY(r->title.isEmpty());
+        QCOMPARE(r->dueCount, 2);
+        QCOMPARE(r->arrivedNames, (QStringList{"Member 1", "Member 4"}));
+        QVERIFY(r->absentNames.isEmpty());
+    }
+
+    void runButtonFrames_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("firstValid");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("vote, every member") << 1 << 0 << false
+                                            << hex("00 06 00 02 03 00 FC FC 00 06 00 02 00 00 FC FC 00 06 00 02 02 00 FC FC");
+        QTest::newRow("vote, signed-in count") << 1 << 1 << true
+                                               << hex("00 06 00 02 03 11 FC FC 00 06 00 02 00 00 FC FC 00 06 00 02 02 00 FC FC");
+        QTest::newRow("election") << 2 << 2 << false
+                                  << hex("00 06 00 02 03 00 FC FC 00 06 00 02 00 01 FC FC 00 06 00 02 02 00 FC FC");
+        QTest::newRow("rating") << 3 << 0 << false
+                                << hex("00 06 00 02 03 00 FC FC 00 06 00 02 00 02 FC FC 00 06 00 02 02 00 FC FC");
+    }
+
+    void runButtonFrames()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, type);
+        QFETCH(bool, firstValid);
+        m_host.setSimulateUnits(false);
+        g_pHost->m_bFirstVoteValid = firstValid;
+        CArrangeItem* button = nullptr;
+        if (kind == 1) {
+            auto* b = new CArrangeVote;
+            b->m_nType = type;
+            button = b;
+        } else if (kind == 2) {
+            auto* b = new CArrangeElect;
+            b->m_nType = type;
+            button = b;
+        } else {
+            auto* b = new CArrangeRate;
+            b->m_nType = type;
+            button = b;
+        }
+        m_resultPage->arrangeScene()->addItem(button);
+        QTEST(written([&] { click(button); }), "start");
+        QCOMPARE(g_pHost->m_nVoteType, type);
+        // Nobody reported the start: a second click starts again.
+        QTEST(written([&] { click(button); }), "start");
+        QCOMPARE(g_nRunningButtonId, -1);
+        g_pVoteOpt->running = true; // as after the host's started report
+        QCOMPARE(written([&] { click(button); }), hex("00 06 00 02 07 00 FC FC 00 06 00 02 01 00 FC FC"));
+        QVERIFY(!g_pVoteOpt->running); // at once, before the host confirms
+        QCOMPARE(g_nRunningButtonId, button->m_nItemId);
+        g_pHost->m_bFirstVoteValid = false;
+        delete button;
+    }
+
+    void voteClickWithoutMembersSendsNothing()
+    {
+        MeetingTest::clearMembers();
+        auto* vote = new CArrangeVote;
+        m_resultPage->arrangeScene()->addItem(vote);
+        QString text;
+        const QByteArray bytes = written([&] {
+            QTimer::singleShot(0, [&text] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    text = box->text();
+                    box->done(0);
+                }
+            });
+            click(vote);
+        });
+        QCOMPARE(text, QStringLiteral("You should import people's information when you chose sign-vote!"));
+        QCOMPARE(bytes, QByteArray());
+        QCOMPARE(g_nRunningButtonId, -1);
+        delete vote;
+    }
+
+    void buttonStartedVoteToSavedRows()
+    {
+        CArrangeScene* page = m_resultPage->arrangeScene();
+        auto* vote = new CArrangeVote;
+        page->addItem(vote);
+        vote->m_nType = 0;
+        const QList<QPair<int, QString>> captions{{7, "Yes"}, {8, "Abstain"}, {9, "No"}};
+        QList<CArrangeDynamicText*> texts;
+        for (const auto& c : captions) {
+            auto* t = new CArrangeDynamicText;
+            t->m_nDynamicType = c.first;
+            t->m_strText = c.second;
+            page->addItem(t);
+            page->addLiveItem(t);
+            texts.append(t);
+        }
+        // The live texts show their figures in meeting control on the result page.
+        g_pUserMgr->m_nCurrentMode = USER_CONSUMER;
+        QGraphicsView liveView(page);
+        liveView.resize(800, 300);
+        liveView.show();
+        liveView.centerOn(texts[0]);
+        written([&] { click(vote); });
+        QTRY_VERIFY_WITH_TIMEOUT(g_pVoteOpt->running, 5000);
+        QCOMPARE(seat(2)->m_nDisplayMode, int(SEAT_DISPLAY_VOTE));
+        const QList<QPair<int, int>> keys{{1, 1}, {2, 3}, {3, 1}, {2, 2}, {6, 1}, {4, 7}};
+        for (const auto& k : keys)
+            QVERIFY(m_host.send(CTestHost::unitReport(0x12, k.first, k.second)));
+        QTRY_COMPARE_WITH_TIMEOUT(g_pVoteOpt->votedCount, 4, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(g_pVoteOpt->voteKey(2), 2, 5000);
+        QCOMPARE(figure(7), 3); // seat 6 has no member but votes
+        QCOMPARE(figure(8), 1);
+        QCOMPARE(figure(9), 0);
+        QCOMPARE(figure(6), 1);
+        QCOMPARE(g_pVoteOpt->voteKey(4), 0); // key 7 is no keypad key
+        QTRY_COMPARE_WITH_TIMEOUT(texts[0]->m_strDynamicText, QStringLiteral("3"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(texts[1]->m_strDynamicText, QStringLiteral("1"), 5000);
+        g_pUserMgr->m_nCurrentMode = USER_PROJECT;
+
+        written([&] { click(vote); });
+        QVERIFY(!g_pVoteOpt->running);
+        QTRY_VERIFY_WITH_TIMEOUT(!g_pVoteResults->current, 5000);
+        QCOMPARE(g_nRunningButtonId, -1);
+
+        QSqlDatabase db = MeetingTest::openDatabase(m_dir.filePath("vote.db"), "vote");
+        MeetingTest::createMeetingTables(db);
+        {
+            QSqlQuery q(db);
+            g_pVoteResults->saveAll(&q);
+        }
+        const QString t = g_pVoteResults->records[0]->time;
+        QCOMPARE(rows(db, "SELECT * FROM CVoteResult"),
+                 (QList<QVariantList>{{t, "Result 'page'", 0, 0, 5, 4, "Yes", 3, "Abstain", 1, "No", 0, "", 0, "", 0}}));
+        QCOMPARE(rows(db, "SELECT * FROM CVoteDetail"),
+                 (QList<QVariantList>{{t, "Member 1", 1}, {t, "Member 3", 1}, {t, "Member 2", 2},
+                                      {t, "Member 4", 0}, {t, "Member 5", 0}}));
+        qDeleteAll(texts);
+        delete vote;
+    }
+
+    void hostStartedSecretVoteAndReload()
+    {
+        g_pHost->m_bSceretVote = true;
+        g_pHost->m_nVoteMode = 2;
+        QVERIFY(m_host.send(report(0x02, 0x02, 0x00)));
+        QTRY_VERIFY_WITH_TIMEOUT(g_pVoteOpt->running, 5000);
+        QCOMPARE(g_pVoteOpt->runState, 1);
+        QVERIFY(m_host.send(CTestHost::unitReport(0x12, 5, 5)));
+        QVERIFY(m_host.send(CTestHost::unitReport(0x12, 1, 4)));
+        QTRY_COMPARE_WITH_TIMEOUT(g_pVoteOpt->votedCount, 2, 5000);
+        QVERIFY(m_host.send(report(0x02, 0x01, 0x00)));
+        QTRY_VERIFY_WITH_TIMEOUT(!g_pVoteOpt->running, 5000);
+        const CVoteRecord* r = g_pVoteResults->records.value(0);
+        QVERIFY(r);
+        QCOMPARE(r->mode, 2);
+        QVERIFY(r->secret);
+
+        // A sign-in from the host in the same second, then save and reload.
+        QVERIFY(m_host.send(report(0x03, 0x02, 0x00)));
+        QVERIFY(m_host.send(CTestHost::unitReport(0x03, 2, 3)));
+        QVERIFY(m_host.send(report(0x03, 0x01, 0x00)));
+        QTRY_COMPARE_WITH_TIMEOUT(g_pSignResults->records.size(), 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!g_pSignOpt->running, 5000);
+
+        QSqlDatabase db = MeetingTest::openDatabase(m_dir.filePath("project.db"), "project");
+        MeetingTest::createMeetingTables(db);
+        {
+            QSqlQuery q(db);
+            g_pSignResults->saveAll(&q);
+            g_pVoteResults->saveAll(&q);
+        }
+        const QString t = r->time;
+        const QString hidden = QStringLiteral("Don't record Name");
+        QCOMPARE(rows(db, "SELECT * FROM CVoteDetail"),
+                 (QList<QVariantList>{{t, hidden, 4}, {t, hidden, 5}, {t, hidden, 0}, {t, hidden, 0},
+                                      {t, hidden, 0}}));
+        CSignRecordList signs;
+        CVoteRecordList votes;
+        {
+            QSqlQuery q(db);
+            signs.loadAll(&q);
+            votes.loadAll(&q);
+        }
+        QCOMPARE(signs.records.size(), 1);
+        QCOMPARE(signs.records[0]->arrivedNames, QStringList{"Member 2"});
+        QCOMPARE(signs.records[0]->absentNames.size(), 4);
+        QCOMPARE(votes.records.size(), 1);
+        QCOMPARE(votes.records[0]->voterNames[3], QStringList{hidden});
+        QCOMPARE(votes.records[0]->voterNames[4], QStringList{hidden});
+        QCOMPARE(votes.records[0]->voterNames[5].size(), 3);
+        QCOMPARE(votes.records[0]->keyCount5, 1);
+    }
+};
+
+QTEST_MAIN(TestRunsOverTcp)
+#include "tst_runs_tcp.moc"
