@@ -1,6 +1,516 @@
 #include "app/CZipFileMgr.h"
 
+#include "app/CUserMgr.h"
+#include "app/ErrorReport.h"
+#include "app/Globals.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLoggingCategory>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+Q_LOGGING_CATEGORY(lcPackage, "kel.package")
+
+namespace {
+
+QString withSlash(const QString& folder)
+{
+    if (folder.endsWith(QLatin1Char('/')))
+        return folder;
+    return folder + QLatin1Char('/');
+}
+
+QString withoutSlash(QString folder)
+{
+    while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    return folder;
+}
+
+qint64 readFully(QIODevice* in, char* data, qint64 size)
+{
+    qint64 done = 0;
+    while (done < size) {
+        const qint64 n = in->read(data + done, size - done);
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    return done;
+}
+
+bool writeFully(QIODevice* out, const char* data, qint64 size)
+{
+    qint64 done = 0;
+    while (done < size) {
+        const qint64 n = out->write(data + done, size - done);
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+bool writeLe32(QIODevice* out, quint32 value)
+{
+    uchar bytes[4];
+    qToLittleEndian(value, bytes);
+    return writeFully(out, reinterpret_cast<const char*>(bytes), 4);
+}
+
+// The files below a folder, relative and "/"-joined. Symbolic links are
+// taken as entries of their own and never followed, so nothing outside the
+// folder is ever touched through one.
+void collectFiles(const QString& root, const QString& prefix, QDir::Filters extra, QStringList& out)
+{
+    QDir dir(root + prefix);
+    const QFileInfoList entries = dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | extra);
+    for (const QFileInfo& info : entries) {
+        const QString rel = prefix + info.fileName();
+        if (info.isDir() && !info.isSymLink())
+            collectFiles(root, rel + QLatin1Char('/'), extra, out);
+        else
+            out.append(rel);
+    }
+}
+
+// Moves the files from one tree to another (same file system); the
+// destination's folders are made as needed. Returns the files moved.
+bool moveFiles(const QString& fromRoot, const QString& toRoot, const QStringList& files, QStringList* moved,
+               QString* error)
+{
+    for (const QString& rel : files) {
+        const QString to = toRoot + rel;
+        const QString toDir = QFileInfo(to).absolutePath();
+        if (!QDir().mkpath(toDir)) {
+            if (error)
+                *error = QCoreApplication::translate("CZipFileMgr", "Cannot create the folder %1")
+                             .arg(QDir::toNativeSeparators(toDir));
+            return false;
+        }
+        if (QFileInfo::exists(to) || QFileInfo(to).isSymLink())
+            QFile::remove(to);
+        if (!QFile::rename(fromRoot + rel, to)) {
+            if (error)
+                *error = QCoreApplication::translate("CZipFileMgr", "Cannot move %1 to %2")
+                             .arg(QDir::toNativeSeparators(fromRoot + rel), QDir::toNativeSeparators(to));
+            return false;
+        }
+        if (moved)
+            moved->append(rel);
+    }
+    return true;
+}
+
+bool isInside(const QString& path, const QString& folder)
+{
+    const QString f = withSlash(folder);
+    return path.startsWith(f) || withSlash(path) == f;
+}
+
+// Where a safe entry name lands below the target: its folders are made one
+// by one, and a folder or file that is a link leading out of the target
+// makes the entry unplaceable (empty result).
+QString placeEntry(const QString& root, const QString& canonicalRoot, const QString& name)
+{
+    const QStringList parts = name.split(QRegularExpression(QStringLiteral("[\\\\/]")));
+    QString current = root;
+    auto staysInside = [&](const QString& path) {
+        const QFileInfo info(path);
+        if (!info.isSymLink())
+            return true;
+        const QString resolved = info.canonicalFilePath();
+        return !resolved.isEmpty() && isInside(resolved, canonicalRoot);
+    };
+    for (int i = 0; i < parts.size() - 1; ++i) {
+        current += parts.at(i);
+        if (!staysInside(current))
+            return QString();
+        const QFileInfo info(current);
+        if (!info.exists() && !QDir().mkdir(current))
+            return QString();
+        if (!QFileInfo(current).isDir())
+            return QString();
+        current += QLatin1Char('/');
+    }
+    current += parts.last();
+    if (!staysInside(current) || QFileInfo(current).isDir())
+        return QString();
+    return current;
+}
+
+CZipFileMgr::SaveFileChooser& saveFileChooser()
+{
+    static CZipFileMgr::SaveFileChooser chooser;
+    return chooser;
+}
+
+} // namespace
+
 CZipFileMgr::CZipFileMgr(QObject* parent)
     : QObject(parent)
 {
+}
+
+CZipFileMgr::SaveFileChooser CZipFileMgr::setSaveFileChooser(SaveFileChooser chooser)
+{
+    SaveFileChooser previous = saveFileChooser();
+    saveFileChooser() = std::move(chooser);
+    return previous;
+}
+
+bool CZipFileMgr::isSafeEntryName(const QString& name)
+{
+    if (name.isEmpty())
+        return false;
+    if (name.startsWith(QLatin1Char('\\')) || name.startsWith(QLatin1Char('/')))
+        return false;
+    if (name.contains(QLatin1Char(':')))
+        return false; // a drive ("C:") or a stream name
+    const QStringList parts = name.split(QRegularExpression(QStringLiteral("[\\\\/]")));
+    for (const QString& part : parts) {
+        if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
+            return false;
+    }
+    return true;
+}
+
+void CZipFileMgr::listFiles(const QString& folder, QStringList& names) const
+{
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return;
+    listFolder(withSlash(folder), QString(), names);
+}
+
+void CZipFileMgr::listFolder(const QString& root, const QString& prefix, QStringList& names) const
+{
+    QDir dir(root + QString(prefix).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    dir.setNameFilters({QStringLiteral("*.*")});
+    dir.setFilter(QDir::Files | QDir::AllDirs | QDir::NoDotAndDotDot);
+    dir.setSorting(QDir::Name | QDir::DirsFirst);
+    const QFileInfoList entries = dir.entryInfoList();
+    for (const QFileInfo& info : entries) {
+        // A backslash is a folder separator inside a package, so a name that
+        // holds one would come back as a different path.
+        if (info.fileName().contains(QLatin1Char('\\'))) {
+            qCWarning(lcPackage) << "not packed, the name holds a backslash:" << info.filePath();
+            continue;
+        }
+        if (info.isDir()) {
+            if (info.isSymLink())
+                continue; // a linked folder could lead outside, or round in a loop
+            listFolder(root, prefix + info.fileName() + QLatin1Char('\\'), names);
+        } else {
+            names.append(prefix + info.fileName());
+        }
+    }
+}
+
+void CZipFileMgr::removeFiles(const QFileInfo& info) const
+{
+    if (info.isSymLink() || !info.isDir()) {
+        QFile::remove(info.absoluteFilePath());
+        return;
+    }
+    QStringList files;
+    const QString root = withSlash(info.absoluteFilePath());
+    collectFiles(root, QString(), QDir::Filters(), files);
+    for (const QString& rel : files)
+        QFile::remove(root + rel);
+}
+
+bool CZipFileMgr::writeEntry(const QString& folder, const QString& name, QIODevice* out, QString* error) const
+{
+    const QString path = withSlash(folder) + QString(name).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = tr("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+        return false;
+    }
+    const qint64 size = file.size();
+    if (size > kMaxFileSize) {
+        if (error)
+            *error = tr("%1 is too large for a project package (2 GB or more).").arg(QDir::toNativeSeparators(path));
+        return false;
+    }
+    const QByteArray utf8 = name.toUtf8();
+    if (utf8.size() >= kNameBufferSize) {
+        if (error)
+            *error = tr("The name %1 is too long for a project package.").arg(name);
+        return false;
+    }
+    bool ok = writeLe32(out, quint32(utf8.size())) && writeFully(out, utf8.constData(), utf8.size())
+        && writeLe32(out, quint32(size));
+    // Exactly the recorded size is copied, or the records after this one
+    // would be read from the wrong place.
+    QByteArray block(kBlockSize, Qt::Uninitialized);
+    qint64 left = size;
+    while (ok && left > 0) {
+        const qint64 want = qMin<qint64>(kBlockSize, left);
+        const qint64 got = readFully(&file, block.data(), want);
+        if (got != want) {
+            if (error)
+                *error = tr("%1 changed while it was being packed.").arg(QDir::toNativeSeparators(path));
+            return false;
+        }
+        ok = writeFully(out, block.constData(), got);
+        left -= got;
+    }
+    if (!ok && error)
+        *error = tr("Cannot write the package: %1").arg(out->errorString());
+    return ok;
+}
+
+int CZipFileMgr::pack(const QString& folder, const QString& packagePath, QString* error) const
+{
+    QStringList names;
+    listFiles(folder, names);
+    if (names.isEmpty())
+        return 0;
+    QSaveFile package(packagePath);
+    if (!package.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(packagePath), package.errorString());
+        return -1;
+    }
+    for (const QString& name : qAsConst(names)) {
+        if (!writeEntry(folder, name, &package, error)) {
+            package.cancelWriting();
+            return -1;
+        }
+    }
+    if (!package.commit()) {
+        if (error)
+            *error = tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(packagePath), package.errorString());
+        return -1;
+    }
+    return int(names.size());
+}
+
+int CZipFileMgr::unpack(const QString& packagePath, const QString& target, QString* error) const
+{
+    for (const QString* dir : {&g_strProjectDir, &g_strPhotoDir, &g_strImageDir, &g_strPdfDir, &g_strInstallDir,
+                               &g_strInstallImageDir}) {
+        if (!dir->isEmpty())
+            QDir().mkpath(*dir);
+    }
+    const QString root = withSlash(target);
+    QDir().mkpath(root);
+    const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
+    if (canonicalRoot.isEmpty()) {
+        if (error)
+            *error = tr("Cannot create the folder %1").arg(QDir::toNativeSeparators(root));
+        return -1;
+    }
+
+    QFile package(packagePath);
+    if (!package.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = tr("Cannot read %1: %2").arg(QDir::toNativeSeparators(packagePath), package.errorString());
+        return -1;
+    }
+    auto truncated = [&](const QString& what) {
+        if (error)
+            *error = tr("The package %1 ends inside a record (%2); it is damaged or incomplete.")
+                         .arg(QDir::toNativeSeparators(packagePath), what);
+        return -1;
+    };
+
+    QByteArray block(kBlockSize, Qt::Uninitialized);
+    while (!package.atEnd()) {
+        uchar lenBytes[4];
+        if (readFully(&package, reinterpret_cast<char*>(lenBytes), 4) != 4)
+            return truncated(tr("name length"));
+        const quint32 nameLength = qFromLittleEndian<quint32>(lenBytes);
+        if (nameLength >= quint32(kNameBufferSize)) {
+            if (error)
+                *error = tr("The package %1 holds a name of %2 bytes; it is damaged.")
+                             .arg(QDir::toNativeSeparators(packagePath))
+                             .arg(nameLength);
+            return -1;
+        }
+        QByteArray nameBytes(int(nameLength), '\0');
+        if (readFully(&package, nameBytes.data(), nameLength) != qint64(nameLength))
+            return truncated(tr("name"));
+        const int zero = nameBytes.indexOf('\0');
+        if (zero >= 0)
+            nameBytes.truncate(zero);
+        const QString name = QString::fromUtf8(nameBytes);
+
+        uchar sizeBytes[4];
+        if (readFully(&package, reinterpret_cast<char*>(sizeBytes), 4) != 4)
+            return truncated(tr("size of %1").arg(name));
+        const qint32 size = qFromLittleEndian<qint32>(sizeBytes);
+        const qint64 dataSize = size > 0 ? size : 0;
+
+        // Decide where the bytes go; an unsafe record is read and dropped.
+        QString path;
+        if (!isSafeEntryName(name)) {
+            qCWarning(lcPackage) << "skipped an entry whose name leaves the folder:" << name;
+        } else {
+            path = placeEntry(root, canonicalRoot, name);
+            if (path.isEmpty())
+                qCWarning(lcPackage) << "skipped an entry that leads outside the folder:" << name;
+        }
+
+        QFile out;
+        if (!path.isEmpty()) {
+            out.setFileName(path);
+            if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+                if (error)
+                    *error = tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), out.errorString());
+                return -1;
+            }
+        }
+        qint64 left = dataSize;
+        while (left > 0) {
+            const qint64 want = qMin<qint64>(kBlockSize, left);
+            const qint64 got = readFully(&package, block.data(), want);
+            if (got > 0 && out.isOpen() && !writeFully(&out, block.constData(), got)) {
+                if (error)
+                    *error = tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), out.errorString());
+                out.close();
+                out.remove();
+                return -1;
+            }
+            if (got != want) {
+                // A partial file would pass for a whole one; drop it.
+                if (out.isOpen()) {
+                    out.close();
+                    out.remove();
+                }
+                return truncated(tr("data of %1").arg(name));
+            }
+            left -= got;
+        }
+        if (out.isOpen())
+            out.close();
+    }
+    QStringList names;
+    listFiles(root, names);
+    return int(names.size());
+}
+
+bool CZipFileMgr::openPackage(const QString& packagePath, const QString& target) const
+{
+    const QString root = withSlash(target);
+    auto failed = [&](const QString& reason) {
+        reportError(tr("Open failed"),
+                    tr("The package %1 could not be opened; the project was left as it was.\n\n%2")
+                        .arg(QDir::toNativeSeparators(packagePath), reason));
+        return false;
+    };
+    if (!QFileInfo(packagePath).isFile())
+        return failed(tr("The file does not exist."));
+
+    QDir().mkpath(root);
+    const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
+    const QString canonicalPackage = QFileInfo(packagePath).canonicalFilePath();
+    // Opening empties the folder, which would delete the package being read.
+    if (isInside(canonicalPackage, canonicalRoot))
+        return failed(tr("A package cannot be opened from inside the folder %1 that it replaces.")
+                          .arg(QDir::toNativeSeparators(root)));
+
+    // Staging and backup sit beside the target, on the same file system,
+    // so the files can be moved rather than copied.
+    const QString parent = QFileInfo(withoutSlash(canonicalRoot)).absolutePath();
+    QTemporaryDir staging(withSlash(parent) + QStringLiteral(".kel-open-XXXXXX"));
+    QTemporaryDir backup(withSlash(parent) + QStringLiteral(".kel-old-XXXXXX"));
+    if (!staging.isValid() || !backup.isValid())
+        return failed(tr("Cannot create a working folder in %1.").arg(QDir::toNativeSeparators(parent)));
+    const QString stageRoot = withSlash(staging.path());
+    const QString backupRoot = withSlash(backup.path());
+
+    QString error;
+    if (unpack(packagePath, stageRoot, &error) < 0)
+        return failed(error);
+
+    const QString liveRoot = withSlash(canonicalRoot);
+    QStringList oldFiles;
+    collectFiles(liveRoot, QString(), QDir::Filters(), oldFiles);
+    QStringList newFiles;
+    collectFiles(stageRoot, QString(), QDir::Hidden, newFiles);
+
+    QStringList movedOut;
+    QStringList movedIn;
+    if (moveFiles(liveRoot, backupRoot, oldFiles, &movedOut, &error)
+        && moveFiles(stageRoot, liveRoot, newFiles, &movedIn, &error))
+        return true;
+
+    // Put the working folder back as it was.
+    for (const QString& rel : qAsConst(movedIn))
+        QFile::remove(liveRoot + rel);
+    moveFiles(backupRoot, liveRoot, movedOut, nullptr, nullptr);
+    return failed(error);
+}
+
+bool CZipFileMgr::openInstallPackage(const QString& packagePath) const
+{
+    if (packagePath.isEmpty() || !QFileInfo::exists(packagePath))
+        return false;
+    return openPackage(packagePath, g_strInstallDir);
+}
+
+bool CZipFileMgr::openTemplate(const QString& packagePath) const
+{
+    if (packagePath.isEmpty() || !QFileInfo::exists(packagePath))
+        return false;
+    qCDebug(lcPackage) << "template" << packagePath;
+    return openPackage(packagePath, g_strAppDir + QStringLiteral("temp"));
+}
+
+bool CZipFileMgr::save(const QString& folder, const QString& packagePath) const
+{
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return true;
+    QString error;
+    if (pack(folder, packagePath, &error) < 0) {
+        reportError(tr("Save failed"),
+                    tr("The package %1 could not be written; the previous package was kept.\n\n%2")
+                        .arg(QDir::toNativeSeparators(packagePath), error));
+        return false;
+    }
+    return true;
+}
+
+QString CZipFileMgr::saveAs(const QString& folder) const
+{
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return QString();
+    const QString filter = (g_pUserMgr && g_pUserMgr->currentMode() == USER_EDIT)
+        ? QStringLiteral("KEL Project(*.kel)")
+        : QStringLiteral("KEL Project(*.Ikel)");
+    const QString caption = tr("Save As");
+    const QString chosen = saveFileChooser()
+        ? saveFileChooser()(caption, QStringLiteral("./"), filter)
+        : QFileDialog::getSaveFileName(nullptr, caption, QStringLiteral("./"), filter, nullptr,
+                                       QFileDialog::DontConfirmOverwrite);
+    if (chosen.isEmpty())
+        return QString();
+    if (QFileInfo::exists(chosen)) {
+        QMessageBox box;
+        box.setWindowTitle(tr("Tips"));
+        box.setInformativeText(tr("File is exist，is recover it？\n"));
+        QPushButton* yes = box.addButton(tr("Yes(Y)"), QMessageBox::YesRole);
+        box.addButton(tr("No(N)"), QMessageBox::NoRole);
+        box.exec();
+        if (box.clickedButton() != yes)
+            return QString();
+    }
+    QString error;
+    const int written = pack(folder, chosen, &error);
+    if (written < 0) {
+        reportError(tr("Save failed"),
+                    tr("The package %1 could not be written.\n\n%2").arg(QDir::toNativeSeparators(chosen), error));
+        return QString();
+    }
+    return written > 0 ? chosen : QString();
 }

@@ -1,13 +1,68 @@
 #ifndef KEL_APP_CZIPFILEMGR_H
 #define KEL_APP_CZIPFILEMGR_H
 
+#include <QFileInfo>
 #include <QObject>
+#include <QString>
+#include <QStringList>
 
+#include <functional>
+
+class QIODevice;
+
+// Project packages (".kel" for the "Project" folder, ".Ikel" for
+// "InstallerData" and the templates): every carried file of a folder stored
+// one after the other, uncompressed, as records of
+//   name length (32-bit LE) | UTF-8 name, folders joined by "\" | size (32-bit LE) | bytes
+// with no header and no end marker.
+//
+// Writing goes to a temporary file that replaces the package only when it is
+// complete. Opening reads the whole package into a staging folder first and
+// replaces the working folder only when every record was read whole; names
+// that would land outside the target are skipped.
 class CZipFileMgr : public QObject
 {
     Q_OBJECT
 public:
+    static constexpr int kBlockSize = 10240;
+    static constexpr int kNameBufferSize = 10240;
+    static constexpr qint64 kMaxFileSize = Q_INT64_C(2147483647);
+
     explicit CZipFileMgr(QObject* parent = nullptr);
+
+    // Names (as in the package) of the carried files below the folder, in
+    // record order: sub-folders first, then files, each by name.
+    void listFiles(const QString& folder, QStringList& names) const;
+    // Deletes the file, or every file below the folder; folders stay.
+    void removeFiles(const QFileInfo& info) const;
+    // Appends the record of folder + name; false (with the reason) when the
+    // file cannot be read whole or is too large for the format.
+    bool writeEntry(const QString& folder, const QString& name, QIODevice* out, QString* error = nullptr) const;
+    // Records written, 0 when the folder has nothing to carry (no file is
+    // made then), -1 on failure (an existing package is left as it was).
+    int pack(const QString& folder, const QString& packagePath, QString* error = nullptr) const;
+    // Carried files below the target afterwards, or -1 when the package could
+    // not be read whole (the files of the records before stay).
+    int unpack(const QString& packagePath, const QString& target, QString* error = nullptr) const;
+
+    bool openPackage(const QString& packagePath, const QString& target) const;
+    bool openInstallPackage(const QString& packagePath) const;
+    bool openTemplate(const QString& packagePath) const;
+    // Writes the package of the folder; false (reported) when it could not.
+    bool save(const QString& folder, const QString& packagePath) const;
+    // Asks for a package name and packs the folder into it; returns the
+    // package written, or an empty string.
+    QString saveAs(const QString& folder) const;
+
+    // Whether a package entry name stays inside the folder it is unpacked to.
+    static bool isSafeEntryName(const QString& name);
+
+    // The file chooser of "Save As", replaceable so tests can answer it.
+    using SaveFileChooser = std::function<QString(const QString& caption, const QString& dir, const QString& filter)>;
+    static SaveFileChooser setSaveFileChooser(SaveFileChooser chooser);
+
+private:
+    void listFolder(const QString& root, const QString& prefix, QStringList& names) const;
 };
 
 #endif

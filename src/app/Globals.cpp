@@ -169,6 +169,14 @@ bool setResultScene(QGraphicsScene* scene)
 {
     if (!scene)
         return false;
+    // A deleted page must not stay the result scene: charts compare against
+    // it and result records take their title from it.
+    static QMetaObject::Connection watch;
+    QObject::disconnect(watch);
     g_pResultScene = scene;
+    watch = QObject::connect(scene, &QObject::destroyed, [](QObject* gone) {
+        if (g_pResultScene == gone)
+            g_pResultScene = nullptr;
+    });
     return true;
 }

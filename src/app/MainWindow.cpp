@@ -1,7 +1,13 @@
 #include "app/MainWindow.h"
 
 #include "app/CIni_LanguageSetting.h"
+#include "app/CMem_OneProject.h"
+#include "app/CTree_Project.h"
 #include "app/Globals.h"
+#include "scene/ArrangeTypes.h"
+#include "scene/CArrangeScene.h"
+#include "scene/CArrangeView.h"
+#include "scene/CDatabaseProject.h"
 #include "host/CHost.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
@@ -9,13 +15,24 @@
 #include "scene/CTaskTab.h"
 #include "tools/CCentralWidget.h"
 
+#include <QDir>
+#include <QDockWidget>
+#include <QProgressDialog>
+
 #include <QIcon>
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
     , m_pCentralWidget(new CCentralWidget(nullptr))
+    , m_pProjectTree(nullptr)
+    , m_pMemProject(nullptr)
 {
     setCentralWidget(m_pCentralWidget);
+    auto* sceneDock = new QDockWidget(tr("Scene list"), this);
+    sceneDock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    m_pProjectTree = new CTree_Project(sceneDock);
+    sceneDock->setWidget(m_pProjectTree);
+    addDockWidget(Qt::RightDockWidgetArea, sceneDock);
     resize(1280, 800);
     setWindowIcon(QIcon(QStringLiteral(":/images/kel.svg")));
 }
@@ -45,16 +62,72 @@ CTaskTab* MainWindow::meetingTabWidget() const
     return m_pCentralWidget->m_pMeetingTab;
 }
 
-// The working scene layout: until it can be read from "Install.db" the
-// operator starts from one empty layout page.
+// Until the mode tool bars and docks exist, a mode's face is its tab widget.
+void MainWindow::enterMode(int mode)
+{
+    if (mode < 0 || mode > 2)
+        return;
+    const bool layout = mode == 1;
+    m_pCentralWidget->m_pSceneTab->setVisible(layout);
+    m_pCentralWidget->m_pMeetingTab->setVisible(!layout);
+}
+
 void MainWindow::loadInstallProject()
 {
-    if (sceneTabWidget()->count() == 0)
-        sceneTabWidget()->addScene(tr("Scene Layout"));
+    CDatabaseProject db(g_strInstallDir + QStringLiteral("Install.db"));
+    const QList<CArrangeView*> views = db.loadScenes();
+    for (CArrangeView* view : views) {
+        if (view->arrangeScene())
+            db.loadSceneItems(view->arrangeScene());
+    }
+    CTaskTab* tabs = sceneTabWidget();
+    for (CArrangeView* view : views) {
+        if (!view->arrangeScene())
+            continue;
+        tabs->addTab(view, view->arrangeScene()->m_strName);
+        view->applyZoomAndCenter();
+    }
+    if (views.isEmpty()) {
+        CArrangeView* view = tabs->addScene(tr("Template"));
+        view->arrangeScene()->m_nSceneId = 0;
+        view->arrangeScene()->m_nPageKind = PAGE_MAIN;
+    }
+    QDir().mkpath(g_strInstallImageDir);
 }
 
 void MainWindow::loadMeetingProject()
 {
+    // Its pages belong to the meeting tabs; the object itself is not read again.
+    delete m_pMemProject;
+    m_pMemProject = new CMem_OneProject(nullptr);
+    m_pProjectTree->clearPages();
+    m_pMemProject->load();
+}
+
+bool MainWindow::saveInstallProject()
+{
+    QProgressDialog progress(this);
+    progress.setFixedWidth(400);
+    progress.setLabelText(tr("processing..."));
+    progress.setRange(0, 10);
+    progress.setModal(true);
+    progress.setCancelButton(nullptr);
+    progress.setMinimumDuration(0);
+    progress.show();
+    CDatabaseProject db(g_strInstallDir + QStringLiteral("Install.db"));
+    db.clearTables();
+    progress.setValue(1);
+    progress.setValue(2);
+    CArrangeView* first = sceneTabWidget()->count() > 0 ? sceneTabWidget()->viewAt(0) : nullptr;
+    if (first && first->arrangeScene()) {
+        progress.setValue(3);
+        progress.setValue(4);
+        db.saveSceneRow(first->arrangeScene());
+        progress.setValue(5);
+        db.saveSceneItems(first->arrangeScene());
+    }
+    progress.setValue(10);
+    return db.commit();
 }
 
 static void switchMainPageSeats(CTaskTab* pages, int mode)

@@ -4,7 +4,9 @@
 #include <QMainWindow>
 
 class CCentralWidget;
+class CMem_OneProject;
 class CTaskTab;
+class CTree_Project;
 
 class MainWindow : public QMainWindow
 {
@@ -17,6 +19,12 @@ public:
     CTaskTab* sceneTabWidget() const;
     CTaskTab* meetingTabWidget() const;
 
+    // Shows the face of a work mode (0 meeting control, 1 scene layout,
+    // 2 meeting edit); other values do nothing.
+    void enterMode(int mode);
+
+    CMem_OneProject* meetingProject() const { return m_pMemProject; }
+    CTree_Project* projectTree() const { return m_pProjectTree; }
     // Every seat of the first main seat page shows sign-in, vote or
     // microphone state; nothing before the meeting pages exist.
     void switchSeatsToSignMode();
@@ -25,9 +33,14 @@ public:
 
     void loadInstallProject();
     void loadMeetingProject();
+    // Writes the first scene-layout page into "Install.db"; false (reported,
+    // the file unchanged) when it could not.
+    bool saveInstallProject();
 
 private:
     CCentralWidget* m_pCentralWidget;
+    CTree_Project* m_pProjectTree;
+    CMem_OneProject* m_pMemProject;
 };
 
 #endif

@@ -5,6 +5,7 @@
 #include <QObject>
 
 class CMember;
+class QSqlQuery;
 
 class CMemberMgr : public QObject
 {
@@ -15,6 +16,12 @@ public:
 
     CMember* memberBySeat(int seatId) const;
     void linkMemberById(int seatId, int memberId);
+
+    // One "CMember" row per member; loading appends and binds to the seats.
+    void saveAll(QSqlQuery* query);
+    void loadAll(QSqlQuery* query);
+    // Deletes every member and unbinds every seat.
+    void clear();
 
     QList<CMember*> m_members;
     CMember* m_seatMembers[4000];

@@ -1,0 +1,196 @@
+#include "app/CMem_OneProject.h"
+
+#include "app/CTree_Project.h"
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "host/CUnitDataOpt.h"
+#include "host/CUnitEnableOpt.h"
+#include "members/CMemberMgr.h"
+#include "scene/ArrangeTypes.h"
+#include "scene/CArrangeScene.h"
+#include "scene/CArrangeView.h"
+#include "scene/CDatabaseProject.h"
+#include "scene/CTaskTab.h"
+
+#include <QPointer>
+#include <QProgressDialog>
+#include <QSqlQuery>
+
+namespace {
+
+// The modal progress of a save or load: ten steps, no cancel button.
+class ProjectProgress
+{
+public:
+    ProjectProgress()
+        : m_dialog(g_pMainWindow)
+    {
+        m_dialog.setFixedWidth(400);
+        m_dialog.setLabelText(CMem_OneProject::tr("processing..."));
+        m_dialog.setRange(0, 10);
+        m_dialog.setModal(true);
+        m_dialog.setCancelButton(nullptr);
+        m_dialog.setMinimumDuration(0);
+        m_dialog.show();
+    }
+    QProgressDialog* dialog() { return &m_dialog; }
+
+private:
+    QProgressDialog m_dialog;
+};
+
+void step(QProgressDialog* progress, int value)
+{
+    // Beyond the range the bar keeps its last value.
+    if (progress && value <= progress->maximum())
+        progress->setValue(value);
+}
+
+} // namespace
+
+CMem_OneProject::CMem_OneProject(QObject* parent)
+    : QObject(parent)
+{
+}
+
+CMem_OneProject::~CMem_OneProject() = default;
+
+CArrangeScene* CMem_OneProject::newPage(const QString& name, int kind)
+{
+    auto* view = new CArrangeView(nullptr);
+    m_pageList.append(view);
+    CTree_Project* tree = g_pMainWindow ? g_pMainWindow->projectTree() : nullptr;
+    if (!tree)
+        return nullptr;
+    CArrangeScene* scene = view->arrangeScene();
+    scene->m_strName = name;
+    scene->m_nPageKind = kind;
+    tree->addPageItem(scene->m_strName, view, kind);
+    return scene;
+}
+
+bool CMem_OneProject::save()
+{
+    ProjectProgress progress;
+    CDatabaseProject db(g_strProjectDir + QStringLiteral("project.db"));
+    saveTo(db, progress.dialog());
+    return db.commit();
+}
+
+bool CMem_OneProject::saveTo(CDatabaseProject& db, QProgressDialog* progress)
+{
+    // The file ends up holding exactly the project in memory.
+    db.clearTables();
+    QSqlQuery* query = db.query();
+    if (g_pMemberMgr) {
+        g_pMemberMgr->saveAll(query);
+        db.check(tr("Writing the members"));
+    }
+    step(progress, 1);
+    if (g_pUnitEnableOpt) {
+        g_pUnitEnableOpt->save(query);
+        db.check(tr("Writing the unit permissions"));
+    }
+    step(progress, 2);
+    if (g_pUnitDataOpt) {
+        g_pUnitDataOpt->save(query);
+        db.check(tr("Writing the unit texts"));
+    }
+    step(progress, 3);
+    step(progress, 4);
+    step(progress, 5);
+    int value = 5;
+    for (CArrangeView* view : qAsConst(m_pageList)) {
+        CArrangeScene* scene = view ? view->arrangeScene() : nullptr;
+        if (scene) {
+            db.saveSceneRow(scene);
+            db.saveSceneItems(scene);
+        }
+        step(progress, ++value);
+    }
+    step(progress, 10);
+    return !db.hasFailed();
+}
+
+bool CMem_OneProject::load()
+{
+    ProjectProgress progress;
+    CDatabaseProject db(g_strProjectDir + QStringLiteral("project.db"));
+    loadFrom(db, progress.dialog());
+    return showPages(progress.dialog());
+}
+
+bool CMem_OneProject::showPages(QProgressDialog* progress)
+{
+    CTree_Project* tree = g_pMainWindow ? g_pMainWindow->projectTree() : nullptr;
+    CTaskTab* tabs = g_pMainWindow ? g_pMainWindow->meetingTabWidget() : nullptr;
+    if (!tree || !tabs)
+        return false;
+    int value = 5 + int(m_pageList.size());
+    for (CArrangeView* view : qAsConst(m_pageList)) {
+        CArrangeScene* scene = view->arrangeScene();
+        if (!scene)
+            continue;
+        tree->addPageItem(scene->m_strName, view, scene->m_nPageKind);
+        tabs->addTab(view, scene->m_strName);
+        view->applyZoomAndCenter();
+        step(progress, ++value);
+    }
+    if (m_pageList.isEmpty())
+        newPage(tr("Template"), PAGE_MAIN);
+    step(progress, 10);
+    return true;
+}
+
+void CMem_OneProject::loadFrom(CDatabaseProject& db, QProgressDialog* progress)
+{
+    QSqlQuery* query = db.query();
+    if (g_pUnitEnableOpt)
+        g_pUnitEnableOpt->load(query);
+    step(progress, 1);
+    if (g_pUnitDataOpt)
+        g_pUnitDataOpt->load(query);
+    step(progress, 2);
+    if (g_pMemberMgr)
+        g_pMemberMgr->loadAll(query);
+    step(progress, 3);
+    step(progress, 4);
+    step(progress, 5);
+    m_pageList = db.loadScenes();
+    int value = 5;
+    for (CArrangeView* view : qAsConst(m_pageList)) {
+        if (CArrangeScene* scene = view->arrangeScene())
+            db.loadSceneItems(scene);
+        step(progress, ++value);
+    }
+}
+
+void CMem_OneProject::mapTreeItem(QTreeWidgetItem* item, CArrangeView* view)
+{
+    m_pageMap.insert(item, view);
+}
+
+CArrangeView* CMem_OneProject::viewOfTreeItem(QTreeWidgetItem* item) const
+{
+    return m_pageMap.value(item, nullptr);
+}
+
+QTreeWidgetItem* CMem_OneProject::treeItemOfView(CArrangeView* view) const
+{
+    for (auto it = m_pageMap.cbegin(); it != m_pageMap.cend(); ++it) {
+        if (it.value() == view)
+            return it.key();
+    }
+    return nullptr;
+}
+
+void CMem_OneProject::removeTreeItem(QTreeWidgetItem* item)
+{
+    CArrangeView* view = m_pageMap.take(item);
+    if (!view)
+        return;
+    // The list must not keep a page that no longer exists, or the next save
+    // would write from freed memory.
+    m_pageList.removeAll(view);
+    delete view;
+}

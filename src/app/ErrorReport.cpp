@@ -1,0 +1,34 @@
+#include "app/ErrorReport.h"
+
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+
+#include <QApplication>
+#include <QLoggingCategory>
+#include <QMessageBox>
+
+Q_LOGGING_CATEGORY(lcErrorReport, "kel.app")
+
+static ErrorReportHandler& currentHandler()
+{
+    static ErrorReportHandler handler;
+    return handler;
+}
+
+void reportError(const QString& title, const QString& text)
+{
+    qCWarning(lcErrorReport).noquote() << title << ":" << text;
+    if (currentHandler()) {
+        currentHandler()(title, text);
+        return;
+    }
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QMessageBox::critical(g_pMainWindow, title, text);
+}
+
+ErrorReportHandler setErrorReportHandler(ErrorReportHandler handler)
+{
+    ErrorReportHandler previous = currentHandler();
+    currentHandler() = std::move(handler);
+    return previous;
+}

@@ -1,0 +1,786 @@
+#include "scene/CDatabaseProject.h"
+
+#include "app/ErrorReport.h"
+#include "app/Globals.h"
+#include "scene/CArrangeColumn.h"
+#include "scene/CArrangeDynamicText.h"
+#include "scene/CArrangeEllipse.h"
+#include "scene/CArrangeHostItem.h"
+#include "scene/CArrangeItem.h"
+#include "scene/CArrangePDF.h"
+#include "scene/CArrangePixmap.h"
+#include "scene/CArrangePrjPie.h"
+#include "scene/CArrangeRect.h"
+#include "scene/CArrangeScene.h"
+#include "scene/CArrangeSeat.h"
+#include "scene/CArrangeStaticText.h"
+#include "scene/CArrangeText.h"
+#include "scene/CArrangeView.h"
+#include "scene/FontWeight.h"
+
+#include <QBrush>
+#include <QDir>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <cmath>
+
+Q_LOGGING_CATEGORY(lcDatabase, "kel.db")
+
+const char* const CDatabaseProject::kConnectionName = "PjrDBConnection";
+
+namespace {
+
+struct TableDef {
+    const char* name;
+    const char* columns;
+};
+
+// The schema is part of the stored file format: names, order and the type
+// words (misspellings included) are those of every file already written.
+const TableDef kTables[] = {
+    {"CArrangeSeat",
+     "DAS_ItemID INTERGER PRIMARY KEY, DAS_SeatID INTERGER, DAS_X DOUBLE, DAS_Y DOUBLE, "
+     "DAS_Width DOUBLE, DAS_Height DOUBLE, DAS_DisplayModel INTERGER, DAS_SCENEID INTEGER"},
+    {"CArrangeEllipse",
+     "DAE_EllispeID INTEGER PRIMARY KEY, DAE_X DOUBLE, DAE_Y DOUBLE, DAE_Width DOUBLE, "
+     "DAE_Height DOUBLE, DAE_BorderColor INTERGER, DAE_BorderStyle INTEGER, DAE_BorderOpacity INTEGER, "
+     "DAE_BorderSize INTEGER, DAE_FillColor INTERGER, DAE_FillOpacity INTEGER, DAE_SCENEID INTEGER"},
+    {"CArrangeRect",
+     "DAR_RectID INTEGER PRIMARY KEY, DAR_X DOUBLE, DAR_Y DOUBLE, DAR_Width DOUBLE, "
+     "DAR_Height DOUBLE, DAR_BorderColor INTERGER, DAR_BorderStyle INTEGER, DAR_BorderOpacity INTEGER, "
+     "DAR_BorderSize INTEGER, DAR_FillColor INTERGER, DAR_FillOpacity INTEGER, DAR_SCENEID INTEGER"},
+    {"CArrangeStaticText",
+     "AST_StaticID INTEGER PRIMARY KEY, AST_X DOUBLE, AST_Y DOUBLE, AST_Width DOUBLE, AST_Height DOUBLE, "
+     "AST_FillColor INTERGER, AST_FillOpacity INTEGER, AST_Text VCHAR, AST_FontFamily VCHAR, "
+     "AST_FontSize INTEGER, AST_Bold BOOL, AST_Italic BOOL, AST_Underline BOOL, AST_SCENEID INTEGER"},
+    {"CArrangeDynamicText",
+     "ADT_DynamicID INTEGER PRIMARY KEY, ADT_X DOUBLE, ADT_Y DOUBLE, ADT_Width DOUBLE, ADT_Height DOUBLE, "
+     "ADT_FillColor INTERGER, ADT_FillOpacity INTEGER, ADT_DynamicType INTEGER, ADT_Text VCHAR, "
+     "ADT_DynamicText VCHAR, ADT_FontFamily VCHAR, ADT_FontSize INTEGER, ADT_Bold BOOL, "
+     "ADT_Italic BOOL, ADT_Underline BOOL, ADT_SCENEID INTEGER"},
+    {"CArrangePrjPie",
+     "APP_PrjPieID INTEGER PRIMARY KEY, APP_X DOUBLE, APP_Y DOUBLE, APP_Width DOUBLE, APP_Height DOUBLE, "
+     "APP_BorderColor INTERGER, APP_BorderStyle INTEGER, APP_BorderOpacity INTEGER, "
+     "APP_BorderSize INTEGER, APP_SCENEID INTEGER"},
+    {"CArrangeColumn",
+     "AC_ColumnID INTEGER PRIMARY KEY, AC_X DOUBLE, AC_Y DOUBLE, AC_Width DOUBLE, AC_Height DOUBLE, "
+     "AC_BorderColor INTERGER, AC_BorderStyle INTEGER, AC_BorderOpacity INTEGER, AC_BorderSize INTEGER, "
+     "AC_MaxNum, AC_SCENEID INTEGER"},
+    {"CArrangePixmap",
+     "AP_PixmapID INTEGER PRIMARY KEY, AP_X DOUBLE, AP_Y DOUBLE, AP_Width DOUBLE, AP_Height DOUBLE, "
+     "AP_LoadPicture VCHAR, AP_SCENEID INTEGER"},
+    {"CArrangeKBCamera",
+     "ABC_CameraID INTEGER PRIMARY KEY, ABC_X DOUBLE, ABC_Y DOUBLE, ABC_Up VCHAR, ABC_Down VCHAR, "
+     "ABC_Left VCHAR, ABC_Right VCHAR, ABC_All VCHAR, ABC_Far VCHAR, ABC_Near VCHAR, ABC_Add VCHAR, "
+     "ABC_Reduce VCHAR, ABC_Stop VCHAR, ABC_COM INTEGER, ABC_SCENEID INTEGER"},
+    {"CArrangeKBDvd",
+     "ABD_DvdID INTEGER PRIMARY KEY, ABD_X DOUBLE, ABD_Y DOUBLE, ABD_Power VCHAR, ABD_Mute VCHAR, "
+     "ABD_InOut VCHAR, ABD_Menu VCHAR, ABD_Back VCHAR, ABD_Set VCHAR, ABD_Next VCHAR, "
+     "ABD_Previous VCHAR, ABD_Stop VCHAR, ABD_Pause VCHAR, ABD_Up VCHAR, ABD_Down VCHAR, "
+     "ABD_Left VCHAR, ABD_Right VCHAR, ABD_Ok VCHAR, ABD_COM INTEGER, ABD_SCENEID INTEGER"},
+    {"CArrangeKBProjection",
+     "ABP_ProjectionID INTEGER PRIMARY KEY, ABP_X DOUBLE, ABP_Y DOUBLE, ABP_Up VCHAR, ABP_Down VCHAR, "
+     "ABP_Stop VCHAR, ABP_On VCHAR, ABP_Off VCHAR, ABP_AV VCHAR, ABP_VGA VCHAR, ABP_DVI VCHAR, "
+     "ABP_HDMI VCHAR, ABP_COM INTEGER, ABP_SCENEID INTEGER"},
+    {"PrjPieScene",
+     "PS_ID INTEGER, PS_TypeColor INTEGER, PS_Angle INTEGER, PS_ColorName VCHAR, PS_Type INTEGER, "
+     "PS_TypeName VCHAR"},
+    {"ColumnScene",
+     "CS_ID INTEGER, CS_FillColor INTEGER, CS_Value INTEGER, CS_ColorName VCHAR, CS_Type INTEGER, "
+     "CS_TypeName VCHAR"},
+    {"CArrangeBtnEllipse",
+     "BAE_EllipseID INTEGER PRIMARY KEY, BAE_X DOUBLE, BAE_Y DOUBLE, BAE_Width DOUBLE, BAE_Height DOUBLE, "
+     "BAE_BorderColor INTERGER, BAE_BorderStyle INTEGER, BAE_BorderOpacity INTEGER, "
+     "BAE_BorderSize INTEGER, BAE_FillColor INTERGER, BAE_FillOpacity INTEGER, BAE_TEXT VCHAR, "
+     "BAE_FontFamily VCHAR, BAE_FontSize INTEGER, BAE_Bold INTEGER, BAE_Italic INTEGER, "
+     "BAE_Underline INTEGER, BAE_FontColor INTERGER, BAE_FontColorOpacity VCHAR, BAE_SCENEID INTEGER"},
+    {"CArrangeBtnRect",
+     "BAR_RectBtnID INTEGER PRIMARY KEY, BAR_X DOUBLE, BAR_Y DOUBLE, BAR_Width DOUBLE, BAR_Height DOUBLE, "
+     "BAR_BorderColor INTERGER, BAR_BorderStyle INTEGER, BAR_BorderOpacity INTEGER, "
+     "BAR_BorderSize INTEGER, BAR_FillColor INTERGER, BAR_FillOpacity INTEGER, BAR_TEXT VCHAR, "
+     "BAR_FontFamily VCHAR, BAR_FontSize INTEGER, BAR_Bold INTEGER, BAR_Italic INTEGER, "
+     "BAR_Underline INTEGER, BAR_FontColor INTERGER, BAR_FontColorOpacity VCHAR, BAR_SCENEID INTEGER"},
+    {"CMember",
+     "MB_ID INTEGER PRIMARY KEY, MB_Name VCHAR, MB_Career VCHAR, MB_PhotoName VCHAR, MB_SeatID INTEGER, "
+     "MB_Other VCHAR"},
+    {"CArrangeText",
+     "TEXT_ID INTEGER, TEXT_X DOUBLE, TEXT_Y DOUBLE, TEXT_Width DOUBLE, TEXT_Height DOUBLE, "
+     "TEXT_IP VCHAR, TEXT_Box INTEGER, TEXT_Text VCHAR, TEXT_Family VCHAR, TEXT_Bold BOOL, "
+     "TEXT_Italic BOOL, TEXT_FontSize INTEGER, TEXT_SCENEID INTEGER"},
+    {"CmdMacroList",
+     "CMD_BtnID INTEGER, CMD_Command VCHAR, CMD_RepeatDelay INTEGER, CMD_Order INTEGER"},
+    {"CArrangeHost",
+     "HOST_ID INTEGER PRIMARY KEY, HOST_X DOUBLE, HOST_Y DOUBLE, HOST_Width DOUBLE, HOST_Height DOUBLE, "
+     "HOST_SCENEID INTEGER"},
+    {"CArrangeScene",
+     "SCENE_ID INTEGER, SCENE_Name VCHAR, SCENE_X DOUBLE, SCENE_Y DOUBLE, SCENE_SCALE INTEGER, "
+     "SCENE_BGColor VCHAR, SCENE_BGPath VCHAR, SCENE_SeatIDState BOOL, SCENE_TYPE INTEGER"},
+    {"CArrangeBtnPixmap",
+     "BPM_PixmapID INTEGER PRIMARY KEY, BPM_X DOUBLE, BPM_Y DOUBLE, BPM_Width DOUBLE, BPM_Height DOUBLE, "
+     "BPM_BorderColor INTERGER, BPM_BorderStyle INTEGER, BPM_BorderOpacity INTEGER, "
+     "BPM_BorderSize INTEGER, BPM_TEXT VCHAR, BPM_FontFamily VCHAR, BPM_FontSize INTEGER, "
+     "BPM_Bold INTEGER, BPM_Italic INTEGER, BPM_Underline INTEGER, BPM_FontColor INTERGER, "
+     "BPM_FontColorOpacity VCHAR, BPM_LoadPicture VCHAR, BPM_SCENEID INTEGER"},
+    {"CArrangeSign",
+     "SIGN_ID INTEGER PRIMARY KEY, SIGN_X INTEGER, SIGN_Y INTEGER, SIGN_TYPE INTEGER, SIGN_NUM INTEGER, "
+     "SIGN_JUMPVIEW VCHAR, SIGN_SCENEID INTEGER, SIGN_Width DOUBLE, SIGN_Height DOUBLE"},
+    {"CArrangeVote",
+     "VOTE_ID INTEGER PRIMARY KEY, VOTE_X INTEGER, VOTE_Y INTEGER, VOTE_TYPE INTEGER, VOTE_NUM INTEGER, "
+     "VOTE_JUMPVIEW VCHAR, VOTE_ITEMTYPE INTEGER, VOTE_SCENEID INTEGER, VOTE_Width DOUBLE, "
+     "VOTE_Height DOUBLE"},
+    {"ViewBackground",
+     "ViewBG_Name VCHAR, ViewBG_Color VCHAR, ViewBG_PicPath VCHAR, ViewBG_Index INTEGER"},
+    {"CUnitEnableOpt",
+     "CUE_ID INTEGER PRIMARY KEY, CUE_All INTEGER, CUE_Sign INTEGER, CUE_Vote INTEGER, CUE_Tea INTEGER, "
+     "CUE_Mic INTEGER"},
+    {"CUnitDataOpt", "CUD_ID INTEGER PRIMARY KEY, CUD_Name VCHAR, CUD_Career VCHAR, CUD_Other VCHAR"},
+    {"CSignResult", "CSR_Time VCHAR, CSR_Title VCHAR, CSR_AllSign INTEGER, CSR_Signed INTEGER"},
+    {"CSignDetail", "CSD_Time VCHAR, CSD_Name VCHAR, CSD_SignState INTEGER"},
+    {"CVoteResult",
+     "CVR_Time VCHAR, CVR_Title VCHAR, CVR_VoteMode INTEGER, CVR_SceretVote INTEGER, "
+     "CVR_AllVote INTEGER, CVR_Voted INTEGER, CVR_MapKey1 VCHAR, CVR_Key1 INTEGER, "
+     "CVR_MapKey2 VCHAR, CVR_Key2 INTEGER, CVR_MapKey3 VCHAR, CVR_Key3 INTEGER, "
+     "CVR_MapKey4 VCHAR, CVR_Key4 INTEGER, CVR_MapKey5 VCHAR, CVR_Key5 INTEGER"},
+    {"CVoteDetail", "CVD_Time VCHAR, CVD_VoteName VCHAR, CVD_VoteKey INTEGER"},
+    {"CArrangePDF",
+     "PDF_ID INTEGER PRIMARY KEY, PDF_X INTEGER, PDF_Y INTEGER, PDF_Weight INTEGER, PDF_Height INTEGER, "
+     "PDF_ImgNum INTEGER, PDF_SCENEID INTEGER"},
+    {"CSeatMemberInfor",
+     "SM_Name VCHAR, SM_SeatID INTEGER, SM_Other VCHAR, SM_Position VCHAR, SM_Type INTEGER"},
+};
+
+// Item tables whose rows belong to a scene: table and its scene id column.
+struct SceneTable {
+    const char* table;
+    const char* idColumn;
+    const char* sceneColumn;
+};
+
+const SceneTable kSceneTables[] = {
+    {"CArrangeSeat", "DAS_ItemID", "DAS_SCENEID"},
+    {"CArrangeEllipse", "DAE_EllispeID", "DAE_SCENEID"},
+    {"CArrangeRect", "DAR_RectID", "DAR_SCENEID"},
+    {"CArrangeStaticText", "AST_StaticID", "AST_SCENEID"},
+    {"CArrangeDynamicText", "ADT_DynamicID", "ADT_SCENEID"},
+    {"CArrangePrjPie", "APP_PrjPieID", "APP_SCENEID"},
+    {"CArrangeColumn", "AC_ColumnID", "AC_SCENEID"},
+    {"CArrangePixmap", "AP_PixmapID", "AP_SCENEID"},
+    {"CArrangeKBCamera", "ABC_CameraID", "ABC_SCENEID"},
+    {"CArrangeKBDvd", "ABD_DvdID", "ABD_SCENEID"},
+    {"CArrangeKBProjection", "ABP_ProjectionID", "ABP_SCENEID"},
+    {"CArrangeBtnEllipse", "BAE_EllipseID", "BAE_SCENEID"},
+    {"CArrangeBtnRect", "BAR_RectBtnID", "BAR_SCENEID"},
+    {"CArrangeText", "TEXT_ID", "TEXT_SCENEID"},
+    {"CArrangeHost", "HOST_ID", "HOST_SCENEID"},
+    {"CArrangeBtnPixmap", "BPM_PixmapID", "BPM_SCENEID"},
+    {"CArrangeSign", "SIGN_ID", "SIGN_SCENEID"},
+    {"CArrangeVote", "VOTE_ID", "VOTE_SCENEID"},
+    {"CArrangePDF", "PDF_ID", "PDF_SCENEID"},
+};
+
+// Sub-rows kept apart from their item: the owner's id column, and the
+// item tables whose ids own such rows.
+struct SubRowTable {
+    const char* table;
+    const char* ownerColumn;
+    QList<const char*> ownerTables;
+};
+
+} // namespace
+
+CDatabaseProject::CDatabaseProject(const QString& path)
+    : QObject(nullptr)
+    , m_pQuery(nullptr)
+    , m_strPath(path)
+    , m_bOpen(false)
+    , m_bInTransaction(false)
+    , m_bFinished(false)
+{
+    const QString name = QString::fromLatin1(kConnectionName);
+    if (QSqlDatabase::contains(name))
+        m_db = QSqlDatabase::database(name, false);
+    else
+        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    if (m_db.isOpen()) {
+        qCWarning(lcDatabase) << "project database connection was still open; closing it";
+        m_db.close();
+    }
+    m_db.setDatabaseName(QDir::toNativeSeparators(path));
+    m_bOpen = m_db.open();
+    if (!m_bOpen) {
+        fail(tr("Opening the file"), m_db.lastError().text());
+    } else {
+        m_bInTransaction = m_db.transaction();
+        if (!m_bInTransaction)
+            fail(tr("Starting the transaction"), m_db.lastError().text());
+    }
+    m_pQuery = new QSqlQuery(m_db);
+    if (m_bOpen)
+        createTables();
+}
+
+CDatabaseProject::~CDatabaseProject()
+{
+    if (!m_bFinished) {
+        if (hasFailed())
+            qCWarning(lcDatabase).noquote() << m_strPath << "rolled back:" << m_failures.join(QLatin1String("; "));
+        finish(false);
+    }
+    delete m_pQuery;
+    m_pQuery = nullptr;
+    m_db.close();
+}
+
+QStringList CDatabaseProject::tableNames()
+{
+    QStringList names;
+    for (const TableDef& t : kTables)
+        names.append(QString::fromLatin1(t.name));
+    return names;
+}
+
+void CDatabaseProject::createTables()
+{
+    // A table that cannot be created is not a failure of its own: the first
+    // statement that writes into it fails and is reported by its save.
+    for (const TableDef& t : kTables) {
+        const QString sql = QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)")
+                                .arg(QLatin1String(t.name), QLatin1String(t.columns));
+        if (!m_pQuery->exec(sql))
+            qCWarning(lcDatabase).noquote() << "creating" << t.name << "failed:" << m_pQuery->lastError().text();
+    }
+}
+
+bool CDatabaseProject::clearTables()
+{
+    bool ok = true;
+    for (const TableDef& t : kTables)
+        ok = exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t.name))) && ok;
+    return ok;
+}
+
+bool CDatabaseProject::exec(const QString& sql, const QVariantList& values)
+{
+    if (!m_bOpen)
+        return false; // already recorded when opening failed
+    if (!m_pQuery->prepare(sql)) {
+        fail(sql, m_pQuery->lastError().text());
+        return false;
+    }
+    for (const QVariant& v : values)
+        m_pQuery->addBindValue(v);
+    if (!m_pQuery->exec()) {
+        fail(sql, m_pQuery->lastError().text());
+        return false;
+    }
+    return true;
+}
+
+bool CDatabaseProject::check(const QString& what)
+{
+    const QSqlError error = m_pQuery->lastError();
+    if (error.type() == QSqlError::NoError)
+        return true;
+    fail(what, error.text());
+    return false;
+}
+
+void CDatabaseProject::fail(const QString& what, const QString& reason)
+{
+    m_failures.append(what + QLatin1String(": ") + reason);
+}
+
+bool CDatabaseProject::saveSceneRow(CArrangeScene* scene)
+{
+    if (!scene)
+        return true;
+    scene->saveScene(m_pQuery);
+    return check(tr("Writing the page \"%1\"").arg(scene->m_strName));
+}
+
+bool CDatabaseProject::saveSceneItems(CArrangeScene* scene)
+{
+    if (!scene)
+        return true;
+    bool ok = true;
+    const QList<QGraphicsItem*> all = scene->items();
+    for (QGraphicsItem* gi : all) {
+        auto* item = dynamic_cast<CArrangeItem*>(gi);
+        if (!item)
+            continue;
+        // A save that writes nothing leaves no error behind; clear any
+        // error of the previous statement so it is not blamed on this item.
+        m_pQuery->finish();
+        m_pQuery->clear();
+        item->save(m_pQuery);
+        ok = check(tr("Writing item %1 of the page \"%2\"").arg(item->m_nItemId).arg(scene->m_strName)) && ok;
+    }
+    return ok;
+}
+
+bool CDatabaseProject::deleteSceneItemRows(int sceneId)
+{
+    bool ok = true;
+    // Sub-rows first: their owners are found through the rows deleted next.
+    const SubRowTable subTables[] = {
+        {"ColumnScene", "CS_ID", {"CArrangeColumn"}},
+        {"PrjPieScene", "PS_ID", {"CArrangePrjPie"}},
+        {"CmdMacroList", "CMD_BtnID", {"CArrangeBtnEllipse", "CArrangeBtnRect", "CArrangeBtnPixmap"}},
+    };
+    for (const SubRowTable& sub : subTables) {
+        for (const char* owner : sub.ownerTables) {
+            const SceneTable* def = nullptr;
+            for (const SceneTable& st : kSceneTables) {
+                if (qstrcmp(st.table, owner) == 0)
+                    def = &st;
+            }
+            if (!def)
+                continue;
+            ok = exec(QStringLiteral("DELETE FROM %1 WHERE %2 IN (SELECT %3 FROM %4 WHERE %5 = ?)")
+                          .arg(QLatin1String(sub.table), QLatin1String(sub.ownerColumn),
+                               QLatin1String(def->idColumn), QLatin1String(def->table),
+                               QLatin1String(def->sceneColumn)),
+                      {sceneId})
+                && ok;
+        }
+    }
+    for (const SceneTable& st : kSceneTables) {
+        ok = exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                      .arg(QLatin1String(st.table), QLatin1String(st.sceneColumn)),
+                  {sceneId})
+            && ok;
+    }
+    return ok;
+}
+
+bool CDatabaseProject::commit()
+{
+    const bool stored = finish(true);
+    return stored;
+}
+
+bool CDatabaseProject::finish(bool report)
+{
+    m_bFinished = true;
+    if (m_pQuery) {
+        m_pQuery->finish();
+        m_pQuery->clear();
+    }
+    if (m_bOpen && m_bInTransaction && !hasFailed()) {
+        if (m_db.commit()) {
+            m_bInTransaction = false;
+            return true;
+        }
+        fail(tr("Storing the changes"), m_db.lastError().text());
+    }
+    if (m_bOpen && m_bInTransaction) {
+        m_db.rollback();
+        m_bInTransaction = false;
+    }
+    if (report) {
+        // The first few reasons say what went wrong; the rest repeat it.
+        QStringList reasons = m_failures.mid(0, 3);
+        if (m_failures.size() > 3)
+            reasons.append(tr("(%n more)", nullptr, int(m_failures.size() - 3)));
+        reportError(tr("Save failed"),
+                    tr("The file %1 could not be written; it keeps its previous content.\n\n%2")
+                        .arg(QDir::toNativeSeparators(m_strPath), reasons.join(QLatin1Char('\n'))));
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Loading
+
+bool CDatabaseProject::prepareSelect(const QString& sql, const QVariantList& values)
+{
+    if (!m_bOpen)
+        return false;
+    if (!m_pQuery->prepare(sql)) {
+        qCDebug(lcDatabase).noquote() << sql << m_pQuery->lastError().text();
+        return false;
+    }
+    for (const QVariant& v : values)
+        m_pQuery->addBindValue(v);
+    if (!m_pQuery->exec()) {
+        qCDebug(lcDatabase).noquote() << sql << m_pQuery->lastError().text();
+        return false;
+    }
+    return true;
+}
+
+QColor CDatabaseProject::opaqueColor(const QVariant& value)
+{
+    const quint32 rgba = quint32(value.toLongLong() & 0xFFFFFFFFLL);
+    return QColor::fromRgb(qRgb(qRed(rgba), qGreen(rgba), qBlue(rgba)));
+}
+
+QColor CDatabaseProject::alphaColor(const QVariant& value)
+{
+    const quint32 rgba = quint32(value.toLongLong() & 0xFFFFFFFFLL);
+    return QColor::fromRgba(rgba);
+}
+
+QFont CDatabaseProject::storedFont(const QVariant& family, const QVariant& size, bool bold, bool italic,
+                                   bool underline)
+{
+    QFont font;
+    font.setFamily(family.toString());
+    font.setPointSizeF(size.toInt());
+    FontWeight::applyBoldFlag(font, bold);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    return font;
+}
+
+static void raiseCounter(int& counter, int value)
+{
+    if (value > counter)
+        counter = value;
+}
+
+// Constructing a loaded object takes a fresh id that is replaced at once by
+// the stored one; giving that id back keeps the next id made after a load
+// right above the largest stored id, whatever order the rows came in.
+template <class T>
+static T* constructLoaded(int& counter)
+{
+    const int before = counter;
+    T* object = new T;
+    counter = before;
+    return object;
+}
+
+QList<CArrangeView*> CDatabaseProject::loadScenes()
+{
+    QList<CArrangeView*> views;
+    if (!prepareSelect(QStringLiteral("SELECT SCENE_ID, SCENE_Name, SCENE_X, SCENE_Y, SCENE_SCALE, SCENE_BGColor, "
+                                      "SCENE_BGPath, SCENE_SeatIDState, SCENE_TYPE FROM CArrangeScene"),
+                       {}))
+        return views;
+    while (m_pQuery->next()) {
+        const int sceneCounter = g_sceneIdCounter;
+        auto* view = new CArrangeView(nullptr);
+        g_sceneIdCounter = sceneCounter;
+        CArrangeScene* scene = view->arrangeScene();
+        view->m_nZoom = m_pQuery->value(4).toInt();
+        view->m_centerPoint = QPointF(std::trunc(m_pQuery->value(2).toDouble()),
+                                      std::trunc(m_pQuery->value(3).toDouble()));
+        view->m_strBackgroundPicture = m_pQuery->value(6).toString();
+        view->m_bShowSeatId = nonZeroFlag(m_pQuery->value(7));
+
+        scene->m_strName = m_pQuery->value(1).toString();
+        scene->m_nSceneId = m_pQuery->value(0).toInt();
+        scene->setBackgroundBrush(QBrush(opaqueColor(m_pQuery->value(5).toLongLong()), Qt::SolidPattern));
+        scene->m_nPageKind = m_pQuery->value(8).toInt();
+        raiseCounter(g_sceneIdCounter, scene->m_nSceneId);
+        views.append(view);
+    }
+    m_pQuery->finish();
+    return views;
+}
+
+void CDatabaseProject::loadSceneItems(CArrangeScene* scene)
+{
+    if (!scene)
+        return;
+    // The order is also the stacking order of items of equal z-value.
+    loadSeats(scene);
+    loadRects(scene);
+    loadEllipses(scene);
+    loadColumns(scene);
+    loadPrjPies(scene);
+    loadStaticTexts(scene);
+    loadDynamicTexts(scene);
+    loadPixmaps(scene);
+    // Device keypads and design buttons (camera, projector, DVD keypads,
+    // ellipse and rectangle buttons) load here once their classes exist.
+    loadTexts(scene);
+    loadHosts(scene);
+    // Picture buttons, then sign-in and vote buttons, load here.
+    loadPDFs(scene);
+}
+
+void CDatabaseProject::loadSeats(CArrangeScene* scene)
+{
+    if (!prepareSelect(QStringLiteral("SELECT DAS_ItemID, DAS_SeatID, DAS_X, DAS_Y, DAS_Width, DAS_Height, "
+                                      "DAS_DisplayModel FROM CArrangeSeat WHERE DAS_SCENEID = ?"),
+                       {scene->m_nSceneId}))
+        return;
+    while (m_pQuery->next()) {
+        auto* seat = constructLoaded<CArrangeSeat>(g_itemIdCounter);
+        seat->m_nItemId = m_pQuery->value(0).toInt();
+        const int seatId = m_pQuery->value(1).toInt();
+        seat->m_nSeatId = seatId;
+        seat->setX(m_pQuery->value(2).toDouble());
+        seat->setY(m_pQuery->value(3).toDouble());
+        seat->setWidth(m_pQuery->value(4).toDouble());
+        seat->setHeight(m_pQuery->value(5).toDouble());
+        seat->m_nDisplayMode = m_pQuery->value(6).toInt();
+        seat->updateToolTip();
+        scene->addItem(seat);
+        scene->setSeatId(seatId, seat);
+        raiseCounter(g_itemIdCounter, seat->m_nItemId);
+        // Only real seat ids count: the unit check walks the ids up to it.
+        if (seatId >= 1 && seatId < CArrangeScene::kSeatTableSize)
+            raiseCounter(g_nMaxSeatId, seatId);
+    }
+    m_pQuery->finish();
+}
+
+// Reads the border columns that follow the size, in the setters' order.
+static void readBorder(CArrangeShape* shape, const QSqlQuery* q, int first)
+{
+    shape->setBorderColor(CDatabaseProject::opaqueColor(q->value(first)));
+    shape->setBorderStyle(q->value(first + 1).toInt());
+    shape->setBorderOpacity(q->value(first + 2).toInt());
+    shape->setBorderSize(q->value(first + 3).toInt());
+}
+
+static void readGeometry(CArrangeItem* item, const QSqlQuery* q)
+{
+    item->m_nItemId = q->value(0).toInt();
+    item->setX(q->value(1).toDouble());
+    item->setY(q->value(2).toDouble());
+    item->setWidth(q->value(3).toDouble());
+    item->setHeight(q->value(4).toDouble());
+}
+
+template <class Shape>
+void CDatabaseProject::loadShapes(CArrangeScene* scene, const char* table, const char* prefix, const char* key)
+{
+    const QString p = QLatin1String(prefix);
+    const QString sql = QStringLiteral("SELECT %1, %2X, %2Y, %2Width, %2Height, %2BorderColor, %2BorderStyle, "
+                                       "%2BorderOpacity, %2BorderSize, %2FillColor, %2FillOpacity FROM %3 "
+                                       "WHERE %2SCENEID = ?")
+                            .arg(QLatin1String(key), p, QLatin1String(table));
+    if (!prepareSelect(sql, {scene->m_nSceneId}))
+        return;
+    while (m_pQuery->next()) {
+        auto* shape = constructLoaded<Shape>(g_itemIdCounter);
+        readGeometry(shape, m_pQuery);
+        readBorder(shape, m_pQuery, 5);
+        shape->m_fillColor = opaqueColor(m_pQuery->value(9));
+        shape->m_nFillOpacity = m_pQuery->value(10).toInt();
+        scene->addItem(shape);
+        raiseCounter(g_itemIdCounter, shape->m_nItemId);
+    }
+    m_pQuery->finish();
+}
+
+void CDatabaseProject::loadRects(CArrangeScene* scene)
+{
+    loadShapes<CArrangeRect>(scene, "CArrangeRect", "DAR_", "DAR_RectID");
+}
+
+void CDatabaseProject::loadEllipses(CArrangeScene* scene)
+{
+    loadShapes<CArrangeEllipse>(scene, "CArrangeEllipse", "DAE_", "DAE_EllispeID");
+}
+
+void CDatabaseProject::loadColumns(CArrangeScene* scene)
+{
+    if (!prepareSelect(QStringLiteral("SELECT AC_ColumnID, AC_X, AC_Y, AC_Width, AC_Height, AC_BorderColor, "
+                                      "AC_BorderStyle, AC_BorderOpacity, AC_BorderSize, AC_MaxNum "
+                                      "FROM CArrangeColumn WHERE AC_SCENEID = ?"),
+                       {scene->m_nSceneId}))
+        return;
+    QList<CArrangeColumn*> charts;
+    while (m_pQuery->next()) {
+        auto* chart = constructLoaded<CArrangeColumn>(g_itemIdCounter);
+        readGeometry(chart, m_pQuery);
+        readBorder(chart, m_pQuery, 5);
+        chart->m_nMaxNum = m_pQuery->value(9).toInt();
+        scene->addLiveItem(chart);
+        scene->addItem(chart);
+        raiseCounter(g_itemIdCounter, chart->m_nItemId);
+        charts.append(chart);
+    }
+    m_pQuery->finish();
+    // The bars need a second statement, so only after every chart was read.
+    for (CArrangeColumn* chart : qAsConst(charts)) {
+        if (!prepareSelect(QStringLiteral("SELECT CS_ID, CS_FillColor, CS_Value, CS_ColorName, CS_Type, CS_TypeName "
+                                          "FROM ColumnScene WHERE CS_ID = ?"),
+                           {chart->m_nItemId}))
+            continue;
+        QList<CColumnBarData> bars;
+        while (m_pQuery->next()) {
+            CColumnBarData bar;
+            bar.m_color = alphaColor(m_pQuery->value(1));
+            bar.m_nValue = m_pQuery->value(2).toInt();
+            bar.m_strColorName = m_pQuery->value(3).toString();
+            bar.m_nType = m_pQuery->value(4).toInt();
+            bar.m_strTypeName = m_pQuery->value(5).toString();
+            bars.append(bar);
+        }
+        m_pQuery->finish();
+        chart->m_barList = bars;
+    }
+}
+
+void CDatabaseProject::loadPrjPies(CArrangeScene* scene)
+{
+    if (!prepareSelect(QStringLiteral("SELECT APP_PrjPieID, APP_X, APP_Y, APP_Width, APP_Height, APP_BorderColor, "
+                                      "APP_BorderStyle, APP_BorderOpacity, APP_BorderSize "
+                                      "FROM CArrangePrjPie WHERE APP_SCENEID = ?"),
+                       {scene->m_nSceneId}))
+        return;
+    QList<CArrangePrjPie*> pies;
+    while (m_pQuery->next()) {
+        auto* pie = constructLoaded<CArrangePrjPie>(g_itemIdCounter);
+        readGeometry(pie, m_pQuery);
+        readBorder(pie, m_pQuery, 5);
+        scene->addLiveItem(pie);
+        scene->addItem(pie);
+        raiseCounter(g_itemIdCounter, pie->m_nItemId);
+        pies.append(pie);
+    }
+    m_pQuery->finish();
+    for (CArrangePrjPie* pie : qAsConst(pies)) {
+        if (!prepareSelect(QStringLiteral("SELECT PS_ID, PS_TypeColor, PS_Angle, PS_ColorName, PS_Type, PS_TypeName "
+                                          "FROM PrjPieScene WHERE PS_ID = ?"),
+                           {pie->m_nItemId}))
+            continue;
+        QList<CPieSliceData> slices;
+        while (m_pQuery->next()) {
+            CPieSliceData slice;
+            slice.m_nValue = m_pQuery->value(2).toInt();
+            slice.m_color = alphaColor(m_pQuery->value(1));
+            slice.m_strColorName = m_pQuery->value(3).toString();
+            slice.m_nType = m_pQuery->value(4).toInt();
+            slice.m_strTypeName = m_pQuery->value(5).toString();
+            slices.append(slice);
+        }
+        m_pQuery->finish();
+        pie->m_sliceList = slices;
+    }
+}
+
+void CDatabaseProject::loadStaticTexts(CArrangeScene* scene)
+{
+    if (!prepareSelect(QStringLiteral("SELECT AST_StaticID, AST_X, AST_Y, AST_Width, AST_Height, AST_FillColor, "
+                                      "AST_FillOpacity, AST_Text, AST_FontFamily, AST_FontSize, AST_Bold, "
+                                      "AST_Italic, AST_Underline FROM CArrangeStaticText WHERE AST_SCENEID = ?"),
+                       {scene->m_nSceneId}))
+        return;
+    while (m_pQuery->next()) {
+        auto* text = constructLoaded<CArrangeStaticText>(g_itemIdCounter);
+        readGeometry(text, m_pQuery);
+        text->m_fillColor = opaqueColor(m_pQuery->value(5));
+        text->m_nFillOpacity = m_pQuery->value(6).toInt();
+        text->m_strText = m_pQuery->value(7).toString();
+        text->m_font = storedFont(m_pQuery->value(8), m_pQuery->value(9), exactFlag(m_pQuery->value(10)),
+                                  exactFlag(m_pQuery->value(11)), exactFlag(m_pQuery->value(12)));
+        scene->addItem(text);
+        raiseCounter(g_itemIdCounter, text->m_nItemId);
+    }
+    m_pQuery->finish();
+}
+
+void CDatabaseProject::loadDynamicTexts(CArrangeScene* scene)
+{
+    if (!prepareSelect(QStringLiteral("SELECT ADT_DynamicID, ADT_X, ADT_Y, ADT_Width, ADT_Height, ADT_FillColor, "
+                                      "ADT_FillOpacity, ADT_DynamicType, ADT_Text, ADT_DynamicText, "
+                                      "ADT_FontFamily, ADT_FontSize, ADT_Bold, ADT_Italic, ADT_Underline "
+                                      "FROM CArrangeDynamicText WHERE ADT_SCENEID = ?"),
+                       {scene->m_nSceneId}))
+        return;
+    while (m_pQuery->next()) {
+        auto* text = constructLoaded<CArrangeDynamicText>(g_itemIdCounter);
+        readGeometry(text, m_pQuery);
+        text->m_fillColor = opaqueColor(m_pQuery->value(5));
+        text->m_nFillOpacity = m_pQuery->value(6).toInt();
+        text->m_nDynamicType = m_pQuery->value(7).toInt();
+        text->m_strText = m_pQuery->value(8).toString();
+        text->m_strDynamicText = m_pQuery->value(9).toString();
+        text->m_font = storedFont(m_pQuery->value(10), m_pQuery->value(11), exactFlag(m_pQuery->value(12)),
+                                  exactFlag(m_pQuery->value(13)), exactFlag(m_pQuery->value(14)));
+        scene->addLiveItem(text);
+        scene->addItem(text);
+        raiseCounter(g_itemIdCounter, text->m_nItemId);
+    }
+    m_pQuery->finish();
+}
+
+void CDatabaseProject::loadHosts(CArrangeScene* scene)
+{
+    if (!prepareSelect(QStringLiteral("SELECT HOST_ID, HOST_X, HOST_Y, HOST_Width, HOST_Height FROM CArrangeHost "
+                                      "WHERE HOST_SCENEID = ?"),
+                       {scene->m_nSceneId}))
+        return;
+    while (m_pQuery->next()) {
+        auto* host = constructLoaded<CArrangeHostItem>(g_itemIdCounter);
+        readGeometry(host, m_pQuery);
+        scene->addItem(host);
+        raiseCounter(g_itemIdCounter, host->m_nItemId);
+    }
+    m_pQuery->finish();
+}
+
+void CDatabaseProject::loadPixmaps(CArrangeScene* scene)
+{
+    if (!prepareSelect(QStringLiteral("SELECT AP_PixmapID, AP_X, AP_Y, AP_Width, AP_Height, AP_LoadPicture "
+                                      "FROM CArrangePixmap WHERE AP_SCENEID = ?"),
+                       {scene->m_nSceneId}))
+        return;
+    while (m_pQuery->next()) {
+        auto* pixmap = constructLoaded<CArrangePixmap>(g_itemIdCounter);
+        readGeometry(pixmap, m_pQuery);
+        pixmap->m_strPicturePath = m_pQuery->value(5).toString();
+        scene->addItem(pixmap);
+        raiseCounter(g_itemIdCounter, pixmap->m_nItemId);
+    }
+    m_pQuery->finish();
+}
+
+void CDatabaseProject::loadTexts(CArrangeScene* scene)
+{
+    // The size is set before the position, as the columns come.
+    if (!prepareSelect(QStringLiteral("SELECT TEXT_ID, TEXT_Width, TEXT_Height, TEXT_X, TEXT_Y, TEXT_IP, TEXT_Box, "
+                                      "TEXT_Text, TEXT_Family, TEXT_Bold, TEXT_Italic, TEXT_FontSize "
+                                      "FROM CArrangeText WHERE TEXT_SCENEID = ?"),
+                       {scene->m_nSceneId}))
+        return;
+    while (m_pQuery->next()) {
+        auto* text = constructLoaded<CArrangeText>(g_itemIdCounter);
+        text->m_nItemId = m_pQuery->value(0).toInt();
+        text->setWidth(m_pQuery->value(1).toDouble());
+        text->setHeight(m_pQuery->value(2).toDouble());
+        text->setX(m_pQuery->value(3).toDouble());
+        text->setY(m_pQuery->value(4).toDouble());
+        text->m_strIP = m_pQuery->value(5).toString();
+        text->m_nBoxCount = m_pQuery->value(6).toInt();
+        text->m_strText = m_pQuery->value(7).toString();
+        text->m_strFamily = m_pQuery->value(8).toString();
+        text->m_bBold = nonZeroFlag(m_pQuery->value(9));
+        text->m_bItalic = nonZeroFlag(m_pQuery->value(10));
+        text->m_nPointSize = m_pQuery->value(11).toInt();
+        scene->addItem(text);
+        raiseCounter(g_itemIdCounter, text->m_nItemId);
+    }
+    m_pQuery->finish();
+}
+
+void CDatabaseProject::loadPDFs(CArrangeScene* scene)
+{
+    if (!prepareSelect(QStringLiteral("SELECT PDF_ID, PDF_X, PDF_Y, PDF_Weight, PDF_Height, PDF_ImgNum "
+                                      "FROM CArrangePDF WHERE PDF_SCENEID = ?"),
+                       {scene->m_nSceneId}))
+        return;
+    while (m_pQuery->next()) {
+        auto* pdf = constructLoaded<CArrangePDF>(g_itemIdCounter);
+        pdf->m_nItemId = m_pQuery->value(0).toInt();
+        pdf->setX(m_pQuery->value(1).toDouble());
+        pdf->setY(m_pQuery->value(2).toDouble());
+        pdf->setWidth(qRound(m_pQuery->value(3).toDouble()));
+        pdf->setHeight(qRound(m_pQuery->value(4).toDouble()));
+        pdf->m_nPage = m_pQuery->value(5).toInt();
+        pdf->loadPage();
+        scene->addItem(pdf);
+        raiseCounter(g_itemIdCounter, pdf->m_nItemId);
+    }
+    m_pQuery->finish();
+}

@@ -1,0 +1,108 @@
+#ifndef KEL_SCENE_CDATABASEPROJECT_H
+#define KEL_SCENE_CDATABASEPROJECT_H
+
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class CArrangeScene;
+class CArrangeView;
+class QSqlQuery;
+
+// Scoped access to one project database ("Install.db", "project.db", a
+// template's "project.db"). Constructing it opens the file on the one named
+// connection, begins a transaction and creates the missing tables; every
+// saver and loader then works through query().
+//
+// A save must never leave a half-written file behind. Savers run their own
+// statements through exec() or check the query after each foreign saver
+// with check(); the first failure is remembered, and commit() then rolls the
+// whole transaction back, tells the operator and returns false, so the file
+// keeps what it held before. Destroying the object without commit() commits
+// quietly when nothing failed and rolls back otherwise (the read paths).
+class CDatabaseProject : public QObject
+{
+    Q_OBJECT
+public:
+    static const char* const kConnectionName;
+
+    explicit CDatabaseProject(const QString& path);
+    ~CDatabaseProject() override;
+
+    QSqlQuery* query() const { return m_pQuery; }
+    bool isOpen() const { return m_bOpen; }
+    QString path() const { return m_strPath; }
+
+    void createTables();
+    // Empties all tables; false (and the save is doomed) when any DELETE failed.
+    bool clearTables();
+
+    // Runs one statement with bound values on the query and records a failure.
+    bool exec(const QString& sql, const QVariantList& values = QVariantList());
+    // Records a failure when the query's last statement failed; "what" names
+    // the step for the operator's message. Returns true when it succeeded.
+    bool check(const QString& what);
+    void fail(const QString& what, const QString& reason);
+    bool hasFailed() const { return !m_failures.isEmpty(); }
+    QStringList failures() const { return m_failures; }
+
+    // Writes the scene's row, checked.
+    bool saveSceneRow(CArrangeScene* scene);
+    // Writes every item of the scene through its own save, checking after each.
+    bool saveSceneItems(CArrangeScene* scene);
+    // Deletes the rows of every item stored for the scene id, sub-rows of
+    // charts and macros first, so writing the scene again leaves no copies in
+    // the tables that have no key.
+    bool deleteSceneItemRows(int sceneId);
+
+    // Ends the transaction: commits when every step succeeded, otherwise rolls
+    // back and reports to the operator. Returns whether the data was stored.
+    bool commit();
+
+    // Loading (scene rows, then the items of each scene in the fixed order).
+    QList<CArrangeView*> loadScenes();
+    void loadSceneItems(CArrangeScene* scene);
+    void loadSeats(CArrangeScene* scene);
+    void loadRects(CArrangeScene* scene);
+    void loadEllipses(CArrangeScene* scene);
+    void loadColumns(CArrangeScene* scene);
+    void loadPrjPies(CArrangeScene* scene);
+    void loadStaticTexts(CArrangeScene* scene);
+    void loadDynamicTexts(CArrangeScene* scene);
+    void loadPixmaps(CArrangeScene* scene);
+    void loadTexts(CArrangeScene* scene);
+    void loadHosts(CArrangeScene* scene);
+    void loadPDFs(CArrangeScene* scene);
+
+    // Value rules of stored rows.
+    static QColor opaqueColor(const QVariant& value);
+    static QColor alphaColor(const QVariant& value);
+    static bool exactFlag(const QVariant& value) { return value.toInt() == 1; }
+    static bool nonZeroFlag(const QVariant& value) { return value.toLongLong() != 0; }
+    static QFont storedFont(const QVariant& family, const QVariant& size, bool bold, bool italic,
+                            bool underline);
+
+    // Table names in creation order.
+    static QStringList tableNames();
+
+private:
+    template <class Shape>
+    void loadShapes(CArrangeScene* scene, const char* table, const char* prefix, const char* key);
+    bool finish(bool report);
+    bool prepareSelect(const QString& sql, const QVariantList& values);
+
+    QSqlDatabase m_db;
+    QSqlQuery* m_pQuery;
+    QString m_strPath;
+    QStringList m_failures;
+    bool m_bOpen;
+    bool m_bInTransaction;
+    bool m_bFinished;
+};
+
+#endif

@@ -1,0 +1,494 @@
+#include "support/KelTestSupport.h"
+
+#include "app/CUserMgr.h"
+#include "app/CZipFileMgr.h"
+#include "app/ErrorReport.h"
+#include "app/Globals.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtEndian>
+#include <QtTest>
+
+namespace {
+
+QByteArray le32(quint32 v)
+{
+    QByteArray b(4, '\0');
+    qToLittleEndian(v, reinterpret_cast<uchar*>(b.data()));
+    return b;
+}
+
+// One record as the format defines it, built independently of the writer.
+QByteArray record(const QByteArray& name, const QByteArray& data)
+{
+    return le32(quint32(name.size())) + name + le32(quint32(data.size())) + data;
+}
+
+void writeFile(const QString& path, const QByteArray& data)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(path));
+    f.write(data);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray("<missing>");
+    return f.readAll();
+}
+
+// Every file below a folder (hidden ones too), "/"-joined and sorted.
+QStringList tree(const QString& root)
+{
+    QStringList out;
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        out.append(QDir(root).relativeFilePath(it.next()));
+    out.sort();
+    return out;
+}
+
+struct ReportCatcher {
+    ReportCatcher()
+    {
+        previous = setErrorReportHandler([this](const QString& title, const QString& text) {
+            reports.append(title + QLatin1Char('|') + text);
+        });
+    }
+    ~ReportCatcher() { setErrorReportHandler(previous); }
+    QStringList reports;
+    ErrorReportHandler previous;
+};
+
+} // namespace
+
+class TestZipFileMgr : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_programDir.isValid());
+        KelTest::initGlobals(m_programDir);
+    }
+    void init()
+    {
+        m_work.reset(new QTemporaryDir);
+        QVERIFY(m_work->isValid());
+        m_root = m_work->path() + QLatin1Char('/');
+    }
+
+    void singleFilePackage();
+    void utf8NameCountsBytes();
+    void recordOrderAndWhatIsCarried();
+    void roundTripRestoresFoldersAndBytes();
+    void emptyRecordMakesEmptyFile();
+    void nothingToPackLeavesOldPackage();
+    void failedWriteKeepsOldPackage();
+    void backslashInFileNameIsNotPacked();
+    void unsafeNamesAreSkipped_data();
+    void unsafeNamesAreSkipped();
+    void linkOutOfTargetIsNotFollowed();
+    void truncatedPackage_data();
+    void truncatedPackage();
+    void hugeNameLengthIsAnError();
+    void openPackageReplacesWorkingFolder();
+    void openPackageIsAllOrNothing();
+    void openPackageFromInsideTargetIsRefused();
+    void openInstallPackageAndTemplate();
+    void removeFilesKeepsFoldersAndDoesNotFollowLinks();
+    void saveAsFilterFollowsMode();
+    void saveAsOverwriteQuestion_data();
+    void saveAsOverwriteQuestion();
+
+private:
+    QTemporaryDir m_programDir;
+    QScopedPointer<QTemporaryDir> m_work;
+    QString m_root;
+    CZipFileMgr m_mgr;
+};
+
+void TestZipFileMgr::singleFilePackage()
+{
+    const QByteArray db = QByteArray("SQLite format 3\0", 16) + QByteArray(300, '\x5a');
+    writeFile(m_root + "Project/project.db", db);
+    QCOMPARE(m_mgr.pack(m_root + "Project/", m_root + "a.kel"), 1);
+    const QByteArray expected = QByteArray::fromHex("0a000000") + "project.db" + le32(quint32(db.size())) + db;
+    QCOMPARE(readFile(m_root + "a.kel"), expected);
+    QCOMPARE(expected.size(), 18 + db.size());
+    // A folder path without the trailing separator packs the same.
+    QCOMPARE(m_mgr.pack(m_root + "Project", m_root + "b.kel"), 1);
+    QCOMPARE(readFile(m_root + "b.kel"), expected);
+}
+
+void TestZipFileMgr::utf8NameCountsBytes()
+{
+    const QString name = QString::fromUtf8("会议.jpg");
+    writeFile(m_root + "P/" + name, "xy");
+    QCOMPARE(m_mgr.pack(m_root + "P/", m_root + "p.kel"), 1);
+    const QByteArray bytes = readFile(m_root + "p.kel");
+    QCOMPARE(bytes.left(4), le32(10));
+    QCOMPARE(bytes, record(name.toUtf8(), "xy"));
+}
+
+void TestZipFileMgr::recordOrderAndWhatIsCarried()
+{
+    const QString p = m_root + "Project/";
+    writeFile(p + "b.txt", "B");
+    writeFile(p + "a.db", "A");
+    writeFile(p + "Photo/12.jpg", "photo");
+    writeFile(p + "Image/x.png", "img");
+    writeFile(p + "pdf/17/0001.ppm", "page1");
+    writeFile(p + "pdf/17/0002.ppm", "page2");
+    writeFile(p + "pdf/9/0001.ppm", "other");
+    writeFile(p + "noext", "left out");
+    writeFile(p + ".hidden.txt", "left out");
+    writeFile(p + "Photo/README", "left out");
+    QVERIFY(QDir().mkpath(p + "empty/deeper"));
+
+    QStringList names;
+    m_mgr.listFiles(p, names);
+    const QStringList expected = {"Image\\x.png", "Photo\\12.jpg", "pdf\\17\\0001.ppm", "pdf\\17\\0002.ppm",
+                                  "pdf\\9\\0001.ppm", "a.db", "b.txt"};
+    QCOMPARE(names, expected);
+
+    QCOMPARE(m_mgr.pack(p, m_root + "o.kel"), 7);
+    const QByteArray expectedBytes = record("Image\\x.png", "img") + record("Photo\\12.jpg", "photo")
+        + record("pdf\\17\\0001.ppm", "page1") + record("pdf\\17\\0002.ppm", "page2")
+        + record("pdf\\9\\0001.ppm", "other") + record("a.db", "A") + record("b.txt", "B");
+    QCOMPARE(readFile(m_root + "o.kel"), expectedBytes);
+
+    QStringList none;
+    m_mgr.listFiles(m_root + "missing/", none);
+    QVERIFY(none.isEmpty());
+}
+
+void TestZipFileMgr::roundTripRestoresFoldersAndBytes()
+{
+    const QString p = m_root + "src/";
+    QByteArray big(3 * CZipFileMgr::kBlockSize + 17, '\0');
+    for (int i = 0; i < big.size(); ++i)
+        big[i] = char(i * 7);
+    writeFile(p + "pdf/17/0001.ppm", big);
+    writeFile(p + "project.db", "db");
+    QCOMPARE(m_mgr.pack(p, m_root + "r.kel"), 2);
+    QCOMPARE(m_mgr.unpack(m_root + "r.kel", m_root + "dst"), 2);
+    QVERIFY(QFileInfo(m_root + "dst/pdf/17").isDir());
+    QCOMPARE(readFile(m_root + "dst/pdf/17/0001.ppm"), big);
+    QCOMPARE(readFile(m_root + "dst/project.db"), QByteArray("db"));
+
+    // Unpacking over files of the same names replaces them; others stay.
+    writeFile(m_root + "dst/project.db", "changed");
+    writeFile(m_root + "dst/keep.txt", "mine");
+    QCOMPARE(m_mgr.unpack(m_root + "r.kel", m_root + "dst/"), 3);
+    QCOMPARE(readFile(m_root + "dst/project.db"), QByteArray("db"));
+    QCOMPARE(readFile(m_root + "dst/keep.txt"), QByteArray("mine"));
+
+    // Forward slashes in stored names are accepted too.
+    writeFile(m_root + "fwd.kel", record("Photo/1.jpg", "one"));
+    QCOMPARE(m_mgr.unpack(m_root + "fwd.kel", m_root + "fwd"), 1);
+    QCOMPARE(readFile(m_root + "fwd/Photo/1.jpg"), QByteArray("one"));
+}
+
+void TestZipFileMgr::emptyRecordMakesEmptyFile()
+{
+    writeFile(m_root + "e.kel", record("empty.txt", "") + le32(5) + "x.txt" + le32(quint32(-3)) + record("y.txt", "y"));
+    QCOMPARE(m_mgr.unpack(m_root + "e.kel", m_root + "t"), 3);
+    QCOMPARE(QFileInfo(m_root + "t/empty.txt").size(), 0);
+    QCOMPARE(QFileInfo(m_root + "t/x.txt").size(), 0);
+    QCOMPARE(readFile(m_root + "t/y.txt"), QByteArray("y"));
+}
+
+void TestZipFileMgr::nothingToPackLeavesOldPackage()
+{
+    QVERIFY(QDir().mkpath(m_root + "empty/sub"));
+    writeFile(m_root + "empty/noext", "x");
+    writeFile(m_root + "old.kel", "old package");
+    QCOMPARE(m_mgr.pack(m_root + "empty/", m_root + "new.kel"), 0);
+    QVERIFY(!QFile::exists(m_root + "new.kel"));
+    QVERIFY(m_mgr.save(m_root + "empty/", m_root + "old.kel"));
+    QCOMPARE(readFile(m_root + "old.kel"), QByteArray("old package"));
+    // A folder that does not exist is no save at all.
+    QVERIFY(m_mgr.save(m_root + "nothere/", m_root + "old.kel"));
+    QCOMPARE(readFile(m_root + "old.kel"), QByteArray("old package"));
+}
+
+void TestZipFileMgr::failedWriteKeepsOldPackage()
+{
+    ReportCatcher catcher;
+    writeFile(m_root + "P/a.txt", "a");
+    // Too large for the format: the size field would not hold it. A sparse
+    // file costs no disk space.
+    QFile huge(m_root + "P/huge.bin");
+    QVERIFY(huge.open(QIODevice::WriteOnly));
+    QVERIFY(huge.resize(Q_INT64_C(2147483648)));
+    huge.close();
+    writeFile(m_root + "old.kel", "old package");
+    QCOMPARE(m_mgr.pack(m_root + "P/", m_root + "old.kel"), -1);
+    QCOMPARE(readFile(m_root + "old.kel"), QByteArray("old package"));
+    QVERIFY(!m_mgr.save(m_root + "P/", m_root + "old.kel"));
+    QCOMPARE(readFile(m_root + "old.kel"), QByteArray("old package"));
+    QCOMPARE(catcher.reports.size(), 1);
+    QVERIFY(catcher.reports.first().contains("huge.bin"));
+    // No temporary file is left beside it.
+    QCOMPARE(QDir(m_root).entryList(QDir::Files | QDir::Hidden), QStringList{"old.kel"});
+
+    // Just below the limit the record is written and claims its size.
+    QVERIFY(QFile::remove(m_root + "P/huge.bin"));
+    QByteArray out;
+    QBuffer buffer(&out);
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    QVERIFY(m_mgr.writeEntry(m_root + "P", "a.txt", &buffer));
+    QCOMPARE(out, record("a.txt", "a"));
+}
+
+void TestZipFileMgr::backslashInFileNameIsNotPacked()
+{
+    writeFile(m_root + "P/odd\\name.txt", "odd");
+    writeFile(m_root + "P/fine.txt", "fine");
+    QStringList names;
+    m_mgr.listFiles(m_root + "P/", names);
+    QCOMPARE(names, QStringList{"fine.txt"});
+}
+
+void TestZipFileMgr::unsafeNamesAreSkipped_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("empty") << QByteArray("");
+    QTest::newRow("parent") << QByteArray("..\\evil.txt");
+    QTest::newRow("parent, slash") << QByteArray("../evil.txt");
+    QTest::newRow("parent inside") << QByteArray("Photo\\..\\..\\evil.txt");
+    QTest::newRow("parent at end") << QByteArray("Photo\\..");
+    QTest::newRow("dot part") << QByteArray(".\\evil.txt");
+    QTest::newRow("leading backslash") << QByteArray("\\evil.txt");
+    QTest::newRow("absolute") << QByteArray("/tmp/evil.txt");
+    QTest::newRow("drive") << QByteArray("C:\\evil.txt");
+    QTest::newRow("drive relative") << QByteArray("c:evil.txt");
+    QTest::newRow("colon") << QByteArray("Photo\\a:b.txt");
+    QTest::newRow("empty part") << QByteArray("Photo\\\\evil.txt");
+    QTest::newRow("trailing separator") << QByteArray("Photo\\");
+    QTest::newRow("only a zero") << QByteArray("\0rest", 5);
+}
+
+void TestZipFileMgr::unsafeNamesAreSkipped()
+{
+    QFETCH(QByteArray, name);
+    QVERIFY(!CZipFileMgr::isSafeEntryName(QString::fromUtf8(name.left(name.indexOf('\0') < 0 ? name.size() : name.indexOf('\0')))));
+    const QString target = m_root + "a/b/target/";
+    writeFile(m_root + "p.kel", record("first.txt", "1") + record(name, "EVIL") + record("Photo\\last.txt", "2"));
+    QCOMPARE(m_mgr.unpack(m_root + "p.kel", target), 2);
+    QCOMPARE(tree(m_root + "a"), (QStringList{"b/target/Photo/last.txt", "b/target/first.txt"}));
+    QCOMPARE(tree(m_root).filter("evil"), QStringList());
+    QVERIFY(!QFile::exists("/tmp/evil.txt"));
+}
+
+void TestZipFileMgr::linkOutOfTargetIsNotFollowed()
+{
+    const QString target = m_root + "target/";
+    QVERIFY(QDir().mkpath(target + "inner"));
+    QVERIFY(QDir().mkpath(m_root + "outside"));
+    QVERIFY(QFile::link(m_root + "outside", target + "Photo"));
+    QVERIFY(QFile::link(m_root + "outside/file.txt", target + "file.txt"));
+    QVERIFY(QFile::link(target + "inner", target + "linkin"));
+    writeFile(m_root + "p.kel", record("Photo\\x.txt", "EVIL") + record("file.txt", "EVIL")
+                                    + record("linkin\\ok.txt", "ok"));
+    m_mgr.unpack(m_root + "p.kel", target);
+    QCOMPARE(tree(m_root + "outside"), QStringList());
+    QCOMPARE(readFile(target + "inner/ok.txt"), QByteArray("ok"));
+}
+
+void TestZipFileMgr::truncatedPackage_data()
+{
+    QTest::addColumn<QByteArray>("tail");
+    QTest::newRow("length cut") << QByteArray("\x05\x00", 2);
+    QTest::newRow("name cut") << (le32(9) + "cut.t");
+    QTest::newRow("size cut") << (le32(7) + "cut.txt" + QByteArray("\x03", 1));
+    QTest::newRow("data cut") << (le32(7) + "cut.txt" + le32(20000) + QByteArray(15000, 'c'));
+}
+
+void TestZipFileMgr::truncatedPackage()
+{
+    QFETCH(QByteArray, tail);
+    ReportCatcher catcher;
+    writeFile(m_root + "t.kel", record("a.txt", "A") + record("Photo\\b.jpg", "B") + tail);
+    QString error;
+    QCOMPARE(m_mgr.unpack(m_root + "t.kel", m_root + "out", &error), -1);
+    QVERIFY(!error.isEmpty());
+    // The records before stay; the cut one leaves no partial file.
+    QCOMPARE(tree(m_root + "out"), (QStringList{"Photo/b.jpg", "a.txt"}));
+}
+
+void TestZipFileMgr::hugeNameLengthIsAnError()
+{
+    writeFile(m_root + "h.kel", record("a.txt", "A") + le32(10240) + QByteArray(10240, 'n') + le32(0));
+    QCOMPARE(m_mgr.unpack(m_root + "h.kel", m_root + "out"), -1);
+    writeFile(m_root + "s.kel", le32(0x80000001u) + "x");
+    QCOMPARE(m_mgr.unpack(m_root + "s.kel", m_root + "out2"), -1);
+    // The longest allowed name is read.
+    const QByteArray longName = QByteArray(10235, 'n') + ".txt";
+    QCOMPARE(longName.size(), 10239);
+    QVERIFY(CZipFileMgr::isSafeEntryName(QString::fromUtf8(longName)));
+}
+
+void TestZipFileMgr::openPackageReplacesWorkingFolder()
+{
+    const QString target = m_root + "Project/";
+    writeFile(target + "project.db", "old db");
+    writeFile(target + "Photo/1.jpg", "old photo");
+    writeFile(target + ".keep", "hidden stays");
+    writeFile(target + "noext", "goes");
+    QVERIFY(QDir().mkpath(target + "pdf"));
+    writeFile(m_root + "new.kel", record("project.db", "new db") + record("Image\\2.png", "img"));
+    QVERIFY(m_mgr.openPackage(m_root + "new.kel", target));
+    QCOMPARE(tree(target), (QStringList{".keep", "Image/2.png", "project.db"}));
+    QCOMPARE(readFile(target + "project.db"), QByteArray("new db"));
+    // Folders stay, and no working folder is left behind.
+    QVERIFY(QFileInfo(target + "Photo").isDir());
+    QVERIFY(QFileInfo(target + "pdf").isDir());
+    QCOMPARE(QDir(m_root).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+             (QStringList{"Project", "new.kel"}));
+}
+
+void TestZipFileMgr::openPackageIsAllOrNothing()
+{
+    ReportCatcher catcher;
+    const QString target = m_root + "Project/";
+    writeFile(target + "project.db", "old db");
+    writeFile(target + "Photo/1.jpg", "old photo");
+    const QStringList before = tree(target);
+    writeFile(m_root + "cut.kel", record("project.db", "new db") + le32(6) + "x.txt");
+    QVERIFY(!m_mgr.openPackage(m_root + "cut.kel", target));
+    QCOMPARE(tree(target), before);
+    QCOMPARE(readFile(target + "project.db"), QByteArray("old db"));
+    QCOMPARE(catcher.reports.size(), 1);
+    QVERIFY(!m_mgr.openPackage(m_root + "missing.kel", target));
+    QCOMPARE(tree(target), before);
+    QCOMPARE(catcher.reports.size(), 2);
+    QCOMPARE(QDir(m_root).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+             (QStringList{"Project", "cut.kel"}));
+}
+
+void TestZipFileMgr::openPackageFromInsideTargetIsRefused()
+{
+    ReportCatcher catcher;
+    const QString target = m_root + "Project/";
+    writeFile(target + "project.db", "db");
+    writeFile(target + "backup/p.kel", record("project.db", "other"));
+    QVERIFY(!m_mgr.openPackage(target + "backup/p.kel", target));
+    QCOMPARE(readFile(target + "project.db"), QByteArray("db"));
+    QVERIFY(QFile::exists(target + "backup/p.kel"));
+    QCOMPARE(catcher.reports.size(), 1);
+}
+
+void TestZipFileMgr::openInstallPackageAndTemplate()
+{
+    QVERIFY(!m_mgr.openInstallPackage(QString()));
+    QVERIFY(!m_mgr.openInstallPackage(m_root + "nothing.Ikel"));
+    writeFile(g_strInstallDir + "Install.db", "old");
+    writeFile(m_root + "i.Ikel", record("Install.db", "layout") + record("Image\\a.png", "a"));
+    QVERIFY(m_mgr.openInstallPackage(m_root + "i.Ikel"));
+    QCOMPARE(readFile(g_strInstallDir + "Install.db"), QByteArray("layout"));
+    QCOMPARE(readFile(g_strInstallDir + "Image/a.png"), QByteArray("a"));
+
+    QVERIFY(!m_mgr.openTemplate(QString()));
+    QVERIFY(m_mgr.openTemplate(m_root + "i.Ikel"));
+    QCOMPARE(readFile(g_strAppDir + "temp/Install.db"), QByteArray("layout"));
+}
+
+void TestZipFileMgr::removeFilesKeepsFoldersAndDoesNotFollowLinks()
+{
+    const QString f = m_root + "w/";
+    writeFile(f + "a.txt", "a");
+    writeFile(f + "sub/deep/b", "b");
+    writeFile(f + ".hidden", "h");
+    writeFile(m_root + "outside/precious.txt", "p");
+    QVERIFY(QFile::link(m_root + "outside", f + "link"));
+    m_mgr.removeFiles(QFileInfo(f));
+    QCOMPARE(tree(f), QStringList{".hidden"});
+    QVERIFY(QFileInfo(f + "sub/deep").isDir());
+    QCOMPARE(readFile(m_root + "outside/precious.txt"), QByteArray("p"));
+    writeFile(m_root + "single.txt", "s");
+    m_mgr.removeFiles(QFileInfo(m_root + "single.txt"));
+    QVERIFY(!QFile::exists(m_root + "single.txt"));
+}
+
+void TestZipFileMgr::saveAsFilterFollowsMode()
+{
+    writeFile(m_root + "P/a.txt", "a");
+    QStringList filters;
+    const QString target = m_root + "chosen.kel";
+    auto previous = CZipFileMgr::setSaveFileChooser([&](const QString& caption, const QString&, const QString& filter) {
+        filters.append(caption + "|" + filter);
+        return target;
+    });
+    const int mode = g_pUserMgr->currentMode();
+    g_pUserMgr->m_pCurrentUser = g_pUserMgr->userForMode(USER_EDIT);
+    QCOMPARE(m_mgr.saveAs(m_root + "P/"), target);
+    QCOMPARE(readFile(target), record("a.txt", "a"));
+    QVERIFY(QFile::remove(target));
+    g_pUserMgr->m_pCurrentUser = g_pUserMgr->userForMode(USER_CONSUMER);
+    m_mgr.saveAs(m_root + "P/");
+    QVERIFY(QFile::remove(target));
+    g_pUserMgr->m_pCurrentUser = g_pUserMgr->userForMode(USER_PROJECT);
+    m_mgr.saveAs(m_root + "P/");
+    g_pUserMgr->m_pCurrentUser = g_pUserMgr->userForMode(mode);
+    QCOMPARE(filters, (QStringList{"Save As|KEL Project(*.kel)", "Save As|KEL Project(*.Ikel)",
+                                   "Save As|KEL Project(*.Ikel)"}));
+    // A cancelled chooser writes nothing.
+    CZipFileMgr::setSaveFileChooser([](const QString&, const QString&, const QString&) { return QString(); });
+    QVERIFY(QFile::remove(target));
+    QCOMPARE(m_mgr.saveAs(m_root + "P/"), QString());
+    QVERIFY(!QFile::exists(target));
+    CZipFileMgr::setSaveFileChooser(previous);
+}
+
+void TestZipFileMgr::saveAsOverwriteQuestion_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("yes") << "Yes(Y)" << true;
+    QTest::newRow("no") << "No(N)" << false;
+    QTest::newRow("closed") << QString() << false;
+}
+
+void TestZipFileMgr::saveAsOverwriteQuestion()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, replaced);
+    writeFile(m_root + "P/a.txt", "a");
+    const QString target = m_root + "exists.kel";
+    writeFile(target, "old");
+    auto previous = CZipFileMgr::setSaveFileChooser(
+        [&](const QString&, const QString&, const QString&) { return target; });
+    QString seenText;
+    QTimer::singleShot(0, this, [&]() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        seenText = box->windowTitle() + "|" + box->informativeText();
+        if (answer.isEmpty()) {
+            box->reject();
+            return;
+        }
+        for (QAbstractButton* b : box->buttons()) {
+            if (b->text() == answer)
+                b->click();
+        }
+    });
+    m_mgr.saveAs(m_root + "P/");
+    CZipFileMgr::setSaveFileChooser(previous);
+    QCOMPARE(seenText, QString::fromUtf8("Tips|File is exist，is recover it？\n"));
+    QCOMPARE(readFile(target), replaced ? record("a.txt", "a") : QByteArray("old"));
+}
+
+QTEST_MAIN(TestZipFileMgr)
+#include "tst_zipfilemgr.moc"
