@@ -5,6 +5,8 @@
 #include "app/MainWindow.h"
 #include "host/CUnitDataOpt.h"
 #include "host/CUnitEnableOpt.h"
+#include "meeting/CSignRecordList.h"
+#include "meeting/CVoteRecordList.h"
 #include "members/CMemberMgr.h"
 #include "scene/ArrangeTypes.h"
 #include "scene/CArrangeScene.h"
@@ -97,7 +99,15 @@ bool CMem_OneProject::saveTo(CDatabaseProject& db, QProgressDialog* progress)
         db.check(tr("Writing the unit texts"));
     }
     step(progress, 3);
+    if (g_pSignResults) {
+        g_pSignResults->saveAll(query);
+        db.check(tr("Writing the sign-in results"));
+    }
     step(progress, 4);
+    if (g_pVoteResults) {
+        g_pVoteResults->saveAll(query);
+        db.check(tr("Writing the vote results"));
+    }
     step(progress, 5);
     int value = 5;
     for (CArrangeView* view : qAsConst(m_pageList)) {
@@ -154,7 +164,11 @@ void CMem_OneProject::loadFrom(CDatabaseProject& db, QProgressDialog* progress)
     if (g_pMemberMgr)
         g_pMemberMgr->loadAll(query);
     step(progress, 3);
+    if (g_pSignResults)
+        g_pSignResults->loadAll(query);
     step(progress, 4);
+    if (g_pVoteResults)
+        g_pVoteResults->loadAll(query);
     step(progress, 5);
     m_pageList = db.loadScenes();
     int value = 5;

@@ -1,5 +1,7 @@
 #include "scene/CDatabaseProject.h"
 
+#include "meeting/RunButtonStore.h"
+
 #include "app/ErrorReport.h"
 #include "app/Globals.h"
 #include "scene/CArrangeColumn.h"
@@ -500,7 +502,9 @@ void CDatabaseProject::loadSceneItems(CArrangeScene* scene)
     // ellipse and rectangle buttons) load here once their classes exist.
     loadTexts(scene);
     loadHosts(scene);
-    // Picture buttons, then sign-in and vote buttons, load here.
+    // Picture buttons load here.
+    loadSigns(scene);
+    loadVotes(scene);
     loadPDFs(scene);
 }
 
@@ -783,4 +787,14 @@ void CDatabaseProject::loadPDFs(CArrangeScene* scene)
         raiseCounter(g_itemIdCounter, pdf->m_nItemId);
     }
     m_pQuery->finish();
+}
+
+void CDatabaseProject::loadSigns(CArrangeScene* scene)
+{
+    RunButtonStore::loadSigns(m_pQuery, scene);
+}
+
+void CDatabaseProject::loadVotes(CArrangeScene* scene)
+{
+    RunButtonStore::loadVotes(m_pQuery, scene);
 }
