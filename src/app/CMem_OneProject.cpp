@@ -5,6 +5,8 @@
 #include "app/MainWindow.h"
 #include "host/CUnitDataOpt.h"
 #include "host/CUnitEnableOpt.h"
+#include "meeting/CSignRecordList.h"
+#include "meeting/CVoteRecordList.h"
 #include "members/CMemberMgr.h"
 #include "scene/ArrangeTypes.h"
 #include "scene/CArrangeScene.h"
@@ -14,6 +16,7 @@
 
 #include <QPointer>
 #include <QProgressDialog>
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
@@ -97,7 +100,11 @@ bool CMem_OneProject::saveTo(CDatabaseProject& db, QProgressDialog* progress)
         db.check(tr("Writing the unit texts"));
     }
     step(progress, 3);
+    if (g_pSignResults && !g_pSignResults->saveAll(query))
+        db.fail(tr("Writing the sign-in results"), query->lastError().text());
     step(progress, 4);
+    if (g_pVoteResults && !g_pVoteResults->saveAll(query))
+        db.fail(tr("Writing the vote results"), query->lastError().text());
     step(progress, 5);
     int value = 5;
     for (CArrangeView* view : qAsConst(m_pageList)) {
@@ -154,7 +161,11 @@ void CMem_OneProject::loadFrom(CDatabaseProject& db, QProgressDialog* progress)
     if (g_pMemberMgr)
         g_pMemberMgr->loadAll(query);
     step(progress, 3);
+    if (g_pSignResults)
+        g_pSignResults->loadAll(query);
     step(progress, 4);
+    if (g_pVoteResults)
+        g_pVoteResults->loadAll(query);
     step(progress, 5);
     m_pageList = db.loadScenes();
     int value = 5;

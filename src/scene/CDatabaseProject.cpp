@@ -2,6 +2,7 @@
 
 #include "app/ErrorReport.h"
 #include "app/Globals.h"
+#include "meeting/RunButtonStore.h"
 #include "scene/CArrangeColumn.h"
 #include "scene/CArrangeDynamicText.h"
 #include "scene/CArrangeEllipse.h"
@@ -500,7 +501,9 @@ void CDatabaseProject::loadSceneItems(CArrangeScene* scene)
     // ellipse and rectangle buttons) load here once their classes exist.
     loadTexts(scene);
     loadHosts(scene);
-    // Picture buttons, then sign-in and vote buttons, load here.
+    // Picture buttons load here once their class exists.
+    loadSigns(scene);
+    loadVotes(scene);
     loadPDFs(scene);
 }
 
@@ -783,4 +786,16 @@ void CDatabaseProject::loadPDFs(CArrangeScene* scene)
         raiseCounter(g_itemIdCounter, pdf->m_nItemId);
     }
     m_pQuery->finish();
+}
+
+void CDatabaseProject::loadSigns(CArrangeScene* scene)
+{
+    if (m_bOpen)
+        RunButtonStore::loadSigns(m_pQuery, scene);
+}
+
+void CDatabaseProject::loadVotes(CArrangeScene* scene)
+{
+    if (m_bOpen)
+        RunButtonStore::loadVotes(m_pQuery, scene);
 }

@@ -77,6 +77,8 @@ public:
     void loadPixmaps(CArrangeScene* scene);
     void loadTexts(CArrangeScene* scene);
     void loadHosts(CArrangeScene* scene);
+    void loadSigns(CArrangeScene* scene);
+    void loadVotes(CArrangeScene* scene);
     void loadPDFs(CArrangeScene* scene);
 
     // Value rules of stored rows.
