@@ -16,6 +16,7 @@
 
 #include <QPointer>
 #include <QProgressDialog>
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
@@ -99,15 +100,11 @@ bool CMem_OneProject::saveTo(CDatabaseProject& db, QProgressDialog* progress)
         db.check(tr("Writing the unit texts"));
     }
     step(progress, 3);
-    if (g_pSignResults) {
-        g_pSignResults->saveAll(query);
-        db.check(tr("Writing the sign-in results"));
-    }
+    if (g_pSignResults && !g_pSignResults->saveAll(query))
+        db.fail(tr("Writing the sign-in results"), query->lastError().text());
     step(progress, 4);
-    if (g_pVoteResults) {
-        g_pVoteResults->saveAll(query);
-        db.check(tr("Writing the vote results"));
-    }
+    if (g_pVoteResults && !g_pVoteResults->saveAll(query))
+        db.fail(tr("Writing the vote results"), query->lastError().text());
     step(progress, 5);
     int value = 5;
     for (CArrangeView* view : qAsConst(m_pageList)) {

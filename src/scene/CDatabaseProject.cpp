@@ -4,6 +4,7 @@
 
 #include "app/ErrorReport.h"
 #include "app/Globals.h"
+#include "meeting/RunButtonStore.h"
 #include "scene/CArrangeColumn.h"
 #include "scene/CArrangeDynamicText.h"
 #include "scene/CArrangeEllipse.h"
@@ -502,7 +503,7 @@ void CDatabaseProject::loadSceneItems(CArrangeScene* scene)
     // ellipse and rectangle buttons) load here once their classes exist.
     loadTexts(scene);
     loadHosts(scene);
-    // Picture buttons load here.
+    // Picture buttons load here once their class exists.
     loadSigns(scene);
     loadVotes(scene);
     loadPDFs(scene);
@@ -791,10 +792,12 @@ void CDatabaseProject::loadPDFs(CArrangeScene* scene)
 
 void CDatabaseProject::loadSigns(CArrangeScene* scene)
 {
-    RunButtonStore::loadSigns(m_pQuery, scene);
+    if (m_bOpen)
+        RunButtonStore::loadSigns(m_pQuery, scene);
 }
 
 void CDatabaseProject::loadVotes(CArrangeScene* scene)
 {
-    RunButtonStore::loadVotes(m_pQuery, scene);
+    if (m_bOpen)
+        RunButtonStore::loadVotes(m_pQuery, scene);
 }

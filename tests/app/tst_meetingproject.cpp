@@ -8,6 +8,10 @@
 #include "app/MainWindow.h"
 #include "host/CUnitDataOpt.h"
 #include "host/CUnitEnableOpt.h"
+#include "meeting/CArrangeSign.h"
+#include "meeting/CArrangeVote.h"
+#include "meeting/CSignRecord.h"
+#include "meeting/CSignRecordList.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
 #include "scene/CArrangeColumn.h"
@@ -66,6 +70,10 @@ QString describe(CArrangeItem* item)
         return d + QStringLiteral("seat %1 mode %2").arg(s->m_nSeatId).arg(s->m_nDisplayMode);
     if (dynamic_cast<CArrangeHostItem*>(item))
         return d + QStringLiteral("host");
+    if (auto* b = dynamic_cast<CArrangeSign*>(item))
+        return d + QStringLiteral("sign %1 %2 %3").arg(b->m_nType).arg(b->m_nCustomNum).arg(b->m_strJumpView);
+    if (auto* b = dynamic_cast<CArrangeVote*>(item))
+        return d + QStringLiteral("vote %1 %2 %3").arg(b->m_nType).arg(b->m_nCustomNum).arg(b->m_strJumpView);
     if (auto* p = dynamic_cast<CArrangePixmap*>(item))
         return d + QStringLiteral("pixmap ") + p->m_strPicturePath;
     if (auto* p = dynamic_cast<CArrangePDF*>(item))
@@ -225,6 +233,17 @@ void fillPage(CArrangeScene* scene, int seed)
     screen->m_bBold = true;
     screen->m_nPointSize = 24;
 
+    auto* sign = new CArrangeSign;
+    scene->addItem(sign);
+    sign->setPos(20, 800);
+    sign->m_nCustomNum = 7;
+    sign->m_strJumpView = QStringLiteral("Result");
+
+    auto* vote = new CArrangeVote;
+    scene->addItem(vote);
+    vote->setPos(200, 800);
+    vote->m_nType = 1;
+
     auto* pdf = new CArrangePDF;
     scene->addItem(pdf);
     pdf->setPos(700, 700);
@@ -304,6 +323,11 @@ CMem_OneProject* TestMeetingProject::buildProject()
     g_pUnitEnableOpt->setVoteEnabled(7, false);
     g_pUnitDataOpt->clear();
     g_pUnitDataOpt->setName(8, QString::fromUtf8("主席"));
+    qDeleteAll(g_pSignResults->records);
+    g_pSignResults->records.clear();
+    auto* record = new CSignRecord(QStringLiteral("Morning"), QStringLiteral("2026-12-17 09:00:00"), 40);
+    record->signedCount = 38;
+    g_pSignResults->records.append(record);
     return project;
 }
 
@@ -313,6 +337,8 @@ CMem_OneProject* TestMeetingProject::reload()
     g_pMemberMgr->clear();
     g_pUnitEnableOpt->enableAll();
     g_pUnitDataOpt->clear();
+    qDeleteAll(g_pSignResults->records);
+    g_pSignResults->records.clear();
     m_window->loadMeetingProject();
     return m_window->meetingProject();
 }
@@ -379,6 +405,8 @@ void TestMeetingProject::roundTripKeepsEveryItem()
     QVERIFY(!g_pUnitEnableOpt->isVoteEnabled(7));
     QVERIFY(g_pUnitEnableOpt->isMicEnabled(7));
     QCOMPARE(g_pUnitDataOpt->name(8), QString::fromUtf8("主席"));
+    QCOMPARE(g_pSignResults->records.size(), 1);
+    QCOMPARE(g_pSignResults->records.first()->signedCount, 38);
 }
 
 void TestMeetingProject::saveDropsWhatIsGone()
