@@ -165,7 +165,13 @@ void click(const RunButtonKind& kind, CArrangeItem* item, int nType, int nCustom
     if (kind.storesCheckinFirst && nType == 1 && g_pHost)
         g_pHost->m_bCheckinBeforeVote = true;
     g_pVoteOpt->setCustomNum(nCustomNum);
+    const bool stopping = g_pVoteOpt->running;
     g_pVoteOpt->toggle(kind.voteKind);
+    // A vote stopped here is over at once. When the run was started at the
+    // host, the click has just taken the id; keeping it would lock every
+    // other button out until a stop report that may never come.
+    if (stopping)
+        RunButtonState::runEnded(RunButtonState::VoteRun);
 }
 
 void save(const RunButtonKind& kind, const CArrangeItem* item, QSqlQuery* query, int nType, int nCustomNum,

@@ -304,6 +304,20 @@ private Q_SLOTS:
         // Closing the page (another project opened) drops the id as well.
         delete vote2;
         QCOMPARE(g_nRunningButtonId, -1);
+
+        // A vote started at the host and stopped by a button is over at
+        // once: another button can start the next run before any report.
+        g_pVoteOpt->runState = 0;
+        hostReportsVoteStarted();
+        QCOMPARE(g_pVoteOpt->runState, 1);
+        click(vote);
+        QVERIFY(!g_pVoteOpt->running);
+        QCOMPARE(g_nRunningButtonId, -1);
+        auto* elect = new CArrangeElect;
+        page.addItem(elect);
+        click(elect);
+        QCOMPARE(g_nRunningButtonId, elect->m_nItemId);
+        QCOMPARE(g_pVoteOpt->runState, 2);
     }
 
     void pictures_data()

@@ -270,7 +270,7 @@ private Q_SLOTS:
         g_pVoteOpt->running = true; // as after the host's started report
         QCOMPARE(written([&] { click(button); }), hex("00 06 00 02 07 00 FC FC 00 06 00 02 01 00 FC FC"));
         QVERIFY(!g_pVoteOpt->running); // at once, before the host confirms
-        QCOMPARE(g_nRunningButtonId, button->m_nItemId);
+        QCOMPARE(g_nRunningButtonId, -1); // the run is over: no button holds it
         g_pHost->m_bFirstVoteValid = false;
         delete button;
     }
