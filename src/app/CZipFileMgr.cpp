@@ -448,7 +448,13 @@ bool CZipFileMgr::openPackage(const QString& packagePath, const QString& target)
     // Put the working folder back as it was.
     for (const QString& rel : qAsConst(movedIn))
         QFile::remove(liveRoot + rel);
-    moveFiles(backupRoot, liveRoot, movedOut, nullptr, nullptr);
+    if (!moveFiles(backupRoot, liveRoot, movedOut, nullptr, nullptr)) {
+        // Whatever could not go back stays where the operator can find it.
+        backup.setAutoRemove(false);
+        error += QLatin1Char('\n')
+            + tr("The previous files that could not be put back are in %1.")
+                  .arg(QDir::toNativeSeparators(backup.path()));
+    }
     return failed(error);
 }
 
