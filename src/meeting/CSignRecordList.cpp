@@ -8,10 +8,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-CSignRecordList::~CSignRecordList()
-{
-    qDeleteAll(records);
-}
+CSignRecordList::~CSignRecordList() = default;
 
 void CSignRecordList::addRecord(const QString& title, const QString& time, int dueCount)
 {
@@ -32,53 +29,9 @@ void CSignRecordList::setSignedCount(int count)
         current->signedCount = count;
 }
 
-void CSignRecordList::clearCurrent()
-{
-    current = nullptr;
-}
-
-CSignRecord* CSignRecordList::findRecord(const QString& time) const
-{
-    for (CSignRecord* r : records) {
-        if (r->time == time)
-            return r;
-    }
-    return nullptr;
-}
-
-bool CSignRecordList::isOpenRecord(const QString& time) const
-{
-    CSignRecord* r = findRecord(time);
-    return r && r == current;
-}
-
-bool CSignRecordList::removeRecord(const QString& time)
-{
-    CSignRecord* r = findRecord(time);
-    if (!r || r == current)
-        return false;
-    records.removeOne(r);
-    delete r;
-    return true;
-}
-
-void CSignRecordList::clear()
-{
-    qDeleteAll(records);
-    records.clear();
-    current = nullptr;
-}
-
 bool CSignRecordList::saveAll(QSqlQuery* query) const
 {
-    if (!query)
-        return false;
-    qint64 rowId = ResultRows::firstFreeRowId(query, {QStringLiteral("CSignResult"), QStringLiteral("CSignDetail")});
-    for (const CSignRecord* r : records) {
-        if (!r->saveNumbered(query, &rowId))
-            return false;
-    }
-    return true;
+    return saveNumbered(query, {QStringLiteral("CSignResult"), QStringLiteral("CSignDetail")});
 }
 
 void CSignRecordList::loadAll(QSqlQuery* query)

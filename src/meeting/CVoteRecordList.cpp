@@ -8,10 +8,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-CVoteRecordList::~CVoteRecordList()
-{
-    qDeleteAll(records);
-}
+CVoteRecordList::~CVoteRecordList() = default;
 
 void CVoteRecordList::addRecord(const QString& title, const QString& time, int mode, bool secret, int dueCount)
 {
@@ -72,53 +69,9 @@ void CVoteRecordList::setKeyName3(const QString& caption) { setKeyName(3, captio
 void CVoteRecordList::setKeyName4(const QString& caption) { setKeyName(4, caption); }
 void CVoteRecordList::setKeyName5(const QString& caption) { setKeyName(5, caption); }
 
-void CVoteRecordList::clearCurrent()
-{
-    current = nullptr;
-}
-
-CVoteRecord* CVoteRecordList::findRecord(const QString& time) const
-{
-    for (CVoteRecord* r : records) {
-        if (r->time == time)
-            return r;
-    }
-    return nullptr;
-}
-
-bool CVoteRecordList::isOpenRecord(const QString& time) const
-{
-    CVoteRecord* r = findRecord(time);
-    return r && r == current;
-}
-
-bool CVoteRecordList::removeRecord(const QString& time)
-{
-    CVoteRecord* r = findRecord(time);
-    if (!r || r == current)
-        return false;
-    records.removeOne(r);
-    delete r;
-    return true;
-}
-
-void CVoteRecordList::clear()
-{
-    qDeleteAll(records);
-    records.clear();
-    current = nullptr;
-}
-
 bool CVoteRecordList::saveAll(QSqlQuery* query) const
 {
-    if (!query)
-        return false;
-    qint64 rowId = ResultRows::firstFreeRowId(query, {QStringLiteral("CVoteResult"), QStringLiteral("CVoteDetail")});
-    for (const CVoteRecord* r : records) {
-        if (!r->saveNumbered(query, &rowId))
-            return false;
-    }
-    return true;
+    return saveNumbered(query, {QStringLiteral("CVoteResult"), QStringLiteral("CVoteDetail")});
 }
 
 void CVoteRecordList::loadAll(QSqlQuery* query)

@@ -1,7 +1,8 @@
 #ifndef KEL_MEETING_CVOTERECORDLIST_H
 #define KEL_MEETING_CVOTERECORDLIST_H
 
-#include <QList>
+#include "meeting/ResultRecordList.h"
+
 #include <QString>
 
 class CVoteRecord;
@@ -9,13 +10,11 @@ class QSqlQuery;
 
 // The project's vote, election and rating results, in the order they were
 // created or loaded. The list owns its records.
-class CVoteRecordList
+class CVoteRecordList : public ResultRecordList<CVoteRecord>
 {
 public:
     CVoteRecordList() = default;
     ~CVoteRecordList();
-    CVoteRecordList(const CVoteRecordList&) = delete;
-    CVoteRecordList& operator=(const CVoteRecordList&) = delete;
 
     void addRecord(const QString& title, const QString& time, int mode, bool secret, int dueCount);
     void addName(const QString& name, int key);
@@ -33,21 +32,10 @@ public:
     // Key 1..5; other keys do nothing.
     void setKeyCount(int key, int count);
     void setKeyName(int key, const QString& caption);
-    void clearCurrent();
-    CVoteRecord* findRecord(const QString& time) const;
-    // As CSignRecordList::removeRecord: an open run's record is kept.
-    bool removeRecord(const QString& time);
-    bool isOpenRecord(const QString& time) const;
-    void clear();
     // Stops at the first row that cannot be written and returns false; the
     // query then holds that statement's error for the caller's check.
     bool saveAll(QSqlQuery* query) const;
     void loadAll(QSqlQuery* query);
-
-    const QList<CVoteRecord*>& allRecords() const { return records; }
-
-    QList<CVoteRecord*> records;
-    CVoteRecord* current = nullptr;
 };
 
 #endif

@@ -1,0 +1,85 @@
+#ifndef KEL_MEETING_RESULTRECORDLIST_H
+#define KEL_MEETING_RESULTRECORDLIST_H
+
+#include "meeting/ResultRows.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QSqlQuery;
+
+// What the sign-in and the vote result lists share: they own their records,
+// in the order they were created or loaded, and `current` only marks the one
+// an open run fills. The record type must be complete where the members are
+// used (the lists' own source files).
+template <class Record>
+class ResultRecordList
+{
+public:
+    ResultRecordList() = default;
+    ~ResultRecordList() { qDeleteAll(records); }
+    ResultRecordList(const ResultRecordList&) = delete;
+    ResultRecordList& operator=(const ResultRecordList&) = delete;
+
+    void clearCurrent() { current = nullptr; }
+
+    Record* findRecord(const QString& time) const
+    {
+        for (Record* r : records) {
+            if (r->time == time)
+                return r;
+        }
+        return nullptr;
+    }
+
+    // True when the first record with the time text is the open run's.
+    bool isOpenRecord(const QString& time) const
+    {
+        Record* r = findRecord(time);
+        return r && r == current;
+    }
+
+    // Removes the first record with the time text. The record of a run that
+    // is still open is kept (its stop would otherwise be lost): false then,
+    // and false when nothing matches.
+    bool removeRecord(const QString& time)
+    {
+        Record* r = findRecord(time);
+        if (!r || r == current)
+            return false;
+        records.removeOne(r);
+        delete r;
+        return true;
+    }
+
+    void clear()
+    {
+        qDeleteAll(records);
+        records.clear();
+        current = nullptr;
+    }
+
+    const QList<Record*>& allRecords() const { return records; }
+
+    QList<Record*> records;
+    Record* current = nullptr;
+
+protected:
+    // Writes every record with rowids from one sequence over the result and
+    // detail tables. Stops at the first row that cannot be written and
+    // returns false; the query then holds that statement's error.
+    bool saveNumbered(QSqlQuery* query, const QStringList& tables) const
+    {
+        if (!query)
+            return false;
+        qint64 rowId = ResultRows::firstFreeRowId(query, tables);
+        for (const Record* r : records) {
+            if (!r->saveNumbered(query, &rowId))
+                return false;
+        }
+        return true;
+    }
+};
+
+#endif
