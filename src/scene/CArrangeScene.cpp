@@ -249,6 +249,7 @@ void CArrangeScene::saveSeatMemberInfo(QSqlQuery* query)
 {
     if (!query)
         return;
+    bool prepared = false;
     for (int id = 1; id < kSeatTableSize; ++id) {
         QString name, position, other;
         CMember* member = g_pMemberMgr ? g_pMemberMgr->memberBySeat(id) : nullptr;
@@ -264,9 +265,13 @@ void CArrangeScene::saveSeatMemberInfo(QSqlQuery* query)
         if (name.isEmpty() && position.isEmpty() && other.isEmpty())
             continue;
         const int type = g_pUnitTypeOpt ? (g_pUnitTypeOpt->unitType(id) & 1) : 0;
-        query->prepare(QStringLiteral(
-            "INSERT OR REPLACE INTO CSeatMemberInfor (SM_Name, SM_SeatID, SM_Other, SM_Position, SM_Type) "
-            "VALUES (?, ?, ?, ?, ?)"));
+        // One statement serves every row of the up to 3999.
+        if (!prepared) {
+            query->prepare(QStringLiteral(
+                "INSERT OR REPLACE INTO CSeatMemberInfor (SM_Name, SM_SeatID, SM_Other, SM_Position, SM_Type) "
+                "VALUES (?, ?, ?, ?, ?)"));
+            prepared = true;
+        }
         query->addBindValue(name);
         query->addBindValue(id);
         query->addBindValue(other);

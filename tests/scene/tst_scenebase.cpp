@@ -1,6 +1,9 @@
 #include "app/CUserMgr.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "host/CUnitDataOpt.h"
+#include "members/CMember.h"
+#include "members/CMemberMgr.h"
 #include "scene/CTaskTab.h"
 #include "scene/CAction_Move.h"
 #include "scene/CArrangeItem.h"
@@ -10,6 +13,9 @@
 #include "tools/CToolMgr.h"
 
 #include <QGraphicsSceneMouseEvent>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QPointer>
 #include <QtTest>
 
@@ -249,6 +255,56 @@ private Q_SLOTS:
         // No scene is current, so nothing is recorded (and nothing leaks).
         QCOMPARE(view.arrangeScene()->m_history.count(), 0);
         QCoreApplication::processEvents();
+    }
+
+    // Rows of the download database: a bound member wins over the unit texts;
+    // ids with nothing to show write no row.
+    void seatMemberRows()
+    {
+        QTemporaryDir dir;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "seatMemberRows");
+            db.setDatabaseName(dir.filePath("Download.db"));
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec("CREATE TABLE CSeatMemberInfor (SM_Name VCHAR, SM_SeatID INTEGER, "
+                               "SM_Other VCHAR, SM_Position VCHAR, SM_Type INTEGER)"));
+            g_pUnitDataOpt->clear();
+            CArrangeScene scene;
+            scene.saveSeatMemberInfo(&query);
+            QVERIFY(query.exec("SELECT COUNT(*) FROM CSeatMemberInfor") && query.next());
+            QCOMPARE(query.value(0).toInt(), 0);
+
+            g_pUnitDataOpt->setOther(12, "Row 3");
+            g_pUnitDataOpt->setName(40, "Li Lei");
+            g_pUnitDataOpt->setCareer(40, "Chair");
+            g_pUnitDataOpt->setName(41, "Unit text");
+            CMember member;
+            member.m_strName = "Han Meimei";
+            member.m_strCareer = "Clerk";
+            g_pMemberMgr->m_seatMembers[41] = &member;
+            scene.saveSeatMemberInfo(&query);
+            g_pMemberMgr->m_seatMembers[41] = nullptr;
+            QVERIFY(query.exec("SELECT SM_SeatID, SM_Name, SM_Position, SM_Other, SM_Type FROM CSeatMemberInfor "
+                               "ORDER BY SM_SeatID"));
+            QVERIFY(query.next());
+            QCOMPARE(query.value(0).toInt(), 12);
+            QCOMPARE(query.value(1).toString(), QString());
+            QCOMPARE(query.value(2).toString(), QString());
+            QCOMPARE(query.value(3).toString(), QString("Row 3"));
+            QVERIFY(query.next());
+            QCOMPARE(query.value(0).toInt(), 40);
+            QCOMPARE(query.value(1).toString(), QString("Li Lei"));
+            QCOMPARE(query.value(2).toString(), QString("Chair"));
+            QVERIFY(query.next());
+            QCOMPARE(query.value(0).toInt(), 41);
+            QCOMPARE(query.value(1).toString(), QString("Han Meimei"));
+            QCOMPARE(query.value(2).toString(), QString("Clerk"));
+            QVERIFY(!query.next());
+            g_pUnitDataOpt->clear();
+            scene.saveSeatMemberInfo(nullptr);
+        }
+        QSqlDatabase::removeDatabase("seatMemberRows");
     }
 
     void handToolSkipsQtSelection()
