@@ -39,6 +39,25 @@ public Q_SLOTS:
     void sl_clickToolPrint();
     void sl_clickToolVote();
 
+    // Alignment, spacing and arc commands of the layout popups; each records
+    // one "Move Item" step (CCentralWidget_Layout.cpp).
+    void sl_leftAlign();
+    void sl_rightAlign();
+    void sl_verticalCenter();
+    void sl_topAlign();
+    void sl_buttomAlign();
+    void sl_horizontallyCenter();
+    void sl_VEqual();
+    void sl_HEqual();
+    void sl_HSpacingIncreases();
+    void sl_VSpacingIncreases();
+    void sl_VSpacingReduce();
+    void sl_HSpacingReduce();
+    void sl_HRemoveSpacing();
+    void sl_VRemoveSpacing();
+    void sl_hRadian(bool bUp, double nArc);
+    void sl_vRadian(bool bUp, double nArc);
+
 public:
     CTaskTab* m_pSceneTab;
     CTaskTab* m_pMeetingTab;

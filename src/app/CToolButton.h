@@ -1,0 +1,23 @@
+#ifndef KEL_APP_CTOOLBUTTON_H
+#define KEL_APP_CTOOLBUTTON_H
+
+#include <QToolButton>
+
+// A tool-bar button whose whole look comes from three pictures named after
+// one base name N: N.png, N-pressed.png (menu open) and N-D.png (hovered).
+class CToolButton : public QToolButton
+{
+    Q_OBJECT
+public:
+    explicit CToolButton(QWidget* parent);
+    CToolButton(const QString& iconName, int width, int height);
+    CToolButton(const QString& iconName, bool checkable, int width, int height);
+    CToolButton(const QString& iconName, bool checkable, bool checked, int width, int height);
+
+    void setIconName(const QString& iconName);
+};
+
+// The style sheet a skinned button gets for base name N.
+QString skinStyleSheet(const QString& iconName);
+
+#endif

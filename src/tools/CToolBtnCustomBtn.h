@@ -1,0 +1,29 @@
+#ifndef KEL_TOOLS_CTOOLBTNCUSTOMBTN_H
+#define KEL_TOOLS_CTOOLBTNCUSTOMBTN_H
+
+#include <QToolButton>
+#include <QBasicTimer>
+
+class CToolBtnCustomBtn : public QToolButton
+{
+    Q_OBJECT
+public:
+    CToolBtnCustomBtn(const QString& iconName, int width, int height);
+
+    void changeIcon(const QString& name);
+    void setIconName(const QString& name);
+
+public Q_SLOTS:
+    void sl_press();
+    void sl_clickTool();
+
+protected:
+    void timerEvent(QTimerEvent* e) override;
+
+public:
+    int m_nItemKind = 4;
+    QBasicTimer m_pressTimer;
+    QString m_strIconName;
+};
+
+#endif

@@ -1,0 +1,29 @@
+#ifndef KEL_TOOLS_CTOOLBTNKB_H
+#define KEL_TOOLS_CTOOLBTNKB_H
+
+#include "app/CToolButton.h"
+#include <QBasicTimer>
+
+class CToolBtnKB : public CToolButton
+{
+    Q_OBJECT
+public:
+    CToolBtnKB(const QString& iconName, int width, int height);
+
+    void changeIcon(const QString& name);
+    void setIconName(const QString& name);
+
+public Q_SLOTS:
+    void sl_press();
+    void sl_click();
+
+protected:
+    void timerEvent(QTimerEvent* e) override;
+
+public:
+    int m_nItemKind = 17;
+    QBasicTimer m_pressTimer;
+    QString m_strIconName;
+};
+
+#endif
