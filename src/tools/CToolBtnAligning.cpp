@@ -1,33 +1,18 @@
 #include "tools/CToolBtnAligning.h"
 
-#include "app/CToolButton.h"
-#include "app/Globals.h"
-#include "tools/CToolMgr.h"
-
-#include <QTimerEvent>
+#include "tools/CToolBtnWndAligning.h"
 
 CToolBtnAligning::CToolBtnAligning(const QString& iconName, int width, int height)
-    : QToolButton(nullptr)
-{
-    setFixedSize(width, height);
-    setIconName(iconName);
-    connect(this, &QToolButton::pressed, this, &CToolBtnAligning::sl_press);
-}
-
-void CToolBtnAligning::setIconName(const QString& name)
-{
-    setStyleSheet(skinStyleSheet(name));
-}
-
-void CToolBtnAligning::sl_press()
+    : CLayoutPopupBtn(iconName, width, height)
 {
 }
 
-void CToolBtnAligning::timerEvent(QTimerEvent* e)
+CToolPopupWnd* CToolBtnAligning::createPopup() const
 {
-    if (e->timerId() != m_pressTimer.timerId()) {
-        QToolButton::timerEvent(e);
-        return;
-    }
-    m_pressTimer.stop();
+    return new CToolBtnWndAligning(nullptr);
+}
+
+QString CToolBtnAligning::popupBackground() const
+{
+    return CToolBtnWndAligning::kBackground;
 }

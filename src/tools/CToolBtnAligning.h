@@ -1,25 +1,18 @@
 #ifndef KEL_TOOLS_CTOOLBTNALIGNING_H
 #define KEL_TOOLS_CTOOLBTNALIGNING_H
 
-#include <QToolButton>
-#include <QBasicTimer>
+#include "tools/CLayoutPopupBtn.h"
 
-class CToolBtnAligning : public QToolButton
+// The tool-bar button whose popup aligns the selected items.
+class CToolBtnAligning : public CLayoutPopupBtn
 {
     Q_OBJECT
 public:
     CToolBtnAligning(const QString& iconName, int width, int height);
 
-    void setIconName(const QString& name);
-
-public Q_SLOTS:
-    void sl_press();
-
 protected:
-    void timerEvent(QTimerEvent* e) override;
-
-public:
-    QBasicTimer m_pressTimer;
+    CToolPopupWnd* createPopup() const override;
+    QString popupBackground() const override;
 };
 
 #endif

@@ -1,25 +1,18 @@
 #ifndef KEL_TOOLS_CTOOLBTNARC_H
 #define KEL_TOOLS_CTOOLBTNARC_H
 
-#include <QToolButton>
-#include <QBasicTimer>
+#include "tools/CLayoutPopupBtn.h"
 
-class CToolBtnArc : public QToolButton
+// The tool-bar button whose popup bends the selected items into an arc.
+class CToolBtnArc : public CLayoutPopupBtn
 {
     Q_OBJECT
 public:
     CToolBtnArc(const QString& iconName, int width, int height);
 
-    void setIconName(const QString& name);
-
-public Q_SLOTS:
-    void sl_press();
-
 protected:
-    void timerEvent(QTimerEvent* e) override;
-
-public:
-    QBasicTimer m_pressTimer;
+    CToolPopupWnd* createPopup() const override;
+    QString popupBackground() const override;
 };
 
 #endif

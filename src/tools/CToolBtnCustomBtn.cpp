@@ -2,6 +2,8 @@
 
 #include "app/CToolButton.h"
 #include "app/Globals.h"
+#include "tools/CToolCustomBtnWnd.h"
+#include "tools/CToolCustomizeBtn.h"
 #include "tools/CToolMgr.h"
 
 #include <QTimerEvent>
@@ -30,10 +32,14 @@ void CToolBtnCustomBtn::setIconName(const QString& name)
 
 void CToolBtnCustomBtn::sl_press()
 {
+    m_pressTimer.start(300, this);
 }
 
 void CToolBtnCustomBtn::sl_clickTool()
 {
+    if (auto* tool = qobject_cast<CToolCustomizeBtn*>(g_pToolMgr->getTool(TOOL_CUSTOMIZEBTN)))
+        tool->m_nKind = m_nItemKind;
+    g_pToolMgr->setTool(TOOL_CUSTOMIZEBTN);
 }
 
 void CToolBtnCustomBtn::timerEvent(QTimerEvent* e)
@@ -43,4 +49,9 @@ void CToolBtnCustomBtn::timerEvent(QTimerEvent* e)
         return;
     }
     m_pressTimer.stop();
+    if (!isDown())
+        return;
+    auto* popup = new CToolCustomBtnWnd(nullptr);
+    popup->m_pOwner = this;
+    popup->showBeside(this, CToolCustomBtnWnd::kBackground);
 }

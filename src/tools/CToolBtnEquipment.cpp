@@ -2,9 +2,9 @@
 
 #include "app/CToolButton.h"
 #include "app/Globals.h"
+#include "tools/CToolElectScreen.h"
 #include "tools/CToolMgr.h"
 
-#include <QTimerEvent>
 
 CToolBtnEquipment::CToolBtnEquipment(const QString& iconName, int width, int height)
     : QToolButton(nullptr)
@@ -30,9 +30,13 @@ void CToolBtnEquipment::setIconName(const QString& name)
 
 void CToolBtnEquipment::sl_press()
 {
+    g_pToolMgr->setTool(TOOL_ELECTSCREEN);
 }
 
 void CToolBtnEquipment::sl_clickToolSeat()
 {
+    if (auto* tool = qobject_cast<CToolElectScreen*>(g_pToolMgr->getTool(TOOL_ELECTSCREEN)))
+        tool->m_nKind = m_nItemKind;
+    g_pToolMgr->setTool(TOOL_ELECTSCREEN);
 }
 

@@ -16,8 +16,6 @@ public Q_SLOTS:
     void sl_press();
     void sl_clickToolSeat();
 
-protected:
-
 public:
     int m_nItemKind = 2;
     QString m_strIconName;

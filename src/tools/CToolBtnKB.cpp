@@ -2,6 +2,8 @@
 
 #include "app/CToolButton.h"
 #include "app/Globals.h"
+#include "tools/CToolBtnWndKB.h"
+#include "tools/CToolKeyBoard.h"
 #include "tools/CToolMgr.h"
 
 #include <QTimerEvent>
@@ -30,10 +32,15 @@ void CToolBtnKB::setIconName(const QString& name)
 
 void CToolBtnKB::sl_press()
 {
+    m_pressTimer.start(300, this);
+    g_pToolMgr->setTool(TOOL_KEYBOARD);
 }
 
 void CToolBtnKB::sl_click()
 {
+    if (auto* tool = qobject_cast<CToolKeyBoard*>(g_pToolMgr->getTool(TOOL_KEYBOARD)))
+        tool->m_nKind = m_nItemKind;
+    g_pToolMgr->setTool(TOOL_KEYBOARD);
 }
 
 void CToolBtnKB::timerEvent(QTimerEvent* e)
@@ -43,4 +50,9 @@ void CToolBtnKB::timerEvent(QTimerEvent* e)
         return;
     }
     m_pressTimer.stop();
+    if (!isDown())
+        return;
+    auto* popup = new CToolBtnWndKB(nullptr);
+    popup->m_pOwner = this;
+    popup->showBeside(this, CToolBtnWndKB::kBackground);
 }

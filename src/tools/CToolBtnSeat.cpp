@@ -2,6 +2,7 @@
 
 #include "app/CToolButton.h"
 #include "app/Globals.h"
+#include "tools/CToolBtnWndSeat.h"
 #include "tools/CToolMgr.h"
 
 #include <QTimerEvent>
@@ -30,10 +31,13 @@ void CToolBtnSeat::setIconName(const QString& name)
 
 void CToolBtnSeat::sl_press()
 {
+    m_pressTimer.start(300, this);
+    g_pToolMgr->setTool(TOOL_SEAT);
 }
 
 void CToolBtnSeat::sl_clickToolSeat()
 {
+    g_pToolMgr->setTool(TOOL_SEAT);
 }
 
 void CToolBtnSeat::timerEvent(QTimerEvent* e)
@@ -43,4 +47,9 @@ void CToolBtnSeat::timerEvent(QTimerEvent* e)
         return;
     }
     m_pressTimer.stop();
+    if (!isDown())
+        return;
+    auto* popup = new CToolBtnWndSeat(nullptr);
+    popup->m_pOwner = this;
+    popup->showBeside(this, CToolBtnWndSeat::kBackground);
 }

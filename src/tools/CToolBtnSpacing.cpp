@@ -1,33 +1,18 @@
 #include "tools/CToolBtnSpacing.h"
 
-#include "app/CToolButton.h"
-#include "app/Globals.h"
-#include "tools/CToolMgr.h"
-
-#include <QTimerEvent>
+#include "tools/CToolBtnWndSpacing.h"
 
 CToolBtnSpacing::CToolBtnSpacing(const QString& iconName, int width, int height)
-    : QToolButton(nullptr)
-{
-    setFixedSize(width, height);
-    setIconName(iconName);
-    connect(this, &QToolButton::pressed, this, &CToolBtnSpacing::sl_press);
-}
-
-void CToolBtnSpacing::setIconName(const QString& name)
-{
-    setStyleSheet(skinStyleSheet(name));
-}
-
-void CToolBtnSpacing::sl_press()
+    : CLayoutPopupBtn(iconName, width, height)
 {
 }
 
-void CToolBtnSpacing::timerEvent(QTimerEvent* e)
+CToolPopupWnd* CToolBtnSpacing::createPopup() const
 {
-    if (e->timerId() != m_pressTimer.timerId()) {
-        QToolButton::timerEvent(e);
-        return;
-    }
-    m_pressTimer.stop();
+    return new CToolBtnWndSpacing(nullptr);
+}
+
+QString CToolBtnSpacing::popupBackground() const
+{
+    return CToolBtnWndSpacing::kBackground;
 }

@@ -1,31 +1,25 @@
 #include "tools/CToolRedoBtn.h"
 
-#include "app/CToolButton.h"
-
-#include <QTimerEvent>
+#include "scene/CActionHistory.h"
+#include "tools/CToolRedoWnd.h"
 
 CToolRedoBtn::CToolRedoBtn(const QString& iconName, int width, int height)
-    : QToolButton(nullptr)
+    : CHistoryStepBtn(iconName, width, height)
 {
-    setStyleSheet(skinStyleSheet(iconName));
-    setFixedSize(width, height);
     connect(this, &QToolButton::clicked, this, &CToolRedoBtn::sl_clickToolRedo);
-    connect(this, &QToolButton::pressed, this, &CToolRedoBtn::sl_press);
-}
-
-void CToolRedoBtn::sl_press()
-{
 }
 
 void CToolRedoBtn::sl_clickToolRedo()
 {
+    stepOnClick();
 }
 
-void CToolRedoBtn::timerEvent(QTimerEvent* e)
+void CToolRedoBtn::step(CActionHistory& history) const
 {
-    if (e->timerId() != m_pressTimer.timerId()) {
-        QToolButton::timerEvent(e);
-        return;
-    }
-    m_pressTimer.stop();
+    history.redo();
+}
+
+CHistoryStepWnd* CToolRedoBtn::createPopup()
+{
+    return new CToolRedoWnd(nullptr);
 }

@@ -1,31 +1,25 @@
 #include "tools/CToolUndoBtn.h"
 
-#include "app/CToolButton.h"
-
-#include <QTimerEvent>
+#include "scene/CActionHistory.h"
+#include "tools/CToolUndoWnd.h"
 
 CToolUndoBtn::CToolUndoBtn(const QString& iconName, int width, int height)
-    : QToolButton(nullptr)
+    : CHistoryStepBtn(iconName, width, height)
 {
-    setStyleSheet(skinStyleSheet(iconName));
-    setFixedSize(width, height);
     connect(this, &QToolButton::clicked, this, &CToolUndoBtn::sl_clickToolUndo);
-    connect(this, &QToolButton::pressed, this, &CToolUndoBtn::sl_press);
-}
-
-void CToolUndoBtn::sl_press()
-{
 }
 
 void CToolUndoBtn::sl_clickToolUndo()
 {
+    stepOnClick();
 }
 
-void CToolUndoBtn::timerEvent(QTimerEvent* e)
+void CToolUndoBtn::step(CActionHistory& history) const
 {
-    if (e->timerId() != m_pressTimer.timerId()) {
-        QToolButton::timerEvent(e);
-        return;
-    }
-    m_pressTimer.stop();
+    history.undo();
+}
+
+CHistoryStepWnd* CToolUndoBtn::createPopup()
+{
+    return new CToolUndoWnd(nullptr);
 }

@@ -1,26 +1,21 @@
 #ifndef KEL_TOOLS_CTOOLUNDOBTN_H
 #define KEL_TOOLS_CTOOLUNDOBTN_H
 
-#include <QBasicTimer>
-#include <QToolButton>
+#include "tools/CHistoryStepBtn.h"
 
-class CToolUndoBtn : public QToolButton
+// The undo button of the file tool bar.
+class CToolUndoBtn : public CHistoryStepBtn
 {
     Q_OBJECT
 public:
     CToolUndoBtn(const QString& iconName, int width, int height);
 
 public Q_SLOTS:
-    void sl_press();
     void sl_clickToolUndo();
 
 protected:
-    void timerEvent(QTimerEvent* e) override;
-
-public:
-    QWidget* m_pPopup = nullptr;
-    QBasicTimer m_pressTimer;
-    bool m_bStep = true;
+    void step(CActionHistory& history) const override;
+    CHistoryStepWnd* createPopup() override;
 };
 
 #endif
