@@ -4,6 +4,8 @@
 #include <QToolButton>
 #include <QBasicTimer>
 
+// Selects the custom-item tool with this button's own item kind; held for
+// 300 ms it opens the choice of item.
 class CToolBtnCustomBtn : public QToolButton
 {
     Q_OBJECT

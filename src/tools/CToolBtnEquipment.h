@@ -3,6 +3,7 @@
 
 #include <QToolButton>
 
+// Selects the name-screen tool; it has no choices to offer.
 class CToolBtnEquipment : public QToolButton
 {
     Q_OBJECT

@@ -4,6 +4,8 @@
 #include "app/CToolButton.h"
 #include <QBasicTimer>
 
+// Selects the keypad tool with this button's own keypad kind; held for
+// 300 ms it opens the choice of keypad.
 class CToolBtnKB : public CToolButton
 {
     Q_OBJECT

@@ -4,6 +4,8 @@
 #include <QToolButton>
 #include <QBasicTimer>
 
+// Selects the seat tool on a press and a click; held for 300 ms it opens
+// the choice between microphone seats and name-screen texts.
 class CToolBtnSeat : public QToolButton
 {
     Q_OBJECT
