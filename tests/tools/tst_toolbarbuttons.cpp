@@ -96,6 +96,17 @@ QStringList skinFiles(const QString& base)
     return {base + QStringLiteral(".png"), base + QStringLiteral("-pressed.png"), base + QStringLiteral("-D.png")};
 }
 
+// Marks every text it is asked for with the context it was asked in.
+class ContextMarker : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return QLatin1String(context) + QLatin1Char('|') + QString::fromUtf8(source);
+    }
+};
+
 // Every picture a style sheet names.
 QStringList urlsOf(const QString& styleSheet)
 {
@@ -339,6 +350,32 @@ private Q_SLOTS:
         }
         QCOMPARE(pictures, 9 * 3 + 6);
         qDeleteAll(widgets);
+    }
+
+    void rowsAreTranslatedInTheirPopupsContext()
+    {
+        ContextMarker marker;
+        QCoreApplication::installTranslator(&marker);
+        g_pUserMgr->m_nCurrentMode = USER_EDIT;
+        CToolBtnWndSeat seat(nullptr);
+        CToolBtnWndKB keypad(nullptr);
+        CToolCustomBtnWnd custom(nullptr);
+        CToolBtnWndAligning align(nullptr);
+        CToolBtnWndSpacing spacing(nullptr);
+        CToolBtnWndArc arc(nullptr);
+        pushSteps(1);
+        CToolUndoWnd undo(nullptr);
+        QCoreApplication::removeTranslator(&marker);
+
+        QCOMPARE(seat.model()->item(0)->text(), QStringLiteral("CToolBtnWndSeat|Microphone Control Tool"));
+        // Where a row has a display text, that is what it shows.
+        QCOMPARE(keypad.model()->item(1)->text(), QStringLiteral("CToolBtnWndKB|Camera recorder Control Tools"));
+        QCOMPARE(custom.model()->item(3)->text(), QStringLiteral("CToolCustomBtnWnd|PDF Tool"));
+        QCOMPARE(align.model()->item(5)->text(), QStringLiteral("CToolBtnWndAligning|HRight Alignment"));
+        QCOMPARE(spacing.model()->item(7)->text(), QStringLiteral("CToolBtnWndSpacing|HSpacing Alignment"));
+        QCOMPARE(arc.model()->item(12)->text(), QStringLiteral("CToolBtnWndArc|Bottom Radian 45'"));
+        // The steps show the commands' own texts.
+        QCOMPARE(undo.model()->item(0)->text(), QStringLiteral("step 1"));
     }
 
     // --- tool buttons ---
@@ -713,17 +750,22 @@ private Q_SLOTS:
             QCOMPARE(popup->model()->item(r)->text(), QStringLiteral("step %1").arg(5 - r));
         QVERIFY(m_log.isEmpty()); // the hold performed nothing
 
+        QPointer<CToolUndoWnd> guard(popup);
         clickRow(popup->listView(), 2);
-        flushDeletes();
-        QVERIFY(openPopups<CToolUndoWnd>().isEmpty());
+        // Only the teardown, no pass of the loop: the hold timer it restarted
+        // must not have fired before the click below.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(guard.isNull());
         QCOMPARE(b->m_pPopup, nullptr);
         QCOMPARE(m_log, QStringList({"undo step 5", "undo step 4", "undo step 3"}));
         QCOMPARE(scene()->m_history.index(), 2);
 
         // The teardown's click performed no step, nor does one right after it.
-        QTest::mouseRelease(b, Qt::LeftButton);
-        QTest::mouseClick(b, Qt::LeftButton);
+        QVERIFY(!b->m_bStep);
+        QVERIFY(b->m_pressTimer.isActive());
+        b->click();
         QCOMPARE(m_log.size(), 3);
+        QTest::mouseRelease(b, Qt::LeftButton);
         // Once the hold timer has passed with the button up, a click steps once.
         QTRY_VERIFY(b->m_bStep);
         QTest::mouseClick(b, Qt::LeftButton);
