@@ -63,13 +63,13 @@ static void runLayoutCommand(CCentralWidget* cw, Command command)
     for (QGraphicsItem* item : selection)
         cw->m_oldPos.insert(item, item->pos());
 
-    const bool alongX = LayoutGeometry::sortsByX(command);
     QList<QGraphicsItem*> sorted = selection;
-    std::sort(sorted.begin(), sorted.end(), alongX ? layoutXLessThan : layoutYLessThan);
+    std::sort(sorted.begin(), sorted.end(), LayoutGeometry::sortsByX(command) ? layoutXLessThan : layoutYLessThan);
 
     QVector<Box> boxes = boxesOf(sorted);
     const QList<int> entered = LayoutGeometry::apply(command, boxes);
     // One coordinate per item; the other one is never touched.
+    const bool alongX = LayoutGeometry::movesX(command);
     for (int i = 0; i < sorted.size(); ++i) {
         if (alongX)
             sorted[i]->setX(boxes[i].x);

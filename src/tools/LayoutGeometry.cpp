@@ -137,6 +137,18 @@ bool sortsByX(Command command)
     }
 }
 
+bool movesX(Command command)
+{
+    switch (command) {
+    case Command::HorizontallyCenter:
+        return false;
+    case Command::VerticalCenter:
+        return true;
+    default:
+        return sortsByX(command);
+    }
+}
+
 QList<int> apply(Command command, QVector<Box>& boxes)
 {
     const int n = int(boxes.size());

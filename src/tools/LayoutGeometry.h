@@ -43,6 +43,9 @@ constexpr double kArcPi = 3.1415926;
 int minimumSelection(Command command);
 // True when the command sorts by x, false when by y.
 bool sortsByX(Command command);
+// True when the command moves x, false when y. The two centre alignments
+// move across the axis they sort by.
+bool movesX(Command command);
 
 // Moves the boxes (sorted as sortsByX says, at least minimumSelection of
 // them) along the command's axis and returns the indexes of the boxes that
