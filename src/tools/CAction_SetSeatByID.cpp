@@ -5,6 +5,16 @@
 #include "scene/CArrangeSeat.h"
 #include "tools/ActionRefresh.h"
 
+namespace {
+
+// Only seats of the scene whose table is changed are entered into it.
+bool inScene(const CArrangeSeat* seat, const CArrangeScene* scene)
+{
+    return seat && seat->scene() == scene;
+}
+
+}
+
 CAction_SetSeatByID::CAction_SetSeatByID(const QList<Entry>& entries)
 {
     m_entries.reserve(entries.size());
@@ -20,7 +30,7 @@ void CAction_SetSeatByID::redo()
     if (!scene)
         return;
     for (const Held& e : m_entries) {
-        if (e.seat)
+        if (inScene(e.seat, scene))
             scene->setSeatId(e.newId, e.seat);
     }
     refreshPropertyPanel();
@@ -36,7 +46,7 @@ void CAction_SetSeatByID::undo()
     if (!scene)
         return;
     for (auto it = m_entries.crbegin(); it != m_entries.crend(); ++it) {
-        if (!it->seat)
+        if (!inScene(it->seat, scene))
             continue;
         scene->setSeatId(it->oldId, it->seat);
         // Without a holder this empties the new id's entry, which takes the
