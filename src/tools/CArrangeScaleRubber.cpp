@@ -43,7 +43,11 @@ void CArrangeScaleRubber::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     event->accept();
 }
 
+// The zoom tool takes the band away on its release. When the tool was
+// changed during the drag (Escape), nobody else would, and the band would
+// stay on the page swallowing clicks.
 void CArrangeScaleRubber::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
     event->accept();
+    deleteLater();
 }

@@ -1,13 +1,14 @@
 #ifndef KEL_TOOLS_CARRANGESCALERUBBER_H
 #define KEL_TOOLS_CARRANGESCALERUBBER_H
 
-#include <QGraphicsItem>
+#include <QGraphicsObject>
 
 // The translucent blue band of the zoom tool. It lies under the mouse from
 // the press on and takes the press itself, so neither the items under it nor
 // the view's rubber-band selection react to a zoom drag.
-class CArrangeScaleRubber : public QGraphicsItem
+class CArrangeScaleRubber : public QGraphicsObject
 {
+    Q_OBJECT
 public:
     CArrangeScaleRubber();
 

@@ -31,7 +31,7 @@ CToolScaleRubber::~CToolScaleRubber()
 
 void CToolScaleRubber::dropBand()
 {
-    delete m_pBand;
+    delete m_pBand.data();
     m_pBand = nullptr;
 }
 

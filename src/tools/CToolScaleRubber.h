@@ -3,7 +3,10 @@
 
 #include "tools/CTool.h"
 
-class CArrangeScaleRubber;
+#include "tools/CArrangeScaleRubber.h"
+
+#include <QPointer>
+
 class QSize;
 
 // Zooms the view to a dragged band ("Screen Enlarge").
@@ -23,7 +26,8 @@ public:
     // either direction or the view has no area.
     static int zoomForBand(const QSize& viewSize, double dx, double dy);
 
-    CArrangeScaleRubber* m_pBand;
+    // Guarded: the page holding the band may be closed during a drag.
+    QPointer<CArrangeScaleRubber> m_pBand;
 
 private:
     void dropBand();

@@ -145,6 +145,22 @@ private Q_SLOTS:
         }
     }
 
+    void bandLeftByAToolChangeGoesAway()
+    {
+        const int itemsBefore = int(scene()->items().size());
+        g_pToolMgr->setTool(TOOL_SCALERUBBER);
+        mousePress(view(), {100, 100}, Qt::LeftButton, Qt::LeftButton);
+        mouseMove(view(), {300, 250}, Qt::LeftButton);
+        QPointer<CArrangeScaleRubber> band = bandTool()->m_pBand.data();
+        QVERIFY(band);
+        // Escape during the drag: the release reaches another tool.
+        g_pToolMgr->setTool(TOOL_SELECT);
+        mouseRelease(view(), {300, 250}, Qt::LeftButton, Qt::NoButton);
+        QTRY_VERIFY(band.isNull());
+        QCOMPARE(int(scene()->items().size()), itemsBefore);
+        QCOMPARE(view()->m_nZoom, 150);
+    }
+
     void bandOnViewWithoutArea()
     {
         QCOMPARE(CToolScaleRubber::zoomForBand(QSize(0, 600), 200, 150), -1);
