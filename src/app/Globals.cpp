@@ -62,6 +62,7 @@ MainWindow* g_pMainWindow = nullptr;
 int g_nLanguage = 0;
 QGraphicsScene* g_pResultScene = nullptr;
 int g_nMaxSeatId = 1;
+int g_nNextSeatId = 1;
 
 void createGlobalObjects()
 {

@@ -66,6 +66,8 @@ extern QGraphicsScene* g_pResultScene;
 extern int g_itemIdCounter;
 extern int g_sceneIdCounter;
 extern int g_nMaxSeatId;
+// The seat number the seat-number cursor gives next, 1..4000.
+extern int g_nNextSeatId;
 
 // Creates the translator and the singletons in their fixed order. Called once,
 // right after the QApplication exists (timers, sockets and pixmaps need it).

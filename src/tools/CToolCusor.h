@@ -3,12 +3,32 @@
 
 #include "tools/CTool.h"
 
-// Gives the clicked seat the current seat number; the wheel changes the number.
+// The seat-number cursor ("Assign ID"): a left click on a seat gives it the
+// number g_nNextSeatId and counts on; the wheel changes the number.
 class CToolCusor : public CTool
 {
     Q_OBJECT
 public:
+    static constexpr int kMaxNumber = 4000;
+
     explicit CToolCusor(QObject* parent = nullptr);
+
+    void mousePressEvent(CArrangeView* view, QMouseEvent* event) override;
+    void mouseMoveEvent(CArrangeView* view, QMouseEvent* event) override;
+    void mouseReleaseEvent(CArrangeView* view, QMouseEvent* event) override;
+    void wheelEvent(CArrangeView* view, QWheelEvent* event) override;
+    void itemMousePressEvent(CArrangeItem* item, QGraphicsSceneMouseEvent* event) override;
+    void itemMouseMoveEvent(CArrangeItem* item, QGraphicsSceneMouseEvent* event) override;
+    void itemMouseReleaseEvent(CArrangeItem* item, QGraphicsSceneMouseEvent* event) override;
+
+    // The number after a wheel turn from `current`: 100 a step with Shift,
+    // else 1, up for a positive delta, down otherwise, held within 1..4000.
+    static int wheelStep(int current, int delta, bool shift);
+
+Q_SIGNALS:
+    // The number to give next changed; the main window redraws the cursor
+    // (MainWindow::sl_clickToolCusor).
+    void si_nextSeatIdChanged();
 };
 
 #endif
