@@ -40,6 +40,7 @@
 #include <QDockWidget>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -616,6 +617,49 @@ private Q_SLOTS:
         QCOMPARE(g_pMemberMgr->m_bShowName, shown);
         QCOMPARE(window()->m_pActDisplayName->text(),
                  shown ? QStringLiteral("Hide Person Name") : QStringLiteral("Display Person Name"));
+    }
+
+    // Without a test's answerer the question is a real box: the yes-role
+    // button first, Escape and closing count as the no-role button.
+    void realQuestionBox_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Yes") << "Yes" << true;
+        QTest::newRow("No") << "No" << false;
+        QTest::newRow("Escape") << "Escape" << false;
+        QTest::newRow("closed") << "close" << false;
+    }
+
+    void realQuestionBox()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, yes);
+        auto previous = setQuestionAnswerer(nullptr);
+        QStringList seen;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&]() {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            poll.stop();
+            seen << box->windowTitle() << box->informativeText();
+            for (QAbstractButton* b : box->buttons())
+                seen << b->text();
+            if (how == "Escape")
+                QTest::keyClick(box, Qt::Key_Escape);
+            else if (how == "close")
+                box->close();
+            for (QAbstractButton* b : box->buttons()) {
+                if (b->text() == how)
+                    b->click();
+            }
+        });
+        poll.start(10);
+        const bool answer = askYesNo(nullptr, "Prompt Dialog", "Are you want to load new template?", "Yes", "No");
+        setQuestionAnswerer(previous);
+        QCOMPARE(answer, yes);
+        QCOMPARE(seen, (QStringList{"Prompt Dialog", "Are you want to load new template?", "Yes", "No"}));
     }
 
     // After a language change the layout tab and every main seat page are
