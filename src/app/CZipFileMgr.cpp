@@ -495,12 +495,19 @@ QString CZipFileMgr::saveAs(const QString& folder) const
         ? QStringLiteral("KEL Project(*.kel)")
         : QStringLiteral("KEL Project(*.Ikel)");
     const QString caption = tr("Save As");
-    const QString chosen = saveFileChooser()
+    QString chosen = saveFileChooser()
         ? saveFileChooser()(caption, QStringLiteral("./"), filter)
         : QFileDialog::getSaveFileName(nullptr, caption, QStringLiteral("./"), filter, nullptr,
                                        QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty())
         return QString();
+    // The suffix tells the two kinds apart, so it follows the folder packed,
+    // whatever the filter offered; it is added before the overwrite question
+    // so that question is about the file really written.
+    const QString suffix = withSlash(folder) == withSlash(g_strInstallDir) ? QStringLiteral(".Ikel")
+                                                                          : QStringLiteral(".kel");
+    if (!chosen.endsWith(suffix, Qt::CaseInsensitive))
+        chosen += suffix;
     if (QFileInfo::exists(chosen)) {
         QMessageBox box;
         box.setWindowTitle(tr("Tips"));

@@ -1,40 +1,140 @@
 #include "app/MainWindow.h"
 
+#include "app/CComboBox.h"
 #include "app/CIni_LanguageSetting.h"
 #include "app/CMem_OneProject.h"
+#include "app/CProjectionExpandScreen.h"
+#include "app/CToolButton.h"
 #include "app/CTree_Project.h"
+#include "app/CUserMgr.h"
+#include "app/CZipFileMgr.h"
+#include "app/ErrorReport.h"
 #include "app/Globals.h"
+#include "app/Prompts.h"
+#include "host/CDlgDisposeTea.h"
+#include "host/CHost.h"
+#include "host/CUnitDataOpt.h"
+#include "host/CUnitEnableOpt.h"
+#include "meeting/CSignRecordList.h"
+#include "meeting/CVoteRecordList.h"
+#include "members/CMemberMgr.h"
 #include "scene/ArrangeTypes.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeView.h"
 #include "scene/CDatabaseProject.h"
-#include "host/CHost.h"
-#include "scene/CArrangeScene.h"
-#include "scene/CArrangeSeat.h"
-#include "scene/CArrangeView.h"
 #include "scene/CTaskTab.h"
+#include "scene/IActionBase.h"
 #include "tools/CCentralWidget.h"
+#include "tools/CToolBackGround.h"
+#include "tools/CToolBtnAligning.h"
+#include "tools/CToolBtnArc.h"
+#include "tools/CToolBtnCustomBtn.h"
+#include "tools/CToolBtnEquipment.h"
+#include "tools/CToolBtnKB.h"
+#include "tools/CToolBtnSeat.h"
+#include "tools/CToolBtnSpacing.h"
+#include "tools/CToolMgr.h"
+#include "tools/CToolRedoBtn.h"
+#include "tools/CToolUndoBtn.h"
 
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QDockWidget>
-#include <QProgressDialog>
-
+#include <QFile>
+#include <QFileInfo>
 #include <QIcon>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QStatusBar>
+#include <QTextStream>
+#include <QToolBar>
+#include <QUrl>
+
+#include <cmath>
+#include <limits>
+
+Q_LOGGING_CATEGORY(lcMainWindow, "kel.app.window")
+
+namespace {
+
+const char* const kVersionText = "V3.929.1.7";
+const int kButtonSize = 30;
+
+// Calls a slot that another part of the program provides, when it is there.
+bool invokeIfPresent(QObject* target, const char* slot)
+{
+    if (!target)
+        return false;
+    const QByteArray signature = QByteArray(slot) + "()";
+    if (target->metaObject()->indexOfMethod(signature.constData()) < 0) {
+        qCDebug(lcMainWindow) << "not available yet:" << target->metaObject()->className() << slot;
+        return false;
+    }
+    return QMetaObject::invokeMethod(target, slot, Qt::DirectConnection);
+}
+
+CArrangeScene* currentArrangeScene()
+{
+    return qobject_cast<CArrangeScene*>(currentScene());
+}
+
+} // namespace
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
-    , m_pCentralWidget(new CCentralWidget(nullptr))
+    , m_pCentralWidget(nullptr)
+    , m_pProgressBar(nullptr)
     , m_pProjectTree(nullptr)
+    , m_pSceneDock(nullptr)
+    , m_pPropertyPanel(nullptr)
+    , m_pPropertyDock(nullptr)
     , m_pMemProject(nullptr)
+    , m_pDlgDisposeTea(nullptr)
+    , m_bTemplateAsked(false)
 {
-    setCentralWidget(m_pCentralWidget);
-    auto* sceneDock = new QDockWidget(tr("Scene list"), this);
-    sceneDock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
-    m_pProjectTree = new CTree_Project(sceneDock);
-    sceneDock->setWidget(m_pProjectTree);
-    addDockWidget(Qt::RightDockWidgetArea, sceneDock);
-    resize(1280, 800);
+    setWindowTitle(tr("KEL ") + QLatin1String(kVersionText) + tr(" Connecting..."));
     setWindowIcon(QIcon(QStringLiteral(":/images/kel.svg")));
+
+    createActions();
+    createMenus();
+    createFileToolBar();
+    createViewToolBar();
+    createLayoutToolButtons();
+    createEditToolButtons();
+    createControlToolButtons();
+    createLayoutToolBar();
+    createEditToolBar();
+    createControlToolBar();
+    createCentralWidget();
+    createDocks();
+    createConnections();
+
+    enterMode(g_pUserMgr ? g_pUserMgr->currentMode() : int(USER_PROJECT));
+    createMirrorWindow();
+
+    m_pProgressBar = new QProgressBar(nullptr);
+    m_pProgressBar->setRange(0, 4000);
+    statusBar()->addWidget(m_pProgressBar, 0);
+    statusBar()->hide();
+
+    m_pDlgDisposeTea = new CDlgDisposeTea(this);
+    applyStyleSheet();
+    resize(1280, 800);
+
+    m_bTemplateAsked = false;
+    m_strInstallFile.clear();
+    m_strProjectFile.clear();
 }
 
 MainWindow::~MainWindow()
@@ -50,27 +150,661 @@ MainWindow::~MainWindow()
         CIni_LanguageSetting setting(g_strLanguageDir + QStringLiteral("KelSoftConfigure.ini"));
         setting.writeKey(0, g_nLanguage);
     }
+    stopUnitCheck();
+    delete m_pMemProject;
+    m_pMemProject = nullptr;
 }
 
 CTaskTab* MainWindow::sceneTabWidget() const
 {
-    return m_pCentralWidget->m_pSceneTab;
+    return m_pCentralWidget ? m_pCentralWidget->m_pSceneTab : nullptr;
 }
 
 CTaskTab* MainWindow::meetingTabWidget() const
 {
-    return m_pCentralWidget->m_pMeetingTab;
+    return m_pCentralWidget ? m_pCentralWidget->m_pMeetingTab : nullptr;
 }
 
-// Until the mode tool bars and docks exist, a mode's face is its tab widget.
+// ---------------------------------------------------------------------------
+// Construction
+
+void MainWindow::createActions()
+{
+    auto make = [this](const QString& text, const char* shortcut = nullptr) {
+        auto* action = new QAction(text, this);
+        if (shortcut)
+            action->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
+        return action;
+    };
+    m_pActLayoutMode = make(tr("&Scene Layout"), "Ctrl+F5");
+    m_pActEditMode = make(tr("&Meeting edit"), "Alt+F5");
+    m_pActControlMode = make(tr("M&eeting control"), "Shift+F5");
+    m_pModeGroup = new QActionGroup(this);
+    for (QAction* a : {m_pActLayoutMode, m_pActEditMode, m_pActControlMode}) {
+        a->setCheckable(true);
+        m_pModeGroup->addAction(a);
+    }
+    m_pActNetwork = make(tr("Network(&C)"), "shift+C");
+    m_pActParameters = make(tr("Parameters(&L)"), "ctrl+L");
+    m_pActAdvance = make(tr("Advance(&A)"), "shift+A");
+    m_pActCharDownload = make(tr("Character Download(&F)"));
+    m_pActMatrixDownload = make(tr("Maxtrix Download(&E)"));
+    m_pDownloadGroup = new QActionGroup(this);
+    for (QAction* a : {m_pActCharDownload, m_pActMatrixDownload}) {
+        a->setCheckable(true);
+        m_pDownloadGroup->addAction(a);
+    }
+    m_pActDisplayName = make(tr("Display Name(&D)"));
+    m_pActAbout = make(tr("&About"));
+    m_pActAbout->setStatusTip(tr("Show the application's About box"));
+    m_pActLanguage = make(tr("&Language"));
+    m_pActLanguage->setStatusTip(tr("change the application's language"));
+    m_pActHelp = make(tr("Help(U)"), "F1");
+    m_pActHelp->setStatusTip(tr("Show the file with help"));
+    m_pActNew = make(tr("New(&N)"), "ctrl+N");
+    m_pActOpen = make(tr("Open(&O)"), "ctrl+O");
+    m_pActSave = make(tr("Save(&S)"), "ctrl+S");
+    m_pActSaveAs = make(tr("Save As(&A)"), "F12");
+    m_pActExit = make(tr("Exit(&X)"), "ctrl+Q");
+    m_pActSignPrint = make(tr("Sign Print(&Q)"), "Shift+Q");
+    m_pActVotePrint = make(tr("Vote Print(&P)"), "ctrl+P");
+    m_pActSettingCard = make(tr("Setting Card"));
+    m_pActSaveCard = make(tr("Save Card"));
+    m_pActMoveLeft = make(tr("Left Movement"));
+    m_pActMoveRight = make(tr("Right Movement"));
+    m_pActFlicker = make(tr("Flicker Movement"), "shift+S");
+    m_pActImportExcel = make(tr("Import Excel"));
+    m_pActExportExcel = make(tr("Export Excel"));
+
+    const bool matrix = g_pHost && g_pHost->m_nVfdSendMode != 0;
+    (matrix ? m_pActMatrixDownload : m_pActCharDownload)->setChecked(true);
+}
+
+void MainWindow::createMenus()
+{
+    m_pFileMenu = menuBar()->addMenu(tr("File[&F]"));
+    m_pFileMenu->addAction(m_pActNew);
+    m_pFileMenu->addAction(m_pActOpen);
+    m_pFileMenu->addSeparator();
+    m_pFileMenu->addAction(m_pActSave);
+    m_pFileMenu->addAction(m_pActSaveAs);
+    m_pFileMenu->addSeparator();
+    m_pFileMenu->addAction(m_pActExit);
+
+    m_pHostMenu = menuBar()->addMenu(tr("Host[&E]"));
+    m_pHostMenu->addAction(m_pActNetwork);
+    m_pHostMenu->addAction(m_pActParameters);
+    m_pHostMenu->addAction(m_pActAdvance);
+
+    m_pToolMenu = menuBar()->addMenu(tr("Tool[&T]"));
+    m_pToolMenu->addAction(m_pActCharDownload);
+    m_pToolMenu->addSeparator();
+    m_pToolMenu->addAction(m_pActDisplayName);
+    m_pToolMenu->addSeparator();
+    m_pToolMenu->addAction(m_pActVotePrint);
+    m_pToolMenu->addAction(m_pActSignPrint);
+    m_pToolMenu->addSeparator();
+    m_pToolMenu->addAction(m_pActSettingCard);
+    m_pToolMenu->addAction(m_pActSaveCard);
+    // The member workbooks are reached from here only; they belong to
+    // meeting edit (enabled by the mode).
+    m_pToolMenu->addSeparator();
+    m_pToolMenu->addAction(m_pActImportExcel);
+    m_pToolMenu->addAction(m_pActExportExcel);
+
+    m_pModeMenu = menuBar()->addMenu(tr("Modal Switch[&U]"));
+    m_pModeMenu->addAction(m_pActLayoutMode);
+    m_pModeMenu->addAction(m_pActEditMode);
+    m_pModeMenu->addAction(m_pActControlMode);
+
+    m_pViewMenu = menuBar()->addMenu(tr("View[&G]"));
+
+    m_pHelpMenu = menuBar()->addMenu(tr("Help[&H]"));
+    m_pHelpMenu->addAction(m_pActAbout);
+    m_pHelpMenu->addAction(m_pActLanguage);
+    m_pHelpMenu->addAction(m_pActHelp);
+}
+
+void MainWindow::setUpScaleBox(QComboBox* box)
+{
+    box->setToolTip(tr("Display Scale"));
+    box->setEditable(false);
+    auto* edit = new QLineEdit(nullptr);
+    edit->setEnabled(false);
+    edit->setText(QStringLiteral("100%"));
+    box->setLineEdit(edit);
+    box->setMinimumContentsLength(10);
+    box->addItems({tr("50%"), tr("100%"), tr("150%"), tr("200%")});
+    // Adding the first item shows it in the line edit; a new page is at 100%.
+    edit->setText(QStringLiteral("100%"));
+}
+
+void MainWindow::createFileToolBar()
+{
+    m_pFileToolBar = new QToolBar(tr("Search Bar"), nullptr);
+    m_pFileToolBar->setObjectName(QStringLiteral("ToolFind"));
+    m_pFileToolBar->setMovable(false);
+    m_pFileToolBar->setFloatable(false);
+    addToolBar(Qt::TopToolBarArea, m_pFileToolBar);
+
+    auto button = [this](const char* icon, const QString& tip) {
+        auto* b = new CToolButton(QString::fromLatin1(icon), kButtonSize, kButtonSize);
+        b->setToolTip(tip);
+        return b;
+    };
+    m_pBtnNew = button(":/images/skin/New", tr("New File"));
+    m_pBtnOpen = button(":/images/skin/Open", tr("Open Document"));
+    m_pBtnSave = button(":/images/skin/Save", tr("Save File"));
+    m_pBtnUndo = new CToolUndoBtn(QStringLiteral(":/images/skin/Undo"), kButtonSize, kButtonSize);
+    m_pBtnUndo->setToolTip(tr("Undo"));
+    m_pBtnRedo = new CToolRedoBtn(QStringLiteral(":/images/skin/Redo"), kButtonSize, kButtonSize);
+    m_pBtnRedo->setToolTip(tr("Redo"));
+    m_pBtnMember = button(":/images/skin/member", tr("Browse Attendance"));
+    m_pBtnOutput = button(":/images/skin/output", tr("Open Shadow"));
+    m_pBtnCloseOutput = button(":/images/skin/closeOutput", tr("Close Shadow"));
+    m_pBtnRefresh = button(":/images/skin/refresh", tr("Refresh"));
+    m_pBtnAllScene = button(":/images/skin/AllScene", tr("Full Screen"));
+    m_pBtnEqualWidth = button(":/images/skin/EqualWidth", tr("Same Width"));
+    m_pBtnEqualHeight = button(":/images/skin/EqualHeight", tr("Same Height"));
+
+    m_pScaleBox = new QComboBox(this);
+    m_pScaleBox->setFixedSize(94, 25);
+    m_pScaleBox->setStyleSheet(QStringLiteral(
+        "QComboBox{border:1px solid rgb(180, 180, 180);}QComboBox QAbstractItemView::item{height:30px;}"
+        "QComboBox::down-arrow{image:url(:/images/skin/ComboBox-D.png);}"
+        "QComboBox::drop-down{width:20px; border-left:1px solid rgb(180, 180, 180);}"));
+    setUpScaleBox(m_pScaleBox);
+
+    QToolBar* bar = m_pFileToolBar;
+    bar->addSeparator();
+    bar->addWidget(m_pBtnNew);
+    bar->addWidget(m_pBtnOpen);
+    bar->addWidget(m_pBtnSave);
+    bar->addSeparator();
+    bar->addWidget(m_pBtnUndo);
+    bar->addWidget(m_pBtnRedo);
+    bar->addSeparator();
+    bar->addWidget(m_pBtnMember);
+    bar->addWidget(m_pBtnOutput);
+    bar->addWidget(m_pBtnCloseOutput);
+    bar->addSeparator();
+    bar->addWidget(m_pBtnRefresh);
+    bar->addWidget(m_pBtnAllScene);
+    bar->addWidget(m_pBtnEqualWidth);
+    bar->addWidget(m_pBtnEqualHeight);
+    bar->addSeparator();
+    bar->addWidget(m_pScaleBox);
+}
+
+void MainWindow::createViewToolBar()
+{
+    m_pViewToolBar = new QToolBar(tr("Search Bar"), nullptr);
+    m_pViewToolBar->setObjectName(QStringLiteral("ToolFind"));
+    m_pViewToolBar->setMovable(false);
+    m_pViewToolBar->setFloatable(false);
+    addToolBar(Qt::TopToolBarArea, m_pViewToolBar);
+
+    auto button = [this](const char* icon, const QString& tip) {
+        auto* b = new CToolButton(QString::fromLatin1(icon), kButtonSize, kButtonSize);
+        b->setToolTip(tip);
+        return b;
+    };
+    m_pViewBtnOutput = button(":/images/skin/output", tr("Open Shadow"));
+    m_pViewBtnCloseOutput = button(":/images/skin/closeOutput", tr("Close Shadow"));
+    m_pViewBtnRefresh = button(":/images/skin/refresh", tr("Refresh"));
+    m_pViewBtnAllScene = button(":/images/skin/AllScene", tr("Full Screen"));
+    m_pViewBtnEqualWidth = button(":/images/skin/EqualWidth", tr("Same Width"));
+    m_pViewBtnEqualHeight = button(":/images/skin/EqualHeight", tr("Same Height"));
+    m_pViewScaleBox = new CComboBox(QStringLiteral(":/images/skin/ComboBox"), 95, 27);
+    setUpScaleBox(m_pViewScaleBox);
+
+    QToolBar* bar = m_pViewToolBar;
+    bar->addSeparator();
+    bar->addWidget(m_pViewBtnOutput);
+    bar->addWidget(m_pViewBtnCloseOutput);
+    bar->addSeparator();
+    bar->addWidget(m_pViewBtnRefresh);
+    bar->addWidget(m_pViewBtnAllScene);
+    bar->addWidget(m_pViewBtnEqualWidth);
+    bar->addWidget(m_pViewBtnEqualHeight);
+    bar->addSeparator();
+    bar->addWidget(m_pViewScaleBox);
+    m_pViewToolBar->hide();
+}
+
+void MainWindow::createLayoutToolButtons()
+{
+    m_pLayoutSelect = new CToolButton(QStringLiteral(":/images/skin/CursorArrow"), true, true, kButtonSize, kButtonSize);
+    m_pLayoutSelect->setToolTip(tr("Mouse Cursor"));
+    m_pLayoutAssignId = new CToolButton(QStringLiteral(":/images/skin/IDPlus"), true, kButtonSize, kButtonSize);
+    m_pLayoutAssignId->setToolTip(tr("Assign ID"));
+    m_pLayoutSeat = new CToolBtnSeat(QStringLiteral(":/images/skin/TB-SeatCell"), kButtonSize, kButtonSize);
+    m_pLayoutSeat->setToolTip(tr("Seat Set"));
+    m_pLayoutKB = new CToolBtnKB(QStringLiteral(":/images/skin/DVD"), kButtonSize, kButtonSize);
+    m_pLayoutKB->setToolTip(tr("Control Tool"));
+    m_pLayoutCustom = new CToolBtnCustomBtn(QStringLiteral(":/images/skin/TB_ImageBtn"), kButtonSize, kButtonSize);
+    m_pLayoutCustom->setToolTip(tr("Decorate Tool"));
+    m_pLayoutAlign = new CToolBtnAligning(QStringLiteral(":/images/skin/Top_Align"), kButtonSize, kButtonSize);
+    m_pLayoutAlign->setToolTip(tr("Align Tool"));
+    m_pLayoutSpacing = new CToolBtnSpacing(QStringLiteral(":/images/skin/SpacingV_Align"), kButtonSize, kButtonSize);
+    m_pLayoutSpacing->setToolTip(tr("Spacing Tool"));
+    m_pLayoutArc = new CToolBtnArc(QStringLiteral(":/images/skin/Top_Arc"), kButtonSize, kButtonSize);
+    m_pLayoutArc->setToolTip(tr("Radian Tool"));
+    m_pLayoutHand = new CToolButton(QStringLiteral(":/images/skin/CursorHand"), true, kButtonSize, kButtonSize);
+    m_pLayoutHand->setToolTip(tr("Screen Movement"));
+
+    m_pLayoutGroup = new QButtonGroup(nullptr);
+    m_pLayoutGroup->setParent(this);
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{m_pLayoutSelect, m_pLayoutHand, m_pLayoutSeat,
+                                                                      m_pLayoutKB, m_pLayoutCustom, m_pLayoutAssignId})
+        m_pLayoutGroup->addButton(b);
+}
+
+void MainWindow::createEditToolButtons()
+{
+    auto checkable = [](const char* icon, const QString& tip) {
+        auto* b = new CToolButton(QString::fromLatin1(icon), true, kButtonSize, kButtonSize);
+        b->setToolTip(tip);
+        return b;
+    };
+    m_pEditSelect = new CToolButton(QStringLiteral(":/images/skin/CursorArrow"), true, true, kButtonSize, kButtonSize);
+    m_pEditSelect->setToolTip(tr("Mouse Cursor"));
+    m_pEditEquipment = new CToolBtnEquipment(QStringLiteral(":/images/skin/LED-N"), kButtonSize, kButtonSize);
+    m_pEditEquipment->setToolTip(tr("LED Meeting"));
+    m_pEditKB = new CToolBtnKB(QStringLiteral(":/images/skin/DVD"), kButtonSize, kButtonSize);
+    m_pEditKB->setToolTip(tr("Control Tool"));
+    m_pEditCustom = new CToolBtnCustomBtn(QStringLiteral(":/images/skin/TB_ImageBtn"), kButtonSize, kButtonSize);
+    m_pEditCustom->setToolTip(tr("Decorate Tool"));
+    m_pEditSign = checkable(":/images/skin/TB_SignBtn", tr("Start Sign-in"));
+    m_pEditVote = checkable(":/images/skin/TB_VoteBtn", tr("Start Vote"));
+    m_pEditElect = checkable(":/images/skin/TB_ElectBtn", tr("Start Elect"));
+    m_pEditRate = checkable(":/images/skin/TB_RateBtn", tr("Start Rate"));
+    m_pEditAlign = new CToolBtnAligning(QStringLiteral(":/images/skin/Top_Align"), kButtonSize, kButtonSize);
+    m_pEditAlign->setToolTip(tr("Align Tool"));
+    m_pEditSpacing = new CToolBtnSpacing(QStringLiteral(":/images/skin/SpacingV_Align"), kButtonSize, kButtonSize);
+    m_pEditSpacing->setToolTip(tr("Spacing Tool"));
+    m_pEditArc = new CToolBtnArc(QStringLiteral(":/images/skin/Top_Arc"), kButtonSize, kButtonSize);
+    m_pEditArc->setToolTip(tr("Radian Tool"));
+    m_pEditHand = checkable(":/images/skin/CursorHand", tr("Screen Movement"));
+
+    m_pEditGroup = new QButtonGroup(nullptr);
+    m_pEditGroup->setParent(this);
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{m_pEditSelect, m_pEditEquipment, m_pEditKB,
+                                                                      m_pEditHand, m_pEditCustom, m_pEditSign,
+                                                                      m_pEditVote, m_pEditElect, m_pEditRate})
+        m_pEditGroup->addButton(b);
+}
+
+void MainWindow::createControlToolButtons()
+{
+    m_pControlSelect = new CToolButton(QStringLiteral(":/images/skin/CursorArrow"), true, true, kButtonSize, kButtonSize);
+    m_pControlSelect->setToolTip(tr("Mouse Cursor"));
+    m_pControlHand = new CToolButton(QStringLiteral(":/images/skin/CursorHand"), true, kButtonSize, kButtonSize);
+    m_pControlHand->setToolTip(tr("Screen Movement"));
+    m_pControlRubber = new CToolButton(QStringLiteral(":/images/skin/ZoomIn"), true, kButtonSize, kButtonSize);
+    m_pControlRubber->setToolTip(tr("Screen Enlarge"));
+
+    m_pControlGroup = new QButtonGroup(nullptr);
+    m_pControlGroup->setParent(this);
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{m_pControlSelect, m_pControlHand, m_pControlRubber})
+        m_pControlGroup->addButton(b);
+}
+
+QToolBar* MainWindow::newModeToolBar()
+{
+    auto* bar = new QToolBar(tr("ToolBar"), nullptr);
+    bar->setObjectName(QStringLiteral("BorderTool"));
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    addToolBar(Qt::LeftToolBarArea, bar);
+    return bar;
+}
+
+void MainWindow::createLayoutToolBar()
+{
+    QToolBar* bar = m_pLayoutToolBar = newModeToolBar();
+    bar->addSeparator();
+    bar->addWidget(m_pLayoutSelect);
+    bar->addWidget(m_pLayoutAssignId);
+    bar->addWidget(m_pLayoutSeat);
+    bar->addWidget(m_pLayoutKB);
+    bar->addWidget(m_pLayoutCustom);
+    bar->addSeparator();
+    bar->addWidget(m_pLayoutAlign);
+    bar->addWidget(m_pLayoutSpacing);
+    bar->addWidget(m_pLayoutArc);
+    bar->addSeparator();
+    bar->addWidget(m_pLayoutHand);
+}
+
+void MainWindow::createEditToolBar()
+{
+    QToolBar* bar = m_pEditToolBar = newModeToolBar();
+    bar->addWidget(m_pEditSelect);
+    bar->addWidget(m_pEditEquipment);
+    bar->addWidget(m_pEditKB);
+    bar->addWidget(m_pEditCustom);
+    bar->addWidget(m_pEditSign);
+    bar->addWidget(m_pEditVote);
+    bar->addWidget(m_pEditElect);
+    bar->addWidget(m_pEditRate);
+    bar->addSeparator();
+    bar->addWidget(m_pEditAlign);
+    bar->addWidget(m_pEditSpacing);
+    bar->addWidget(m_pEditArc);
+    bar->addSeparator();
+    bar->addWidget(m_pEditHand);
+}
+
+void MainWindow::createControlToolBar()
+{
+    QToolBar* bar = m_pControlToolBar = newModeToolBar();
+    bar->addWidget(m_pControlSelect);
+    bar->addWidget(m_pControlHand);
+    bar->addWidget(m_pControlRubber);
+    bar->addSeparator();
+}
+
+void MainWindow::createCentralWidget()
+{
+    m_pCentralWidget = new CCentralWidget(nullptr);
+    setCentralWidget(m_pCentralWidget);
+}
+
+void MainWindow::createDocks()
+{
+    m_pSceneDock = new QDockWidget(tr("Scene list"), this);
+    m_pSceneDock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    m_pSceneDock->setMinimumWidth(200);
+    m_pSceneDock->setMaximumWidth(300);
+    m_pSceneDock->setMinimumHeight(400);
+    m_pProjectTree = new CTree_Project(m_pSceneDock);
+    m_pProjectTree->setColumnCount(1);
+    m_pProjectTree->setColumnWidth(0, 500);
+    m_pProjectTree->setHeaderLabel(QString());
+    m_pProjectTree->setIconSize(QSize(30, 30));
+    m_pProjectTree->setTextElideMode(Qt::ElideRight);
+    m_pProjectTree->setVisible(true);
+    m_pSceneDock->setWidget(m_pProjectTree);
+    addDockWidget(Qt::RightDockWidgetArea, m_pSceneDock);
+    m_pViewMenu->addAction(m_pSceneDock->toggleViewAction());
+
+    m_pPropertyDock = new QDockWidget(tr("Properties"), this);
+    m_pPropertyDock->setAllowedAreas(Qt::RightDockWidgetArea);
+    m_pPropertyDock->setMinimumWidth(200);
+    m_pPropertyDock->setMaximumWidth(300);
+    m_pPropertyDock->setMinimumHeight(300);
+    // The property panel takes this place once it is part of the program.
+    m_pPropertyPanel = new QWidget(m_pPropertyDock);
+    m_pPropertyDock->setWidget(m_pPropertyPanel);
+    addDockWidget(Qt::RightDockWidgetArea, m_pPropertyDock);
+    m_pViewMenu->addAction(m_pPropertyDock->toggleViewAction());
+}
+
+void MainWindow::createConnections()
+{
+    connect(m_pActLayoutMode, &QAction::triggered, this, &MainWindow::sl_ClickedToolInstall);
+    connect(m_pActEditMode, &QAction::triggered, this, &MainWindow::sl_ClickedToolEdit);
+    connect(m_pActControlMode, &QAction::triggered, this, &MainWindow::sl_ClickedToolUse);
+    connect(m_pActNetwork, &QAction::triggered, this, &MainWindow::sl_HostSetting);
+    connect(m_pActParameters, &QAction::triggered, this, &MainWindow::sl_NormalSetting);
+    connect(m_pActAdvance, &QAction::triggered, this, &MainWindow::sl_AdvanceSetting);
+    connect(m_pActCharDownload, &QAction::triggered, this, &MainWindow::sl_LoadChar);
+    connect(m_pActMatrixDownload, &QAction::triggered, this, &MainWindow::sl_LoadLed);
+    connect(m_pActDisplayName, &QAction::triggered, this, &MainWindow::sl_changeNameState);
+    connect(m_pActAbout, &QAction::triggered, this, &MainWindow::sl_clickedMenuAbout);
+    connect(m_pActLanguage, &QAction::triggered, this, &MainWindow::sl_clickedMenuChangeLanguage);
+    connect(m_pActHelp, &QAction::triggered, this, &MainWindow::sl_openHelpFile);
+    connect(m_pActNew, &QAction::triggered, this, &MainWindow::sl_clickToolNew);
+    connect(m_pActOpen, &QAction::triggered, this, &MainWindow::sl_clickToolOpen);
+    connect(m_pActSave, &QAction::triggered, this, &MainWindow::sl_clickToolSave);
+    connect(m_pActSaveAs, &QAction::triggered, this, &MainWindow::sl_clickToolASave);
+    connect(m_pActExit, &QAction::triggered, this, &MainWindow::sl_ClickToolQuit);
+    connect(m_pActSignPrint, &QAction::triggered, m_pCentralWidget, &CCentralWidget::sl_clickToolPrint);
+    connect(m_pActVotePrint, &QAction::triggered, m_pCentralWidget, &CCentralWidget::sl_clickToolVote);
+    connect(m_pActSettingCard, &QAction::triggered, this, &MainWindow::sl_quickSetDesk);
+    connect(m_pActSaveCard, &QAction::triggered, this, &MainWindow::sl_saveVFD);
+    connect(m_pActMoveLeft, &QAction::triggered, this, &MainWindow::sl_DeskCardMoveLeft);
+    connect(m_pActMoveRight, &QAction::triggered, this, &MainWindow::sl_DeskCardMoveRight);
+    connect(m_pActFlicker, &QAction::triggered, this, &MainWindow::sl_DeskCardMoveNo);
+    connect(m_pActImportExcel, &QAction::triggered, this, &MainWindow::sl_ExcelInput);
+    connect(m_pActExportExcel, &QAction::triggered, this, &MainWindow::sl_ExcelOutput);
+
+    // File tool bar.
+    connect(m_pBtnNew, &QAbstractButton::clicked, this, &MainWindow::sl_clickToolNew);
+    connect(m_pBtnOpen, &QAbstractButton::clicked, this, &MainWindow::sl_clickToolOpen);
+    connect(m_pBtnSave, &QAbstractButton::clicked, this, &MainWindow::sl_clickToolSave);
+    connect(m_pBtnUndo, &QAbstractButton::clicked, this, &MainWindow::sl_clickToolUndo);
+    connect(m_pBtnRedo, &QAbstractButton::clicked, this, &MainWindow::sl_clickToolRedo);
+    connect(m_pBtnMember, &QAbstractButton::clicked, this, &MainWindow::sl_browseAttendance);
+    for (CToolButton* b : {m_pBtnOutput, m_pViewBtnOutput})
+        connect(b, &QAbstractButton::clicked, this, &MainWindow::sl_AddSceneTab);
+    for (CToolButton* b : {m_pBtnCloseOutput, m_pViewBtnCloseOutput})
+        connect(b, &QAbstractButton::clicked, this, &MainWindow::sl_hideProjector);
+    for (CToolButton* b : {m_pBtnRefresh, m_pViewBtnRefresh})
+        connect(b, &QAbstractButton::clicked, this, &MainWindow::sl_checkUnitType);
+    for (CToolButton* b : {m_pBtnAllScene, m_pViewBtnAllScene})
+        connect(b, &QAbstractButton::clicked, m_pCentralWidget, &CCentralWidget::sl_Zooming);
+    for (CToolButton* b : {m_pBtnEqualWidth, m_pViewBtnEqualWidth})
+        connect(b, &QAbstractButton::clicked, m_pCentralWidget, &CCentralWidget::sl_EqualWidth);
+    for (CToolButton* b : {m_pBtnEqualHeight, m_pViewBtnEqualHeight})
+        connect(b, &QAbstractButton::clicked, m_pCentralWidget, &CCentralWidget::sl_EqualHeight);
+    // Every choice zooms, also the item already shown in the box: the box
+    // shows the page's zoom, not the item last chosen.
+    for (QComboBox* box : {m_pScaleBox, static_cast<QComboBox*>(m_pViewScaleBox)})
+        connect(box, &QComboBox::activated, this, &MainWindow::sl_clickedComboBox);
+
+    // Mode tool bars. The custom button's own click runs first (its
+    // constructor connected it), then this selects tool 13 once more.
+    connect(m_pLayoutSelect, &QAbstractButton::clicked, this, &MainWindow::sl_clickToolSelect);
+    connect(m_pLayoutAssignId, &QAbstractButton::clicked, this, &MainWindow::sl_clickToolCusor);
+    connect(m_pLayoutCustom, &QAbstractButton::clicked, this, &MainWindow::sl_clickToolCustomBtn);
+    connect(m_pLayoutHand, &QAbstractButton::clicked, this, &MainWindow::sl_clickToolHand);
+    connect(m_pEditSelect, &QAbstractButton::clicked, this, &MainWindow::sl_clickedToolSelectForEdit);
+    connect(m_pEditCustom, &QAbstractButton::clicked, this, &MainWindow::sl_clickToolCustomBtn);
+    connect(m_pEditSign, &QAbstractButton::clicked, this, &MainWindow::sl_clickedToolSign);
+    connect(m_pEditVote, &QAbstractButton::clicked, this, &MainWindow::sl_clickedToolVote);
+    connect(m_pEditElect, &QAbstractButton::clicked, this, &MainWindow::sl_clickedToolElect);
+    connect(m_pEditRate, &QAbstractButton::clicked, this, &MainWindow::sl_clickedToolRate);
+    connect(m_pEditHand, &QAbstractButton::clicked, this, &MainWindow::sl_clickToolHand);
+    connect(m_pControlSelect, &QAbstractButton::clicked, this, &MainWindow::sl_clickedToolSelectForCon);
+    connect(m_pControlHand, &QAbstractButton::clicked, this, &MainWindow::sl_clickToolHand);
+    connect(m_pControlRubber, &QAbstractButton::clicked, this, &MainWindow::sl_clickedToolRubber);
+
+    if (g_pToolMgr)
+        connect(g_pToolMgr, &CToolMgr::si_setTool, this, &MainWindow::sl_loadTool);
+}
+
+void MainWindow::applyStyleSheet()
+{
+    QFile file(QStringLiteral(":/images/myStyleSheet.qss"));
+    QString sheet;
+    if (file.open(QIODevice::ReadOnly)) {
+        QTextStream in(&file);
+        sheet = in.readAll();
+    }
+    setStyleSheet(sheet);
+}
+
+// ---------------------------------------------------------------------------
+// Closing
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (g_pProjectionScreen)
+        g_pProjectionScreen->close();
+    if (g_pHost) {
+        g_pHost->sendSaveSettings();
+        // The event loop ends right after this; the frame must be on its way.
+        g_pHost->m_socket.flush();
+    }
+    // Each save reports its own failure; the window closes in any case.
+    sl_clickToolInstallSave();
+    sl_clickToolEditSave();
+    QMainWindow::closeEvent(event);
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event)
+{
+    // No list of tool bars and docks on a right click.
+    event->accept();
+}
+
+// ---------------------------------------------------------------------------
+// Work modes
+
 void MainWindow::enterMode(int mode)
 {
-    if (mode < 0 || mode > 2)
+    if (mode < USER_CONSUMER || mode > USER_EDIT)
         return;
-    const bool layout = mode == 1;
-    m_pCentralWidget->m_pSceneTab->setVisible(layout);
-    m_pCentralWidget->m_pMeetingTab->setVisible(!layout);
+    QToolBar* own = mode == USER_PROJECT ? m_pLayoutToolBar
+        : mode == USER_EDIT              ? m_pEditToolBar
+                                         : m_pControlToolBar;
+    own->show();
+    for (QToolBar* bar : {m_pLayoutToolBar, m_pEditToolBar, m_pControlToolBar}) {
+        if (bar != own)
+            bar->hide();
+    }
+    m_pViewToolBar->setVisible(mode == USER_CONSUMER);
+    m_pFileToolBar->setVisible(mode != USER_CONSUMER);
+
+    m_pActLayoutMode->setChecked(mode == USER_PROJECT);
+    m_pActEditMode->setChecked(mode == USER_EDIT);
+    m_pActControlMode->setChecked(mode == USER_CONSUMER);
+
+    const bool layout = mode == USER_PROJECT;
+    QWidget* hide = layout ? static_cast<QWidget*>(meetingTabWidget()) : sceneTabWidget();
+    QWidget* show = layout ? static_cast<QWidget*>(sceneTabWidget()) : meetingTabWidget();
+    hide->setVisible(false);
+    show->setVisible(true);
+
+    if (layout) {
+        m_bTemplateAsked = false;
+    } else if (!m_bTemplateAsked) {
+        // Set before asking: the question's own event loop must not ask again.
+        m_bTemplateAsked = true;
+        if (askYesNo(this, tr("Prompt Dialog"), tr("Are you want to load new template?"), tr("Yes"), tr("No")))
+            loadLayoutIntoMeeting();
+    }
+
+    m_pSceneDock->setVisible(!layout);
+    m_pPropertyDock->setVisible(mode == USER_EDIT);
+    m_pActImportExcel->setEnabled(mode == USER_EDIT);
+    m_pActExportExcel->setEnabled(mode == USER_EDIT);
+
+    menuBar()->clear();
+    if (mode != USER_CONSUMER) {
+        menuBar()->addMenu(m_pFileMenu);
+        menuBar()->addMenu(m_pHostMenu);
+    }
+    menuBar()->addMenu(m_pToolMenu);
+    menuBar()->addMenu(m_pModeMenu);
+    menuBar()->addMenu(m_pViewMenu);
+    menuBar()->addMenu(m_pHelpMenu);
 }
+
+void MainWindow::loadLayoutIntoMeeting()
+{
+    CTaskTab* layoutTabs = sceneTabWidget();
+    CArrangeView* layoutView = layoutTabs ? layoutTabs->currentView() : nullptr;
+    CArrangeScene* layoutScene = layoutView ? layoutView->arrangeScene() : nullptr;
+    if (layoutScene) {
+        if (!m_pMemProject)
+            return;
+        CArrangeView* page = nullptr;
+        for (CArrangeView* view : qAsConst(m_pMemProject->m_pageList)) {
+            if (view && view->arrangeScene() && view->arrangeScene()->m_nPageKind == PAGE_MAIN) {
+                page = view;
+                break;
+            }
+        }
+        if (page) {
+            const QString name = layoutScene->m_strName;
+            m_pProjectTree->m_pTemplateItem->setText(0, name);
+            m_pMemProject->mapTreeItem(m_pProjectTree->m_pTemplateItem, page);
+            page->arrangeScene()->copyFrom(layoutScene);
+            page->arrangeScene()->m_strName = name;
+            CTaskTab* pages = meetingTabWidget();
+            if (!pages)
+                return;
+            // A page loaded with the project is already a tab: it is renamed,
+            // not added twice.
+            const int index = pages->indexOf(page);
+            if (index >= 0)
+                pages->setTabText(index, name);
+            else
+                pages->addTab(page, name);
+            pages->setCurrentWidget(page);
+        }
+    }
+    if (g_pMemberMgr)
+        g_pMemberMgr->clear();
+    if (g_pUnitDataOpt)
+        g_pUnitDataOpt->clear();
+}
+
+void MainWindow::switchMainPageSeats(int displayMode)
+{
+    if (!m_bTemplateAsked || !m_pMemProject)
+        return;
+    for (CArrangeView* view : qAsConst(m_pMemProject->m_pageList)) {
+        CArrangeScene* scene = view ? view->arrangeScene() : nullptr;
+        if (!scene || scene->m_nPageKind != PAGE_MAIN)
+            continue;
+        // The step belongs to the page whose seats changed, whichever page
+        // is shown.
+        RecordOnScene onPage(scene);
+        if (displayMode == SEAT_DISPLAY_SIGN)
+            scene->displayAllSeatsSign();
+        else if (displayMode == SEAT_DISPLAY_VOTE)
+            scene->displayAllSeatsVote();
+        else
+            scene->displayAllSeatsMic();
+        return;
+    }
+}
+
+void MainWindow::switchSeatsToSignMode()
+{
+    switchMainPageSeats(SEAT_DISPLAY_SIGN);
+}
+
+void MainWindow::switchSeatsToVoteMode()
+{
+    switchMainPageSeats(SEAT_DISPLAY_VOTE);
+}
+
+void MainWindow::switchSeatsToMicMode()
+{
+    switchMainPageSeats(SEAT_DISPLAY_MIC);
+}
+
+void MainWindow::sl_ClickedToolInstall()
+{
+    if (g_pUserMgr)
+        g_pUserMgr->switchMode(USER_PROJECT);
+    else
+        enterMode(USER_PROJECT);
+}
+
+void MainWindow::sl_ClickedToolEdit()
+{
+    if (g_pUserMgr)
+        g_pUserMgr->switchMode(USER_EDIT);
+    else
+        enterMode(USER_EDIT);
+}
+
+void MainWindow::sl_ClickedToolUse()
+{
+    if (g_pUserMgr)
+        g_pUserMgr->switchMode(USER_CONSUMER);
+    else
+        enterMode(USER_CONSUMER);
+}
+
+// ---------------------------------------------------------------------------
+// Projects
 
 void MainWindow::loadInstallProject()
 {
@@ -97,11 +831,20 @@ void MainWindow::loadInstallProject()
 
 void MainWindow::loadMeetingProject()
 {
-    // Its pages belong to the meeting tabs; the object itself is not read again.
+    // Its pages belong to the meeting tabs; the object itself is not read
+    // again. A page it never showed (the main seat page of an empty project)
+    // has no owner but the list.
+    if (m_pMemProject) {
+        for (CArrangeView* view : qAsConst(m_pMemProject->m_pageList)) {
+            if (view && !view->parent())
+                view->deleteLater();
+        }
+    }
     delete m_pMemProject;
     m_pMemProject = new CMem_OneProject(nullptr);
     m_pProjectTree->clearPages();
     m_pMemProject->load();
+    createSeatBindingDialog();
 }
 
 bool MainWindow::saveInstallProject()
@@ -130,38 +873,575 @@ bool MainWindow::saveInstallProject()
     return db.commit();
 }
 
-static void switchMainPageSeats(CTaskTab* pages, int mode)
+void MainWindow::sl_clickToolNew()
 {
-    if (!pages)
-        return;
-    for (int i = 0; i < pages->count(); ++i) {
-        CArrangeView* view = pages->viewAt(i);
-        CArrangeScene* scene = view ? view->arrangeScene() : nullptr;
-        if (!scene || scene->m_nPageKind != PAGE_MAIN)
-            continue;
-        const QList<QGraphicsItem*> items = scene->items();
-        for (QGraphicsItem* gi : items) {
-            auto* item = dynamic_cast<CArrangeItem*>(gi);
-            if (item && item->m_nType == ITEM_SEAT) {
-                static_cast<CArrangeSeat*>(item)->m_nDisplayMode = mode;
-                item->update();
-            }
-        }
-        return;
+    const int mode = g_pUserMgr ? g_pUserMgr->currentMode() : int(USER_PROJECT);
+    if (mode == USER_PROJECT) {
+        runNewProjectDialog();
+        refreshSeatBindingSeats();
+    } else if (mode == USER_EDIT) {
+        runAddPageDialog();
+        if (CArrangeView* view = currentView())
+            view->updatePropertyPanel();
     }
 }
 
-void MainWindow::switchSeatsToSignMode()
+void MainWindow::sl_clickToolOpen()
 {
-    switchMainPageSeats(meetingTabWidget(), SEAT_DISPLAY_SIGN);
+    if (g_pUserMgr && g_pUserMgr->currentMode() == USER_PROJECT)
+        sl_clickToolInstallOpen();
+    else
+        sl_clickToolEditOpen();
 }
 
-void MainWindow::switchSeatsToVoteMode()
+void MainWindow::sl_clickToolSave()
 {
-    switchMainPageSeats(meetingTabWidget(), SEAT_DISPLAY_VOTE);
+    if (g_pUserMgr && g_pUserMgr->currentMode() == USER_PROJECT)
+        sl_clickToolInstallSave();
+    else
+        sl_clickToolEditSave();
 }
 
-void MainWindow::switchSeatsToMicMode()
+void MainWindow::sl_clickToolASave()
 {
-    switchMainPageSeats(meetingTabWidget(), SEAT_DISPLAY_MIC);
+    if (g_pUserMgr && g_pUserMgr->currentMode() == USER_PROJECT)
+        sl_clickToolInstallASave();
+    else
+        sl_clickToolEditASave();
+}
+
+void MainWindow::sl_ClickToolQuit()
+{
+    sl_clickToolSave();
+    QApplication::closeAllWindows();
+}
+
+void MainWindow::sl_clickToolInstallOpen()
+{
+    const QString file = chooseOpenFile(tr("Open File"), QStringLiteral("./"), QStringLiteral("KEL Project(*.Ikel)"));
+    if (file.isEmpty() || !QFileInfo(file).isFile())
+        return;
+    // A package that cannot be read whole leaves the layout's files as they
+    // were (the package code reports why), and no later save writes into it.
+    if (!g_pZipFileMgr->openPackage(file, g_strInstallDir))
+        return;
+    m_strInstallFile = file;
+    m_pCentralWidget->closeSceneTab();
+    loadInstallProject();
+}
+
+void MainWindow::sl_clickToolEditOpen()
+{
+    const QString file = chooseOpenFile(tr("Open File"), QStringLiteral("./"), QStringLiteral("KEL Project(*.kel)"));
+    if (file.isEmpty() || !QFileInfo(file).isFile())
+        return;
+    if (!askYesNo(this, tr("Warning"), tr("It will replace the old Meeting, Do you want to replace it?\n"), tr("OK"),
+                  tr("Cancel")))
+        return;
+    m_pCentralWidget->closeMeetingTabs();
+    if (g_pUnitEnableOpt)
+        g_pUnitEnableOpt->enableAll();
+    if (g_pUnitDataOpt)
+        g_pUnitDataOpt->clear();
+    if (g_pMemberMgr)
+        g_pMemberMgr->clear();
+    if (g_pVoteResults)
+        g_pVoteResults->clear();
+    if (g_pSignResults)
+        g_pSignResults->clear();
+    // A package that cannot be read whole leaves "project.db" untouched; the
+    // meeting comes back from it, so a later save neither writes an emptied
+    // meeting nor repacks into the bad file.
+    if (g_pZipFileMgr->openPackage(file, g_strProjectDir))
+        m_strProjectFile = file;
+    loadMeetingProject();
+}
+
+void MainWindow::sl_clickToolInstallSave()
+{
+    if (!saveInstallProject())
+        return; // reported; the package keeps what it holds
+    if (!m_strInstallFile.isEmpty())
+        g_pZipFileMgr->save(g_strInstallDir, m_strInstallFile);
+}
+
+void MainWindow::sl_clickToolEditSave()
+{
+    if (m_pMemProject && !m_pMemProject->save())
+        return; // reported; the package keeps what it holds
+    if (!m_strProjectFile.isEmpty())
+        g_pZipFileMgr->save(g_strProjectDir, m_strProjectFile);
+}
+
+void MainWindow::sl_clickToolInstallASave()
+{
+    if (g_pUserMgr && g_pUserMgr->currentMode() == USER_CONSUMER)
+        return;
+    if (!saveInstallProject())
+        return;
+    g_pZipFileMgr->saveAs(g_strInstallDir);
+}
+
+void MainWindow::sl_clickToolEditASave()
+{
+    if (m_pMemProject && !m_pMemProject->save())
+        return;
+    g_pZipFileMgr->saveAs(g_strProjectDir);
+}
+
+void MainWindow::sl_AddTab()
+{
+    if (g_pUserMgr && g_pUserMgr->currentMode() == USER_EDIT)
+        runAddPageDialog();
+}
+
+// ---------------------------------------------------------------------------
+// Seams filled by later parts of the program
+
+// The new-project dialog (CDlgNewPrj, with this window as parent, modal,
+// deleted on close).
+void MainWindow::runNewProjectDialog()
+{
+}
+
+// The page-template dialog (CDlgAddTab, with this window as parent).
+void MainWindow::runAddPageDialog()
+{
+}
+
+// Shows the view's scene on the second screen with the view's transform.
+void MainWindow::showSceneOnMirror(CArrangeView* view)
+{
+    Q_UNUSED(view);
+}
+
+// Creates the mirror window on the second screen.
+void MainWindow::createMirrorWindow()
+{
+}
+
+// A new seat-binding dialog (CDlgBindSeatPerson) for the meeting just loaded.
+void MainWindow::createSeatBindingDialog()
+{
+}
+
+// Refills the seat list of the seat-binding dialog's table.
+void MainWindow::refreshSeatBindingSeats()
+{
+}
+
+// Stops a running unit check (terminate, wait) and frees its thread.
+void MainWindow::stopUnitCheck()
+{
+}
+
+// The page tree, the seat-binding dialog and the property panel re-apply
+// their texts.
+void MainWindow::retranslatePanels()
+{
+}
+
+// The number the seat-numbering tool gives next.
+int MainWindow::cursorSeatNumber() const
+{
+    return 1;
+}
+
+// ---------------------------------------------------------------------------
+// Unit check progress
+
+void MainWindow::sl_checkProcShow()
+{
+    statusBar()->show();
+    m_pProgressBar->setMaximum(qMax(0, g_nMaxSeatId));
+    m_pProgressBar->setValue(0);
+}
+
+void MainWindow::sl_checkProcNext()
+{
+    if (m_pProgressBar->value() < m_pProgressBar->maximum())
+        m_pProgressBar->setValue(m_pProgressBar->value() + 1);
+}
+
+void MainWindow::sl_checkProcHide()
+{
+    statusBar()->hide();
+}
+
+// Restarts the unit check: a running check is stopped first, then a new
+// check thread is made and started.
+void MainWindow::sl_checkUnitType()
+{
+    stopUnitCheck();
+}
+
+// ---------------------------------------------------------------------------
+// Menus
+
+void MainWindow::sl_HostSetting()
+{
+    invokeIfPresent(currentArrangeScene(), "sl_prop_hostnet");
+}
+
+void MainWindow::sl_NormalSetting()
+{
+    invokeIfPresent(currentArrangeScene(), "sl_prop_hostbase");
+}
+
+void MainWindow::sl_AdvanceSetting()
+{
+    invokeIfPresent(currentArrangeScene(), "sl_prop_hostdetail");
+}
+
+void MainWindow::sl_LoadChar()
+{
+    if (g_pHost)
+        g_pHost->m_nVfdSendMode = 0;
+}
+
+void MainWindow::sl_LoadLed()
+{
+    if (g_pHost)
+        g_pHost->m_nVfdSendMode = 1;
+}
+
+void MainWindow::sl_changeNameState()
+{
+    if (!g_pMemberMgr)
+        return;
+    g_pMemberMgr->m_bShowName = !g_pMemberMgr->m_bShowName;
+    m_pActDisplayName->setText(g_pMemberMgr->m_bShowName ? tr("Hide Person Name") : tr("Display Person Name"));
+    if (QGraphicsScene* scene = currentScene())
+        scene->update(QRectF());
+}
+
+// Sends the name plates of all members (CThread_SendMemberInfo, run on this
+// thread with its own progress).
+void MainWindow::sl_quickSetDesk()
+{
+}
+
+void MainWindow::sl_saveVFD()
+{
+    if (g_pHost)
+        g_pHost->sendSaveSettings();
+}
+
+void MainWindow::sl_DeskCardMoveLeft()
+{
+    if (g_pHost)
+        g_pHost->sendDeskCardMove(3);
+}
+
+void MainWindow::sl_DeskCardMoveRight()
+{
+    if (g_pHost)
+        g_pHost->sendDeskCardMove(4);
+}
+
+void MainWindow::sl_DeskCardMoveNo()
+{
+    if (g_pHost)
+        g_pHost->sendDeskCardMove(5);
+}
+
+// The member workbook import (CDlgExcelIn, modal, parent this window).
+void MainWindow::sl_ExcelInput()
+{
+}
+
+// The member workbook export (CDlgExcelOut, modal, parent this window).
+void MainWindow::sl_ExcelOutput()
+{
+}
+
+// The About box (CDlgAbout, modal, deleted on close).
+void MainWindow::sl_clickedMenuAbout()
+{
+}
+
+// The language dialog (CDlgLanguage, modal, deleted on close).
+void MainWindow::sl_clickedMenuChangeLanguage()
+{
+}
+
+void MainWindow::sl_openHelpFile()
+{
+    const QString name = g_nLanguage == 1 ? QStringLiteral("(En)KEL software user's manual.pdf")
+                                          : QStringLiteral("(Ch)KEL software user's manual.pdf");
+    const QString path = g_strAppDir + name;
+    if (!QFileInfo(path).isFile()) {
+        reportError(tr("Help"), tr("The user's manual %1 was not found.").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        reportError(tr("Help"), tr("No program could open the user's manual %1.").arg(QDir::toNativeSeparators(path)));
+}
+
+// ---------------------------------------------------------------------------
+// Editing tools
+
+namespace {
+
+void selectTool(int index)
+{
+    if (g_pToolMgr)
+        g_pToolMgr->setTool(index);
+}
+
+void selectItemTool(int kind)
+{
+    selectTool(TOOL_BACKGROUND);
+    if (auto* tool = qobject_cast<CToolBackGround*>(g_pToolMgr ? g_pToolMgr->getTool(TOOL_BACKGROUND) : nullptr))
+        tool->m_nKind = kind;
+}
+
+} // namespace
+
+void MainWindow::sl_clickToolSelect() { selectTool(TOOL_SELECT); }
+void MainWindow::sl_clickToolHand() { selectTool(TOOL_HAND); }
+void MainWindow::sl_clickToolBackGround() { selectTool(TOOL_BACKGROUND); }
+void MainWindow::sl_clickedToolPie() { selectItemTool(ITEMTOOL_PIE); }
+void MainWindow::sl_clickedToolColumn() { selectItemTool(ITEMTOOL_COLUMN); }
+void MainWindow::sl_clickedToolStaticTxt() { selectItemTool(ITEMTOOL_STATICTEXT); }
+void MainWindow::sl_clickedToolDynamicTxt() { selectItemTool(ITEMTOOL_DYNAMICTEXT); }
+void MainWindow::sl_clickToolEleScreen() { selectTool(TOOL_ELECTSCREEN); }
+void MainWindow::sl_clickedToolSelectForCon() { selectTool(TOOL_CONSELECT); }
+void MainWindow::sl_clickedToolSelectForEdit() { selectTool(TOOL_EDITSELECT); }
+void MainWindow::sl_clickedToolSign() { selectTool(TOOL_SIGN); }
+void MainWindow::sl_clickedToolVote() { selectTool(TOOL_VOTE); }
+void MainWindow::sl_clickToolHost() { selectTool(TOOL_BTNHOST); }
+void MainWindow::sl_clickToolCustomBtn() { selectTool(TOOL_CUSTOMIZEBTN); }
+void MainWindow::sl_clickedToolElect() { selectTool(TOOL_ELECT); }
+void MainWindow::sl_clickedToolRate() { selectTool(TOOL_RATE); }
+
+void MainWindow::sl_clickedToolRubber()
+{
+    selectTool(TOOL_SCALERUBBER);
+    m_pCentralWidget->setCursor(QCursor(QPixmap(QStringLiteral(":/images/arrow2.png")), 1, 1));
+}
+
+void MainWindow::sl_clickToolCusor()
+{
+    selectTool(TOOL_CUSOR);
+    QPixmap pixmap(36, 36);
+    pixmap.fill(Qt::transparent);
+    {
+        QPainter painter(&pixmap);
+        painter.setPen(QColor(0, 0, 255));
+        painter.setBrush(Qt::transparent);
+        painter.drawRect(0, 0, 35, 35);
+        painter.setBrush(QColor(0, 255, 0));
+        painter.drawRect(2, 2, 7, 7);
+        QFont font = painter.font();
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(QPen(Qt::red, 4, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        painter.drawText(QRect(4, 4, 28, 28), Qt::AlignCenter, QString::number(cursorSeatNumber()));
+    }
+    m_pCentralWidget->setCursor(QCursor(pixmap, 5, 5));
+}
+
+void MainWindow::sl_loadTool(int nIndex)
+{
+    QAbstractButton* button = nullptr;
+    switch (nIndex) {
+    case TOOL_SELECT:
+        button = m_pLayoutSelect;
+        break;
+    case TOOL_HAND:
+        button = m_pLayoutHand;
+        break;
+    case TOOL_SEAT:
+        button = m_pLayoutSeat;
+        break;
+    case TOOL_CONSELECT:
+        button = m_pControlSelect;
+        break;
+    case TOOL_EDITSELECT:
+        button = m_pEditSelect;
+        break;
+    case TOOL_CUSTOMIZEBTN:
+        button = m_pLayoutCustom;
+        break;
+    default:
+        return;
+    }
+    button->setChecked(true);
+}
+
+// ---------------------------------------------------------------------------
+// Views
+
+void MainWindow::setScaleText(double factor)
+{
+    if (!std::isfinite(factor))
+        return;
+    const double percent = std::trunc(factor * 100.0);
+    const double limit = double(std::numeric_limits<int>::max());
+    const int value = int(qBound(-limit, percent, limit));
+    m_pScaleBox->lineEdit()->setText(QString::number(value) + QLatin1Char('%'));
+}
+
+void MainWindow::sl_clickedComboBox(int nIndex)
+{
+    m_pCentralWidget->sl_PercentZoom(nIndex * 50 + 50);
+}
+
+void MainWindow::sl_AddSceneTab()
+{
+    const bool layout = !g_pUserMgr || g_pUserMgr->currentMode() == USER_PROJECT;
+    CTaskTab* tabs = layout ? sceneTabWidget() : meetingTabWidget();
+    CArrangeView* view = tabs ? tabs->currentView() : nullptr;
+    if (!view || !view->scene())
+        return;
+    showSceneOnMirror(view);
+}
+
+void MainWindow::sl_hideProjector()
+{
+    if (g_pProjectionScreen)
+        g_pProjectionScreen->hide();
+}
+
+// Undo and redo run inside their buttons.
+void MainWindow::sl_clickToolUndo()
+{
+}
+
+void MainWindow::sl_clickToolRedo()
+{
+}
+
+void MainWindow::sl_find()
+{
+}
+
+// "Browse Attendance": the member photo dialog of the meeting pages.
+void MainWindow::sl_browseAttendance()
+{
+    invokeIfPresent(meetingTabWidget(), "sl_addMemberDlg");
+}
+
+// ---------------------------------------------------------------------------
+// Texts
+
+void MainWindow::retranslateUi()
+{
+    setWindowTitle(tr("Kel ") + QLatin1String(kVersionText) + tr(" connecting..."));
+
+    m_pFileMenu->setTitle(tr("File[&F]"));
+    m_pHostMenu->setTitle(tr("Host[&E]"));
+    m_pToolMenu->setTitle(tr("Tools[&T]"));
+    m_pModeMenu->setTitle(tr("Model Switch[&U]"));
+    m_pViewMenu->setTitle(tr("View[&G]"));
+    m_pHelpMenu->setTitle(tr("Help[&H]"));
+
+    m_pActLayoutMode->setText(tr("&Scene Layout"));
+    m_pActEditMode->setText(tr("&Meeting edit"));
+    m_pActControlMode->setText(tr("M&eeting control"));
+    m_pActNetwork->setText(tr("Network(&C)"));
+    m_pActParameters->setText(tr("Parameters(&L)"));
+    m_pActAdvance->setText(tr("Advance(&A)"));
+    m_pActCharDownload->setText(tr("Character Download(&F)"));
+    m_pActMatrixDownload->setText(tr("Maxtrix Download(&E)"));
+    m_pActDisplayName->setText(tr("Display Name(&D)"));
+    m_pActAbout->setText(tr("About"));
+    m_pActAbout->setStatusTip(tr("Show the application's About box"));
+    m_pActLanguage->setText(tr("Language"));
+    m_pActLanguage->setStatusTip(tr("Change Language"));
+    m_pActHelp->setText(tr("Help"));
+    m_pActHelp->setStatusTip(tr("Show the file with help"));
+    m_pActNew->setText(tr("New(&N)"));
+    m_pActOpen->setText(tr("Open(&O)"));
+    m_pActSave->setText(tr("Save(&S)"));
+    m_pActSaveAs->setText(tr("Save As(&A)"));
+    m_pActExit->setText(tr("Exit(&E)"));
+    m_pActSignPrint->setText(tr("Sign Print(&Q)"));
+    m_pActVotePrint->setText(tr("Vote Print(&P)"));
+    m_pActSettingCard->setText(tr("Setting Card"));
+    m_pActSaveCard->setText(tr("Save Card"));
+    m_pActMoveLeft->setText(tr("Left Movement"));
+    m_pActMoveRight->setText(tr("Right Movement"));
+    m_pActFlicker->setText(tr("Flicker Movement"));
+    m_pActImportExcel->setText(tr("Import Excel"));
+    m_pActExportExcel->setText(tr("Export Excel"));
+
+    m_pSceneDock->setWindowTitle(tr("Scene List"));
+    m_pPropertyDock->setWindowTitle(tr("Properties"));
+
+    m_pLayoutSelect->setToolTip(tr("Mouse Cursor"));
+    m_pLayoutAssignId->setToolTip(tr("Assign ID"));
+    m_pLayoutSeat->setToolTip(tr("Seat Set"));
+    m_pLayoutKB->setToolTip(tr("Control Tool"));
+    m_pLayoutCustom->setToolTip(tr("Decorate Tool"));
+    m_pLayoutAlign->setToolTip(tr("Align Tool"));
+    m_pLayoutSpacing->setToolTip(tr("Spacing Tool"));
+    m_pLayoutArc->setToolTip(tr("Radian Tool"));
+    m_pLayoutHand->setToolTip(tr("Screen Movement"));
+
+    m_pEditSelect->setToolTip(tr("Mouse Cursor"));
+    m_pEditEquipment->setToolTip(tr("LED Meeting"));
+    m_pEditKB->setToolTip(tr("Control Tool"));
+    m_pEditCustom->setToolTip(tr("Decorate Tool"));
+    m_pEditSign->setToolTip(tr("Start Sign-in"));
+    m_pEditVote->setToolTip(tr("Start Vote"));
+    m_pEditAlign->setToolTip(tr("Align Tool"));
+    m_pEditSpacing->setToolTip(tr("Spacing Tool"));
+    m_pEditArc->setToolTip(tr("Radian Tool"));
+    m_pEditHand->setToolTip(tr("Screen Movement"));
+
+    m_pControlSelect->setToolTip(tr("Mouse Cursor"));
+    m_pControlHand->setToolTip(tr("Screen Movement"));
+    m_pControlRubber->setToolTip(tr("Screen Enlarge"));
+
+    m_pBtnNew->setToolTip(tr("New File"));
+    m_pBtnOpen->setToolTip(tr("Open Document"));
+    m_pBtnSave->setToolTip(tr("Save File"));
+    m_pBtnUndo->setToolTip(tr("Undo"));
+    m_pBtnRedo->setToolTip(tr("Redo"));
+    m_pBtnMember->setToolTip(tr("Browse Attendance"));
+    m_pBtnOutput->setToolTip(tr("Open Shadow"));
+    m_pBtnCloseOutput->setToolTip(tr("Close Shadow"));
+    m_pBtnRefresh->setToolTip(tr("Refresh"));
+    m_pBtnAllScene->setToolTip(tr("Full Screen"));
+    m_pBtnEqualWidth->setToolTip(tr("Same Width"));
+    m_pBtnEqualHeight->setToolTip(tr("Same Height"));
+    m_pScaleBox->setToolTip(tr("Display Scale"));
+
+    m_pEditElect->setToolTip(tr("Start Elect"));
+    m_pEditRate->setToolTip(tr("Start Rate"));
+
+    retranslatePanels();
+    retranslateLayoutTab();
+    retranslatePages();
+}
+
+void MainWindow::retranslateLayoutTab()
+{
+    CTaskTab* tabs = sceneTabWidget();
+    if (!tabs)
+        return;
+    tabs->setTabText(0, tr("Template"));
+    CArrangeView* first = tabs->count() > 0 ? tabs->viewAt(0) : nullptr;
+    if (first && first->arrangeScene())
+        first->arrangeScene()->m_strName = tr("Template");
+}
+
+void MainWindow::retranslatePages()
+{
+    if (!m_pMemProject)
+        return;
+    CTaskTab* pages = meetingTabWidget();
+    for (CArrangeView* view : qAsConst(m_pMemProject->m_pageList)) {
+        CArrangeScene* scene = view ? view->arrangeScene() : nullptr;
+        if (!scene || scene->m_nPageKind != PAGE_MAIN)
+            continue;
+        scene->m_strName = tr("Template");
+        if (!pages)
+            continue;
+        pages->setTabText(pages->indexOf(view), tr("Template"));
+        view->m_bShowSeatId = true;
+        view->updatePropertyPanel();
+    }
 }

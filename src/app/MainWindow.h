@@ -2,12 +2,42 @@
 #define KEL_APP_MAINWINDOW_H
 
 #include <QMainWindow>
+#include <QString>
 
+class CArrangeView;
 class CCentralWidget;
+class CComboBox;
+class CDlgDisposeTea;
 class CMem_OneProject;
 class CTaskTab;
+class CToolBtnAligning;
+class CToolBtnArc;
+class CToolBtnCustomBtn;
+class CToolBtnEquipment;
+class CToolBtnKB;
+class CToolBtnSeat;
+class CToolBtnSpacing;
+class CToolButton;
+class CToolRedoBtn;
+class CToolUndoBtn;
 class CTree_Project;
+class QAbstractButton;
+class QAction;
+class QActionGroup;
+class QButtonGroup;
+class QCloseEvent;
+class QComboBox;
+class QContextMenuEvent;
+class QDockWidget;
+class QMenu;
+class QProgressBar;
+class QToolBar;
 
+// The program's one top-level window: the central widget with the scene-layout
+// and meeting page tabs, the "Scene list" and "Properties" docks, the menus and
+// tool bars of the three work modes, and the unit-check progress in the status
+// bar. It owns the meeting project and the paths of the two open packages, and
+// saves both projects when it closes.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -18,15 +48,21 @@ public:
     CCentralWidget* centralArea() const { return m_pCentralWidget; }
     CTaskTab* sceneTabWidget() const;
     CTaskTab* meetingTabWidget() const;
-
-    // Shows the face of a work mode (0 meeting control, 1 scene layout,
-    // 2 meeting edit); other values do nothing.
-    void enterMode(int mode);
-
     CMem_OneProject* meetingProject() const { return m_pMemProject; }
     CTree_Project* projectTree() const { return m_pProjectTree; }
-    // Every seat of the first main seat page shows sign-in, vote or
-    // microphone state; nothing before the meeting pages exist.
+
+    // Shows the face of a work mode (0 meeting control, 1 scene layout,
+    // 2 meeting edit): tool bars, tabs, docks and menus; other values do
+    // nothing. The first meeting mode after scene layout asks whether to load
+    // the layout into the meeting.
+    void enterMode(int mode);
+    // Copies the current scene-layout page into the meeting's main seat page,
+    // then empties the members and the unit texts.
+    void loadLayoutIntoMeeting();
+
+    // Every seat of the meeting's main seat page shows sign-in, vote or
+    // microphone state, as one undo step of that page; nothing until a
+    // meeting mode was entered since scene layout.
     void switchSeatsToSignMode();
     void switchSeatsToVoteMode();
     void switchSeatsToMicMode();
@@ -37,10 +73,247 @@ public:
     // the file unchanged) when it could not.
     bool saveInstallProject();
 
+    // Shows a zoom factor in the file tool bar's scale box, truncated to a
+    // whole percentage (0.999 shows "99%").
+    void setScaleText(double factor);
+
+    // Re-applies every text after a language change.
+    void retranslateUi();
+    void retranslateLayoutTab();
+    void retranslatePages();
+
+    // What later parts of the program fill in. Each is the one place its
+    // dialog or service is reached from the main window.
+    void runNewProjectDialog();       // New in scene layout: the new-project dialog
+    void runAddPageDialog();          // New in meeting edit: the page-template dialog
+    void showSceneOnMirror(CArrangeView* view); // "Open Shadow": the second-screen mirror
+    void createMirrorWindow();        // the mirror window on the second screen, at start
+    void createSeatBindingDialog();   // the seat-binding dialog of each loaded meeting
+    void refreshSeatBindingSeats();   // its seat list, after a new scene layout
+    void stopUnitCheck();             // ends a running unit check before the window goes
+    void retranslatePanels();         // the page tree, seat binding and property panel texts
+    int cursorSeatNumber() const;     // the number the seat-numbering tool gives next
+
+public Q_SLOTS:
+    // Unit-check progress in the status bar.
+    void sl_checkProcShow();
+    void sl_checkProcNext();
+    void sl_checkProcHide();
+    void sl_checkUnitType();
+
+    // Work modes.
+    void sl_ClickedToolInstall();
+    void sl_ClickedToolEdit();
+    void sl_ClickedToolUse();
+
+    // Host menu and tool menu.
+    void sl_HostSetting();
+    void sl_NormalSetting();
+    void sl_AdvanceSetting();
+    void sl_LoadChar();
+    void sl_LoadLed();
+    void sl_changeNameState();
+    void sl_quickSetDesk();
+    void sl_saveVFD();
+    void sl_DeskCardMoveLeft();
+    void sl_DeskCardMoveRight();
+    void sl_DeskCardMoveNo();
+    void sl_ExcelInput();
+    void sl_ExcelOutput();
+
+    // Help menu.
+    void sl_clickedMenuAbout();
+    void sl_clickedMenuChangeLanguage();
+    void sl_openHelpFile();
+
+    // Projects.
+    void sl_clickToolNew();
+    void sl_clickToolOpen();
+    void sl_clickToolSave();
+    void sl_clickToolASave();
+    void sl_ClickToolQuit();
+    void sl_clickToolInstallOpen();
+    void sl_clickToolEditOpen();
+    void sl_clickToolInstallSave();
+    void sl_clickToolEditSave();
+    void sl_clickToolInstallASave();
+    void sl_clickToolEditASave();
+    void sl_AddTab();
+
+    // Editing tools.
+    void sl_clickToolSelect();
+    void sl_clickToolHand();
+    void sl_clickToolBackGround();
+    void sl_clickedToolPie();
+    void sl_clickedToolColumn();
+    void sl_clickedToolStaticTxt();
+    void sl_clickedToolDynamicTxt();
+    void sl_clickToolEleScreen();
+    void sl_clickedToolSelectForCon();
+    void sl_clickedToolSelectForEdit();
+    void sl_clickedToolSign();
+    void sl_clickedToolVote();
+    void sl_clickToolHost();
+    void sl_clickedToolRubber();
+    void sl_clickToolCusor();
+    void sl_clickToolCustomBtn();
+    void sl_clickedToolElect();
+    void sl_clickedToolRate();
+    void sl_loadTool(int nIndex);
+
+    // Views and the mirror.
+    void sl_clickedComboBox(int nIndex);
+    void sl_AddSceneTab();
+    void sl_hideProjector();
+    void sl_clickToolUndo();
+    void sl_clickToolRedo();
+    void sl_find();
+
+private Q_SLOTS:
+    void sl_browseAttendance();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
 private:
+    void createActions();
+    void createMenus();
+    void createLayoutToolButtons();
+    void createEditToolButtons();
+    void createControlToolButtons();
+    void createFileToolBar();
+    void createViewToolBar();
+    void createLayoutToolBar();
+    void createEditToolBar();
+    void createControlToolBar();
+    void createCentralWidget();
+    void createDocks();
+    void createConnections();
+    void applyStyleSheet();
+    void setUpScaleBox(QComboBox* box);
+    void switchMainPageSeats(int displayMode);
+    QToolBar* newModeToolBar();
+
+public:
     CCentralWidget* m_pCentralWidget;
+
+    // Actions, in creation order.
+    QAction* m_pActLayoutMode;
+    QAction* m_pActEditMode;
+    QAction* m_pActControlMode;
+    QAction* m_pActNetwork;
+    QAction* m_pActParameters;
+    QAction* m_pActAdvance;
+    QAction* m_pActCharDownload;
+    QAction* m_pActMatrixDownload;
+    QAction* m_pActDisplayName;
+    QAction* m_pActAbout;
+    QAction* m_pActLanguage;
+    QAction* m_pActHelp;
+    QAction* m_pActNew;
+    QAction* m_pActOpen;
+    QAction* m_pActSave;
+    QAction* m_pActSaveAs;
+    QAction* m_pActExit;
+    QAction* m_pActSignPrint;
+    QAction* m_pActVotePrint;
+    QAction* m_pActSettingCard;
+    QAction* m_pActSaveCard;
+    QAction* m_pActMoveLeft;
+    QAction* m_pActMoveRight;
+    QAction* m_pActFlicker;
+    QAction* m_pActImportExcel;
+    QAction* m_pActExportExcel;
+    QActionGroup* m_pModeGroup;
+    QActionGroup* m_pDownloadGroup;
+
+    QMenu* m_pFileMenu;
+    QMenu* m_pHostMenu;
+    QMenu* m_pToolMenu;
+    QMenu* m_pModeMenu;
+    QMenu* m_pViewMenu;
+    QMenu* m_pHelpMenu;
+
+    QToolBar* m_pFileToolBar;
+    QToolBar* m_pViewToolBar;
+    QToolBar* m_pLayoutToolBar;
+    QToolBar* m_pEditToolBar;
+    QToolBar* m_pControlToolBar;
+
+    // File tool bar.
+    CToolButton* m_pBtnNew;
+    CToolButton* m_pBtnOpen;
+    CToolButton* m_pBtnSave;
+    CToolUndoBtn* m_pBtnUndo;
+    CToolRedoBtn* m_pBtnRedo;
+    CToolButton* m_pBtnMember;
+    CToolButton* m_pBtnOutput;
+    CToolButton* m_pBtnCloseOutput;
+    CToolButton* m_pBtnRefresh;
+    CToolButton* m_pBtnAllScene;
+    CToolButton* m_pBtnEqualWidth;
+    CToolButton* m_pBtnEqualHeight;
+    QComboBox* m_pScaleBox;
+
+    // View tool bar (meeting control).
+    CToolButton* m_pViewBtnOutput;
+    CToolButton* m_pViewBtnCloseOutput;
+    CToolButton* m_pViewBtnRefresh;
+    CToolButton* m_pViewBtnAllScene;
+    CToolButton* m_pViewBtnEqualWidth;
+    CToolButton* m_pViewBtnEqualHeight;
+    CComboBox* m_pViewScaleBox;
+
+    // Scene-layout tool bar.
+    CToolButton* m_pLayoutSelect;
+    CToolButton* m_pLayoutAssignId;
+    CToolBtnSeat* m_pLayoutSeat;
+    CToolBtnKB* m_pLayoutKB;
+    CToolBtnCustomBtn* m_pLayoutCustom;
+    CToolBtnAligning* m_pLayoutAlign;
+    CToolBtnSpacing* m_pLayoutSpacing;
+    CToolBtnArc* m_pLayoutArc;
+    CToolButton* m_pLayoutHand;
+
+    // Meeting-edit tool bar.
+    CToolButton* m_pEditSelect;
+    CToolBtnEquipment* m_pEditEquipment;
+    CToolBtnKB* m_pEditKB;
+    CToolBtnCustomBtn* m_pEditCustom;
+    CToolButton* m_pEditSign;
+    CToolButton* m_pEditVote;
+    CToolButton* m_pEditElect;
+    CToolButton* m_pEditRate;
+    CToolBtnAligning* m_pEditAlign;
+    CToolBtnSpacing* m_pEditSpacing;
+    CToolBtnArc* m_pEditArc;
+    CToolButton* m_pEditHand;
+
+    // Meeting-control tool bar.
+    CToolButton* m_pControlSelect;
+    CToolButton* m_pControlHand;
+    CToolButton* m_pControlRubber;
+
+    QButtonGroup* m_pLayoutGroup;
+    QButtonGroup* m_pEditGroup;
+    QButtonGroup* m_pControlGroup;
+
+    QProgressBar* m_pProgressBar;
     CTree_Project* m_pProjectTree;
+    QDockWidget* m_pSceneDock;
+    QWidget* m_pPropertyPanel;
+    QDockWidget* m_pPropertyDock;
     CMem_OneProject* m_pMemProject;
+    CDlgDisposeTea* m_pDlgDisposeTea;
+
+    // The "load new template?" question was asked since scene layout was
+    // last entered.
+    bool m_bTemplateAsked;
+    // Paths of the open packages (".Ikel" and ".kel"); empty until one was
+    // opened successfully. A save repacks only into a known path.
+    QString m_strInstallFile;
+    QString m_strProjectFile;
 };
 
 #endif

@@ -6,9 +6,29 @@
 
 #include <QTimer>
 
+namespace {
+CArrangeScene* s_recordTarget = nullptr;
+}
+
+RecordOnScene::RecordOnScene(CArrangeScene* scene)
+    : m_pPrevious(s_recordTarget)
+{
+    s_recordTarget = scene;
+}
+
+RecordOnScene::~RecordOnScene()
+{
+    s_recordTarget = m_pPrevious;
+}
+
+CArrangeScene* RecordOnScene::target()
+{
+    return s_recordTarget;
+}
+
 CArrangeScene* IActionBase::record()
 {
-    auto* scene = qobject_cast<CArrangeScene*>(currentScene());
+    CArrangeScene* scene = s_recordTarget ? s_recordTarget : qobject_cast<CArrangeScene*>(currentScene());
     if (scene) {
         scene->m_history.push(this);
         return scene;

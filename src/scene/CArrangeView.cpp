@@ -68,6 +68,8 @@ double CArrangeView::scaleFactor() const
 void CArrangeView::applyZoom()
 {
     const double s = scaleFactor();
+    if (g_pMainWindow)
+        g_pMainWindow->setScaleText(s);
     setTransform(QTransform::fromScale(s, s));
 }
 
@@ -305,7 +307,9 @@ void CArrangeView::keyPressEvent(QKeyEvent* event)
             if (auto* scene = qobject_cast<CArrangeScene*>(currentScene()))
                 scene->m_history.redo();
         }
+    } else if (key == Qt::Key_F1) {
+        if (g_pMainWindow)
+            g_pMainWindow->sl_openHelpFile();
     }
-    // F1 (the manual) is handled by the main window once it offers it.
     forward();
 }

@@ -29,4 +29,21 @@ protected:
     CArrangeScene* record();
 };
 
+// While one exists, new commands record on the given scene's history rather
+// than the current scene's: for a change made to a page that is not the one
+// shown (the main seat page switched by a run).
+class RecordOnScene
+{
+public:
+    explicit RecordOnScene(CArrangeScene* scene);
+    ~RecordOnScene();
+    RecordOnScene(const RecordOnScene&) = delete;
+    RecordOnScene& operator=(const RecordOnScene&) = delete;
+
+    static CArrangeScene* target();
+
+private:
+    CArrangeScene* m_pPrevious;
+};
+
 #endif

@@ -10,6 +10,7 @@
 #include "app/CProjectionExpandScreen.h"
 #include "app/CUserMgr.h"
 #include "app/Globals.h"
+#include "app/CMem_OneProject.h"
 #include "app/MainWindow.h"
 #include "host/CHost.h"
 #include "meeting/RunButtonKind.h"
@@ -134,8 +135,14 @@ private Q_SLOTS:
 
         g_pMainWindow = new MainWindow;
         CTaskTab* pages = g_pMainWindow->meetingTabWidget();
-        m_mainPage = pages->addScene(QStringLiteral("Main"));
-        m_mainPage->arrangeScene()->m_nPageKind = PAGE_MAIN;
+        // The runs switch the seats of the meeting's main seat page, once a
+        // meeting mode was entered: an empty project gives that page.
+        g_pMainWindow->loadMeetingProject();
+        g_pMainWindow->m_bTemplateAsked = true;
+        m_mainPage = g_pMainWindow->meetingProject()->m_pageList.value(0);
+        QVERIFY(m_mainPage);
+        m_mainPage->arrangeScene()->m_strName = QStringLiteral("Main");
+        pages->addTab(m_mainPage, QStringLiteral("Main"));
         for (int id = 1; id <= 6; ++id) {
             CArrangeSeat* s = m_mainPage->arrangeScene()->addSeat(QPointF(id * 60, 0));
             m_mainPage->arrangeScene()->setSeatId(id, s);

@@ -1,6 +1,7 @@
 #include "KelTestSupport.h"
 
 #include "app/Globals.h"
+#include "app/Prompts.h"
 
 #include <QCryptographicHash>
 #include <QSettings>
@@ -12,6 +13,11 @@ void initGlobals(QTemporaryDir& programDir)
 {
     createGlobalObjects();
     createDataFolders(programDir.path());
+    // No test may hang on a question nobody answers: unless a test answers
+    // them itself, the main window's questions get the no-role answer and
+    // its file choosers are cancelled.
+    setQuestionAnswerer([](const QString&, const QString&, const QStringList&) { return 1; });
+    setOpenFileChooser([](const QString&, const QString&, const QString&) { return QString(); });
 }
 
 QString loopbackAddress(int n)

@@ -1,0 +1,58 @@
+#include "app/Prompts.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QuestionAnswerer& answerer()
+{
+    static QuestionAnswerer handler;
+    return handler;
+}
+
+OpenFileChooser& openChooser()
+{
+    static OpenFileChooser handler;
+    return handler;
+}
+
+} // namespace
+
+bool askYesNo(QWidget* parent, const QString& title, const QString& text, const QString& yesText,
+              const QString& noText)
+{
+    if (answerer())
+        return answerer()(title, text, {yesText, noText}) == 0;
+    QMessageBox box(parent);
+    box.setIcon(QMessageBox::NoIcon);
+    box.setWindowTitle(title);
+    box.setInformativeText(text);
+    QPushButton* yes = box.addButton(yesText, QMessageBox::YesRole);
+    QPushButton* no = box.addButton(noText, QMessageBox::NoRole);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+QString chooseOpenFile(const QString& caption, const QString& dir, const QString& filter)
+{
+    if (openChooser())
+        return openChooser()(caption, dir, filter);
+    return QFileDialog::getOpenFileName(nullptr, caption, dir, filter);
+}
+
+QuestionAnswerer setQuestionAnswerer(QuestionAnswerer handler)
+{
+    QuestionAnswerer previous = answerer();
+    answerer() = std::move(handler);
+    return previous;
+}
+
+OpenFileChooser setOpenFileChooser(OpenFileChooser chooser)
+{
+    OpenFileChooser previous = openChooser();
+    openChooser() = std::move(chooser);
+    return previous;
+}

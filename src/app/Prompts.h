@@ -1,0 +1,34 @@
+#ifndef KEL_APP_PROMPTS_H
+#define KEL_APP_PROMPTS_H
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+// The main window's questions and file choosers go through these two
+// functions. The program shows the real dialogs; a test installs its own
+// answerer and chooser to see what was asked and to answer it.
+
+// Asks with two buttons, the yes-role button first and the no-role button
+// second; Escape or closing the box counts as the no-role button. True when
+// the yes-role button was clicked.
+bool askYesNo(QWidget* parent, const QString& title, const QString& text, const QString& yesText,
+              const QString& noText);
+
+// Asks for an existing file to open; empty when cancelled.
+QString chooseOpenFile(const QString& caption, const QString& dir, const QString& filter);
+
+// Given the title, the text and the button texts (yes role first), returns
+// the index of the button clicked, or -1 for a box closed without a button.
+using QuestionAnswerer = std::function<int(const QString& title, const QString& text, const QStringList& buttons)>;
+using OpenFileChooser = std::function<QString(const QString& caption, const QString& dir, const QString& filter)>;
+
+// Each installs a handler and returns the previous one; an empty handler
+// restores the real dialog.
+QuestionAnswerer setQuestionAnswerer(QuestionAnswerer answerer);
+OpenFileChooser setOpenFileChooser(OpenFileChooser chooser);
+
+#endif

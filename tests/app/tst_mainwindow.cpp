@@ -1,0 +1,707 @@
+// The main window's face: work modes by their keys, the template question,
+// the seat display switches, the tool-bar buttons and the tool they select,
+// the scale box, the help file and the texts after a language change.
+
+#include "support/KelTestSupport.h"
+#include "support/MeetingTestSupport.h"
+
+#include "app/CComboBox.h"
+#include "app/CMem_OneProject.h"
+#include "app/CToolButton.h"
+#include "app/CTree_Project.h"
+#include "app/CUserMgr.h"
+#include "app/ErrorReport.h"
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "app/Prompts.h"
+#include "host/CHost.h"
+#include "host/CUnitDataOpt.h"
+#include "members/CMember.h"
+#include "members/CMemberMgr.h"
+#include "scene/ArrangeTypes.h"
+#include "scene/CArrangeRect.h"
+#include "scene/CArrangeScene.h"
+#include "scene/CArrangeSeat.h"
+#include "scene/CArrangeView.h"
+#include "scene/CDatabaseProject.h"
+#include "scene/CTaskTab.h"
+#include "tools/CCentralWidget.h"
+#include "tools/CToolBtnCustomBtn.h"
+#include "tools/CToolBtnEquipment.h"
+#include "tools/CToolBtnKB.h"
+#include "tools/CToolBtnSeat.h"
+#include "tools/CToolMgr.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDockWidget>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+struct Page {
+    QString name;
+    int kind;
+    QList<int> seats;
+};
+
+// A "project.db" with the given pages, written through the program's store.
+void writeProjectDatabase(const QString& path, const QList<Page>& pages)
+{
+    QFile::remove(path);
+    QList<CArrangeView*> views;
+    {
+        CDatabaseProject db(path);
+        for (const Page& p : pages) {
+            auto* view = new CArrangeView(nullptr);
+            views.append(view);
+            CArrangeScene* scene = view->arrangeScene();
+            scene->m_strName = p.name;
+            scene->m_nPageKind = p.kind;
+            int x = 0;
+            for (int seatId : p.seats)
+                scene->setSeatId(seatId, scene->addSeat(QPointF(x += 60, 0)));
+            db.saveSceneRow(scene);
+            db.saveSceneItems(scene);
+        }
+        QVERIFY(db.commit());
+    }
+    qDeleteAll(views);
+}
+
+QList<int> seatIdsOf(CArrangeScene* scene)
+{
+    QList<int> ids;
+    for (int id = 1; id < 4000; ++id) {
+        if (scene->seatById(id))
+            ids.append(id);
+    }
+    return ids;
+}
+
+QList<int> displayModes(CArrangeScene* scene)
+{
+    QList<int> modes;
+    for (int id : seatIdsOf(scene))
+        modes.append(scene->seatById(id)->m_nDisplayMode);
+    return modes;
+}
+
+QStringList menuTitles(MainWindow* w)
+{
+    QStringList titles;
+    for (QAction* a : w->menuBar()->actions())
+        titles.append(a->text());
+    return titles;
+}
+
+// Receives the URLs the desktop would open.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public Q_SLOTS:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<MainWindow> m_window;
+    QStringList m_questions;
+    int m_answer = 1;
+    QStringList m_errors;
+
+    MainWindow* window() { return m_window.get(); }
+
+    void newWindow()
+    {
+        m_window = std::make_unique<MainWindow>();
+        g_pMainWindow = m_window.get();
+    }
+
+    void showActive()
+    {
+        window()->show();
+        QApplication::setActiveWindow(window());
+        QVERIFY(QTest::qWaitForWindowActive(window()));
+    }
+
+    QAbstractButton* button(const QString& name)
+    {
+        MainWindow* w = window();
+        const QMap<QString, QAbstractButton*> buttons{
+            {"layout select", w->m_pLayoutSelect},   {"layout assign id", w->m_pLayoutAssignId},
+            {"layout seat", w->m_pLayoutSeat},       {"layout custom", w->m_pLayoutCustom},
+            {"layout hand", w->m_pLayoutHand},       {"edit select", w->m_pEditSelect},
+            {"edit custom", w->m_pEditCustom},       {"edit sign", w->m_pEditSign},
+            {"edit vote", w->m_pEditVote},           {"edit elect", w->m_pEditElect},
+            {"edit rate", w->m_pEditRate},           {"edit hand", w->m_pEditHand},
+            {"control select", w->m_pControlSelect}, {"control hand", w->m_pControlHand},
+            {"control rubber", w->m_pControlRubber},
+        };
+        return buttons.value(name);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        KelTest::initGlobals(m_dir);
+        setErrorReportHandler([this](const QString& title, const QString& text) {
+            m_errors.append(title + QLatin1Char('|') + text);
+        });
+    }
+
+    void init()
+    {
+        g_pMainWindow = nullptr;
+        m_window.reset();
+        QFile::remove(g_strProjectDir + "project.db");
+        QFile::remove(g_strInstallDir + "Install.db");
+        MeetingTest::clearMembers();
+        g_pUnitDataOpt->clear();
+        g_pUserMgr->m_nCurrentMode = USER_PROJECT;
+        g_nLanguage = 0;
+        m_questions.clear();
+        m_answer = 1;
+        m_errors.clear();
+        setQuestionAnswerer([this](const QString& title, const QString& text, const QStringList& buttons) {
+            m_questions.append(title + QLatin1Char('|') + text + QLatin1Char('|') + buttons.join(QLatin1Char('/')));
+            return m_answer;
+        });
+    }
+
+    void cleanup()
+    {
+        g_pMainWindow = nullptr;
+        m_window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        g_pUserMgr->m_nCurrentMode = USER_PROJECT;
+    }
+
+    // Ctrl+F5, Alt+F5 and Shift+F5 pressed on the window switch the face:
+    // tool bars, docks, menus in order, the checked mode, and when the
+    // template question comes.
+    void modeKeys()
+    {
+        newWindow();
+        window()->loadInstallProject();
+        window()->loadMeetingProject();
+        showActive();
+        const QString question = QStringLiteral("Prompt Dialog|Are you want to load new template?|Yes/No");
+        const QStringList all = {"File[&F]", "Host[&E]", "Tool[&T]", "Modal Switch[&U]", "View[&G]", "Help[&H]"};
+        const QStringList control = {"Tool[&T]", "Modal Switch[&U]", "View[&G]", "Help[&H]"};
+        struct Step {
+            Qt::KeyboardModifier key;
+            int mode;
+            QString bars;  // visible tool bars: file, view, layout, edit, control
+            QString docks; // visible docks: scene list, properties
+            QStringList menus;
+            bool asked;
+        };
+        const QList<Step> steps = {
+            {Qt::AltModifier, USER_EDIT, "file edit", "scene properties", all, true},
+            {Qt::ShiftModifier, USER_CONSUMER, "view control", "scene", control, false},
+            {Qt::AltModifier, USER_EDIT, "file edit", "scene properties", all, false},
+            {Qt::ControlModifier, USER_PROJECT, "file layout", "", all, false},
+            {Qt::ShiftModifier, USER_CONSUMER, "view control", "scene", control, true},
+            {Qt::ControlModifier, USER_PROJECT, "file layout", "", all, false},
+            {Qt::AltModifier, USER_EDIT, "file edit", "scene properties", all, true},
+        };
+        // At start: scene layout, no question.
+        QCOMPARE(g_pUserMgr->currentMode(), int(USER_PROJECT));
+        QVERIFY(m_questions.isEmpty());
+        QVERIFY(window()->statusBar()->isHidden());
+        int n = 0;
+        for (const Step& s : steps) {
+            const QString row = QStringLiteral("step %1").arg(++n);
+            m_questions.clear();
+            QTest::keyClick(window(), Qt::Key_F5, s.key);
+            QCOMPARE(g_pUserMgr->currentMode(), s.mode);
+            QStringList bars;
+            if (!window()->m_pFileToolBar->isHidden())
+                bars << "file";
+            if (!window()->m_pViewToolBar->isHidden())
+                bars << "view";
+            if (!window()->m_pLayoutToolBar->isHidden())
+                bars << "layout";
+            if (!window()->m_pEditToolBar->isHidden())
+                bars << "edit";
+            if (!window()->m_pControlToolBar->isHidden())
+                bars << "control";
+            QVERIFY2(bars.join(' ') == s.bars, qPrintable(row + ": " + bars.join(' ')));
+            QStringList docks;
+            if (!window()->m_pSceneDock->isHidden())
+                docks << "scene";
+            if (!window()->m_pPropertyDock->isHidden())
+                docks << "properties";
+            QVERIFY2(docks.join(' ') == s.docks, qPrintable(row + ": " + docks.join(' ')));
+            QCOMPARE(menuTitles(window()), s.menus);
+            QCOMPARE(m_questions, s.asked ? QStringList{question} : QStringList());
+            QCOMPARE(window()->m_pModeGroup->checkedAction()->text(),
+                     s.mode == USER_PROJECT ? QStringLiteral("&Scene Layout")
+                     : s.mode == USER_EDIT  ? QStringLiteral("&Meeting edit")
+                                            : QStringLiteral("M&eeting control"));
+            const bool layout = s.mode == USER_PROJECT;
+            QCOMPARE(window()->sceneTabWidget()->isHidden(), !layout);
+            QCOMPARE(window()->meetingTabWidget()->isHidden(), layout);
+            // The member workbooks belong to meeting edit.
+            QCOMPARE(window()->m_pActImportExcel->isEnabled(), s.mode == USER_EDIT);
+            QCOMPARE(window()->m_pActExportExcel->isEnabled(), s.mode == USER_EDIT);
+        }
+    }
+
+    // "Yes" copies the current layout page into the first main seat page and
+    // empties the members and unit texts; "No" or a closed box changes
+    // nothing. Either way the question is not asked again until scene
+    // layout was entered.
+    void templateQuestion_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("withMainPage");
+        QTest::addColumn<bool>("copied");
+        QTest::addColumn<bool>("emptied");
+        QTest::newRow("Yes") << 0 << true << true << true;
+        QTest::newRow("No") << 1 << true << false << false;
+        QTest::newRow("closed") << -1 << true << false << false;
+        QTest::newRow("Yes, no main seat page") << 0 << false << false << true;
+    }
+
+    void templateQuestion()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, withMainPage);
+        QFETCH(bool, copied);
+        QFETCH(bool, emptied);
+        QList<Page> pages = {{"Agenda", PAGE_BLANK, {}}};
+        if (withMainPage)
+            pages = {{"First", PAGE_MAIN, {9}}, {"Agenda", PAGE_BLANK, {}}, {"Second", PAGE_MAIN, {8}}};
+        writeProjectDatabase(g_strProjectDir + "project.db", pages);
+        newWindow();
+        window()->loadInstallProject();
+        window()->loadMeetingProject();
+        window()->show();
+        CArrangeScene* layout = window()->sceneTabWidget()->viewAt(0)->arrangeScene();
+        layout->m_strName = QStringLiteral("Hall");
+        for (int id : {1, 2, 3})
+            layout->setSeatId(id, layout->addSeat(QPointF(id * 50, 0)));
+        MeetingTest::addMember(1, QStringLiteral("Zhang"), 1);
+        g_pUnitDataOpt->setName(1, QStringLiteral("Zhang"));
+
+        m_answer = answer;
+        g_pUserMgr->switchMode(USER_EDIT);
+        QCOMPARE(m_questions.size(), 1);
+        g_pUserMgr->switchMode(USER_CONSUMER);
+        QCOMPARE(m_questions.size(), 1);
+
+        CMem_OneProject* project = window()->meetingProject();
+        if (withMainPage) {
+            CArrangeView* first = project->m_pageList.at(0);
+            CArrangeView* second = project->m_pageList.at(2);
+            QCOMPARE(seatIdsOf(first->arrangeScene()), copied ? (QList<int>{1, 2, 3}) : QList<int>{9});
+            QCOMPARE(first->arrangeScene()->m_strName, copied ? QStringLiteral("Hall") : QStringLiteral("First"));
+            QCOMPARE(window()->projectTree()->m_pTemplateItem->text(0), copied ? QStringLiteral("Hall") : QStringLiteral("Second"));
+            if (copied) {
+                QCOMPARE(project->treeItemOfView(first), window()->projectTree()->m_pTemplateItem);
+                QCOMPARE(window()->meetingTabWidget()->currentWidget(), first);
+                QCOMPARE(window()->meetingTabWidget()->tabText(window()->meetingTabWidget()->indexOf(first)),
+                         QStringLiteral("Hall"));
+            }
+            // Only the first main seat page is filled; the layout keeps its own.
+            QCOMPARE(seatIdsOf(second->arrangeScene()), QList<int>{8});
+            QCOMPARE(seatIdsOf(layout), (QList<int>{1, 2, 3}));
+        } else {
+            QCOMPARE(seatIdsOf(project->m_pageList.at(0)->arrangeScene()), QList<int>());
+        }
+        QCOMPARE(g_pMemberMgr->m_members.size(), emptied ? 0 : 1);
+        QCOMPARE(g_pUnitDataOpt->name(1), emptied ? QString() : QStringLiteral("Zhang"));
+    }
+
+    // The switches of a run act on the main seat page only after a meeting
+    // mode was entered, and each is one undo step on that page's own
+    // history, whichever page is shown.
+    void seatSwitchesActOnTheMainSeatPage()
+    {
+        writeProjectDatabase(g_strProjectDir + "project.db",
+                             {{"Main", PAGE_MAIN, {1, 2}}, {"Agenda", PAGE_BLANK, {}}, {"Other", PAGE_MAIN, {3}}});
+        newWindow();
+        window()->loadInstallProject();
+        window()->loadMeetingProject();
+        window()->show();
+        CMem_OneProject* project = window()->meetingProject();
+        CArrangeScene* main = project->m_pageList.at(0)->arrangeScene();
+        CArrangeScene* agenda = project->m_pageList.at(1)->arrangeScene();
+        CArrangeScene* other = project->m_pageList.at(2)->arrangeScene();
+
+        // Not yet in a meeting mode since start-up: nothing happens.
+        window()->switchSeatsToSignMode();
+        QCOMPARE(displayModes(main), (QList<int>{1, 1}));
+        QCOMPARE(main->m_history.count(), 0);
+
+        g_pUserMgr->switchMode(USER_CONSUMER); // answered "No"
+        window()->meetingTabWidget()->setCurrentWidget(project->m_pageList.at(1));
+        QCOMPARE(currentScene(), agenda);
+
+        window()->switchSeatsToSignMode();
+        QCOMPARE(displayModes(main), (QList<int>{3, 3}));
+        window()->switchSeatsToVoteMode();
+        QCOMPARE(displayModes(main), (QList<int>{4, 4}));
+        QCOMPARE(main->m_history.count(), 2);
+        QCOMPARE(agenda->m_history.count(), 0);
+        QCOMPARE(displayModes(other), QList<int>{1});
+        main->m_history.undo();
+        QCOMPARE(displayModes(main), (QList<int>{3, 3}));
+        window()->switchSeatsToMicMode();
+        QCOMPARE(displayModes(main), (QList<int>{1, 1}));
+
+        // Back in scene layout the switches wait for the next meeting mode.
+        g_pUserMgr->switchMode(USER_PROJECT);
+        window()->switchSeatsToVoteMode();
+        QCOMPARE(displayModes(main), (QList<int>{1, 1}));
+    }
+
+    // A click on each tool button of the mode tool bars selects its tool, and
+    // the button stays the one checked in its bar.
+    void toolButtonsSelectTheirTools_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("tool");
+        QTest::newRow("layout: Mouse Cursor") << int(USER_PROJECT) << "layout select" << int(TOOL_SELECT);
+        QTest::newRow("layout: Assign ID") << int(USER_PROJECT) << "layout assign id" << int(TOOL_CUSOR);
+        QTest::newRow("layout: Decorate Tool") << int(USER_PROJECT) << "layout custom" << int(TOOL_CUSTOMIZEBTN);
+        QTest::newRow("layout: Screen Movement") << int(USER_PROJECT) << "layout hand" << int(TOOL_HAND);
+        QTest::newRow("edit: Mouse Cursor") << int(USER_EDIT) << "edit select" << int(TOOL_EDITSELECT);
+        QTest::newRow("edit: Decorate Tool") << int(USER_EDIT) << "edit custom" << int(TOOL_CUSTOMIZEBTN);
+        QTest::newRow("edit: Start Sign-in") << int(USER_EDIT) << "edit sign" << int(TOOL_SIGN);
+        QTest::newRow("edit: Start Vote") << int(USER_EDIT) << "edit vote" << int(TOOL_VOTE);
+        QTest::newRow("edit: Start Elect") << int(USER_EDIT) << "edit elect" << int(TOOL_ELECT);
+        QTest::newRow("edit: Start Rate") << int(USER_EDIT) << "edit rate" << int(TOOL_RATE);
+        QTest::newRow("edit: Screen Movement") << int(USER_EDIT) << "edit hand" << int(TOOL_HAND);
+        QTest::newRow("control: Mouse Cursor") << int(USER_CONSUMER) << "control select" << int(TOOL_CONSELECT);
+        QTest::newRow("control: Screen Movement") << int(USER_CONSUMER) << "control hand" << int(TOOL_HAND);
+        QTest::newRow("control: Screen Enlarge") << int(USER_CONSUMER) << "control rubber" << int(TOOL_SCALERUBBER);
+    }
+
+    void toolButtonsSelectTheirTools()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, name);
+        QFETCH(int, tool);
+        newWindow();
+        window()->loadInstallProject();
+        window()->loadMeetingProject();
+        window()->show();
+        g_pUserMgr->switchMode(mode);
+        g_pToolMgr->setTool(TOOL_BACKGROUND);
+        QAbstractButton* b = button(name);
+        QVERIFY(b);
+        QVERIFY(b->isVisible());
+        QTest::mouseClick(b, Qt::LeftButton);
+        QCOMPARE(g_pToolMgr->currentIndex(), tool);
+        QVERIFY(b->isChecked());
+        QButtonGroup* group = b->group();
+        QVERIFY(group);
+        QCOMPARE(group->checkedButton(), b);
+    }
+
+    // The tool manager's choice checks the button of tools 0, 1, 2, 5, 6 and
+    // 13, whoever chose it; other tools leave every button as it was.
+    void loadToolChecksItsButton_data()
+    {
+        QTest::addColumn<int>("tool");
+        QTest::addColumn<QString>("checked");
+        QTest::newRow("0 select") << int(TOOL_SELECT) << "layout select";
+        QTest::newRow("1 hand") << int(TOOL_HAND) << "layout hand";
+        QTest::newRow("2 seat") << int(TOOL_SEAT) << "layout seat";
+        QTest::newRow("5 control select") << int(TOOL_CONSELECT) << "control select";
+        QTest::newRow("6 edit select") << int(TOOL_EDITSELECT) << "edit select";
+        QTest::newRow("13 custom") << int(TOOL_CUSTOMIZEBTN) << "layout custom";
+        QTest::newRow("7 sign") << int(TOOL_SIGN) << QString();
+        QTest::newRow("11 seat number") << int(TOOL_CUSOR) << QString();
+        QTest::newRow("12 keypad") << int(TOOL_KEYBOARD) << QString();
+    }
+
+    void loadToolChecksItsButton()
+    {
+        QFETCH(int, tool);
+        QFETCH(QString, checked);
+        newWindow();
+        // A start where no button of the table is checked.
+        window()->m_pLayoutAssignId->setChecked(true);
+        window()->m_pEditVote->setChecked(true);
+        window()->m_pControlRubber->setChecked(true);
+        const QStringList names = {"layout select", "layout seat", "layout custom", "layout hand", "layout assign id",
+                                   "edit select",   "edit vote",   "control select", "control rubber"};
+        QMap<QString, bool> before;
+        for (const QString& n : names)
+            before.insert(n, button(n)->isChecked());
+        g_pToolMgr->setTool(tool);
+        for (const QString& n : names) {
+            bool expected = before.value(n);
+            if (!checked.isEmpty() && button(n)->group() == button(checked)->group())
+                expected = n == checked;
+            QVERIFY2(button(n)->isChecked() == expected, qPrintable(n));
+        }
+    }
+
+    // The file tool bar's box shows the page's zoom truncated to a whole
+    // percentage; its items zoom the current page by 50 % steps.
+    void scaleText_data()
+    {
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0.999") << 0.999 << "99%";
+        QTest::newRow("2.0") << 2.0 << "200%";
+        QTest::newRow("1/3") << 1.0 / 3.0 << "33%";
+        QTest::newRow("0.5") << 0.5 << "50%";
+        QTest::newRow("not a number") << std::nan("") << "100%";
+        QTest::newRow("infinite") << HUGE_VAL << "100%";
+    }
+
+    void scaleText()
+    {
+        QFETCH(double, factor);
+        QFETCH(QString, text);
+        newWindow();
+        QCOMPARE(window()->m_pScaleBox->lineEdit()->text(), QStringLiteral("100%"));
+        window()->setScaleText(factor);
+        QCOMPARE(window()->m_pScaleBox->lineEdit()->text(), text);
+        QCOMPARE(window()->m_pViewScaleBox->lineEdit()->text(), QStringLiteral("100%"));
+    }
+
+    void scaleBoxZoomsThePage_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<QString>("text");
+        // zoom = trunc(150 + 50 log2(p / 100)); shown: trunc(100 * 2^((zoom - 150) / 50))
+        QTest::newRow("50%") << 0 << 100 << "50%";
+        QTest::newRow("100%") << 1 << 150 << "100%";
+        QTest::newRow("150%") << 2 << 179 << "149%";
+        QTest::newRow("200%") << 3 << 200 << "200%";
+    }
+
+    void scaleBoxZoomsThePage()
+    {
+        QFETCH(int, index);
+        QFETCH(int, zoom);
+        QFETCH(QString, text);
+        newWindow();
+        window()->loadInstallProject();
+        window()->show();
+        CArrangeView* view = window()->sceneTabWidget()->viewAt(0);
+        auto* rect = new CArrangeRect;
+        rect->setWidth(100);
+        rect->setHeight(100);
+        view->arrangeScene()->addItem(rect);
+        view->m_nZoom = 230;
+        // The operator's choice, also of the item the box shows already.
+        for (QComboBox* box : {window()->m_pScaleBox, static_cast<QComboBox*>(window()->m_pViewScaleBox)}) {
+            view->m_nZoom = 230;
+            box->setCurrentIndex(index);
+            emit box->activated(index);
+            QCOMPARE(view->m_nZoom, zoom);
+            QCOMPARE(window()->m_pScaleBox->lineEdit()->text(), text);
+        }
+    }
+
+    // F1 opens the manual of the interface language beside the program; a
+    // manual that is not there is reported.
+    void helpOpensTheManual_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("Chinese") << 0 << true << "(Ch)KEL software user's manual.pdf";
+        QTest::newRow("English") << 1 << true << "(En)KEL software user's manual.pdf";
+        QTest::newRow("missing") << 1 << false << "(En)KEL software user's manual.pdf";
+    }
+
+    void helpOpensTheManual()
+    {
+        QFETCH(int, language);
+        QFETCH(bool, present);
+        QFETCH(QString, file);
+        const QString path = g_strAppDir + file;
+        QFile::remove(g_strAppDir + "(Ch)KEL software user's manual.pdf");
+        QFile::remove(g_strAppDir + "(En)KEL software user's manual.pdf");
+        if (present) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("%PDF-1.4\n");
+        }
+        g_nLanguage = language;
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+        newWindow();
+        showActive();
+        QTest::keyClick(window(), Qt::Key_F1);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        if (present) {
+            QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(path)});
+            QVERIFY(m_errors.isEmpty());
+        } else {
+            QVERIFY(catcher.urls.isEmpty());
+            QCOMPARE(m_errors.size(), 1);
+            QVERIFY(m_errors.at(0).contains(file));
+        }
+        QFile::remove(path);
+    }
+
+    // The unit-check progress: the status bar shows while a check runs, the
+    // bar counts up to the highest seat id and no further.
+    void unitCheckProgress()
+    {
+        newWindow();
+        window()->show();
+        QVERIFY(window()->statusBar()->isHidden());
+        const int maxSeat = g_nMaxSeatId;
+        g_nMaxSeatId = 3;
+        window()->sl_checkProcShow();
+        QVERIFY(!window()->statusBar()->isHidden());
+        QCOMPARE(window()->m_pProgressBar->maximum(), 3);
+        QCOMPARE(window()->m_pProgressBar->value(), 0);
+        for (int i = 0; i < 5; ++i)
+            window()->sl_checkProcNext();
+        QCOMPARE(window()->m_pProgressBar->value(), 3);
+        window()->sl_checkProcHide();
+        QVERIFY(window()->statusBar()->isHidden());
+        g_nMaxSeatId = maxSeat;
+    }
+
+    // The two download kinds exclude each other and set the host's mode;
+    // the name display toggles back to where it was.
+    void toolMenuSwitches()
+    {
+        const int sendMode = g_pHost->m_nVfdSendMode;
+        g_pHost->m_nVfdSendMode = 0;
+        newWindow();
+        QVERIFY(window()->m_pActCharDownload->isChecked());
+        window()->m_pActMatrixDownload->trigger();
+        QVERIFY(!window()->m_pActCharDownload->isChecked());
+        QCOMPARE(g_pHost->m_nVfdSendMode, 1);
+        window()->m_pActCharDownload->trigger();
+        QVERIFY(!window()->m_pActMatrixDownload->isChecked());
+        QCOMPARE(g_pHost->m_nVfdSendMode, 0);
+        g_pHost->m_nVfdSendMode = 1;
+        MainWindow second;
+        QVERIFY(second.m_pActMatrixDownload->isChecked());
+        g_pHost->m_nVfdSendMode = sendMode;
+
+        const bool shown = g_pMemberMgr->m_bShowName;
+        window()->m_pActDisplayName->trigger();
+        QCOMPARE(g_pMemberMgr->m_bShowName, !shown);
+        QCOMPARE(window()->m_pActDisplayName->text(),
+                 shown ? QStringLiteral("Display Person Name") : QStringLiteral("Hide Person Name"));
+        window()->m_pActDisplayName->trigger();
+        QCOMPARE(g_pMemberMgr->m_bShowName, shown);
+        QCOMPARE(window()->m_pActDisplayName->text(),
+                 shown ? QStringLiteral("Hide Person Name") : QStringLiteral("Display Person Name"));
+    }
+
+    // Without a test's answerer the question is a real box: the yes-role
+    // button first, Escape and closing count as the no-role button.
+    void realQuestionBox_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Yes") << "Yes" << true;
+        QTest::newRow("No") << "No" << false;
+        QTest::newRow("Escape") << "Escape" << false;
+        QTest::newRow("closed") << "close" << false;
+    }
+
+    void realQuestionBox()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, yes);
+        auto previous = setQuestionAnswerer(nullptr);
+        QStringList seen;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&]() {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            poll.stop();
+            seen << box->windowTitle() << box->informativeText();
+            for (QAbstractButton* b : box->buttons())
+                seen << b->text();
+            if (how == "Escape")
+                QTest::keyClick(box, Qt::Key_Escape);
+            else if (how == "close")
+                box->close();
+            for (QAbstractButton* b : box->buttons()) {
+                if (b->text() == how)
+                    b->click();
+            }
+        });
+        poll.start(10);
+        const bool answer = askYesNo(nullptr, "Prompt Dialog", "Are you want to load new template?", "Yes", "No");
+        setQuestionAnswerer(previous);
+        QCOMPARE(answer, yes);
+        QCOMPARE(seen, (QStringList{"Prompt Dialog", "Are you want to load new template?", "Yes", "No"}));
+    }
+
+    // After a language change the layout tab and every main seat page are
+    // named "Template" again, whatever they were called; the texts take
+    // their changed forms.
+    void retranslateRenamesTemplates()
+    {
+        writeProjectDatabase(g_strProjectDir + "project.db",
+                             {{"Main", PAGE_MAIN, {1}}, {"Agenda", PAGE_BLANK, {}}, {"Second main", PAGE_MAIN, {}}});
+        newWindow();
+        window()->loadInstallProject();
+        window()->loadMeetingProject();
+        CTaskTab* layoutTabs = window()->sceneTabWidget();
+        layoutTabs->viewAt(0)->arrangeScene()->m_strName = QStringLiteral("Hall");
+        layoutTabs->setTabText(0, QStringLiteral("Hall"));
+        CMem_OneProject* project = window()->meetingProject();
+        for (CArrangeView* v : project->m_pageList)
+            v->m_bShowSeatId = false;
+
+        window()->retranslateUi();
+
+        QCOMPARE(layoutTabs->tabText(0), QStringLiteral("Template"));
+        QCOMPARE(layoutTabs->viewAt(0)->arrangeScene()->m_strName, QStringLiteral("Template"));
+        CTaskTab* pages = window()->meetingTabWidget();
+        QStringList names;
+        QStringList tabs;
+        QList<bool> seatIds;
+        for (CArrangeView* v : project->m_pageList) {
+            names << v->arrangeScene()->m_strName;
+            tabs << pages->tabText(pages->indexOf(v));
+            seatIds << v->m_bShowSeatId;
+        }
+        QCOMPARE(names, (QStringList{"Template", "Agenda", "Template"}));
+        QCOMPARE(tabs, (QStringList{"Template", "Agenda", "Template"}));
+        QCOMPARE(seatIds, (QList<bool>{true, false, true}));
+        QCOMPARE(window()->windowTitle(), QStringLiteral("Kel V3.929.1.7 connecting..."));
+        QCOMPARE(window()->m_pToolMenu->title(), QStringLiteral("Tools[&T]"));
+        QCOMPARE(window()->m_pModeMenu->title(), QStringLiteral("Model Switch[&U]"));
+        QCOMPARE(window()->m_pActExit->text(), QStringLiteral("Exit(&E)"));
+        QCOMPARE(window()->m_pSceneDock->windowTitle(), QStringLiteral("Scene List"));
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
