@@ -16,12 +16,13 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "support/KelTestSupport.h"
+
 namespace KelTest {
 
 EditingWindow::EditingWindow(QTemporaryDir& programDir)
 {
-    createGlobalObjects();
-    createDataFolders(programDir.path());
+    initGlobals(programDir);
     m_window = std::make_unique<MainWindow>(nullptr);
     g_pMainWindow = m_window.get();
     m_window->resize(1280, 900);
