@@ -60,7 +60,9 @@ WriteResult writeMember(int handle, int id, const QString& name, const QString& 
     const QByteArray nameBytes = cardText(name, kNameArea);
     const QByteArray positionBytes = cardText(position, kPositionArea);
     qCDebug(lcMemberCard) << "name bytes on the card:" << nameBytes.size();
-    const QByteArray idBytes{char((id & 0x0F00) >> 8), char(id & 0xFF)};
+    QByteArray idBytes;
+    idBytes.append(char((id & 0x0F00) >> 8));
+    idBytes.append(char(id & 0xFF));
     const bool written = writeBytes(handle, 0, QByteArray(1, '\0')) && writeBytes(handle, 1, idBytes)
         && writeBytes(handle, 3, QByteArray(1, '\0')) && writeBytes(handle, 4, QByteArray(1, char(nameBytes.size())))
         && writeBytes(handle, 5, nameBytes) && writeBytes(handle, 21, QByteArray(1, char(positionBytes.size())))
