@@ -190,7 +190,9 @@ void CTwtPersonInfo::showPreview(int row, const QString& path)
         setCellWidget(row, 5, label);
     }
     label->setStyleSheet(previewStyle(path));
-    resizeRowsToContents();
+    // Only this row's height can have changed; sizing every row on every
+    // new row would make listing a full hall quadratic.
+    resizeRowToContents(row);
 }
 
 void CTwtPersonInfo::sl_CellChanged(int nRow, int nColumn)
