@@ -19,6 +19,7 @@
 #include "members/CMemberMgr.h"
 #include "members/CMyListWidget.h"
 #include "members/CTwtPersonInfo.h"
+#include "members/MemberActions.h"
 #include "members/MemberPrompts.h"
 #include "scene/ArrangeTypes.h"
 #include "scene/CArrangeRect.h"
@@ -104,6 +105,7 @@ private Q_SLOTS:
     void bindingLeavesNoOlderMemberStep();
     void bindPersonReportsTheResult();
     void pictureChoiceFillsTheRow();
+    void entryPointsForTheShell();
 
 private:
     CArrangeScene* scene() const { return m_win->scene(); }
@@ -674,6 +676,62 @@ void TestMemberDialogs::pictureChoiceFillsTheRow()
     QCOMPARE(table.item(0, 6)->text(), picture);
     table.item(0, 6)->setText("/typed.png");
     QVERIFY(label->styleSheet().contains(QStringLiteral("/typed.png")));
+}
+
+void TestMemberDialogs::entryPointsForTheShell()
+{
+    // "Browse Attendance" runs the browser modally and frees it afterwards.
+    QPointer<QDialog> browser;
+    m_answer = [&browser](QDialog* dialog) {
+        QVERIFY(qobject_cast<CDlgBrowsePhoto*>(dialog));
+        QVERIFY(dialog->isModal());
+        browser = dialog;
+    };
+    MemberActions::browseAttendance(m_win->window());
+    QVERIFY(!browser);
+
+    // "Bound Seat and Person" with one seat: the link dialog, freed on close.
+    QPointer<QDialog> link;
+    m_answer = [&link](QDialog* dialog) {
+        QVERIFY(qobject_cast<CDlgLinkMember*>(dialog));
+        link = dialog;
+        dialog->close();
+    };
+    MemberActions::linkSeatMember(m_win->window());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!link);
+
+    // The kept bind window: one per project load, shown without modality.
+    QPointer<CDlgBindSeatPerson> first = MemberActions::rebuildBindSeatPersonDialog(m_win->window());
+    QCOMPARE(MemberActions::bindSeatPersonDialog(), first.data());
+    MemberActions::showBindSeatPersonDialog();
+    QVERIFY(first->isVisible());
+    QVERIFY(!first->isModal());
+    first->m_pTable->addSeatRow(3);
+    first->hide();
+    MemberActions::showBindSeatPersonDialog();
+    QCOMPARE(first->m_pTable->rowCount(), 1);
+    MemberActions::retranslate();
+    CDlgBindSeatPerson* second = MemberActions::rebuildBindSeatPersonDialog(m_win->window());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!first);
+    QCOMPARE(second->m_pTable->rowCount(), 0);
+    MemberActions::listSeatsForBinding();
+    QCOMPARE(second->m_pTable->rowCount(), 0);
+
+    // "Display Name" flips the names on the seats.
+    QVERIFY(!g_pMemberMgr->m_bShowName);
+    QVERIFY(MemberActions::toggleMemberNames());
+    QVERIFY(g_pMemberMgr->m_bShowName);
+    QVERIFY(!MemberActions::toggleMemberNames());
+
+    // Opening a package: members go, photos stay.
+    writePng(g_strPhotoDir + "pack.jpg", Qt::red);
+    member("packed")->m_strPhotoName = "pack.JPG";
+    MemberActions::clearMembersForPackage();
+    QVERIFY(g_pMemberMgr->m_members.isEmpty());
+    QVERIFY(QFile::exists(g_strPhotoDir + "pack.jpg"));
+    delete second;
 }
 
 QTEST_MAIN(TestMemberDialogs)
