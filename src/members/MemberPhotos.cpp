@@ -2,7 +2,9 @@
 
 #include "app/Globals.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -22,6 +24,32 @@ static bool present(const QString& path)
     return info.exists() || info.isSymLink();
 }
 
+// The photo folder's names by their case-folded form, read again whenever
+// the folder changes: seats and tooltips ask for every missing photo on
+// every repaint, and a hall has thousands of them.
+static const QHash<QString, QString>& folderEntries()
+{
+    static QString folder;
+    static QDateTime stamp;
+    static bool settled = false;
+    static QHash<QString, QString> entries;
+    const QDateTime modified = QFileInfo(g_strPhotoDir).lastModified();
+    // A folder time is coarse: a change in the same clock tick as the listing
+    // keeps the time. So a listing is trusted only when the folder had been
+    // quiet for a second before it was read.
+    if (folder != g_strPhotoDir || stamp != modified || !settled || !modified.isValid()) {
+        folder = g_strPhotoDir;
+        stamp = modified;
+        settled = modified.isValid() && modified.msecsTo(QDateTime::currentDateTime()) > 1000;
+        entries.clear();
+        const QStringList names =
+            QDir(g_strPhotoDir).entryList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+        for (const QString& n : names)
+            entries.insert(n.toCaseFolded(), n);
+    }
+    return entries;
+}
+
 QString findPhotoFile(const QString& name)
 {
     if (!isPlainPhotoName(name) || g_strPhotoDir.isEmpty())
@@ -38,13 +66,8 @@ QString findPhotoFile(const QString& name)
                 return other;
         }
     }
-    const QStringList entries =
-        QDir(g_strPhotoDir).entryList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
-    for (const QString& entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return g_strPhotoDir + entry;
-    }
-    return QString();
+    const QString entry = folderEntries().value(name.toCaseFolded());
+    return entry.isEmpty() ? QString() : g_strPhotoDir + entry;
 }
 
 bool removePhotoFile(const QString& name)

@@ -400,6 +400,12 @@ void TestMemberList::photoNameFindsFileIgnoringCase()
     QCOMPARE(MemberPhotos::findPhotoFile("Ab.JPG"), g_strPhotoDir + "Ab.jpg");
     QCOMPARE(MemberPhotos::findPhotoFile("aB.jPg"), g_strPhotoDir + "Ab.jpg");
     QCOMPARE(MemberPhotos::findPhotoFile("Ab.png"), QString());
+    // A photo written right after a lookup missed it is found at once.
+    QCOMPARE(MemberPhotos::findPhotoFile("zz.PNG"), QString());
+    writePng(g_strPhotoDir + "ZZ.png", Qt::blue);
+    QCOMPARE(MemberPhotos::findPhotoFile("zz.PNG"), g_strPhotoDir + "ZZ.png");
+    QVERIFY(QFile::remove(g_strPhotoDir + "ZZ.png"));
+    QCOMPARE(MemberPhotos::findPhotoFile("zz.PNG"), QString());
     CMember* m = g_pMemberMgr->createMember();
     m->m_strPhotoName = "Ab.JPG";
     g_pMemberMgr->linkMember(30, m);
