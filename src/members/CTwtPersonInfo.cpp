@@ -13,7 +13,11 @@
 #include "scene/CArrangeSeat.h"
 #include "scene/CArrangeView.h"
 
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QImageReader>
 #include <QLabel>
 
 #include <algorithm>
@@ -57,6 +61,16 @@ bool walkMainPages(const QList<CArrangeView*>& pages, F onPage)
         onPage(items);
     }
     return true;
+}
+
+bool insidePhotoFolder(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString folder = QFileInfo(g_strPhotoDir).canonicalFilePath();
+    // The folder holding the entry, so that a link in the photo folder counts
+    // as in it: clearing removes the link.
+    return !folder.isEmpty() && (info.exists() || info.isSymLink())
+        && QFileInfo(info.absolutePath()).canonicalFilePath() == folder;
 }
 
 CArrangeSeat* asSeat(QGraphicsItem* graphicsItem)
@@ -242,17 +256,18 @@ bool CTwtPersonInfo::bindAll(const QList<CArrangeView*>& pages)
 {
     // The first row of each seat id, found once instead of once per seat.
     QHash<int, int> rowIndex;
-    // Every picture is read before the old members go: a Picture Path that
-    // names a file of the photo folder would otherwise be gone.
-    QHash<QString, QImage> pictures;
+    // Pictures of the photo folder itself are read before the old members
+    // go, taking their photo files with them. Only those: the others stay
+    // on disk and are read one at a time, so memory holds no hall of photos.
+    QHash<QString, QByteArray> pictures;
     for (int row = rowCount() - 1; row >= 0; --row) {
         rowIndex.insert(cellText(row, 0).toInt(), row);
         const QString path = cellText(row, 6);
-        if (!path.isEmpty() && !pictures.contains(path)) {
-            QImage picture;
-            MemberPhotos::loadPicture(path, picture);
-            pictures.insert(path, picture);
-        }
+        if (path.isEmpty() || pictures.contains(path) || !insidePhotoFolder(path))
+            continue;
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            pictures.insert(path, file.readAll());
     }
     if (g_pMemberMgr)
         g_pMemberMgr->clear();
@@ -292,10 +307,15 @@ CMember* CTwtPersonInfo::bindRow(int seatId)
     member->m_strName = name;
     member->m_strCareer = post;
     member->m_strOther = seatInfo;
-    if (m_pPictures && m_pPictures->contains(path))
-        storePhoto(path, m_pPictures->value(path), member);
-    else
+    if (m_pPictures && m_pPictures->contains(path)) {
+        QByteArray bytes = m_pPictures->value(path);
+        QBuffer buffer(&bytes);
+        QImageReader reader(&buffer);
+        reader.setDecideFormatFromContent(true);
+        storePhoto(path, reader.read(), member);
+    } else {
         copyPhoto(path, member);
+    }
     g_pMemberMgr->linkMember(seatId, member);
     return member;
 }

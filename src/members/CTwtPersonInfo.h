@@ -1,6 +1,7 @@
 #ifndef KEL_MEMBERS_CTWTPERSONINFO_H
 #define KEL_MEMBERS_CTWTPERSONINFO_H
 
+#include <QByteArray>
 #include <QHash>
 #include <QImage>
 #include <QList>
@@ -53,10 +54,11 @@ private:
     int rowOfSeat(int seatId) const;
     void storePhoto(const QString& path, const QImage& picture, CMember* member);
 
-    // While binding: the first row of each seat id, and every row's picture
-    // loaded before the member list (and its photo files) is emptied.
+    // While binding: the first row of each seat id, and the bytes of the
+    // pictures of the photo folder, read before the member list (and its
+    // photo files) is emptied.
     const QHash<int, int>* m_pRowIndex = nullptr;
-    const QHash<QString, QImage>* m_pPictures = nullptr;
+    const QHash<QString, QByteArray>* m_pPictures = nullptr;
 };
 
 #endif
