@@ -44,6 +44,13 @@ prepare_workdir() {
     if [ ! -f "$workdir/HostInfor.ini" ]; then
         printf '[config]\nHostIP=127.0.0.1\nHostBackupIP=127.0.0.1\n' > "$workdir/HostInfor.ini"
     fi
+    # The member card reader is played by a 24C64 card image beside the program.
+    if [ ! -f "$workdir/CardReader.ini" ]; then
+        printf '[config]\nImageFile=card.img\n' > "$workdir/CardReader.ini"
+    fi
+    if [ ! -f "$workdir/card.img" ]; then
+        head -c 8192 /dev/zero | tr '\0' '\377' > "$workdir/card.img"
+    fi
 }
 
 case "${1:-}" in

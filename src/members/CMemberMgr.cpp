@@ -1,9 +1,76 @@
 #include "members/CMemberMgr.h"
 
+#include "app/Globals.h"
+#include "app/MainWindow.h"
 #include "members/CMember.h"
+#include "members/CMemberAction.h"
+#include "members/MemberPhotos.h"
+#include "members/MemberPrompts.h"
+#include "scene/CArrangeScene.h"
 
+#include <QImage>
+#include <QLoggingCategory>
+#include <QSet>
 #include <QSqlQuery>
 #include <QVariant>
+
+#include <cmath>
+#include <limits>
+
+Q_DECLARE_LOGGING_CATEGORY(lcDatabase)
+
+namespace {
+
+bool inSeatRange(int seatId)
+{
+    return seatId >= 1 && seatId < CMemberMgr::kSeatTableSize;
+}
+
+// Stored IDs: integers 0 .. 2^31 - 2, so that the next ID still fits an int.
+constexpr qint64 kMaxStoredId = qint64(std::numeric_limits<int>::max()) - 1;
+
+bool storedId(const QVariant& value, int& id)
+{
+    if (value.isNull()) {
+        id = 0;
+        return true;
+    }
+    qint64 v = 0;
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong: {
+        bool ok = false;
+        v = value.toLongLong(&ok);
+        if (!ok)
+            return false;
+        break;
+    }
+    case QMetaType::Double: {
+        const double d = value.toDouble();
+        if (!std::isfinite(d) || std::floor(d) != d || d < 0 || d > double(kMaxStoredId))
+            return false;
+        v = qint64(d);
+        break;
+    }
+    case QMetaType::QString: {
+        bool ok = false;
+        v = value.toString().trimmed().toLongLong(&ok);
+        if (!ok)
+            return false;
+        break;
+    }
+    default:
+        return false;
+    }
+    if (v < 0 || v > kMaxStoredId)
+        return false;
+    id = int(v);
+    return true;
+}
+
+}
 
 CMemberMgr::CMemberMgr(QObject* parent)
     : QObject(parent)
@@ -13,16 +80,103 @@ CMemberMgr::CMemberMgr(QObject* parent)
         m = nullptr;
 }
 
-CMemberMgr::~CMemberMgr()
-{
-    qDeleteAll(m_members);
-}
+CMemberMgr::~CMemberMgr() = default;
 
 CMember* CMemberMgr::memberBySeat(int seatId) const
 {
-    if (seatId < 1 || seatId > 3999)
+    if (!inSeatRange(seatId))
         return nullptr;
     return m_seatMembers[seatId];
+}
+
+void CMemberMgr::linkMember(int seatId, CMember* member)
+{
+    if (!inSeatRange(seatId))
+        return;
+    if (CMember* occupant = m_seatMembers[seatId])
+        occupant->m_nSeatId = 0;
+    if (member) {
+        // The member leaves the seat it holds; a seat id the table does not
+        // give to this member (a stale id from a spreadsheet) evicts nobody.
+        const int previous = member->m_nSeatId;
+        if (inSeatRange(previous) && m_seatMembers[previous] == member)
+            linkMember(previous, nullptr);
+        member->m_nSeatId = seatId;
+    }
+    m_seatMembers[seatId] = member;
+    repaintSeat(seatId);
+}
+
+void CMemberMgr::repaintSeat(int seatId) const
+{
+    for (QGraphicsScene* s : currentSceneViews()) {
+        if (auto* scene = qobject_cast<CArrangeScene*>(s)) {
+            scene->updateSeat(seatId);
+            scene->updateSeatToolTip(seatId);
+        }
+    }
+}
+
+CMember* CMemberMgr::memberById(int id) const
+{
+    if (id == 0)
+        return nullptr;
+    for (CMember* m : m_members)
+        if (m && m->m_nId == id)
+            return m;
+    return nullptr;
+}
+
+void CMemberMgr::linkMemberById(int seatId, int memberId)
+{
+    if (!inSeatRange(seatId))
+        return;
+    if (CMember* member = memberById(memberId))
+        linkMember(seatId, member);
+}
+
+CMember* CMemberMgr::memberAt(int row) const
+{
+    if (row < 0 || row >= m_members.size())
+        return nullptr;
+    return m_members.at(row);
+}
+
+CMember* CMemberMgr::createMember()
+{
+    auto* member = new CMember(nullptr);
+    m_members.append(member);
+    return member;
+}
+
+void CMemberMgr::appendMembers(const QList<CMember*>& members)
+{
+    for (CMember* m : members)
+        if (m)
+            m_members.append(m);
+}
+
+void CMemberMgr::removeMembers(const QList<CMember*>& members)
+{
+    for (CMember* m : members)
+        if (m)
+            m_members.removeOne(m);
+}
+
+void CMemberMgr::clear(PhotoFiles photos)
+{
+    QSet<CMember*> doomed = CMemberAction::dropAll();
+    for (CMember* m : qAsConst(m_members))
+        if (m)
+            doomed.insert(m);
+    m_members.clear();
+    for (CMember*& m : m_seatMembers)
+        m = nullptr;
+    for (CMember* m : qAsConst(doomed)) {
+        m->m_bKeepPhotoFile = photos == PhotoFiles::Keep;
+        delete m;
+    }
+    g_nMemberIdCounter = 1;
 }
 
 void CMemberMgr::saveAll(QSqlQuery* query)
@@ -46,49 +200,51 @@ void CMemberMgr::saveAll(QSqlQuery* query)
 
 void CMemberMgr::loadAll(QSqlQuery* query)
 {
-    if (!query || !query->exec(QStringLiteral("SELECT MB_ID, MB_Name, MB_Career, MB_PhotoName, MB_SeatID, MB_Other "
+    if (!query || !query->exec(QStringLiteral("SELECT MB_ID,MB_Name,MB_Career,MB_PhotoName,MB_SeatID,MB_Other "
                                               "FROM CMember")))
         return;
     while (query->next()) {
-        auto* m = new CMember;
-        m->m_nId = query->value(0).toInt();
+        int id = 0;
+        int seatId = 0;
+        if (!storedId(query->value(0), id) || !storedId(query->value(4), seatId)) {
+            qCWarning(lcDatabase) << "CMember row skipped: ID" << query->value(0) << "seat" << query->value(4)
+                                  << "is not a whole number from 0 to" << kMaxStoredId;
+            continue;
+        }
+        auto* m = new CMember(nullptr);
+        m->m_nId = id;
         m->m_strName = query->value(1).toString();
         m->m_strCareer = query->value(2).toString();
         m->m_strPhotoName = query->value(3).toString();
-        m->m_nSeatId = query->value(4).toInt();
         m->m_strOther = query->value(5).toString();
+        linkMember(seatId, m);
+        g_nMemberIdCounter = qMax(g_nMemberIdCounter, id);
         m_members.append(m);
-        if (m->m_nSeatId >= 1 && m->m_nSeatId <= 3999)
-            m_seatMembers[m->m_nSeatId] = m;
     }
     query->finish();
 }
 
-void CMemberMgr::clear()
+int CMemberMgr::importPhotos(QList<CMember*>& added)
 {
-    qDeleteAll(m_members);
-    m_members.clear();
-    for (CMember*& m : m_seatMembers)
-        m = nullptr;
-}
-
-void CMemberMgr::linkMemberById(int seatId, int memberId)
-{
-    if (seatId < 1 || seatId > 3999)
-        return;
-    CMember* member = nullptr;
-    for (CMember* m : m_members) {
-        if (m && m->m_nId == memberId) {
-            member = m;
-            break;
+    const QStringList paths = MemberPrompts::openFiles(
+        nullptr, tr("Import Personal Picture"), QStringLiteral("./"),
+        QStringLiteral("All Supported Files (*.bmp *.jpg *.png *.gif);;"
+                       "BMP Files (*.bmp);;PNG Files (*.png);;JPG Files (*.jpg);;GIF Files (*.gif)"));
+    for (const QString& path : paths) {
+        QString base = MemberPhotos::baseName(path);
+        const QString target = MemberPhotos::freeTarget(base);
+        QImage picture;
+        if (!MemberPhotos::loadPicture(path, picture)) {
+            MemberPrompts::message(g_pMainWindow, MemberPrompts::Icon::Warning, QString(),
+                                   path + tr("\nImage formats and file extension does not match the format can not be imported!"));
+            continue;
         }
+        picture.save(target, "JPG");
+        CMember* member = createMember();
+        member->m_strName = base;
+        member->m_strPhotoName = base + QStringLiteral(".JPG");
+        member->m_strCareer.clear();
+        added.append(member);
     }
-    if (!member)
-        return;
-    if (CMember* previous = m_seatMembers[seatId])
-        previous->m_nSeatId = 0;
-    if (member->m_nSeatId >= 1 && member->m_nSeatId <= 3999 && m_seatMembers[member->m_nSeatId] == member)
-        m_seatMembers[member->m_nSeatId] = nullptr;
-    m_seatMembers[seatId] = member;
-    member->m_nSeatId = seatId;
+    return int(paths.size());
 }

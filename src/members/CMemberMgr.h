@@ -7,25 +7,57 @@
 class CMember;
 class QSqlQuery;
 
+// The meeting's members in list order and the seat table that gives, for
+// each seat id 1..3999, the member bound to it.
 class CMemberMgr : public QObject
 {
     Q_OBJECT
 public:
+    static constexpr int kSeatTableSize = 4000;
+
     explicit CMemberMgr(QObject* parent = nullptr);
     ~CMemberMgr() override;
 
+    // Null for a free seat and for any id outside 1..3999.
     CMember* memberBySeat(int seatId) const;
+    // Binds the member to the seat (null frees it); the seat's occupant and
+    // the member's previous seat are freed, and the seat is repainted in the
+    // scenes on show. Seat ids outside 1..3999 change nothing.
+    void linkMember(int seatId, CMember* member);
+    // The first member with that ID; null for 0 or an unknown ID.
+    CMember* memberById(int id) const;
+    // A unit's card report: binds the member with that ID to the seat.
     void linkMemberById(int seatId, int memberId);
+    CMember* memberAt(int row) const;
+    // A new member with the next ID, appended to the list.
+    CMember* createMember();
+    void appendMembers(const QList<CMember*>& members);
+    // Takes the members out of the list; deletes nothing and leaves the seat
+    // table as it is.
+    void removeMembers(const QList<CMember*>& members);
+
+    enum class PhotoFiles { Remove, Keep };
+    // Deletes every member, also those that only undo steps still held (the
+    // member steps are dropped from every page's history), empties the seat
+    // table and starts the IDs again. Opening a package keeps the photo
+    // files, so that a failed open loses none.
+    void clear(PhotoFiles photos = PhotoFiles::Remove);
 
     // One "CMember" row per member; loading appends and binds to the seats.
     void saveAll(QSqlQuery* query);
     void loadAll(QSqlQuery* query);
-    // Deletes every member and unbinds every seat.
-    void clear();
+
+    // Asks for pictures, stores each as a JPEG in the photo folder and
+    // creates one member per picture (appended to the list and to added).
+    // Returns the number of files chosen, failed ones included.
+    int importPhotos(QList<CMember*>& added);
 
     QList<CMember*> m_members;
-    CMember* m_seatMembers[4000];
+    CMember* m_seatMembers[kSeatTableSize];
     bool m_bShowName;
+
+private:
+    void repaintSeat(int seatId) const;
 };
 
 #endif

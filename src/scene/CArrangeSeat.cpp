@@ -15,6 +15,7 @@
 #include "meeting/CVoteOpt.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
+#include "members/MemberPhotos.h"
 #include "scene/CArrangeView.h"
 #include "scene/CPictureCache.h"
 #include "scene/CTaskTab.h"
@@ -413,8 +414,11 @@ void CArrangeSeat::paintCloseUp(QPainter* painter)
 QString CArrangeSeat::photoPath() const
 {
     CMember* member = g_pMemberMgr ? g_pMemberMgr->memberBySeat(m_nSeatId) : nullptr;
-    if (member && isPlainFileName(member->m_strPhotoName))
-        return g_strPhotoDir + member->m_strPhotoName;
+    if (member && isPlainFileName(member->m_strPhotoName)) {
+        // Imported photos are written ".jpg" and recorded ".JPG".
+        const QString found = MemberPhotos::findPhotoFile(member->m_strPhotoName);
+        return found.isEmpty() ? g_strPhotoDir + member->m_strPhotoName : found;
+    }
     return g_strSeatTemplateDir + QStringLiteral("defaultMember.png");
 }
 

@@ -334,7 +334,8 @@ CMem_OneProject* TestMeetingProject::buildProject()
 CMem_OneProject* TestMeetingProject::reload()
 {
     m_window->meetingTabWidget()->clear();
-    g_pMemberMgr->clear();
+    // As opening a package does: the unpacked photos stay.
+    g_pMemberMgr->clear(CMemberMgr::PhotoFiles::Keep);
     g_pUnitEnableOpt->enableAll();
     g_pUnitDataOpt->clear();
     qDeleteAll(g_pSignResults->records);

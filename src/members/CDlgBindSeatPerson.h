@@ -1,0 +1,36 @@
+#ifndef KEL_MEMBERS_CDLGBINDSEATPERSON_H
+#define KEL_MEMBERS_CDLGBINDSEATPERSON_H
+
+#include <QDialog>
+
+class CTwtPersonInfo;
+class QPushButton;
+
+// "Bind Seat Person": the seat-person table and its buttons. The main window
+// keeps one between uses and shows it without modality.
+class CDlgBindSeatPerson : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit CDlgBindSeatPerson(QWidget* parent = nullptr);
+
+    void retranslate();
+
+public Q_SLOTS:
+    void sl_BindPerson();
+    // Reading and writing ".xls" workbooks belong to the spreadsheet engine;
+    // until it is there these two do nothing.
+    void sl_ImportExecl();
+    void sl_ExportExecl();
+
+public:
+    CTwtPersonInfo* m_pTable;
+    QPushButton* m_pBtnImport;
+    QPushButton* m_pBtnExport;
+    QPushButton* m_pBtnBind;
+
+private:
+    void buildUi();
+};
+
+#endif

@@ -1,0 +1,116 @@
+#include "members/CDlgLinkMember.h"
+
+#include "app/Globals.h"
+#include "host/CHost.h"
+#include "host/CUnitDataOpt.h"
+#include "members/CMember.h"
+#include "members/CMemberMgr.h"
+#include "members/MemberIcons.h"
+#include "scene/ArrangeTypes.h"
+#include "scene/CArrangeSeat.h"
+#include "tools/CAction_AddMemberPhoto.h"
+#include "tools/CAction_LinkMember.h"
+
+#include <QGraphicsScene>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QMap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CDlgLinkMember::CDlgLinkMember(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(tr("Binding Seat Person"));
+    setModal(true);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(560, 505);
+
+    m_pBtnOk = new QPushButton(tr("OK"), this);
+    m_pBtnImport = new QPushButton(tr("Import"), this);
+    m_pBtnClose = new QPushButton(tr("Close"), this);
+    m_pBtnImport->setDefault(true);
+
+    m_pListWidget = new QListWidget(this);
+    MemberIcons::setUpList(m_pListWidget);
+    m_pListWidget->setSelectionMode(QAbstractItemView::SingleSelection);
+    if (g_pMemberMgr) {
+        m_pListWidget->setUpdatesEnabled(false);
+        for (int i = 0; i < g_pMemberMgr->m_members.size(); ++i)
+            m_pListWidget->insertItem(i, MemberIcons::makeItem(g_pMemberMgr->memberAt(i)));
+        m_pListWidget->setUpdatesEnabled(true);
+    }
+
+    // "Import" is on the row, as in the member browser, so a photo can be
+    // brought in while binding.
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_pBtnImport);
+    buttons->addStretch();
+    buttons->addWidget(m_pBtnOk);
+    buttons->addWidget(m_pBtnClose);
+    m_pMainLayout = new QVBoxLayout(this);
+    m_pMainLayout->addWidget(m_pListWidget);
+    m_pMainLayout->addLayout(buttons);
+
+    connect(m_pBtnOk, &QPushButton::clicked, this, &CDlgLinkMember::sl_ok);
+    connect(m_pBtnImport, &QPushButton::clicked, this, &CDlgLinkMember::sl_load);
+    connect(m_pBtnClose, &QPushButton::clicked, this, &CDlgLinkMember::sl_close);
+    connect(m_pListWidget, &QListWidget::itemDoubleClicked, this, &CDlgLinkMember::sl_itemDoubleClicked);
+}
+
+void CDlgLinkMember::sl_ok()
+{
+    QGraphicsScene* scene = currentScene();
+    if (!scene || !g_pMemberMgr)
+        return;
+    const QList<QGraphicsItem*> items = scene->selectedItems();
+    const QList<QListWidgetItem*> icons = m_pListWidget->selectedItems();
+    if (items.size() != 1 || icons.size() != 1)
+        return;
+    auto* item = dynamic_cast<CArrangeItem*>(items.first());
+    auto* seat = (item && item->m_nType == ITEM_SEAT) ? qobject_cast<CArrangeSeat*>(item) : nullptr;
+    if (!seat)
+        return;
+    CMember* member = g_pMemberMgr->memberAt(m_pListWidget->row(icons.first()));
+    if (!member)
+        return;
+    const int seatId = seat->m_nSeatId;
+    if (g_pUnitDataOpt) {
+        g_pUnitDataOpt->setName(seatId, member->m_strName);
+        g_pUnitDataOpt->setCareer(seatId, member->m_strCareer);
+        g_pUnitDataOpt->setOther(seatId, member->m_strOther);
+    }
+    const QMap<CMember*, int> oldLinks{{g_pMemberMgr->memberBySeat(seatId), seatId}};
+    g_pMemberMgr->linkMember(seatId, member);
+    const QMap<CMember*, int> newLinks{{member, seatId}};
+    if (g_pHost)
+        g_pHost->sendMemberInfo(seatId, member->m_strName, member->m_strCareer);
+    new CAction_LinkMember(oldLinks, newLinks);
+    close();
+}
+
+void CDlgLinkMember::sl_close()
+{
+    close();
+}
+
+void CDlgLinkMember::sl_load()
+{
+    if (!g_pMemberMgr)
+        return;
+    QList<CMember*> added;
+    if (g_pMemberMgr->importPhotos(added) == 0)
+        return;
+    new CAction_AddMemberPhoto(added);
+    for (CMember* member : added) {
+        QListWidgetItem* item = MemberIcons::makeItem(member);
+        m_pListWidget->addItem(item);
+        m_pListWidget->scrollToItem(item);
+    }
+}
+
+void CDlgLinkMember::sl_itemDoubleClicked(QListWidgetItem* selItem)
+{
+    Q_UNUSED(selItem);
+    sl_ok();
+}

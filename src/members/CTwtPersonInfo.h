@@ -1,0 +1,64 @@
+#ifndef KEL_MEMBERS_CTWTPERSONINFO_H
+#define KEL_MEMBERS_CTWTPERSONINFO_H
+
+#include <QByteArray>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QTableWidget>
+
+class CArrangeView;
+class CMember;
+class QTableWidgetItem;
+
+// The seat-person table: one row per seat of the meeting's main seat pages,
+// with the person to bind there (name, post, seat information, picture).
+// "Bind Person" replaces the member list by one member per seat item.
+class CTwtPersonInfo : public QTableWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kColumns = 8;
+
+    explicit CTwtPersonInfo(QWidget* parent = nullptr);
+
+    // The pages of the open meeting project, in page order.
+    static QList<CArrangeView*> meetingPages();
+
+    void loadSeats();
+    void loadSeats(const QList<CArrangeView*>& pages);
+    void addSeatRow(int seatId);
+    void setCell(int row, int column, const QString& text);
+    void incRowCount();
+    void clearRows();
+    void retranslate();
+    bool bindAll();
+    bool bindAll(const QList<CArrangeView*>& pages);
+    CMember* bindRow(int seatId);
+    void copyPhoto(const QString& path, CMember* member);
+
+    int m_nRowCount;
+    QTableWidgetItem* m_pHeaderItems[kColumns];
+
+public Q_SLOTS:
+    void sl_CellClicked(int nRow, int nColumn);
+    void sl_CellChanged(int nRow, int nColumn);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void buildColumns();
+    void showPreview(int row, const QString& path);
+    QString cellText(int row, int column) const;
+    int rowOfSeat(int seatId) const;
+    void storePhoto(const QString& path, const QImage& picture, CMember* member);
+
+    // While binding: the first row of each seat id, and the bytes of the
+    // pictures of the photo folder, read before the member list (and its
+    // photo files) is emptied.
+    const QHash<int, int>* m_pRowIndex = nullptr;
+    const QHash<QString, QByteArray>* m_pPictures = nullptr;
+};
+
+#endif

@@ -1,0 +1,86 @@
+#include "members/MemberActions.h"
+
+#include "app/Globals.h"
+#include "members/CDlgBindSeatPerson.h"
+#include "members/CDlgBrowsePhoto.h"
+#include "members/CDlgLinkMember.h"
+#include "members/CMemberMgr.h"
+#include "members/CTwtPersonInfo.h"
+#include "members/MemberPrompts.h"
+
+#include <QGraphicsScene>
+#include <QPointer>
+
+#include <memory>
+
+namespace MemberActions {
+
+namespace {
+QPointer<CDlgBindSeatPerson>& keptDialog()
+{
+    static QPointer<CDlgBindSeatPerson> dialog;
+    return dialog;
+}
+}
+
+void browseAttendance(QWidget* parent)
+{
+    std::unique_ptr<CDlgBrowsePhoto> dialog(new CDlgBrowsePhoto(parent));
+    MemberPrompts::runDialog(dialog.get());
+}
+
+void linkSeatMember(QWidget* parent)
+{
+    // Deletes itself when closed.
+    auto* dialog = new CDlgLinkMember(parent);
+    MemberPrompts::runDialog(dialog);
+}
+
+CDlgBindSeatPerson* rebuildBindSeatPersonDialog(QWidget* mainWindow)
+{
+    if (keptDialog())
+        keptDialog()->deleteLater();
+    keptDialog() = new CDlgBindSeatPerson(mainWindow);
+    return keptDialog();
+}
+
+CDlgBindSeatPerson* bindSeatPersonDialog()
+{
+    return keptDialog();
+}
+
+void showBindSeatPersonDialog()
+{
+    if (keptDialog())
+        keptDialog()->show();
+}
+
+void listSeatsForBinding()
+{
+    if (keptDialog())
+        keptDialog()->m_pTable->loadSeats();
+}
+
+void retranslate()
+{
+    if (keptDialog())
+        keptDialog()->retranslate();
+}
+
+bool toggleMemberNames()
+{
+    if (!g_pMemberMgr)
+        return false;
+    g_pMemberMgr->m_bShowName = !g_pMemberMgr->m_bShowName;
+    if (QGraphicsScene* scene = currentScene())
+        scene->update(QRectF());
+    return g_pMemberMgr->m_bShowName;
+}
+
+void clearMembersForPackage()
+{
+    if (g_pMemberMgr)
+        g_pMemberMgr->clear(CMemberMgr::PhotoFiles::Keep);
+}
+
+}

@@ -1,0 +1,471 @@
+// The member list: seat binding, IDs, the project table, photo files.
+
+#include "support/KelTestSupport.h"
+#include "support/ViewDriver.h"
+
+#include "app/Globals.h"
+#include "members/CMember.h"
+#include "members/CMemberMgr.h"
+#include "members/MemberPhotos.h"
+#include "members/MemberPrompts.h"
+#include "scene/CArrangeScene.h"
+#include "scene/CArrangeSeat.h"
+#include "scene/CArrangeView.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <limits>
+#include <memory>
+
+namespace {
+
+// "A:5 B:0 C:5 | 5=A 7=- ..." for the members A, B, C and the given seats.
+QString describe(const QList<CMember*>& members, const QList<int>& seats)
+{
+    QStringList parts;
+    for (int i = 0; i < members.size(); ++i)
+        parts << QStringLiteral("%1:%2").arg(QChar('A' + i)).arg(members.at(i)->m_nSeatId);
+    QStringList table;
+    for (int seat : seats) {
+        const CMember* m = g_pMemberMgr->memberBySeat(seat);
+        const int index = int(members.indexOf(const_cast<CMember*>(m)));
+        table << QStringLiteral("%1=%2").arg(seat).arg(m ? QString(QChar('A' + index)) : QStringLiteral("-"));
+    }
+    return parts.join(' ') + QStringLiteral(" | ") + table.join(' ');
+}
+
+void writePng(const QString& path, const QColor& colour)
+{
+    QImage image(16, 12, QImage::Format_RGB32);
+    image.fill(colour);
+    QVERIFY(image.save(path, "PNG"));
+}
+
+}
+
+class TestMemberList : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void binding_data();
+    void binding();
+    void bindingRepaintsOnlyShownScenes();
+    void idsStartAtTwoAfterClear();
+    void lookupsOutsideTheTable();
+    void removeLeavesTheSeatTable();
+    void clearRemovesOrKeepsPhotoFiles();
+
+    void databaseRoundTrip();
+    void loadRaisesTheCounter();
+    void loadSkipsRowsWithBadIds();
+    void counterNeverOverflows();
+
+    void importPicturesTwice();
+    void importGarbageWarns();
+    void photoNameFindsFileIgnoringCase();
+    void deletionStaysInThePhotoFolder_data();
+    void deletionStaysInThePhotoFolder();
+    void baseNames_data();
+    void baseNames();
+
+private:
+    QSqlDatabase openProjectDb(const QString& name);
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<KelTest::EditingWindow> m_win;
+    QStringList m_messages;
+    MemberPrompts::MessageHandler m_oldHandler;
+};
+
+void TestMemberList::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_win = std::make_unique<KelTest::EditingWindow>(m_dir);
+}
+
+void TestMemberList::cleanupTestCase()
+{
+    g_pMemberMgr->clear();
+    m_win.reset();
+}
+
+void TestMemberList::init()
+{
+    g_pMemberMgr->clear();
+    m_messages.clear();
+    m_oldHandler = MemberPrompts::setMessageHandler(
+        [this](MemberPrompts::Icon, const QString&, const QString& text) { m_messages << text; });
+}
+
+void TestMemberList::cleanup()
+{
+    MemberPrompts::setMessageHandler(m_oldHandler);
+    MemberPrompts::setOpenFilesChooser({});
+    g_pMemberMgr->clear();
+}
+
+void TestMemberList::binding_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<int>("seat");
+    QTest::addColumn<int>("who"); // member index, -1 none; for "id" the member ID
+    QTest::addColumn<QString>("expected");
+    // Start: A on 5, B on 7, C says seat 5 without the table holding it.
+    const QString start = "A:5 B:7 C:5 | 5=A 7=B 9=- 12=-";
+    QTest::newRow("onto an occupied seat") << "link" << 7 << 0 << "A:7 B:0 C:5 | 5=- 7=A 9=- 12=-";
+    QTest::newRow("onto its own seat") << "link" << 5 << 0 << start;
+    QTest::newRow("free a seat") << "link" << 5 << -1 << "A:0 B:7 C:5 | 5=- 7=B 9=- 12=-";
+    QTest::newRow("free a free seat") << "link" << 9 << -1 << start;
+    QTest::newRow("seat 0") << "link" << 0 << 0 << start;
+    QTest::newRow("seat 4000") << "link" << 4000 << 1 << start;
+    QTest::newRow("negative seat") << "link" << -3 << 1 << start;
+    QTest::newRow("stale seat evicts nobody") << "link" << 9 << 2 << "A:5 B:7 C:9 | 5=A 7=B 9=C 12=-";
+    QTest::newRow("card of B to 12") << "id" << 12 << 3 << "A:5 B:12 C:5 | 5=A 7=- 9=- 12=B";
+    QTest::newRow("card of A onto B") << "id" << 7 << 2 << "A:7 B:0 C:5 | 5=- 7=A 9=- 12=-";
+    QTest::newRow("card with unknown ID") << "id" << 12 << 99 << start;
+    QTest::newRow("card with ID 0") << "id" << 12 << 0 << start;
+    QTest::newRow("card from unit 4000") << "id" << 4000 << 3 << start;
+    QTest::newRow("card from unit 0") << "id" << 0 << 3 << start;
+}
+
+void TestMemberList::binding()
+{
+    QFETCH(QString, operation);
+    QFETCH(int, seat);
+    QFETCH(int, who);
+    QFETCH(QString, expected);
+    CMember* a = g_pMemberMgr->createMember();
+    CMember* b = g_pMemberMgr->createMember();
+    CMember* c = g_pMemberMgr->createMember();
+    QCOMPARE(QList<int>({a->m_nId, b->m_nId, c->m_nId}), QList<int>({2, 3, 4}));
+    g_pMemberMgr->linkMember(5, a);
+    g_pMemberMgr->linkMember(7, b);
+    c->m_nSeatId = 5; // as the spreadsheet import leaves it
+    const QList<CMember*> members{a, b, c};
+    const QList<int> seats{5, 7, 9, 12};
+    if (operation == "link")
+        g_pMemberMgr->linkMember(seat, who < 0 ? nullptr : members.at(who));
+    else
+        g_pMemberMgr->linkMemberById(seat, who);
+    QCOMPARE(describe(members, seats), expected);
+}
+
+void TestMemberList::bindingRepaintsOnlyShownScenes()
+{
+    CArrangeScene* shown = m_win->scene();
+    CArrangeSeat* seat = shown->addSeat({50, 50});
+    shown->setSeatId(21, seat);
+    CArrangeView hidden;
+    CArrangeSeat* other = hidden.arrangeScene()->addSeat({50, 50});
+    hidden.arrangeScene()->setSeatId(21, other);
+    other->updateToolTip();
+    const QString before = other->toolTip();
+    CMember* m = g_pMemberMgr->createMember();
+    m->m_strName = QStringLiteral("Shown Name");
+    g_pMemberMgr->linkMember(21, m);
+    QVERIFY(seat->toolTip().contains(QStringLiteral("Shown Name")));
+    QCOMPARE(other->toolTip(), before);
+    g_pMemberMgr->linkMember(21, nullptr);
+    QVERIFY(!seat->toolTip().contains(QStringLiteral("Shown Name")));
+    delete seat;
+}
+
+void TestMemberList::idsStartAtTwoAfterClear()
+{
+    QCOMPARE(g_nMemberIdCounter, 1);
+    QCOMPARE(g_pMemberMgr->createMember()->m_nId, 2);
+    QCOMPARE(g_pMemberMgr->createMember()->m_nId, 3);
+    g_pMemberMgr->clear();
+    QCOMPARE(g_pMemberMgr->createMember()->m_nId, 2);
+}
+
+void TestMemberList::lookupsOutsideTheTable()
+{
+    CMember* m = g_pMemberMgr->createMember();
+    g_pMemberMgr->linkMember(3999, m);
+    QCOMPARE(g_pMemberMgr->memberBySeat(3999), m);
+    QCOMPARE(g_pMemberMgr->memberBySeat(0), nullptr);
+    QCOMPARE(g_pMemberMgr->memberBySeat(4000), nullptr);
+    QCOMPARE(g_pMemberMgr->memberBySeat(-1), nullptr);
+    QCOMPARE(g_pMemberMgr->memberAt(-1), nullptr);
+    QCOMPARE(g_pMemberMgr->memberAt(1), nullptr);
+    QCOMPARE(g_pMemberMgr->memberAt(0), m);
+    QCOMPARE(g_pMemberMgr->memberById(0), nullptr);
+    QCOMPARE(g_pMemberMgr->memberById(m->m_nId), m);
+}
+
+void TestMemberList::removeLeavesTheSeatTable()
+{
+    CMember* a = g_pMemberMgr->createMember();
+    CMember* b = g_pMemberMgr->createMember();
+    g_pMemberMgr->linkMember(8, a);
+    g_pMemberMgr->removeMembers({a, nullptr, a});
+    QCOMPARE(g_pMemberMgr->m_members, QList<CMember*>({b}));
+    QCOMPARE(g_pMemberMgr->memberBySeat(8), a);
+    g_pMemberMgr->appendMembers({nullptr, a});
+    QCOMPARE(g_pMemberMgr->m_members, QList<CMember*>({b, a}));
+}
+
+void TestMemberList::clearRemovesOrKeepsPhotoFiles()
+{
+    writePng(g_strPhotoDir + "keep.jpg", Qt::red);
+    writePng(g_strPhotoDir + "gone.jpg", Qt::red);
+    CMember* m = g_pMemberMgr->createMember();
+    m->m_strPhotoName = "keep.JPG";
+    g_pMemberMgr->clear(CMemberMgr::PhotoFiles::Keep);
+    QVERIFY(QFile::exists(g_strPhotoDir + "keep.jpg"));
+    m = g_pMemberMgr->createMember();
+    m->m_strPhotoName = "gone.JPG";
+    g_pMemberMgr->linkMember(4, m);
+    g_pMemberMgr->clear();
+    QVERIFY(!QFile::exists(g_strPhotoDir + "gone.jpg"));
+    QVERIFY(g_pMemberMgr->m_members.isEmpty());
+    QCOMPARE(g_pMemberMgr->memberBySeat(4), nullptr);
+    QFile::remove(g_strPhotoDir + "keep.jpg");
+}
+
+QSqlDatabase TestMemberList::openProjectDb(const QString& name)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
+    db.setDatabaseName(m_dir.filePath(name + ".db"));
+    db.open();
+    QSqlQuery q(db);
+    q.exec("CREATE TABLE IF NOT EXISTS CMember (MB_ID INTEGER PRIMARY KEY,MB_Name VCHAR, MB_Career VCHAR,"
+           "MB_PhotoName VCHAR,MB_SeatID INTEGER,MB_Other VCHAR)");
+    return db;
+}
+
+void TestMemberList::databaseRoundTrip()
+{
+    {
+        QSqlDatabase db = openProjectDb("roundtrip");
+        CMember* a = g_pMemberMgr->createMember();
+        a->m_strName = QString::fromUtf8("张三'; DROP TABLE CMember; --");
+        a->m_strCareer = "Chair";
+        a->m_strPhotoName = "a.JPG";
+        a->m_strOther = "Row 1";
+        g_pMemberMgr->linkMember(12, a);
+        CMember* b = g_pMemberMgr->createMember();
+        b->m_strName = "B";
+        QSqlQuery q(db);
+        g_pMemberMgr->saveAll(&q);
+        g_pMemberMgr->clear();
+        g_pMemberMgr->loadAll(&q);
+    }
+    QSqlDatabase::removeDatabase("roundtrip");
+    QCOMPARE(g_pMemberMgr->m_members.size(), 2);
+    CMember* a = g_pMemberMgr->memberAt(0);
+    QCOMPARE(a->m_nId, 2);
+    QCOMPARE(a->m_strName, QString::fromUtf8("张三'; DROP TABLE CMember; --"));
+    QCOMPARE(a->m_strCareer, QStringLiteral("Chair"));
+    QCOMPARE(a->m_strPhotoName, QStringLiteral("a.JPG"));
+    QCOMPARE(a->m_strOther, QStringLiteral("Row 1"));
+    QCOMPARE(g_pMemberMgr->memberBySeat(12), a);
+    QCOMPARE(g_pMemberMgr->memberAt(1)->m_nId, 3);
+    QCOMPARE(g_pMemberMgr->memberAt(1)->m_nSeatId, 0);
+    QCOMPARE(g_pMemberMgr->createMember()->m_nId, 4);
+}
+
+void TestMemberList::loadRaisesTheCounter()
+{
+    {
+        QSqlDatabase db = openProjectDb("counter");
+        QSqlQuery q(db);
+        q.exec("DELETE FROM CMember");
+        q.exec("INSERT INTO CMember (MB_ID, MB_Name, MB_SeatID) VALUES (20, 'twenty', 4000)");
+        q.exec("INSERT INTO CMember (MB_ID, MB_Name, MB_SeatID) VALUES (10, 'ten', 0)");
+        q.exec("INSERT INTO CMember (MB_ID, MB_Name, MB_SeatID) VALUES (15, 'fifteen', 9)");
+        q.exec("INSERT INTO CMember (MB_ID, MB_Name, MB_SeatID) VALUES (16, 'sixteen', 9)");
+        g_pMemberMgr->loadAll(&q);
+    }
+    QSqlDatabase::removeDatabase("counter");
+    QStringList names;
+    for (CMember* m : g_pMemberMgr->m_members)
+        names << QStringLiteral("%1:%2").arg(m->m_strName).arg(m->m_nSeatId);
+    // Rows in ID order; a later row on the same seat takes it.
+    QCOMPARE(names, QStringList({"ten:0", "fifteen:0", "sixteen:9", "twenty:0"}));
+    QCOMPARE(g_pMemberMgr->memberBySeat(9)->m_strName, QStringLiteral("sixteen"));
+    QCOMPARE(g_pMemberMgr->createMember()->m_nId, 21);
+}
+
+void TestMemberList::loadSkipsRowsWithBadIds()
+{
+    {
+        QSqlDatabase db = openProjectDb("bounds");
+        QSqlQuery q(db);
+        q.exec("DELETE FROM CMember");
+        // The table's own ID column takes only integers; a copy made by hand
+        // without the key shows what a damaged table may hold.
+        q.exec("DROP TABLE CMember");
+        q.exec("CREATE TABLE CMember (MB_ID, MB_Name VCHAR, MB_Career VCHAR, MB_PhotoName VCHAR, MB_SeatID, "
+               "MB_Other VCHAR)");
+        const QList<QPair<QVariant, QVariant>> rows{
+            {5, 1},          {"abc", 2},     {-1, 3},         {2147483647LL, 4}, {2147483646LL, 5},
+            {6, 2.5},        {7, "x"},       {8, -4},         {9, 2147483647LL}, {10, QVariant()},
+            {3.0, 6},        {11, "12"}};
+        for (const auto& r : rows) {
+            q.prepare("INSERT INTO CMember (MB_ID, MB_Name, MB_SeatID) VALUES (?, 'n', ?)");
+            q.addBindValue(r.first);
+            q.addBindValue(r.second);
+            QVERIFY(q.exec());
+        }
+        for (int i = 0; i < 7; ++i)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("CMember row skipped"));
+        g_pMemberMgr->loadAll(&q);
+    }
+    QSqlDatabase::removeDatabase("bounds");
+    QStringList loaded;
+    for (CMember* m : g_pMemberMgr->m_members)
+        loaded << QStringLiteral("%1@%2").arg(m->m_nId).arg(m->m_nSeatId);
+    QCOMPARE(loaded, QStringList({"5@1", "2147483646@5", "10@0", "3@6", "11@12"}));
+}
+
+void TestMemberList::counterNeverOverflows()
+{
+    g_nMemberIdCounter = std::numeric_limits<int>::max() - 1;
+    QCOMPARE(g_pMemberMgr->createMember()->m_nId, std::numeric_limits<int>::max());
+    QCOMPARE(g_pMemberMgr->createMember()->m_nId, std::numeric_limits<int>::max());
+    QVERIFY(g_nMemberIdCounter > 0);
+}
+
+void TestMemberList::importPicturesTwice()
+{
+    QDir().mkpath(m_dir.filePath("pictures/one"));
+    QDir().mkpath(m_dir.filePath("pictures/two"));
+    const QString first = m_dir.filePath("pictures/one/a.png");
+    const QString second = m_dir.filePath("pictures/two/a.png");
+    writePng(first, Qt::red);
+    writePng(second, Qt::green);
+    QStringList offered;
+    MemberPrompts::setOpenFilesChooser([&](const QString& caption, const QString& dir, const QString& filter) {
+        offered << caption << dir << filter;
+        return QStringList({first, second});
+    });
+    QList<CMember*> added;
+    QCOMPARE(g_pMemberMgr->importPhotos(added), 2);
+    QCOMPARE(offered.at(0), QStringLiteral("Import Personal Picture"));
+    QCOMPARE(offered.at(1), QStringLiteral("./"));
+    QVERIFY(offered.at(2).startsWith("All Supported Files (*.bmp *.jpg *.png *.gif);;BMP Files (*.bmp)"));
+    QCOMPARE(added.size(), 2);
+    QCOMPARE(g_pMemberMgr->m_members, added);
+    QCOMPARE(added.at(0)->m_strName, QStringLiteral("a"));
+    QCOMPARE(added.at(0)->m_strPhotoName, QStringLiteral("a.JPG"));
+    QCOMPARE(added.at(1)->m_strName, QStringLiteral("a(1)"));
+    QCOMPARE(added.at(1)->m_strPhotoName, QStringLiteral("a(1).JPG"));
+    QCOMPARE(QImageReader(g_strPhotoDir + "a.jpg").format(), QByteArray("jpeg"));
+    QCOMPARE(QImageReader(g_strPhotoDir + "a(1).jpg").format(), QByteArray("jpeg"));
+    QVERIFY(m_messages.isEmpty());
+    // Dropping the members drops their photo files with them.
+    g_pMemberMgr->clear();
+    QVERIFY(!QFile::exists(g_strPhotoDir + "a.jpg"));
+    QVERIFY(!QFile::exists(g_strPhotoDir + "a(1).jpg"));
+}
+
+void TestMemberList::importGarbageWarns()
+{
+    const QString garbage = m_dir.filePath("garbage.png");
+    QFile f(garbage);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("this is no picture");
+    f.close();
+    MemberPrompts::setOpenFilesChooser([&](const QString&, const QString&, const QString&) {
+        return QStringList({garbage});
+    });
+    QList<CMember*> added;
+    QCOMPARE(g_pMemberMgr->importPhotos(added), 1);
+    QVERIFY(added.isEmpty());
+    QVERIFY(g_pMemberMgr->m_members.isEmpty());
+    QCOMPARE(m_messages, QStringList({garbage + "\nImage formats and file extension does not match the format can "
+                                                "not be imported!"}));
+    QVERIFY(!QFile::exists(g_strPhotoDir + "garbage.jpg"));
+    // Cancelled: nothing at all.
+    MemberPrompts::setOpenFilesChooser([](const QString&, const QString&, const QString&) { return QStringList(); });
+    QCOMPARE(g_pMemberMgr->importPhotos(added), 0);
+}
+
+void TestMemberList::photoNameFindsFileIgnoringCase()
+{
+    writePng(g_strPhotoDir + "Ab.jpg", Qt::blue);
+    QCOMPARE(MemberPhotos::findPhotoFile("Ab.JPG"), g_strPhotoDir + "Ab.jpg");
+    QCOMPARE(MemberPhotos::findPhotoFile("aB.jPg"), g_strPhotoDir + "Ab.jpg");
+    QCOMPARE(MemberPhotos::findPhotoFile("Ab.png"), QString());
+    // A photo written right after a lookup missed it is found at once.
+    QCOMPARE(MemberPhotos::findPhotoFile("zz.PNG"), QString());
+    writePng(g_strPhotoDir + "ZZ.png", Qt::blue);
+    QCOMPARE(MemberPhotos::findPhotoFile("zz.PNG"), g_strPhotoDir + "ZZ.png");
+    QVERIFY(QFile::remove(g_strPhotoDir + "ZZ.png"));
+    QCOMPARE(MemberPhotos::findPhotoFile("zz.PNG"), QString());
+    CMember* m = g_pMemberMgr->createMember();
+    m->m_strPhotoName = "Ab.JPG";
+    g_pMemberMgr->linkMember(30, m);
+    CArrangeSeat seat;
+    seat.m_nSeatId = 30;
+    QCOMPARE(seat.photoPath(), g_strPhotoDir + "Ab.jpg");
+    // A new import of "ab.png" must not overwrite the existing "Ab.jpg".
+    QString base = "ab";
+    QCOMPARE(MemberPhotos::freeTarget(base), g_strPhotoDir + "ab(1).jpg");
+    QCOMPARE(base, QStringLiteral("ab(1)"));
+    g_pMemberMgr->clear();
+    QVERIFY(!QFile::exists(g_strPhotoDir + "Ab.jpg"));
+}
+
+void TestMemberList::deletionStaysInThePhotoFolder_data()
+{
+    QTest::addColumn<QString>("photoName");
+    QTest::addColumn<QString>("outside"); // a file that must survive
+    QTest::addColumn<bool>("link");
+    QTest::newRow("parent folder") << "../x.jpg" << g_strProjectDir + "x.jpg" << false;
+    QTest::newRow("backslash parent") << "..\\x.jpg" << g_strProjectDir + "x.jpg" << false;
+    QTest::newRow("absolute name") << g_strProjectDir + "x.jpg" << g_strProjectDir + "x.jpg" << false;
+    QTest::newRow("dot dot") << ".." << g_strProjectDir + "x.jpg" << false;
+    QTest::newRow("link out") << "link.jpg" << g_strProjectDir + "x.jpg" << true;
+}
+
+void TestMemberList::deletionStaysInThePhotoFolder()
+{
+    QFETCH(QString, photoName);
+    QFETCH(QString, outside);
+    QFETCH(bool, link);
+    writePng(outside, Qt::red);
+    if (link)
+        QVERIFY(QFile::link(outside, g_strPhotoDir + photoName));
+    CMember* m = g_pMemberMgr->createMember();
+    m->m_strPhotoName = photoName;
+    g_pMemberMgr->clear();
+    QVERIFY(QFile::exists(outside));
+    QVERIFY(QDir(g_strPhotoDir).exists());
+    if (link)
+        QVERIFY(!QFileInfo(g_strPhotoDir + photoName).isSymLink());
+    QFile::remove(outside);
+}
+
+void TestMemberList::baseNames_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("base");
+    QTest::newRow("unix") << "/a/b/photo.one.png" << "photo.one";
+    QTest::newRow("windows") << "C:\\x/y\\pic.jpg" << "pic";
+    QTest::newRow("no dot") << "/a/b/picture" << "";
+    QTest::newRow("dot in folder only") << "/a.b/picture" << "";
+}
+
+void TestMemberList::baseNames()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, base);
+    QCOMPARE(MemberPhotos::baseName(path), base);
+}
+
+QTEST_MAIN(TestMemberList)
+#include "tst_memberlist.moc"
