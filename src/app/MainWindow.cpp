@@ -13,6 +13,7 @@
 #include "scene/CArrangeSeat.h"
 #include "scene/CArrangeView.h"
 #include "scene/CTaskTab.h"
+#include "scene/UnreadableDatabase.h"
 #include "tools/CCentralWidget.h"
 
 #include <QDir>
@@ -74,6 +75,7 @@ void MainWindow::enterMode(int mode)
 
 void MainWindow::loadInstallProject()
 {
+    UnreadableDatabase::setAside(g_strInstallDir + QStringLiteral("Install.db"));
     CDatabaseProject db(g_strInstallDir + QStringLiteral("Install.db"));
     const QList<CArrangeView*> views = db.loadScenes();
     for (CArrangeView* view : views) {
@@ -101,6 +103,7 @@ void MainWindow::loadMeetingProject()
     delete m_pMemProject;
     m_pMemProject = new CMem_OneProject(nullptr);
     m_pProjectTree->clearPages();
+    UnreadableDatabase::setAside(g_strProjectDir + QStringLiteral("project.db"));
     m_pMemProject->load();
 }
 
