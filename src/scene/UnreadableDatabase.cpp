@@ -71,7 +71,10 @@ QString UnreadableDatabase::problem(const QString& path)
     QString reason;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(kCheckConnection));
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        // Read-only, so a check changes nothing; but a journal left by a save
+        // that was cut off must be rolled back first, as any open would.
+        if (!QFileInfo::exists(path + QStringLiteral("-journal")))
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         db.setDatabaseName(path);
         if (!db.open())
             reason = db.lastError().text();

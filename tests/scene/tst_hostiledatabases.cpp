@@ -3,6 +3,7 @@
 #include "app/CZipFileMgr.h"
 #include "app/ErrorReport.h"
 #include "app/Globals.h"
+#include "app/MainWindow.h"
 #include "scene/CArrangeEllipse.h"
 #include "scene/CArrangeItem.h"
 #include "scene/CArrangePDF.h"
@@ -10,6 +11,7 @@
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeView.h"
 #include "scene/CDatabaseProject.h"
+#include "scene/CTaskTab.h"
 #include "scene/DisplayText.h"
 #include "scene/StoredValues.h"
 #include "scene/UnreadableDatabase.h"
@@ -126,6 +128,7 @@ private Q_SLOTS:
     void unreadableFileIsSetAside_data();
     void unreadableFileIsSetAside();
     void packageWithUnreadableDatabase();
+    void startUpSetsAsideBothDatabases();
     void storedIds_data();
     void storedIds();
     void countersNeverOverflow();
@@ -240,6 +243,36 @@ void TestHostileDatabases::packageWithUnreadableDatabase()
     QCOMPARE(readAll(UnreadableDatabase::folder() + aside.first()), junk);
     QCOMPARE(UnreadableDatabase::problem(m_root + "Project/project.db"), QString());
     QCOMPARE(readAll(m_root + "Project/Photo/a.jpg"), QByteArray("A"));
+}
+
+void TestHostileDatabases::startUpSetsAsideBothDatabases()
+{
+    const QByteArray installJunk = QByteArray("layout? no ").repeated(50);
+    const QByteArray projectJunk = QByteArray("meeting? no ").repeated(50);
+    writeFile(g_strInstallDir + "Install.db", installJunk);
+    writeFile(g_strProjectDir + "project.db", projectJunk);
+    Reports reports;
+    {
+        MainWindow window;
+        g_pMainWindow = &window;
+        window.loadInstallProject();
+        window.loadMeetingProject();
+        // The pages start empty, as for a new project.
+        QCOMPARE(window.sceneTabWidget()->count(), 1);
+        QCOMPARE(window.sceneTabWidget()->viewAt(0)->arrangeScene()->m_strName, QStringLiteral("Template"));
+        g_pMainWindow = nullptr;
+    }
+    QCOMPARE(reports.all.size(), 2);
+    QVERIFY(reports.all.at(0).contains("Install.db"));
+    QVERIFY(reports.all.at(1).contains("project.db"));
+    QStringList aside = QDir(UnreadableDatabase::folder()).entryList(QDir::Files, QDir::Name);
+    QCOMPARE(aside.size(), 2);
+    QVERIFY(aside.at(0).startsWith("Install.db-"));
+    QVERIFY(aside.at(1).startsWith("project.db-"));
+    QCOMPARE(readAll(UnreadableDatabase::folder() + aside.at(0)), installJunk);
+    QCOMPARE(readAll(UnreadableDatabase::folder() + aside.at(1)), projectJunk);
+    QCOMPARE(UnreadableDatabase::problem(g_strInstallDir + "Install.db"), QString());
+    QCOMPARE(UnreadableDatabase::problem(g_strProjectDir + "project.db"), QString());
 }
 
 void TestHostileDatabases::storedIds_data()
