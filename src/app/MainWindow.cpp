@@ -45,6 +45,7 @@ MainWindow::~MainWindow()
     // window that is half gone.
     if (g_pMainWindow == this)
         g_pMainWindow = nullptr;
+    delete m_pMemProject;
     if (g_pHost)
         g_pHost->saveSettings();
     if (!g_strLanguageDir.isEmpty()) {
