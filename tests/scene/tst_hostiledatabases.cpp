@@ -1,4 +1,5 @@
 #include "support/KelTestSupport.h"
+#include "support/MeetingTestSupport.h"
 
 #include "app/CZipFileMgr.h"
 #include "app/ErrorReport.h"
@@ -9,6 +10,7 @@
 #include "scene/CArrangePDF.h"
 #include "scene/CArrangeRect.h"
 #include "scene/CArrangeScene.h"
+#include "scene/CArrangeSeat.h"
 #include "scene/CArrangeView.h"
 #include "scene/CDatabaseProject.h"
 #include "scene/CTaskTab.h"
@@ -134,6 +136,7 @@ private Q_SLOTS:
     void countersNeverOverflow();
     void extremeGeometryIsClamped();
     void longPageNameIsKeptButShownCut();
+    void longMemberNameIsShownCutOnItsSeat();
 
 private:
     QTemporaryDir m_programDir;
@@ -424,6 +427,21 @@ void TestHostileDatabases::longPageNameIsKeptButShownCut()
     QCOMPARE(shown.size(), 257);
     QCOMPARE(shown.right(1), QString(QChar(0x2026)));
     qDeleteAll(views);
+}
+
+void TestHostileDatabases::longMemberNameIsShownCutOnItsSeat()
+{
+    // The seat draws its member's name with word wrap on every paint and
+    // puts it in its tooltip; neither may see the whole stored text.
+    const QString name = QString(8 * 1024 * 1024, QChar(0x4E2D));
+    MeetingTest::clearMembers();
+    MeetingTest::addMember(1, name, 7);
+    CArrangeScene scene;
+    CArrangeSeat* seat = scene.addSeat(QPointF(0, 0));
+    scene.setSeatId(7, seat);
+    QCOMPARE(seat->displayName(), QString(256, QChar(0x4E2D)) + QChar(0x2026));
+    QVERIFY(seat->toolTipHtml().size() < 2000);
+    MeetingTest::clearMembers();
 }
 
 QTEST_MAIN(TestHostileDatabases)
