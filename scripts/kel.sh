@@ -2,6 +2,11 @@
 # Set-up for a fresh Debian 12 machine.
 #   scripts/kel.sh run   install what is missing, build, start kel in a working folder
 #   scripts/kel.sh test  install what is missing, build, run every test
+#   scripts/kel.sh sanitize  build with Clang's address and undefined-behaviour
+#                        checks into build-sanitize/, run every test with leak
+#                        detection on (not part of CI: it takes long)
+#   scripts/kel.sh fuzz [seconds]  build the fuzz targets with libFuzzer into
+#                        build-fuzz/ and run each for the given time (60)
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -15,6 +20,8 @@ packages=(
     libgl-dev libpoppler-qt6-dev poppler-utils
     fonts-noto-cjk xvfb xauth
 )
+# Only the sanitizer and fuzz builds need Clang and its run-time libraries.
+clang_packages=(clang libclang-rt-14-dev)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -22,7 +29,7 @@ as_root() {
 
 install_deps() {
     local missing=()
-    for p in "${packages[@]}"; do
+    for p in "${packages[@]}" "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     if [ ${#missing[@]} -gt 0 ]; then
@@ -35,6 +42,16 @@ install_deps() {
 build() {
     cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${KEL_BUILD_TYPE:-RelWithDebInfo}"
     cmake --build "$build" --parallel "$(nproc)"
+}
+
+san_flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+
+# A finding stops the program with a report and a failing exit status; leaks
+# are reported when a test program ends.
+export_sanitizer_options() {
+    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    export LSAN_OPTIONS="suppressions=$here/scripts/lsan.supp:print_suppressions=0"
 }
 
 # The program keeps its data folders and HostInfor.ini beside itself; a fresh
@@ -71,8 +88,41 @@ case "${1:-}" in
         cd "$build"
         ctest --output-on-failure --parallel "$(nproc)" --timeout 900
         ;;
+    sanitize)
+        install_deps "${clang_packages[@]}"
+        sbuild="${KEL_SANITIZE_BUILD_DIR:-$here/build-sanitize}"
+        CC=clang CXX=clang++ cmake -S "$here" -B "$sbuild" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+            -DCMAKE_CXX_FLAGS="-O1 $san_flags" -DCMAKE_EXE_LINKER_FLAGS="$san_flags"
+        cmake --build "$sbuild" --parallel "$(nproc)"
+        export_sanitizer_options
+        cd "$sbuild"
+        ctest --output-on-failure --parallel "$(nproc)" --timeout 1800
+        ;;
+    fuzz)
+        seconds="${2:-60}"
+        install_deps "${clang_packages[@]}"
+        fbuild="${KEL_FUZZ_BUILD_DIR:-$here/build-fuzz}"
+        CC=clang CXX=clang++ cmake -S "$here" -B "$fbuild" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKEL_FUZZ=ON \
+            -DCMAKE_CXX_FLAGS="-O1 $san_flags -fsanitize=fuzzer-no-link" -DCMAKE_EXE_LINKER_FLAGS="$san_flags"
+        targets=(fuzz_receive fuzz_package fuzz_database)
+        cmake --build "$fbuild" --parallel "$(nproc)" --target "${targets[@]}"
+        export_sanitizer_options
+        export QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="*.debug=false;kel.*=false"
+        status=0
+        for t in "${targets[@]}"; do
+            # New inputs go to a corpus of the build; the seeds in the
+            # repository are only read.
+            corpus="$fbuild/corpus/$t"
+            mkdir -p "$corpus" "$fbuild/findings/$t"
+            echo "== $t for ${seconds}s"
+            "$fbuild/tests/fuzz/$t" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 \
+                -artifact_prefix="$fbuild/findings/$t/" -print_final_stats=1 \
+                "$corpus" "$here/tests/fuzz/corpus/$t" || status=1
+        done
+        exit $status
+        ;;
     *)
-        echo "usage: $0 run|test" >&2
+        echo "usage: $0 run|test|sanitize|fuzz [seconds]" >&2
         exit 2
         ;;
 esac

@@ -8,9 +8,9 @@
 
 CUserMgr::CUserMgr(QObject* parent)
     : QObject(parent)
-    , m_pConsumerUser(new CConsumerUser(nullptr))
-    , m_pProjectUser(new CProjectUser(nullptr))
-    , m_pEditUser(new CEditUser(nullptr))
+    , m_pConsumerUser(new CConsumerUser(this))
+    , m_pProjectUser(new CProjectUser(this))
+    , m_pEditUser(new CEditUser(this))
     , m_pCurrentUser(m_pProjectUser)
     , m_nCurrentMode(this)
 {

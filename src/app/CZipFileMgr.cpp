@@ -81,6 +81,51 @@ void collectFiles(const QString& root, const QString& prefix, QDir::Filters extr
     }
 }
 
+// Makes the folders of a file below the root one by one. Every folder on the
+// way is looked at itself, never through a link: a link (hidden or not) or a
+// file where a folder must be stops the move, so nothing lands outside.
+bool makeFoldersBelow(const QString& root, const QString& rel, QString* error)
+{
+    const QStringList parts = rel.split(QLatin1Char('/'));
+    QString current = root;
+    for (int i = 0; i < parts.size(); ++i) {
+        current += parts.at(i);
+        const QFileInfo info(current);
+        const bool last = i == parts.size() - 1;
+        if (info.isSymLink()) {
+            if (last)
+                return true; // the link itself is replaced, never followed
+            if (error)
+                *error = QCoreApplication::translate("CZipFileMgr", "%1 is a link; nothing is written through it.")
+                             .arg(QDir::toNativeSeparators(current));
+            return false;
+        }
+        if (last) {
+            if (info.isDir()) {
+                if (error)
+                    *error = QCoreApplication::translate("CZipFileMgr", "%1 is a folder, not a file.")
+                                 .arg(QDir::toNativeSeparators(current));
+                return false;
+            }
+            return true;
+        }
+        if (info.exists() && !info.isDir()) {
+            if (error)
+                *error = QCoreApplication::translate("CZipFileMgr", "%1 is not a folder.")
+                             .arg(QDir::toNativeSeparators(current));
+            return false;
+        }
+        if (!info.exists() && !QDir().mkdir(current)) {
+            if (error)
+                *error = QCoreApplication::translate("CZipFileMgr", "Cannot create the folder %1")
+                             .arg(QDir::toNativeSeparators(current));
+            return false;
+        }
+        current += QLatin1Char('/');
+    }
+    return true;
+}
+
 // Moves the files from one tree to another (same file system); the
 // destination's folders are made as needed. Returns the files moved.
 bool moveFiles(const QString& fromRoot, const QString& toRoot, const QStringList& files, QStringList* moved,
@@ -88,13 +133,8 @@ bool moveFiles(const QString& fromRoot, const QString& toRoot, const QStringList
 {
     for (const QString& rel : files) {
         const QString to = toRoot + rel;
-        const QString toDir = QFileInfo(to).absolutePath();
-        if (!QDir().mkpath(toDir)) {
-            if (error)
-                *error = QCoreApplication::translate("CZipFileMgr", "Cannot create the folder %1")
-                             .arg(QDir::toNativeSeparators(toDir));
+        if (!makeFoldersBelow(toRoot, rel, error))
             return false;
-        }
         if (QFileInfo::exists(to) || QFileInfo(to).isSymLink())
             QFile::remove(to);
         if (!QFile::rename(fromRoot + rel, to)) {
@@ -295,7 +335,7 @@ int CZipFileMgr::pack(const QString& folder, const QString& packagePath, QString
     return int(names.size());
 }
 
-int CZipFileMgr::unpack(const QString& packagePath, const QString& target, QString* error) const
+int CZipFileMgr::unpack(const QString& packagePath, const QString& target, QString* error, int* skipped) const
 {
     for (const QString* dir : {&g_strProjectDir, &g_strPhotoDir, &g_strImageDir, &g_strPdfDir, &g_strInstallDir,
                                &g_strInstallImageDir}) {
@@ -324,6 +364,9 @@ int CZipFileMgr::unpack(const QString& packagePath, const QString& target, QStri
         return -1;
     };
 
+    int skippedEntries = 0;
+    if (skipped)
+        *skipped = 0;
     QByteArray block(kBlockSize, Qt::Uninitialized);
     while (!package.atEnd()) {
         uchar lenBytes[4];
@@ -348,17 +391,30 @@ int CZipFileMgr::unpack(const QString& packagePath, const QString& target, QStri
         uchar sizeBytes[4];
         if (readFully(&package, reinterpret_cast<char*>(sizeBytes), 4) != 4)
             return truncated(tr("size of %1").arg(name));
-        const qint32 size = qFromLittleEndian<qint32>(sizeBytes);
-        const qint64 dataSize = size > 0 ? size : 0;
+        // The writer never records 2 GiB or more; such a field is damage,
+        // and reading on would take file bytes for records.
+        const quint32 size = qFromLittleEndian<quint32>(sizeBytes);
+        if (size > quint32(kMaxFileSize)) {
+            if (error)
+                *error = tr("The package %1 records %2 bytes for %3, more than a package can carry; it is damaged.")
+                             .arg(QDir::toNativeSeparators(packagePath))
+                             .arg(size)
+                             .arg(name);
+            return -1;
+        }
+        const qint64 dataSize = size;
 
         // Decide where the bytes go; an unsafe record is read and dropped.
         QString path;
         if (!isSafeEntryName(name)) {
             qCWarning(lcPackage) << "skipped an entry whose name leaves the folder:" << name;
+            ++skippedEntries;
         } else {
             path = placeEntry(root, canonicalRoot, name);
-            if (path.isEmpty())
+            if (path.isEmpty()) {
                 qCWarning(lcPackage) << "skipped an entry that leads outside the folder:" << name;
+                ++skippedEntries;
+            }
         }
 
         QFile out;
@@ -393,6 +449,8 @@ int CZipFileMgr::unpack(const QString& packagePath, const QString& target, QStri
         }
         if (out.isOpen())
             out.close();
+        if (skipped)
+            *skipped = skippedEntries;
     }
     QStringList names;
     listFiles(root, names);
@@ -430,7 +488,8 @@ bool CZipFileMgr::openPackage(const QString& packagePath, const QString& target)
     const QString backupRoot = withSlash(backup.path());
 
     QString error;
-    if (unpack(packagePath, stageRoot, &error) < 0)
+    int skipped = 0;
+    if (unpack(packagePath, stageRoot, &error, &skipped) < 0)
         return failed(error);
 
     const QString liveRoot = withSlash(canonicalRoot);
@@ -442,8 +501,15 @@ bool CZipFileMgr::openPackage(const QString& packagePath, const QString& target)
     QStringList movedOut;
     QStringList movedIn;
     if (moveFiles(liveRoot, backupRoot, oldFiles, &movedOut, &error)
-        && moveFiles(stageRoot, liveRoot, newFiles, &movedIn, &error))
+        && moveFiles(stageRoot, liveRoot, newFiles, &movedIn, &error)) {
+        if (skipped > 0)
+            reportError(tr("Open"),
+                        tr("The package %1 was opened; %n entries skipped, their names would have led outside "
+                           "the folder.",
+                           nullptr, skipped)
+                            .arg(QDir::toNativeSeparators(packagePath)));
         return true;
+    }
 
     // Put the working folder back as it was.
     for (const QString& rel : qAsConst(movedIn))

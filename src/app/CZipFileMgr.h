@@ -42,8 +42,10 @@ public:
     // made then), -1 on failure (an existing package is left as it was).
     int pack(const QString& folder, const QString& packagePath, QString* error = nullptr) const;
     // Carried files below the target afterwards, or -1 when the package could
-    // not be read whole (the files of the records before stay).
-    int unpack(const QString& packagePath, const QString& target, QString* error = nullptr) const;
+    // not be read whole (the files of the records before stay). Entries whose
+    // names would lead outside the target are counted in skipped.
+    int unpack(const QString& packagePath, const QString& target, QString* error = nullptr,
+               int* skipped = nullptr) const;
 
     bool openPackage(const QString& packagePath, const QString& target) const;
     bool openInstallPackage(const QString& packagePath) const;

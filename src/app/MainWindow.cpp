@@ -15,7 +15,9 @@
 #include "host/CHost.h"
 #include "host/CUnitDataOpt.h"
 #include "host/CUnitEnableOpt.h"
+#include "meeting/CSignRecord.h"
 #include "meeting/CSignRecordList.h"
+#include "meeting/CVoteRecord.h"
 #include "meeting/CVoteRecordList.h"
 #include "members/CMemberMgr.h"
 #include "scene/ArrangeTypes.h"
@@ -24,6 +26,7 @@
 #include "scene/CDatabaseProject.h"
 #include "scene/CTaskTab.h"
 #include "scene/IActionBase.h"
+#include "scene/UnreadableDatabase.h"
 #include "tools/CCentralWidget.h"
 #include "tools/CToolBackGround.h"
 #include "tools/CToolBtnAligning.h"
@@ -808,6 +811,7 @@ void MainWindow::sl_ClickedToolUse()
 
 void MainWindow::loadInstallProject()
 {
+    UnreadableDatabase::setAside(g_strInstallDir + QStringLiteral("Install.db"));
     CDatabaseProject db(g_strInstallDir + QStringLiteral("Install.db"));
     const QList<CArrangeView*> views = db.loadScenes();
     for (CArrangeView* view : views) {
@@ -843,6 +847,7 @@ void MainWindow::loadMeetingProject()
     delete m_pMemProject;
     m_pMemProject = new CMem_OneProject(nullptr);
     m_pProjectTree->clearPages();
+    UnreadableDatabase::setAside(g_strProjectDir + QStringLiteral("project.db"));
     m_pMemProject->load();
     createSeatBindingDialog();
 }

@@ -7,9 +7,13 @@ COneRenderManager::COneRenderManager(QObject* parent)
 {
 }
 
-// Seats keep pointers to the themes while they paint; the themes live as
-// long as the process.
-COneRenderManager::~COneRenderManager() = default;
+// Seats keep pointers to the themes while they paint; the program's manager
+// lives as long as the process, and takes its themes with it.
+COneRenderManager::~COneRenderManager()
+{
+    qDeleteAll(m_templates);
+    m_templates.clear();
+}
 
 void COneRenderManager::addDefaultTemplate()
 {

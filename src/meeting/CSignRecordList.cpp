@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+CSignRecordList::CSignRecordList() = default;
 CSignRecordList::~CSignRecordList() = default;
 
 void CSignRecordList::addRecord(const QString& title, const QString& time, int dueCount)

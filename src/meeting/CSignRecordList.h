@@ -13,7 +13,7 @@ class QSqlQuery;
 class CSignRecordList : public ResultRecordList<CSignRecord>
 {
 public:
-    CSignRecordList() = default;
+    CSignRecordList();
     ~CSignRecordList();
 
     void addRecord(const QString& title, const QString& time, int dueCount);

@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+CVoteRecordList::CVoteRecordList() = default;
 CVoteRecordList::~CVoteRecordList() = default;
 
 void CVoteRecordList::addRecord(const QString& title, const QString& time, int mode, bool secret, int dueCount)

@@ -13,7 +13,7 @@ class QSqlQuery;
 class CVoteRecordList : public ResultRecordList<CVoteRecord>
 {
 public:
-    CVoteRecordList() = default;
+    CVoteRecordList();
     ~CVoteRecordList();
 
     void addRecord(const QString& title, const QString& time, int mode, bool secret, int dueCount);

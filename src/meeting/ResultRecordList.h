@@ -18,7 +18,13 @@ class ResultRecordList
 {
 public:
     ResultRecordList() = default;
-    ~ResultRecordList() { qDeleteAll(records); }
+    ~ResultRecordList()
+    {
+        // Deleting through an incomplete type runs no destructor, and
+        // qDeleteAll inside a system header hides the compiler's warning.
+        static_assert(sizeof(Record) > 0, "the record type must be complete where the list is destroyed");
+        qDeleteAll(records);
+    }
     ResultRecordList(const ResultRecordList&) = delete;
     ResultRecordList& operator=(const ResultRecordList&) = delete;
 
@@ -55,6 +61,7 @@ public:
 
     void clear()
     {
+        static_assert(sizeof(Record) > 0, "the record type must be complete where the list is cleared");
         qDeleteAll(records);
         records.clear();
         current = nullptr;

@@ -67,8 +67,13 @@ namespace RunButton {
 // time would cost far more than drawing it.
 static QSvgRenderer* renderer(const QString& path)
 {
-    static QHash<QString, QSvgRenderer*> cache;
-    QSvgRenderer*& r = cache[path];
+    // The cache owns its renderers, so they go when the program ends.
+    struct Cache {
+        QHash<QString, QSvgRenderer*> renderers;
+        ~Cache() { qDeleteAll(renderers); }
+    };
+    static Cache cache;
+    QSvgRenderer*& r = cache.renderers[path];
     if (!r)
         r = new QSvgRenderer(path);
     return r;

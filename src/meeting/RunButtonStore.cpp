@@ -5,11 +5,16 @@
 #include "meeting/CArrangeSign.h"
 #include "meeting/CArrangeVote.h"
 #include "scene/CArrangeScene.h"
+#include "scene/StoredValues.h"
+
+#include <QLoggingCategory>
 
 #include <QSqlQuery>
 #include <QVariant>
 
 extern int g_itemIdCounter;
+
+Q_DECLARE_LOGGING_CATEGORY(lcDatabase)
 
 namespace RunButtonStore {
 
@@ -22,6 +27,16 @@ static T* constructLoaded()
     T* item = new T;
     g_itemIdCounter = before;
     return item;
+}
+
+// The stored id, or false (with a warning) when the row must be skipped.
+static bool rowId(const QSqlQuery* query, const char* table, int* id)
+{
+    const QVariant value = query->value(0);
+    if (StoredValues::readId(value, id))
+        return true;
+    qCWarning(lcDatabase).noquote() << "skipped a row of" << table << "with the id" << value.toString();
+    return false;
 }
 
 static void raiseIdCounter(int id)
@@ -44,15 +59,18 @@ void loadSigns(QSqlQuery* query, CArrangeScene* scene)
     if (!query->exec())
         return;
     while (query->next()) {
+        int id = 0;
+        if (!rowId(query, "CArrangeSign", &id))
+            continue;
         auto* button = constructLoaded<CArrangeSign>();
-        button->m_nItemId = query->value(0).toInt();
-        button->setPos(query->value(1).toDouble(), query->value(2).toDouble());
+        button->m_nItemId = id;
+        button->setPos(StoredValues::coordinate(query->value(1)), StoredValues::coordinate(query->value(2)));
         button->m_nType = query->value(3).toInt();
         button->m_nCustomNum = query->value(4).toInt();
         button->m_strJumpView = query->value(5).toString();
         if (sized) {
-            const double w = query->value(6).toDouble();
-            const double h = query->value(7).toDouble();
+            const double w = StoredValues::length(query->value(6));
+            const double h = StoredValues::length(query->value(7));
             if (w != 0)
                 button->setWidth(w);
             if (h != 0)
@@ -67,14 +85,14 @@ template <class T>
 static T* fill(T* button, const QSqlQuery* query, int id, bool sized)
 {
     button->m_nItemId = id;
-    button->setPos(query->value(1).toDouble(), query->value(2).toDouble());
+    button->setPos(StoredValues::coordinate(query->value(1)), StoredValues::coordinate(query->value(2)));
     button->m_nType = query->value(3).toInt();
     button->m_nCustomNum = query->value(4).toInt();
     button->m_strJumpView = query->value(5).toString();
     if (sized) {
         // The vote table's sizes are taken as whole pixels.
-        const int w = int(query->value(7).toDouble());
-        const int h = int(query->value(8).toDouble());
+        const int w = int(StoredValues::length(query->value(7)));
+        const int h = int(StoredValues::length(query->value(8)));
         if (w != 0)
             button->setWidth(w);
         if (h != 0)
@@ -97,7 +115,9 @@ void loadVotes(QSqlQuery* query, CArrangeScene* scene)
     if (!query->exec())
         return;
     while (query->next()) {
-        const int id = query->value(0).toInt();
+        int id = 0;
+        if (!rowId(query, "CArrangeVote", &id))
+            continue;
         CArrangeItem* button = nullptr;
         switch (query->value(6).toInt()) {
         case ITEM_VOTE: button = fill(constructLoaded<CArrangeVote>(), query, id, sized); break;

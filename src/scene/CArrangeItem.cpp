@@ -2,6 +2,7 @@
 
 #include "app/CUserMgr.h"
 #include "app/Globals.h"
+#include "scene/StoredValues.h"
 #include "host/CHost.h"
 #include "scene/CArrangeScene.h"
 #include "tools/CToolMgr.h"
@@ -23,7 +24,7 @@ CArrangeItem::CArrangeItem(QObject* parent)
     , m_dWidth(0)
     , m_dHeight(0)
     , m_nType(ITEM_PLAIN)
-    , m_nItemId(++g_itemIdCounter)
+    , m_nItemId(StoredValues::nextId(g_itemIdCounter))
 {
     setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
     setAcceptHoverEvents(true);

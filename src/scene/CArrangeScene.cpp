@@ -1,6 +1,7 @@
 #include "scene/CArrangeScene.h"
 
 #include "app/Globals.h"
+#include "scene/StoredValues.h"
 #include "host/CUnitDataOpt.h"
 #include "host/CUnitTypeOpt.h"
 #include "members/CMember.h"
@@ -27,7 +28,7 @@ int g_sceneIdCounter = 1;
 
 CArrangeScene::CArrangeScene(QObject* parent)
     : QGraphicsScene(parent)
-    , m_nSceneId(++g_sceneIdCounter)
+    , m_nSceneId(StoredValues::nextId(g_sceneIdCounter))
     , m_pView(nullptr)
     , m_pdfProcess(nullptr)
     , m_pdfProgress(nullptr, Qt::WindowFlags())

@@ -1,5 +1,7 @@
 #include "scene/CArrangeSeat.h"
 
+#include "scene/DisplayText.h"
+
 #include "app/CUserMgr.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
@@ -424,9 +426,11 @@ QString CArrangeSeat::photoPath() const
 
 QString CArrangeSeat::displayName() const
 {
+    // Drawn with word wrap on every paint: a stored name of megabytes would
+    // be laid out whole each time.
     if (CMember* member = g_pMemberMgr ? g_pMemberMgr->memberBySeat(m_nSeatId) : nullptr)
-        return member->m_strName;
-    return g_pUnitDataOpt ? g_pUnitDataOpt->name(m_nSeatId) : QString();
+        return displayText(member->m_strName);
+    return displayText(g_pUnitDataOpt ? g_pUnitDataOpt->name(m_nSeatId) : QString());
 }
 
 QString CArrangeSeat::toolTipHtml() const
@@ -436,7 +440,7 @@ QString CArrangeSeat::toolTipHtml() const
     // Member texts come from spreadsheets and cards; they are shown as text,
     // never interpreted as markup.
     const auto text = [member](const QString CMember::*field) {
-        return member ? (member->*field).toHtmlEscaped() : QString();
+        return member ? displayText(member->*field).toHtmlEscaped() : QString();
     };
     QString photo = photoPath().toHtmlEscaped();
     photo.replace(QLatin1Char('\''), QLatin1String("&#39;"));

@@ -20,6 +20,7 @@
 #include "scene/CArrangeText.h"
 #include "scene/CArrangeView.h"
 #include "scene/FontWeight.h"
+#include "scene/StoredValues.h"
 
 #include <QBrush>
 #include <QDir>
@@ -432,11 +433,25 @@ QFont CDatabaseProject::storedFont(const QVariant& family, const QVariant& size,
 {
     QFont font;
     font.setFamily(family.toString());
-    font.setPointSizeF(size.toInt());
+    // 0 (or less) leaves the default size, as it always did.
+    const int points = StoredValues::clampedInt(size, 0, StoredValues::kMaxFontSize);
+    if (points > 0)
+        font.setPointSizeF(points);
     FontWeight::applyBoldFlag(font, bold);
     font.setItalic(italic);
     font.setUnderline(underline);
     return font;
+}
+
+// The stored id of a row, or false (with a warning) when the row must be
+// skipped because its id is not a whole number the counters can hold.
+static bool rowId(const QSqlQuery* q, int column, const char* table, int* id)
+{
+    const QVariant value = q->value(column);
+    if (StoredValues::readId(value, id))
+        return true;
+    qCWarning(lcDatabase).noquote() << "skipped a row of" << table << "with the id" << value.toString();
+    return false;
 }
 
 static void raiseCounter(int& counter, int value)
@@ -465,18 +480,21 @@ QList<CArrangeView*> CDatabaseProject::loadScenes()
                        {}))
         return views;
     while (m_pQuery->next()) {
+        int sceneId = 0;
+        if (!rowId(m_pQuery, 0, "CArrangeScene", &sceneId))
+            continue;
         const int sceneCounter = g_sceneIdCounter;
         auto* view = new CArrangeView(nullptr);
         g_sceneIdCounter = sceneCounter;
         CArrangeScene* scene = view->arrangeScene();
-        view->m_nZoom = m_pQuery->value(4).toInt();
-        view->m_centerPoint = QPointF(std::trunc(m_pQuery->value(2).toDouble()),
-                                      std::trunc(m_pQuery->value(3).toDouble()));
+        view->m_nZoom = StoredValues::zoom(m_pQuery->value(4));
+        view->m_centerPoint = QPointF(std::trunc(StoredValues::coordinate(m_pQuery->value(2))),
+                                      std::trunc(StoredValues::coordinate(m_pQuery->value(3))));
         view->m_strBackgroundPicture = m_pQuery->value(6).toString();
         view->m_bShowSeatId = nonZeroFlag(m_pQuery->value(7));
 
         scene->m_strName = m_pQuery->value(1).toString();
-        scene->m_nSceneId = m_pQuery->value(0).toInt();
+        scene->m_nSceneId = sceneId;
         scene->setBackgroundBrush(QBrush(opaqueColor(m_pQuery->value(5).toLongLong()), Qt::SolidPattern));
         scene->m_nPageKind = m_pQuery->value(8).toInt();
         raiseCounter(g_sceneIdCounter, scene->m_nSceneId);
@@ -516,14 +534,17 @@ void CDatabaseProject::loadSeats(CArrangeScene* scene)
                        {scene->m_nSceneId}))
         return;
     while (m_pQuery->next()) {
+        int itemId = 0;
+        if (!rowId(m_pQuery, 0, "CArrangeSeat", &itemId))
+            continue;
         auto* seat = constructLoaded<CArrangeSeat>(g_itemIdCounter);
-        seat->m_nItemId = m_pQuery->value(0).toInt();
+        seat->m_nItemId = itemId;
         const int seatId = m_pQuery->value(1).toInt();
         seat->m_nSeatId = seatId;
-        seat->setX(m_pQuery->value(2).toDouble());
-        seat->setY(m_pQuery->value(3).toDouble());
-        seat->setWidth(m_pQuery->value(4).toDouble());
-        seat->setHeight(m_pQuery->value(5).toDouble());
+        seat->setX(StoredValues::coordinate(m_pQuery->value(2)));
+        seat->setY(StoredValues::coordinate(m_pQuery->value(3)));
+        seat->setWidth(StoredValues::length(m_pQuery->value(4)));
+        seat->setHeight(StoredValues::length(m_pQuery->value(5)));
         seat->m_nDisplayMode = m_pQuery->value(6).toInt();
         seat->updateToolTip();
         scene->addItem(seat);
@@ -542,16 +563,16 @@ static void readBorder(CArrangeShape* shape, const QSqlQuery* q, int first)
     shape->setBorderColor(CDatabaseProject::opaqueColor(q->value(first)));
     shape->setBorderStyle(q->value(first + 1).toInt());
     shape->setBorderOpacity(q->value(first + 2).toInt());
-    shape->setBorderSize(q->value(first + 3).toInt());
+    shape->setBorderSize(StoredValues::borderSize(q->value(first + 3)));
 }
 
-static void readGeometry(CArrangeItem* item, const QSqlQuery* q)
+static void readGeometry(CArrangeItem* item, const QSqlQuery* q, int id)
 {
-    item->m_nItemId = q->value(0).toInt();
-    item->setX(q->value(1).toDouble());
-    item->setY(q->value(2).toDouble());
-    item->setWidth(q->value(3).toDouble());
-    item->setHeight(q->value(4).toDouble());
+    item->m_nItemId = id;
+    item->setX(StoredValues::coordinate(q->value(1)));
+    item->setY(StoredValues::coordinate(q->value(2)));
+    item->setWidth(StoredValues::length(q->value(3)));
+    item->setHeight(StoredValues::length(q->value(4)));
 }
 
 template <class Shape>
@@ -565,8 +586,11 @@ void CDatabaseProject::loadShapes(CArrangeScene* scene, const char* table, const
     if (!prepareSelect(sql, {scene->m_nSceneId}))
         return;
     while (m_pQuery->next()) {
+        int itemId = 0;
+        if (!rowId(m_pQuery, 0, table, &itemId))
+            continue;
         auto* shape = constructLoaded<Shape>(g_itemIdCounter);
-        readGeometry(shape, m_pQuery);
+        readGeometry(shape, m_pQuery, itemId);
         readBorder(shape, m_pQuery, 5);
         shape->m_fillColor = opaqueColor(m_pQuery->value(9));
         shape->m_nFillOpacity = m_pQuery->value(10).toInt();
@@ -595,8 +619,11 @@ void CDatabaseProject::loadColumns(CArrangeScene* scene)
         return;
     QList<CArrangeColumn*> charts;
     while (m_pQuery->next()) {
+        int itemId = 0;
+        if (!rowId(m_pQuery, 0, "CArrangeColumn", &itemId))
+            continue;
         auto* chart = constructLoaded<CArrangeColumn>(g_itemIdCounter);
-        readGeometry(chart, m_pQuery);
+        readGeometry(chart, m_pQuery, itemId);
         readBorder(chart, m_pQuery, 5);
         chart->m_nMaxNum = m_pQuery->value(9).toInt();
         scene->addLiveItem(chart);
@@ -635,8 +662,11 @@ void CDatabaseProject::loadPrjPies(CArrangeScene* scene)
         return;
     QList<CArrangePrjPie*> pies;
     while (m_pQuery->next()) {
+        int itemId = 0;
+        if (!rowId(m_pQuery, 0, "CArrangePrjPie", &itemId))
+            continue;
         auto* pie = constructLoaded<CArrangePrjPie>(g_itemIdCounter);
-        readGeometry(pie, m_pQuery);
+        readGeometry(pie, m_pQuery, itemId);
         readBorder(pie, m_pQuery, 5);
         scene->addLiveItem(pie);
         scene->addItem(pie);
@@ -672,8 +702,11 @@ void CDatabaseProject::loadStaticTexts(CArrangeScene* scene)
                        {scene->m_nSceneId}))
         return;
     while (m_pQuery->next()) {
+        int itemId = 0;
+        if (!rowId(m_pQuery, 0, "CArrangeStaticText", &itemId))
+            continue;
         auto* text = constructLoaded<CArrangeStaticText>(g_itemIdCounter);
-        readGeometry(text, m_pQuery);
+        readGeometry(text, m_pQuery, itemId);
         text->m_fillColor = opaqueColor(m_pQuery->value(5));
         text->m_nFillOpacity = m_pQuery->value(6).toInt();
         text->m_strText = m_pQuery->value(7).toString();
@@ -694,8 +727,11 @@ void CDatabaseProject::loadDynamicTexts(CArrangeScene* scene)
                        {scene->m_nSceneId}))
         return;
     while (m_pQuery->next()) {
+        int itemId = 0;
+        if (!rowId(m_pQuery, 0, "CArrangeDynamicText", &itemId))
+            continue;
         auto* text = constructLoaded<CArrangeDynamicText>(g_itemIdCounter);
-        readGeometry(text, m_pQuery);
+        readGeometry(text, m_pQuery, itemId);
         text->m_fillColor = opaqueColor(m_pQuery->value(5));
         text->m_nFillOpacity = m_pQuery->value(6).toInt();
         text->m_nDynamicType = m_pQuery->value(7).toInt();
@@ -717,8 +753,11 @@ void CDatabaseProject::loadHosts(CArrangeScene* scene)
                        {scene->m_nSceneId}))
         return;
     while (m_pQuery->next()) {
+        int itemId = 0;
+        if (!rowId(m_pQuery, 0, "CArrangeHost", &itemId))
+            continue;
         auto* host = constructLoaded<CArrangeHostItem>(g_itemIdCounter);
-        readGeometry(host, m_pQuery);
+        readGeometry(host, m_pQuery, itemId);
         scene->addItem(host);
         raiseCounter(g_itemIdCounter, host->m_nItemId);
     }
@@ -732,8 +771,11 @@ void CDatabaseProject::loadPixmaps(CArrangeScene* scene)
                        {scene->m_nSceneId}))
         return;
     while (m_pQuery->next()) {
+        int itemId = 0;
+        if (!rowId(m_pQuery, 0, "CArrangePixmap", &itemId))
+            continue;
         auto* pixmap = constructLoaded<CArrangePixmap>(g_itemIdCounter);
-        readGeometry(pixmap, m_pQuery);
+        readGeometry(pixmap, m_pQuery, itemId);
         pixmap->m_strPicturePath = m_pQuery->value(5).toString();
         scene->addItem(pixmap);
         raiseCounter(g_itemIdCounter, pixmap->m_nItemId);
@@ -750,19 +792,22 @@ void CDatabaseProject::loadTexts(CArrangeScene* scene)
                        {scene->m_nSceneId}))
         return;
     while (m_pQuery->next()) {
+        int itemId = 0;
+        if (!rowId(m_pQuery, 0, "CArrangeText", &itemId))
+            continue;
         auto* text = constructLoaded<CArrangeText>(g_itemIdCounter);
-        text->m_nItemId = m_pQuery->value(0).toInt();
-        text->setWidth(m_pQuery->value(1).toDouble());
-        text->setHeight(m_pQuery->value(2).toDouble());
-        text->setX(m_pQuery->value(3).toDouble());
-        text->setY(m_pQuery->value(4).toDouble());
+        text->m_nItemId = itemId;
+        text->setWidth(StoredValues::length(m_pQuery->value(1)));
+        text->setHeight(StoredValues::length(m_pQuery->value(2)));
+        text->setX(StoredValues::coordinate(m_pQuery->value(3)));
+        text->setY(StoredValues::coordinate(m_pQuery->value(4)));
         text->m_strIP = m_pQuery->value(5).toString();
         text->m_nBoxCount = m_pQuery->value(6).toInt();
         text->m_strText = m_pQuery->value(7).toString();
         text->m_strFamily = m_pQuery->value(8).toString();
         text->m_bBold = nonZeroFlag(m_pQuery->value(9));
         text->m_bItalic = nonZeroFlag(m_pQuery->value(10));
-        text->m_nPointSize = m_pQuery->value(11).toInt();
+        text->m_nPointSize = StoredValues::clampedInt(m_pQuery->value(11), 0, StoredValues::kMaxFontSize);
         scene->addItem(text);
         raiseCounter(g_itemIdCounter, text->m_nItemId);
     }
@@ -776,12 +821,15 @@ void CDatabaseProject::loadPDFs(CArrangeScene* scene)
                        {scene->m_nSceneId}))
         return;
     while (m_pQuery->next()) {
+        int itemId = 0;
+        if (!rowId(m_pQuery, 0, "CArrangePDF", &itemId))
+            continue;
         auto* pdf = constructLoaded<CArrangePDF>(g_itemIdCounter);
-        pdf->m_nItemId = m_pQuery->value(0).toInt();
-        pdf->setX(m_pQuery->value(1).toDouble());
-        pdf->setY(m_pQuery->value(2).toDouble());
-        pdf->setWidth(qRound(m_pQuery->value(3).toDouble()));
-        pdf->setHeight(qRound(m_pQuery->value(4).toDouble()));
+        pdf->m_nItemId = itemId;
+        pdf->setX(StoredValues::coordinate(m_pQuery->value(1)));
+        pdf->setY(StoredValues::coordinate(m_pQuery->value(2)));
+        pdf->setWidth(qRound(StoredValues::length(m_pQuery->value(3))));
+        pdf->setHeight(qRound(StoredValues::length(m_pQuery->value(4))));
         pdf->m_nPage = m_pQuery->value(5).toInt();
         pdf->loadPage();
         scene->addItem(pdf);

@@ -202,11 +202,17 @@ void TestZipFileMgr::roundTripRestoresFoldersAndBytes()
 
 void TestZipFileMgr::emptyRecordMakesEmptyFile()
 {
-    writeFile(m_root + "e.kel", record("empty.txt", "") + le32(5) + "x.txt" + le32(quint32(-3)) + record("y.txt", "y"));
-    QCOMPARE(m_mgr.unpack(m_root + "e.kel", m_root + "t"), 3);
+    writeFile(m_root + "e.kel", record("empty.txt", "") + record("y.txt", "y"));
+    QCOMPARE(m_mgr.unpack(m_root + "e.kel", m_root + "t"), 2);
     QCOMPARE(QFileInfo(m_root + "t/empty.txt").size(), 0);
-    QCOMPARE(QFileInfo(m_root + "t/x.txt").size(), 0);
     QCOMPARE(readFile(m_root + "t/y.txt"), QByteArray("y"));
+    // A size field is unsigned: "-3" claims 4 GiB, which no writer makes, so
+    // the read ends there instead of taking the bytes behind as records.
+    writeFile(m_root + "n.kel", record("empty.txt", "") + le32(5) + "x.txt" + le32(quint32(-3)) + record("y.txt", "y"));
+    QCOMPARE(m_mgr.unpack(m_root + "n.kel", m_root + "n"), -1);
+    QCOMPARE(QFileInfo(m_root + "n/empty.txt").size(), 0);
+    QVERIFY(!QFile::exists(m_root + "n/x.txt"));
+    QVERIFY(!QFile::exists(m_root + "n/y.txt"));
 }
 
 void TestZipFileMgr::nothingToPackLeavesOldPackage()

@@ -121,11 +121,15 @@ std::shared_ptr<bool> answerNextPopup(const QString& entryText)
 {
     auto seen = std::make_shared<bool>(false);
     auto attempt = std::make_shared<std::function<void(int)>>();
-    *attempt = [seen, entryText, attempt](int left) {
+    // The function holds itself only weakly; each pending timer holds it, so
+    // it goes with the last attempt instead of keeping itself alive.
+    std::weak_ptr<std::function<void(int)>> self = attempt;
+    *attempt = [seen, entryText, self](int left) {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu) {
-            if (left > 0)
-                QTimer::singleShot(10, [attempt, left]() { (*attempt)(left - 1); });
+            auto again = self.lock();
+            if (left > 0 && again)
+                QTimer::singleShot(10, [again, left]() { (*again)(left - 1); });
             return;
         }
         *seen = true;

@@ -1,0 +1,448 @@
+#include "support/KelTestSupport.h"
+#include "support/MeetingTestSupport.h"
+
+#include "app/CZipFileMgr.h"
+#include "app/ErrorReport.h"
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "scene/CArrangeEllipse.h"
+#include "scene/CArrangeItem.h"
+#include "scene/CArrangePDF.h"
+#include "scene/CArrangeRect.h"
+#include "scene/CArrangeScene.h"
+#include "scene/CArrangeSeat.h"
+#include "scene/CArrangeView.h"
+#include "scene/CDatabaseProject.h"
+#include "scene/CTaskTab.h"
+#include "scene/DisplayText.h"
+#include "scene/StoredValues.h"
+#include "scene/UnreadableDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStyleOptionGraphicsItem>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+#include <climits>
+
+// Project databases as a damaged disk or a hostile sender would leave them:
+// unreadable files are set aside and never overwritten, and extreme stored
+// values load without overflow.
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString& path, const QByteArray& data)
+{
+    QFile f(path);
+    QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+    f.write(data);
+}
+
+// Runs statements through a connection of its own, outside the code tested.
+bool rawExec(const QString& path, const QStringList& statements)
+{
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+        db.setDatabaseName(path);
+        ok = db.open();
+        QSqlQuery q(db);
+        for (const QString& sql : statements) {
+            if (!q.exec(sql)) {
+                qWarning() << sql << q.lastError().text();
+                ok = false;
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+    return ok;
+}
+
+QStringList tablesOf(const QString& path)
+{
+    QStringList names;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+        db.setDatabaseName(path);
+        db.open();
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+        while (q.next())
+            names.append(q.value(0).toString());
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+    return names;
+}
+
+// A project database of many pages, so cutting it loses real pages.
+void writeValidDatabase(const QString& path)
+{
+    CDatabaseProject db(path);
+    for (int i = 0; i < 400; ++i)
+        db.exec(QStringLiteral("INSERT INTO CArrangeScene VALUES (?, ?, 0, 0, 150, '0', '', 0, 1)"),
+                {i + 1, QString(200, QLatin1Char('a' + i % 26))});
+    QVERIFY(db.commit());
+}
+
+struct Reports {
+    Reports()
+    {
+        previous = setErrorReportHandler([this](const QString& t, const QString& x) { all.append(t + '|' + x); });
+    }
+    ~Reports() { setErrorReportHandler(previous); }
+    QStringList all;
+    ErrorReportHandler previous;
+};
+
+} // namespace
+
+class TestHostileDatabases : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_programDir.isValid());
+        KelTest::initGlobals(m_programDir);
+    }
+    void init()
+    {
+        QDir(UnreadableDatabase::folder()).removeRecursively();
+        m_work.reset(new QTemporaryDir);
+        QVERIFY(m_work->isValid());
+        m_root = m_work->path() + '/';
+    }
+
+    void unreadableFileIsSetAside_data();
+    void unreadableFileIsSetAside();
+    void packageWithUnreadableDatabase();
+    void startUpSetsAsideBothDatabases();
+    void storedIds_data();
+    void storedIds();
+    void countersNeverOverflow();
+    void extremeGeometryIsClamped();
+    void longPageNameIsKeptButShownCut();
+    void longMemberNameIsShownCutOnItsSeat();
+
+private:
+    QTemporaryDir m_programDir;
+    QScopedPointer<QTemporaryDir> m_work;
+    QString m_root;
+};
+
+void TestHostileDatabases::unreadableFileIsSetAside_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("setAside");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("not SQLite") << "text" << true << "not a database";
+    QTest::newRow("truncated") << "truncated" << true << "malformed";
+    QTest::newRow("scribbled pages") << "scribbled" << true << "";
+    QTest::newRow("table name taken by a view") << "view" << true << "CArrangeScene";
+    QTest::newRow("empty file") << "empty" << false << "";
+    QTest::newRow("older file lacking tables") << "older" << false << "";
+    QTest::newRow("whole project") << "valid" << false << "";
+}
+
+void TestHostileDatabases::unreadableFileIsSetAside()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, setAside);
+    QFETCH(QString, reason);
+    const QString path = m_root + "project.db";
+    if (kind == "text") {
+        writeFile(path, QByteArray("This is a letter, not a project.\n").repeated(100));
+    } else if (kind == "truncated" || kind == "scribbled" || kind == "valid") {
+        writeValidDatabase(path);
+        QByteArray bytes = readAll(path);
+        QVERIFY(bytes.size() > 40000);
+        if (kind == "truncated")
+            bytes.truncate(bytes.size() / 2);
+        if (kind == "scribbled") {
+            for (int i = 4096; i < bytes.size(); i += 4096)
+                bytes.replace(i, 64, QByteArray(64, '\xEE'));
+        }
+        writeFile(path, bytes);
+    } else if (kind == "view") {
+        QVERIFY(rawExec(path, {"CREATE TABLE t (a)", "CREATE VIEW CArrangeScene AS SELECT a FROM t"}));
+    } else if (kind == "empty") {
+        writeFile(path, QByteArray());
+    } else if (kind == "older") {
+        QVERIFY(rawExec(path, {"CREATE TABLE CArrangeScene (SCENE_ID INTEGER, SCENE_Name VCHAR, SCENE_X DOUBLE, "
+                               "SCENE_Y DOUBLE, SCENE_SCALE INTEGER, SCENE_BGColor VCHAR, SCENE_BGPath VCHAR, "
+                               "SCENE_SeatIDState BOOL, SCENE_TYPE INTEGER)",
+                               "INSERT INTO CArrangeScene VALUES (4, 'kept', 0, 0, 150, '0', '', 0, 1)"}));
+    }
+    const QByteArray original = readAll(path);
+
+    Reports reports;
+    const QString moved = UnreadableDatabase::setAside(path);
+    if (!setAside) {
+        QVERIFY2(moved.isEmpty(), qPrintable(moved));
+        QCOMPARE(reports.all, QStringList());
+        QCOMPARE(readAll(path), original);
+        if (kind == "older") {
+            // Upgraded as before: the missing tables are made, the row stays.
+            CDatabaseProject db(path);
+            const QList<CArrangeView*> views = db.loadScenes();
+            QCOMPARE(views.size(), 1);
+            QCOMPARE(views.first()->arrangeScene()->m_strName, QStringLiteral("kept"));
+            qDeleteAll(views);
+        }
+        return;
+    }
+    // Kept byte for byte under its new name, outside the working folder.
+    QVERIFY(!moved.isEmpty());
+    QVERIFY(moved.startsWith(g_strAppDir + "unreadable/project.db-"));
+    QCOMPARE(readAll(moved), original);
+    QCOMPARE(reports.all.size(), 1);
+    const QString message = reports.all.first();
+    QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
+    QVERIFY2(message.contains(QDir::toNativeSeparators(moved)), qPrintable(message));
+    QVERIFY2(message.contains(reason), qPrintable(message));
+    // A fresh database took its place.
+    QVERIFY(tablesOf(path).contains("CArrangeScene"));
+    QCOMPARE(tablesOf(path).size(), CDatabaseProject::tableNames().size());
+    QCOMPARE(UnreadableDatabase::problem(path), QString());
+}
+
+void TestHostileDatabases::packageWithUnreadableDatabase()
+{
+    // A package carrying a damaged "project.db" opens; the loaders set the
+    // file aside before anything reads it.
+    const QByteArray junk = QByteArray("not a database at all ").repeated(64);
+    QByteArray package;
+    for (const auto& [name, data] : {std::pair<QByteArray, QByteArray>{"project.db", junk},
+                                     std::pair<QByteArray, QByteArray>{"Photo\\a.jpg", "A"}}) {
+        uchar len[4];
+        qToLittleEndian(quint32(name.size()), len);
+        package += QByteArray(reinterpret_cast<char*>(len), 4) + name;
+        qToLittleEndian(quint32(data.size()), len);
+        package += QByteArray(reinterpret_cast<char*>(len), 4) + data;
+    }
+    writeFile(m_root + "p.kel", package);
+    Reports reports;
+    QVERIFY(CZipFileMgr().openPackage(m_root + "p.kel", m_root + "Project"));
+    QCOMPARE(reports.all.size(), 0);
+    UnreadableDatabase::setAsideInFolder(m_root + "Project");
+    QCOMPARE(reports.all.size(), 1);
+    QVERIFY(reports.all.first().contains("project.db"));
+    const QStringList aside = QDir(UnreadableDatabase::folder()).entryList(QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(readAll(UnreadableDatabase::folder() + aside.first()), junk);
+    QCOMPARE(UnreadableDatabase::problem(m_root + "Project/project.db"), QString());
+    QCOMPARE(readAll(m_root + "Project/Photo/a.jpg"), QByteArray("A"));
+}
+
+void TestHostileDatabases::startUpSetsAsideBothDatabases()
+{
+    const QByteArray installJunk = QByteArray("layout? no ").repeated(50);
+    const QByteArray projectJunk = QByteArray("meeting? no ").repeated(50);
+    writeFile(g_strInstallDir + "Install.db", installJunk);
+    writeFile(g_strProjectDir + "project.db", projectJunk);
+    Reports reports;
+    {
+        MainWindow window;
+        g_pMainWindow = &window;
+        window.loadInstallProject();
+        window.loadMeetingProject();
+        // The pages start empty, as for a new project.
+        QCOMPARE(window.sceneTabWidget()->count(), 1);
+        QCOMPARE(window.sceneTabWidget()->viewAt(0)->arrangeScene()->m_strName, QStringLiteral("Template"));
+        g_pMainWindow = nullptr;
+    }
+    QCOMPARE(reports.all.size(), 2);
+    QVERIFY(reports.all.at(0).contains("Install.db"));
+    QVERIFY(reports.all.at(1).contains("project.db"));
+    QStringList aside = QDir(UnreadableDatabase::folder()).entryList(QDir::Files, QDir::Name);
+    QCOMPARE(aside.size(), 2);
+    QVERIFY(aside.at(0).startsWith("Install.db-"));
+    QVERIFY(aside.at(1).startsWith("project.db-"));
+    QCOMPARE(readAll(UnreadableDatabase::folder() + aside.at(0)), installJunk);
+    QCOMPARE(readAll(UnreadableDatabase::folder() + aside.at(1)), projectJunk);
+    QCOMPARE(UnreadableDatabase::problem(g_strInstallDir + "Install.db"), QString());
+    QCOMPARE(UnreadableDatabase::problem(g_strProjectDir + "project.db"), QString());
+}
+
+void TestHostileDatabases::storedIds_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("loads");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("0, the layout page") << "0" << true << 0;
+    QTest::newRow("2^31-2, the largest") << "2147483646" << true << 2147483646;
+    QTest::newRow("2^31-1") << "2147483647" << false << 0;
+    QTest::newRow("2^32+5, would be cut to 5") << "4294967301" << false << 0;
+    QTest::newRow("2^63-1") << "9223372036854775807" << false << 0;
+    QTest::newRow("-1") << "-1" << false << 0;
+    QTest::newRow("text") << "'abc'" << false << 0;
+    QTest::newRow("number as text") << "'12'" << true << 12;
+    QTest::newRow("fraction") << "1.5" << false << 0;
+    QTest::newRow("whole real") << "7.0" << true << 7;
+    QTest::newRow("NULL") << "NULL" << false << 0;
+}
+
+void TestHostileDatabases::storedIds()
+{
+    QFETCH(QString, id);
+    QFETCH(bool, loads);
+    QFETCH(int, expected);
+    const QString path = m_root + "ids.db";
+    {
+        CDatabaseProject db(path);
+        QVERIFY(db.commit());
+    }
+    // Scene 3 holds a name-screen text with the id under test (a column
+    // without a key, so any stored value reaches the loader) and one with a
+    // plain id; the page with the id under test holds nothing.
+    QVERIFY(rawExec(path, {QStringLiteral("INSERT INTO CArrangeScene VALUES (%1, 'odd', 0, 0, 150, '0', '', 0, 1)").arg(id),
+                           "INSERT INTO CArrangeScene VALUES (3, 'plain', 0, 0, 150, '0', '', 0, 1)",
+                           QStringLiteral("INSERT INTO CArrangeText (TEXT_ID, TEXT_X, TEXT_Y, TEXT_Box, TEXT_SCENEID) "
+                                          "VALUES (%1, 1, 2, 1, 3)")
+                               .arg(id),
+                           "INSERT INTO CArrangeText (TEXT_ID, TEXT_X, TEXT_Y, TEXT_Box, TEXT_SCENEID) "
+                           "VALUES (8, 1, 2, 1, 3)"}));
+    g_sceneIdCounter = 1;
+    g_itemIdCounter = 1;
+    CDatabaseProject db(path);
+    const QList<CArrangeView*> views = db.loadScenes();
+    QCOMPARE(views.size(), loads ? 2 : 1);
+    CArrangeScene* plain = views.last()->arrangeScene();
+    QCOMPARE(plain->m_nSceneId, 3);
+    if (loads)
+        QCOMPARE(views.first()->arrangeScene()->m_nSceneId, expected);
+    db.loadSceneItems(plain);
+    QList<int> ids;
+    for (QGraphicsItem* gi : plain->items()) {
+        if (auto* item = dynamic_cast<CArrangeItem*>(gi))
+            ids.append(item->m_nItemId);
+    }
+    std::sort(ids.begin(), ids.end());
+    QList<int> want{8};
+    if (loads) {
+        want.append(expected);
+        std::sort(want.begin(), want.end());
+    }
+    QCOMPARE(ids, want);
+    // Whatever was loaded, the next ids stay within the bound.
+    auto* rect = new CArrangeRect;
+    QVERIFY(rect->m_nItemId > 0 && rect->m_nItemId <= StoredValues::kMaxId);
+    auto* scene = new CArrangeScene;
+    QVERIFY(scene->m_nSceneId > 0 && scene->m_nSceneId <= StoredValues::kMaxId);
+    delete scene;
+    delete rect;
+    qDeleteAll(views);
+}
+
+void TestHostileDatabases::countersNeverOverflow()
+{
+    g_itemIdCounter = StoredValues::kMaxId - 1;
+    auto* a = new CArrangeRect;
+    auto* b = new CArrangeRect;
+    QCOMPARE(a->m_nItemId, 2147483646);
+    QCOMPARE(b->m_nItemId, 2147483646);
+    delete a;
+    delete b;
+    g_sceneIdCounter = INT_MAX; // set by hand beyond any loaded id
+    auto* s = new CArrangeScene;
+    QCOMPARE(s->m_nSceneId, INT_MAX);
+    delete s;
+    g_itemIdCounter = 1;
+    g_sceneIdCounter = 1;
+}
+
+void TestHostileDatabases::extremeGeometryIsClamped()
+{
+    const QString path = m_root + "geometry.db";
+    {
+        CDatabaseProject db(path);
+        QVERIFY(db.commit());
+    }
+    QVERIFY(rawExec(path, {"INSERT INTO CArrangeScene VALUES (5, 'p', 1e308, -1e308, 2147483647, '0', '', 0, 1)",
+                           "INSERT INTO CArrangePDF VALUES (11, 1e308, -1e308, 1e308, -5, 0, 5)",
+                           "INSERT INTO CArrangeEllipse VALUES (12, 0, 0, 1e308, 60, 0, 1, 255, 2147483647, 0, 255, 5)",
+                           "INSERT INTO CArrangeRect VALUES (13, 0, 0, 50, 60, 0, 1, 255, -2147483648, 0, 255, 5)",
+                           "INSERT INTO CArrangeStaticText VALUES (14, 0, 0, 50, 60, 0, 255, 'x', 'Sans', "
+                           "9223372036854775807, 0, 0, 0, 5)"}));
+    CDatabaseProject db(path);
+    const QList<CArrangeView*> views = db.loadScenes();
+    QCOMPARE(views.size(), 1);
+    CArrangeView* view = views.first();
+    QCOMPARE(view->m_nZoom, 650);
+    QCOMPARE(view->m_centerPoint, QPointF(1e7, -1e7));
+    view->applyZoomAndCenter();
+    CArrangeScene* scene = view->arrangeScene();
+    db.loadSceneItems(scene);
+    QHash<int, CArrangeItem*> byId;
+    for (QGraphicsItem* gi : scene->items()) {
+        if (auto* item = dynamic_cast<CArrangeItem*>(gi))
+            byId.insert(item->m_nItemId, item);
+    }
+    QCOMPARE(byId.size(), 4);
+    QCOMPARE(byId[11]->width(), 1e6);
+    QCOMPARE(byId[11]->height(), 0.0);
+    QCOMPARE(byId[11]->pos(), QPointF(1e7, -1e7));
+    auto* ellipse = static_cast<CArrangeEllipse*>(byId[12]);
+    QCOMPARE(ellipse->width(), 1e6);
+    QCOMPARE(ellipse->m_nBorderSize, 1000);
+    QCOMPARE(static_cast<CArrangeShape*>(byId[13])->m_nBorderSize, 0);
+    // Painting the clamped items must not overflow.
+    QImage image(64, 64, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    QStyleOptionGraphicsItem option;
+    for (CArrangeItem* item : qAsConst(byId))
+        item->paint(&painter, &option, nullptr);
+    painter.end();
+    qDeleteAll(views);
+}
+
+void TestHostileDatabases::longPageNameIsKeptButShownCut()
+{
+    const QString path = m_root + "long.db";
+    const QString name = QString(8 * 1024 * 1024, QLatin1Char('N'));
+    {
+        CDatabaseProject db(path);
+        QVERIFY(db.exec(QStringLiteral("INSERT INTO CArrangeScene VALUES (4, ?, 0, 0, 150, '0', '', 0, 1)"), {name}));
+        QVERIFY(db.commit());
+    }
+    CDatabaseProject db(path);
+    const QList<CArrangeView*> views = db.loadScenes();
+    QCOMPARE(views.size(), 1);
+    QCOMPARE(views.first()->arrangeScene()->m_strName.size(), name.size());
+    const QString shown = displayText(views.first()->arrangeScene()->m_strName);
+    QCOMPARE(shown.size(), 257);
+    QCOMPARE(shown.right(1), QString(QChar(0x2026)));
+    qDeleteAll(views);
+}
+
+void TestHostileDatabases::longMemberNameIsShownCutOnItsSeat()
+{
+    // The seat draws its member's name with word wrap on every paint and
+    // puts it in its tooltip; neither may see the whole stored text.
+    const QString name = QString(8 * 1024 * 1024, QChar(0x4E2D));
+    MeetingTest::clearMembers();
+    MeetingTest::addMember(1, name, 7);
+    CArrangeScene scene;
+    CArrangeSeat* seat = scene.addSeat(QPointF(0, 0));
+    scene.setSeatId(7, seat);
+    QCOMPARE(seat->displayName(), QString(256, QChar(0x4E2D)) + QChar(0x2026));
+    QVERIFY(seat->toolTipHtml().size() < 2000);
+    MeetingTest::clearMembers();
+}
+
+QTEST_MAIN(TestHostileDatabases)
+#include "tst_hostiledatabases.moc"
