@@ -372,7 +372,14 @@ void TestMeetingProject::roundTripKeepsEveryItem()
     const int maxScene = project->m_pageList.last()->arrangeScene()->m_nSceneId;
     QVERIFY(project->save());
 
-    // Counters low, as after a fresh start.
+    // Counters low, as after a fresh start. Whatever happens below, they never
+    // stay lower than they were, or later tests would make items with ids in use.
+    const int itemIds = g_itemIdCounter, sceneIds = g_sceneIdCounter, seatIds = g_nMaxSeatId;
+    const auto restore = qScopeGuard([=] {
+        g_itemIdCounter = qMax(g_itemIdCounter, itemIds);
+        g_sceneIdCounter = qMax(g_sceneIdCounter, sceneIds);
+        g_nMaxSeatId = qMax(g_nMaxSeatId, seatIds);
+    });
     g_itemIdCounter = 1;
     g_sceneIdCounter = 1;
     g_nMaxSeatId = 1;

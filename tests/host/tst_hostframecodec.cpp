@@ -128,6 +128,8 @@ private Q_SLOTS:
     void commandTextEscapes();
     void nullBufferWritesNothing();
     void overlongTextsStayInsideTheFrame();
+    void chunkSizeLimits_data();
+    void chunkSizeLimits();
     void decoders_data();
     void decoders();
     void decoderIncompleteUntilLastByte();
@@ -226,6 +228,10 @@ void TestHostFrameCodec::dataFrames_data()
         },
         hex("00 26 03 00 02 05") + QByteArray("ABCDEFGHIJKLMNOP") + hex("D6 D0 CE C4 41") + QByteArray(11, '\0')
             + hex("FC FC"));
+    // A long name never spills into the career field, even when it is empty.
+    row("member info long name, no career",
+        [](uchar* b) { return C::packMemberInfo(b, 9, QStringLiteral("ABCDEFGHIJKLMNOPQRST"), QString()); },
+        hex("00 26 03 00 00 09") + QByteArray("ABCDEFGHIJKLMNOP") + QByteArray(16, '\0') + hex("FC FC"));
     row("file header", [](uchar* b) { return C::packFileHeader(b, 0x123, 7, 0x010203, 2); },
         hex("00 12 05 00 01 23 00 0A 00 00 00 07 00 01 02 03 00 02 FC FC"));
     row("file header all", [](uchar* b) { return C::packFileHeader(b, 4000, 0, 10, 1); },
@@ -357,6 +363,53 @@ void TestHostFrameCodec::overlongTextsStayInsideTheFrame()
     // The MAC run is held to the frame buffer.
     QString manyParts = QString(300, ':');
     QCOMPARE(run([&](uchar* b) { return C::packMacAddress(b, manyParts); }).size(), C::kFrameBufferSize);
+}
+
+void TestHostFrameCodec::chunkSizeLimits_data()
+{
+    // The largest chunk still makes a frame of 1024 bytes; one byte more is
+    // refused whole rather than cut.
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("chunk");
+    QTest::addColumn<int>("frame");
+    QTest::addColumn<QByteArray>("lengthField");
+    QTest::newRow("file 1009, padded") << "file" << 1009 << 1024 << hex("03 FE");
+    QTest::newRow("file 1010") << "file" << 1010 << 1024 << hex("03 FE");
+    QTest::newRow("file 1011") << "file" << 1011 << 0 << QByteArray();
+    QTest::newRow("file 2000") << "file" << 2000 << 0 << QByteArray();
+    QTest::newRow("name matrix 1014") << "name" << 1014 << 1024 << hex("03 FE");
+    QTest::newRow("name matrix 1015") << "name" << 1015 << 0 << QByteArray();
+    QTest::newRow("career matrix 1015") << "career" << 1015 << 0 << QByteArray();
+    QTest::newRow("message matrix 1015") << "message" << 1015 << 0 << QByteArray();
+}
+
+void TestHostFrameCodec::chunkSizeLimits()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, chunk);
+    QFETCH(int, frame);
+    QFETCH(QByteArray, lengthField);
+    const QByteArray data(chunk, '\x5A');
+    const uchar* d = reinterpret_cast<const uchar*>(data.constData());
+    // The encoder writes into a buffer of exactly the frame size it may use.
+    std::vector<uchar> buf(C::kFrameBufferSize + 16, 0xEE);
+    int n = -1;
+    if (kind == "file")
+        n = C::packFileData(buf.data(), d, chunk, 1, 2);
+    else if (kind == "name")
+        n = C::packNameMatrix(buf.data(), d, chunk, 1, 2);
+    else if (kind == "career")
+        n = C::packCareerMatrix(buf.data(), d, chunk, 1, 2);
+    else
+        n = C::packMessageMatrix(buf.data(), d, chunk, 1, 2);
+    QCOMPARE(n, frame);
+    for (size_t i = size_t(C::kFrameBufferSize); i < buf.size(); ++i)
+        QCOMPARE(buf[i], uchar(0xEE));
+    if (frame > 0) {
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(buf.data()), 2), lengthField);
+        QCOMPARE(buf[size_t(frame - 2)], uchar(0xFC));
+        QCOMPARE(buf[size_t(frame - 1)], uchar(0xFC));
+    }
 }
 
 void TestHostFrameCodec::decoders_data()

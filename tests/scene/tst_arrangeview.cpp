@@ -360,9 +360,15 @@ private Q_SLOTS:
         scene->setSeatId(5, seat);
         auto* live = new CountingItem;
         auto* bystander = new CountingItem;
+        // Repainted on purpose: once its repaint is seen, every repaint asked
+        // for before it has been done as well (a window paints all it owes at
+        // once). It lies with the seat and the live item, away from the bystander.
+        auto* sentinel = new CountingItem;
         scene->addItem(live);
         scene->addItem(bystander);
+        scene->addItem(sentinel);
         live->setPos(400, 50);
+        sentinel->setPos(250, 50);
         bystander->setPos(600, 400);
         scene->addLiveItem(live);
         view.centerOn(400, 300);
@@ -370,14 +376,19 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         QTRY_VERIFY(bystander->paints > 0);
         QTRY_VERIFY(live->paints > 0);
-        QTest::qWait(50);
+        auto fence = [&] {
+            const int before = sentinel->paints;
+            sentinel->update();
+            QTRY_VERIFY_WITH_TIMEOUT(sentinel->paints > before, 20000);
+        };
+        fence();
         const int bystanderBefore = bystander->paints;
         const int liveBefore = live->paints;
 
         scene->updateSeat(5);
         scene->updateLiveItems();
-        QTRY_VERIFY(live->paints > liveBefore);
-        QCoreApplication::processEvents();
+        QTRY_VERIFY_WITH_TIMEOUT(live->paints > liveBefore, 20000);
+        fence();
         QCOMPARE(bystander->paints, bystanderBefore);
     }
 

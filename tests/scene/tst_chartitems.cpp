@@ -422,7 +422,12 @@ private Q_SLOTS:
         g_pVoteOpt->keyCounts[2] = 9;
         for (UserMode mode : {USER_PROJECT, USER_EDIT, USER_CONSUMER}) {
             g_pUserMgr->m_nCurrentMode = mode;
-            QVERIFY(!KelTest::renderScene(&scene, 2.0).isNull());
+            const QImage image = KelTest::renderScene(&scene, 2.0);
+            // Each chart of some size draws inside its own area, at least its frame.
+            if (w >= 1 && h >= 1) {
+                QVERIFY(KelTest::inkInSceneRect(&scene, image, 2.0, column->sceneBoundingRect()) > 0);
+                QVERIFY(KelTest::inkInSceneRect(&scene, image, 2.0, pie->sceneBoundingRect()) > 0);
+            }
             for (const QRect& r : column->barRects()) {
                 if (!r.isEmpty())
                     QVERIFY(r.bottom() <= qMax(h, 1.0) + border);

@@ -6,6 +6,7 @@
 #include "scene/CArrangeDynamicText.h"
 #include "scene/CArrangeEllipse.h"
 #include "scene/CArrangeHostItem.h"
+#include "scene/CArrangeItem.h"
 #include "scene/CArrangePDF.h"
 #include "scene/CArrangePixmap.h"
 #include "scene/CArrangePrjPie.h"
@@ -121,6 +122,7 @@ private Q_SLOTS:
     void failedStatementRollsBackAndReports();
     void unopenableFileReportsAndReturnsFalse();
     void uncommittedFailureRollsBackQuietly();
+    void itemFailureIsBlamedOnThatItemOnly();
     void deleteSceneRowsTakesSubRowsToo();
 
     void loadScenesReadsRowsAndRaisesCounter();
@@ -465,6 +467,40 @@ void TestDatabaseProject::uncommittedFailureRollsBackQuietly()
     QCOMPARE(raw.count("CMember"), 0);
 }
 
+void TestDatabaseProject::itemFailureIsBlamedOnThatItemOnly()
+{
+    const QString path = freshPath(QStringLiteral("blame.db"));
+    {
+        CDatabaseProject db(path);
+        QVERIFY(db.commit());
+    }
+    {
+        RawDb raw(path);
+        QVERIFY(raw.exec("CREATE TRIGGER refuse BEFORE INSERT ON CArrangeRect "
+                         "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    }
+    // The rectangle is saved first (it lies on top); the plain item after it
+    // writes nothing, so it cannot have failed.
+    CArrangeScene scene;
+    scene.m_strName = QStringLiteral("page");
+    auto* rect = new CArrangeRect;
+    rect->setZValue(10);
+    scene.addItem(rect);
+    auto* silent = new CArrangeItem;
+    scene.addItem(silent);
+    ReportCatcher catcher;
+    {
+        CDatabaseProject db(path);
+        QVERIFY(!db.saveSceneItems(&scene));
+        QVERIFY(!db.commit());
+    }
+    QCOMPARE(catcher.reports.size(), 1);
+    const QString report = catcher.reports.first();
+    QVERIFY2(report.contains(QStringLiteral("Writing item %1 of the page \"page\"").arg(rect->m_nItemId)),
+             qPrintable(report));
+    QVERIFY2(!report.contains(QStringLiteral("Writing item %1 ").arg(silent->m_nItemId)), qPrintable(report));
+}
+
 void TestDatabaseProject::deleteSceneRowsTakesSubRowsToo()
 {
     const QString path = freshPath(QStringLiteral("scenerows.db"));
@@ -544,6 +580,8 @@ void TestDatabaseProject::loadSeatsPerScene()
         QVERIFY(db.exec("INSERT INTO CArrangeSeat VALUES (40, 12, 1.5, 2.5, 60, 70, 3, 4)"));
         QVERIFY(db.exec("INSERT INTO CArrangeSeat VALUES (5, 12, 0, 0, 50, 50, 1, 4)"));
         QVERIFY(db.exec("INSERT INTO CArrangeSeat VALUES (17, 0, 0, 0, 50, 50, 1, 4)"));
+        // 4000 is the id of all units, never a seat's: the unit check must not walk up to it.
+        QVERIFY(db.exec("INSERT INTO CArrangeSeat VALUES (18, 4000, 0, 0, 50, 50, 1, 4)"));
         QVERIFY(db.exec("INSERT INTO CArrangeSeat VALUES (90, 30, 0, 0, 50, 50, 1, 8)"));
         QVERIFY(db.commit());
     }
@@ -554,7 +592,7 @@ void TestDatabaseProject::loadSeatsPerScene()
     QCOMPARE(views.size(), 1);
     CArrangeScene* scene = views.first()->arrangeScene();
     db.loadSceneItems(scene);
-    QCOMPARE(scene->items().size(), 3);
+    QCOMPARE(scene->items().size(), 4);
     CArrangeSeat* holder = scene->seatById(12);
     QVERIFY(holder);
     QCOMPARE(holder->m_nItemId, 5);

@@ -316,6 +316,8 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         KelTest::initGlobals(dir);
+        // The folders point back at the test's own even when a check fails.
+        const auto restore = qScopeGuard([this] { KelTest::initGlobals(m_programDir); });
         const QString path = g_strAppDir + "bmpRc";
         QVERIFY(!QFile::exists(path));
         finishStartup();
@@ -342,7 +344,6 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("fontDir /elsewhere/\n"));
         f.close();
-        KelTest::initGlobals(m_programDir);
     }
 
     void saveWritesThePageNumber()

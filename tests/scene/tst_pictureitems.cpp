@@ -303,7 +303,11 @@ private Q_SLOTS:
         CArrangePixmap item;
         item.m_strPicturePath = path;
         QCOMPARE(PictureFiles::isAllowedPicturePath(path), allowed);
-        QCOMPARE(item.shownPicturePath() != CArrangePixmap::defaultPicture() || kind == "resource", allowed);
+        // An allowed path is shown as stored; any other shows the placeholder.
+        if (allowed)
+            QVERIFY(item.shownPicturePath() != CArrangePixmap::defaultPicture());
+        else
+            QCOMPARE(item.shownPicturePath(), CArrangePixmap::defaultPicture());
 
         // Whatever the stored path, the clone copies what the item shows.
         std::unique_ptr<CArrangeItem> copy(item.clone());
@@ -340,9 +344,14 @@ private Q_SLOTS:
         item.m_strPicturePath = g_strImageDir + "green.svg";
         QCOMPARE(QColor(render(&item, 120, 120).pixel(50, 50)), QColor(0, 255, 0));
         // Upper case goes to the raster loader, which may or may not read
-        // SVG; painting must not fail either way.
+        // SVG: the item shows the whole green square or nothing, never a
+        // part of it or anything else.
         item.m_strPicturePath = g_strImageDir + "green.SVG";
-        render(&item, 120, 120);
+        const QImage upper = render(&item, 120, 120);
+        const QColor centre = QColor(upper.pixel(50, 50));
+        QVERIFY2(centre == QColor(0, 255, 0) || centre == QColor(Qt::white), qPrintable(centre.name()));
+        QCOMPARE(QColor(upper.pixel(5, 5)), centre);
+        QCOMPARE(QColor(upper.pixel(95, 45)), centre);
     }
 
     void svgCoversTheItemsExactSize()
@@ -399,7 +408,10 @@ private Q_SLOTS:
         QCOMPARE(CPictureCache::decodeCount(), before + 1);
 
         writeBytes(path, encoded(Qt::red, "PNG", QSize(9, 9)));
-        QFile(path).setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
+        QFile touched(path);
+        QVERIFY(touched.open(QIODevice::ReadWrite));
+        QVERIFY(touched.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+        touched.close();
         const QImage out = render(&item, 120, 120);
         QCOMPARE(CPictureCache::decodeCount(), before + 2);
         QCOMPARE(QColor(out.pixel(50, 50)), QColor(Qt::red));

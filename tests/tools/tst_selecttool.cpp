@@ -161,6 +161,33 @@ private Q_SLOTS:
         QVERIFY(undoTexts().isEmpty());
     }
 
+    void dragStartsOnlyPastTheDragDistance_data()
+    {
+        // Pixels beyond the platform's drag distance (Manhattan length).
+        QTest::addColumn<int>("beyond");
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("one pixel") << 1 - QApplication::startDragDistance() << false;
+        QTest::newRow("exactly the distance") << 0 << false;
+        QTest::newRow("one pixel more") << 1 << true;
+    }
+
+    void dragStartsOnlyPastTheDragDistance()
+    {
+        QFETCH(int, beyond);
+        QFETCH(bool, moves);
+        QCOMPARE(view()->transform().m11(), 1.0);
+        const int d = QApplication::startDragDistance() + beyond;
+        CArrangeSeat* seat = scene()->addSeat({400, 400});
+        const QPointF start = seat->pos();
+        // Split over both axes, so the Manhattan length is what counts.
+        const QPointF delta(d / 2, d - d / 2);
+        mousePress(view(), centre(seat), Qt::LeftButton, Qt::LeftButton);
+        mouseMove(view(), centre(seat) + delta, Qt::LeftButton);
+        mouseRelease(view(), centre(seat) + delta, Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(seat->pos(), moves ? start + delta : start);
+        QCOMPARE(undoTexts(), moves ? QStringList{"Move Item"} : QStringList());
+    }
+
     void rightDragOffersMoveCopyExit_data()
     {
         QTest::addColumn<QString>("entry");

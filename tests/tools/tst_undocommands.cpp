@@ -1,3 +1,4 @@
+#include "support/ItemTestHelpers.h"
 #include "support/ViewDriver.h"
 
 #include "app/Globals.h"
@@ -190,26 +191,40 @@ private Q_SLOTS:
         CArrangeColumn* column = scene()->addColumn({200, 200});
         new CAction_AddItem({column});
         QVERIFY(scene()->liveItems().contains(column));
+        const QRectF where = column->sceneBoundingRect();
         QPointer<CArrangeColumn> guard(column);
         history().undo();
         fillHistory(1);
         QVERIFY(!guard);
         QVERIFY(scene()->liveItems().isEmpty());
+        QSignalSpy changed(scene(), &QGraphicsScene::changed);
+        QCoreApplication::processEvents();
+        changed.clear();
         scene()->updateLiveItems();
+        for (const QRectF& r : KelTest::changesUpToFence(scene(), changed))
+            QVERIFY(!r.intersects(where));
     }
 
     void stepsSkipObjectsThatWereFreed()
     {
         CArrangeSeat* seat = placeSeat({100, 100});
-        new CAction_Size({{seat, QSize(50, 50)}}, {{seat, QSize(80, 80)}});
+        CArrangeSeat* kept = placeSeat({300, 100});
+        kept->setWidth(80);
+        kept->setHeight(80);
+        new CAction_Size({{seat, QSize(50, 50)}, {kept, QSize(50, 50)}}, {{seat, QSize(80, 80)}, {kept, QSize(80, 80)}});
         // Something outside the commands frees the item (a scene cleared for
         // an import, say).
         delete seat;
         history().undo();
+        // The freed item is passed over; the other one of the step is not.
+        QCOMPARE(QSizeF(kept->width(), kept->height()), QSizeF(50, 50));
         history().undo();
+        QCOMPARE(QSizeF(kept->width(), kept->height()), QSizeF(50, 50));
         history().redo();
+        QCOMPARE(QSizeF(kept->width(), kept->height()), QSizeF(50, 50));
         history().redo();
-        QCOMPARE(history().index(), 2);
+        QCOMPARE(QSizeF(kept->width(), kept->height()), QSizeF(80, 80));
+        QCOMPARE(history().index(), 3);
     }
 
     void viewStepsSkipClosedViews()
