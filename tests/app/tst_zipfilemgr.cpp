@@ -1,3 +1,4 @@
+#include "support/TestHelpers.h"
 #include "support/KelTestSupport.h"
 
 #include "app/CUserMgr.h"
@@ -20,6 +21,8 @@
 #include <sys/sysmacros.h>
 
 namespace {
+
+using KelTest::ReportCatcher;
 
 QByteArray le32(quint32 v)
 {
@@ -61,17 +64,6 @@ QStringList tree(const QString& root)
     return out;
 }
 
-struct ReportCatcher {
-    ReportCatcher()
-    {
-        previous = setErrorReportHandler([this](const QString& title, const QString& text) {
-            reports.append(title + QLatin1Char('|') + text);
-        });
-    }
-    ~ReportCatcher() { setErrorReportHandler(previous); }
-    QStringList reports;
-    ErrorReportHandler previous;
-};
 
 // Counts what is written and keeps only its first bytes, so a record of
 // nearly 2 GB can be written without holding it.

@@ -1,6 +1,7 @@
 // What every send operation puts on the wire, read back by the test host
 // over real TCP on a loopback address.
 
+#include "support/TestHelpers.h"
 #include "peers/CTestHost.h"
 #include "support/KelTestSupport.h"
 
@@ -19,13 +20,10 @@ Q_DECLARE_METATYPE(Op)
 
 namespace {
 
+using KelTest::hex;
+
 const QString kAddress = KelTest::loopbackAddress(3);
 const QByteArray kMarker = QByteArray::fromHex("000600000E00FCFC"); // the online answer
-
-QByteArray hex(const char* text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
 
 } // namespace
 

@@ -1,3 +1,4 @@
+#include "support/TestHelpers.h"
 #include "host/CHostFrameCodec.h"
 
 #include <QtTest>
@@ -11,10 +12,7 @@ Q_DECLARE_METATYPE(std::function<int(uchar*)>)
 
 namespace {
 
-QByteArray hex(const char* text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
+using KelTest::hex;
 
 QByteArray run(const std::function<int(uchar*)>& encoder, int* count = nullptr)
 {

@@ -1,5 +1,6 @@
 // The host link against the test host over real TCP on a loopback address.
 
+#include "support/TestHelpers.h"
 #include "peers/CTestHost.h"
 #include "support/KelTestSupport.h"
 
@@ -22,12 +23,9 @@
 
 namespace {
 
-const QString kAddress = KelTest::loopbackAddress(2);
+using KelTest::hex;
 
-QByteArray hex(const char* text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
+const QString kAddress = KelTest::loopbackAddress(2);
 
 QByteArray cmd(int g, int c, int v)
 {

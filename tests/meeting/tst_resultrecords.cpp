@@ -1,3 +1,4 @@
+#include "support/TestHelpers.h"
 #include "support/KelTestSupport.h"
 #include "support/MeetingTestSupport.h"
 
@@ -16,21 +17,7 @@
 
 namespace {
 
-QList<QVariantList> rows(QSqlDatabase& db, const QString& sql)
-{
-    QList<QVariantList> out;
-    QSqlQuery q(db);
-    if (!q.exec(sql))
-        return out;
-    const int n = q.record().count();
-    while (q.next()) {
-        QVariantList r;
-        for (int i = 0; i < n; ++i)
-            r.append(q.value(i));
-        out.append(r);
-    }
-    return out;
-}
+using KelTest::rows;
 
 }
 

@@ -1,3 +1,4 @@
+#include "support/TestHelpers.h"
 #include "support/KelTestSupport.h"
 #include "support/MeetingTestSupport.h"
 
@@ -29,11 +30,13 @@ extern int g_itemIdCounter;
 
 namespace {
 
+using KelTest::click;
+
 // The host's started and stopped reports go through the real host link:
 // straight into its receive ring, then parsed as if they came off the wire.
 void hostReports(const char* text)
 {
-    const QByteArray bytes = QByteArray::fromHex(QByteArray(text).replace(' ', ""));
+    const QByteArray bytes = KelTest::hex(text);
     QCOMPARE(g_pHost->appendReceived(bytes.constData(), int(bytes.size())), int(bytes.size()));
     g_pHost->parseReceived();
     QCOMPARE(g_pHost->m_nReadPos, g_pHost->m_nWritePos);
@@ -55,13 +58,6 @@ void clickWithAnswer(CArrangeItem* item)
             box->done(0);
         }
     });
-    item->pressAt(QPointF());
-    item->clickAt(QPointF());
-    item->releaseAt(QPointF());
-}
-
-void click(CArrangeItem* item)
-{
     item->pressAt(QPointF());
     item->clickAt(QPointF());
     item->releaseAt(QPointF());

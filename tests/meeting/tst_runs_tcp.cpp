@@ -3,6 +3,7 @@
 // the seats and live items, and left as records that survive save and load.
 // The test host listens on a loopback address of this test's own.
 
+#include "support/TestHelpers.h"
 #include "peers/CTestHost.h"
 #include "support/KelTestSupport.h"
 #include "support/MeetingTestSupport.h"
@@ -42,16 +43,15 @@
 
 namespace {
 
+using KelTest::hex;
+using KelTest::rows;
+using KelTest::click;
+
 const QString kAddress = KelTest::loopbackAddress(27);
 const QByteArray kMarker = QByteArray::fromHex("000600000E00FCFC"); // the online answer
 // The link asks for the host state when it connects and on every started
 // report; those requests are not the run's frames.
 const QByteArray kStateRequest = QByteArray::fromHex("000600000300FCFC");
-
-QByteArray hex(const char* text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
 
 QByteArray report(int g, int c, int v)
 {
@@ -62,28 +62,6 @@ QByteArray report(int g, int c, int v)
     r[3] = char(v);
     r[4] = char(0xFC);
     return r;
-}
-
-QList<QVariantList> rows(QSqlDatabase& db, const QString& sql)
-{
-    QList<QVariantList> out;
-    QSqlQuery q(db);
-    if (!q.exec(sql))
-        return out;
-    while (q.next()) {
-        QVariantList r;
-        for (int i = 0; i < q.record().count(); ++i)
-            r.append(q.value(i));
-        out.append(r);
-    }
-    return out;
-}
-
-void click(CArrangeItem* item)
-{
-    item->pressAt(QPointF());
-    item->clickAt(QPointF());
-    item->releaseAt(QPointF());
 }
 
 }

@@ -1,3 +1,4 @@
+#include "support/TestHelpers.h"
 #include "support/KelTestSupport.h"
 
 #include "app/ErrorReport.h"
@@ -28,6 +29,8 @@
 #include <QtTest>
 
 namespace {
+
+using KelTest::ReportCatcher;
 
 // Reads a file through a connection of its own, so the checks never go
 // through the code under test.
@@ -86,17 +89,6 @@ private:
 };
 int RawDb::s_count = 0;
 
-struct ReportCatcher {
-    ReportCatcher()
-    {
-        previous = setErrorReportHandler([this](const QString& title, const QString& text) {
-            reports.append(title + QLatin1Char('|') + text);
-        });
-    }
-    ~ReportCatcher() { setErrorReportHandler(previous); }
-    QStringList reports;
-    ErrorReportHandler previous;
-};
 
 } // namespace
 

@@ -12,6 +12,7 @@
 #include "scene/CArrangeStaticText.h"
 #include "scene/CArrangeText.h"
 #include "support/KelTestSupport.h"
+#include "support/TestHelpers.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -22,47 +23,9 @@
 #include <memory>
 
 // The rows every item class writes, byte for byte as SQLite keeps them: the
-// tables are declared with the type words stored project files carry, so a
-// value of the wrong kind shows up as a different storage class.
+// tables are the program's own, declared with the type words stored project
+// files carry, so a value of the wrong kind shows up as a different storage class.
 namespace {
-
-const char* const kSchema[] = {
-    "CREATE TABLE CArrangeSeat (DAS_ItemID INTERGER PRIMARY KEY, DAS_SeatID INTERGER, DAS_X DOUBLE, DAS_Y DOUBLE, "
-    "DAS_Width DOUBLE, DAS_Height DOUBLE, DAS_DisplayModel INTERGER, DAS_SCENEID INTEGER)",
-    "CREATE TABLE CArrangeEllipse (DAE_EllispeID INTEGER PRIMARY KEY, DAE_X DOUBLE, DAE_Y DOUBLE, DAE_Width DOUBLE, "
-    "DAE_Height DOUBLE, DAE_BorderColor INTERGER, DAE_BorderStyle INTEGER, DAE_BorderOpacity INTEGER, "
-    "DAE_BorderSize INTEGER, DAE_FillColor INTERGER, DAE_FillOpacity INTEGER, DAE_SCENEID INTEGER)",
-    "CREATE TABLE CArrangeRect (DAR_RectID INTEGER PRIMARY KEY, DAR_X DOUBLE, DAR_Y DOUBLE, DAR_Width DOUBLE, "
-    "DAR_Height DOUBLE, DAR_BorderColor INTERGER, DAR_BorderStyle INTEGER, DAR_BorderOpacity INTEGER, "
-    "DAR_BorderSize INTEGER, DAR_FillColor INTERGER, DAR_FillOpacity INTEGER, DAR_SCENEID INTEGER)",
-    "CREATE TABLE CArrangeStaticText (AST_StaticID INTEGER PRIMARY KEY, AST_X DOUBLE, AST_Y DOUBLE, "
-    "AST_Width DOUBLE, AST_Height DOUBLE, AST_FillColor INTERGER, AST_FillOpacity INTEGER, AST_Text VCHAR, "
-    "AST_FontFamily VCHAR, AST_FontSize INTEGER, AST_Bold BOOL, AST_Italic BOOL, AST_Underline BOOL, "
-    "AST_SCENEID INTEGER)",
-    "CREATE TABLE CArrangeDynamicText (ADT_DynamicID INTEGER PRIMARY KEY, ADT_X DOUBLE, ADT_Y DOUBLE, "
-    "ADT_Width DOUBLE, ADT_Height DOUBLE, ADT_FillColor INTERGER, ADT_FillOpacity INTEGER, "
-    "ADT_DynamicType INTEGER, ADT_Text VCHAR, ADT_DynamicText VCHAR, ADT_FontFamily VCHAR, ADT_FontSize INTEGER, "
-    "ADT_Bold BOOL, ADT_Italic BOOL, ADT_Underline BOOL, ADT_SCENEID INTEGER)",
-    "CREATE TABLE CArrangePrjPie (APP_PrjPieID INTEGER PRIMARY KEY, APP_X DOUBLE, APP_Y DOUBLE, APP_Width DOUBLE, "
-    "APP_Height DOUBLE, APP_BorderColor INTERGER, APP_BorderStyle INTEGER, APP_BorderOpacity INTEGER, "
-    "APP_BorderSize INTEGER, APP_SCENEID INTEGER)",
-    "CREATE TABLE CArrangeColumn (AC_ColumnID INTEGER PRIMARY KEY, AC_X DOUBLE, AC_Y DOUBLE, AC_Width DOUBLE, "
-    "AC_Height DOUBLE, AC_BorderColor INTERGER, AC_BorderStyle INTEGER, AC_BorderOpacity INTEGER, "
-    "AC_BorderSize INTEGER, AC_MaxNum, AC_SCENEID INTEGER)",
-    "CREATE TABLE CArrangePixmap (AP_PixmapID INTEGER PRIMARY KEY, AP_X DOUBLE, AP_Y DOUBLE, AP_Width DOUBLE, "
-    "AP_Height DOUBLE, AP_LoadPicture VCHAR, AP_SCENEID INTEGER)",
-    "CREATE TABLE PrjPieScene (PS_ID INTEGER, PS_TypeColor INTEGER, PS_Angle INTEGER, PS_ColorName VCHAR, "
-    "PS_Type INTEGER, PS_TypeName VCHAR)",
-    "CREATE TABLE ColumnScene (CS_ID INTEGER, CS_FillColor INTEGER, CS_Value INTEGER, CS_ColorName VCHAR, "
-    "CS_Type INTEGER, CS_TypeName VCHAR)",
-    "CREATE TABLE CArrangeText (TEXT_ID INTEGER, TEXT_X DOUBLE, TEXT_Y DOUBLE, TEXT_Width DOUBLE, "
-    "TEXT_Height DOUBLE, TEXT_IP VCHAR, TEXT_Box INTEGER, TEXT_Text VCHAR, TEXT_Family VCHAR, TEXT_Bold BOOL, "
-    "TEXT_Italic BOOL, TEXT_FontSize INTEGER, TEXT_SCENEID INTEGER)",
-    "CREATE TABLE CArrangeHost (HOST_ID INTEGER PRIMARY KEY, HOST_X DOUBLE, HOST_Y DOUBLE, HOST_Width DOUBLE, "
-    "HOST_Height DOUBLE, HOST_SCENEID INTEGER)",
-    "CREATE TABLE CArrangePDF (PDF_ID INTEGER PRIMARY KEY, PDF_X INTEGER, PDF_Y INTEGER, PDF_Weight INTEGER, "
-    "PDF_Height INTEGER, PDF_ImgNum INTEGER, PDF_SCENEID INTEGER)",
-};
 
 QFont rowFont(bool bold, bool italic, bool underline)
 {
@@ -258,8 +221,7 @@ private Q_SLOTS:
             db.setDatabaseName(m_dir.filePath(QStringLiteral("rows-%1.db").arg(QTest::currentDataTag())));
             QVERIFY(db.open());
             QSqlQuery query(db);
-            for (const char* statement : kSchema)
-                QVERIFY2(query.exec(QString::fromUtf8(statement)), statement);
+            KelTest::createProjectTables(db);
 
             CArrangeScene scene;
             scene.m_nSceneId = 41;
