@@ -1,4 +1,5 @@
 #include "support/KelTestSupport.h"
+#include "support/TestHelpers.h"
 
 #include "app/CMem_OneProject.h"
 #include "app/CTree_Project.h"
@@ -285,6 +286,7 @@ private Q_SLOTS:
     void loadWithoutWindowShowsNothing();
     void deletedPageIsNoLongerResultScene();
     void layoutRoundTrip();
+    void failedLayoutSaveKeepsFileAndReports();
     void progressSteps();
 
 private:
@@ -463,12 +465,12 @@ void TestMeetingProject::failedSaveKeepsFileAndReports()
     // Change the project, then fail to save it.
     delete g_pMemberMgr->m_members.takeLast();
     project->m_pageList.first()->arrangeScene()->m_strName = "Renamed";
-    QStringList reports;
-    auto previous = setErrorReportHandler([&](const QString& t, const QString& m) { reports.append(t + m); });
-    QVERIFY(!project->save());
-    setErrorReportHandler(previous);
-    QCOMPARE(reports.size(), 1);
-    QVERIFY(reports.first().contains("no room"));
+    {
+        KelTest::ReportCatcher catcher;
+        QVERIFY(!project->save());
+        QCOMPARE(catcher.reports.size(), 1);
+        QVERIFY(catcher.reports.first().contains("no room"));
+    }
 
     project = reload();
     QCOMPARE(g_pMemberMgr->m_members.size(), 3);
@@ -591,6 +593,47 @@ void TestMeetingProject::layoutRoundTrip()
     m_window->loadInstallProject();
     QCOMPARE(tabs->count(), 1);
     QCOMPARE(describeScene(tabs->viewAt(0)->arrangeScene()), items);
+}
+
+void TestMeetingProject::failedLayoutSaveKeepsFileAndReports()
+{
+    const QString installDb = g_strInstallDir + "Install.db";
+    QFile::remove(installDb);
+    m_window->loadInstallProject();
+    CTaskTab* tabs = m_window->sceneTabWidget();
+    QCOMPARE(tabs->count(), 1);
+    tabs->viewAt(0)->arrangeScene()->m_strName = "Hall";
+    fillPage(tabs->viewAt(0)->arrangeScene(), 0);
+    const QStringList items = describeScene(tabs->viewAt(0)->arrangeScene());
+    QVERIFY(m_window->saveInstallProject());
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "rawLayout");
+        db.setDatabaseName(installDb);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec("CREATE TRIGGER refuse BEFORE INSERT ON CArrangeScene BEGIN SELECT RAISE(ABORT, 'no room'); END"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("rawLayout");
+
+    tabs->viewAt(0)->arrangeScene()->m_strName = "Renamed";
+    {
+        KelTest::ReportCatcher catcher;
+        QVERIFY(!m_window->saveInstallProject());
+        QCOMPARE(catcher.reports.size(), 1);
+        QVERIFY2(catcher.reports.first().contains("no room"), qPrintable(catcher.reports.first()));
+    }
+    // The file keeps the layout saved before.
+    while (tabs->count() > 0) {
+        QWidget* w = tabs->widget(0);
+        tabs->removeTab(0);
+        delete w;
+    }
+    m_window->loadInstallProject();
+    QCOMPARE(tabs->count(), 1);
+    QCOMPARE(tabs->tabText(0), QStringLiteral("Hall"));
+    QCOMPARE(describeScene(tabs->viewAt(0)->arrangeScene()), items);
+    QVERIFY(QFile::remove(installDb));
 }
 
 void TestMeetingProject::progressSteps()

@@ -123,6 +123,7 @@ private Q_SLOTS:
     void fontRule();
     void loaderValueRules();
     void loadOrderIsStackingOrder();
+    void itemsAreSavedBottomToTop();
     void idsRaisedWhateverTheTableOrder();
 
 private:
@@ -471,12 +472,12 @@ void TestDatabaseProject::itemFailureIsBlamedOnThatItemOnly()
         QVERIFY(raw.exec("CREATE TRIGGER refuse BEFORE INSERT ON CArrangeRect "
                          "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     }
-    // The rectangle is saved first (it lies on top); the plain item after it
-    // writes nothing, so it cannot have failed.
+    // The rectangle is saved first (it lies at the bottom); the plain item
+    // after it writes nothing, so it cannot have failed.
     CArrangeScene scene;
     scene.m_strName = QStringLiteral("page");
     auto* rect = new CArrangeRect;
-    rect->setZValue(10);
+    rect->setZValue(-10);
     scene.addItem(rect);
     auto* silent = new CArrangeItem;
     scene.addItem(silent);
@@ -754,6 +755,37 @@ void TestDatabaseProject::loadOrderIsStackingOrder()
         ids.append(dynamic_cast<CArrangeItem*>(gi)->m_nItemId);
     // Shapes lie below (z -1) in load order; then the others in load order.
     QCOMPARE(ids, (QList<int>{6, 7, 5, 4, 3, 2, 1}));
+    qDeleteAll(views);
+}
+
+void TestDatabaseProject::itemsAreSavedBottomToTop()
+{
+    // Seat rows come back in the order they were written, so the rows must be
+    // written from the bottom of the page up for the stacking to survive.
+    const QString path = freshPath(QStringLiteral("bottomup.db"));
+    CArrangeScene scene;
+    scene.m_strName = QStringLiteral("p");
+    CArrangeSeat* a = scene.addSeat(QPointF(50, 50));
+    CArrangeSeat* b = scene.addSeat(QPointF(60, 60));
+    CArrangeSeat* c = scene.addSeat(QPointF(70, 70));
+    // Bottom to top: c, a, b.
+    c->stackBefore(a);
+    QCOMPARE(scene.items(Qt::AscendingOrder), (QList<QGraphicsItem*>{c, a, b}));
+    const QList<int> expected{c->m_nItemId, a->m_nItemId, b->m_nItemId};
+    {
+        CDatabaseProject db(path);
+        QVERIFY(db.saveSceneRow(&scene));
+        QVERIFY(db.saveSceneItems(&scene));
+        QVERIFY(db.commit());
+    }
+    CDatabaseProject db(path);
+    const QList<CArrangeView*> views = db.loadScenes();
+    QCOMPARE(views.size(), 1);
+    db.loadSceneItems(views.first()->arrangeScene());
+    QList<int> ids;
+    for (QGraphicsItem* gi : views.first()->arrangeScene()->items(Qt::AscendingOrder))
+        ids.append(dynamic_cast<CArrangeItem*>(gi)->m_nItemId);
+    QCOMPARE(ids, expected);
     qDeleteAll(views);
 }
 

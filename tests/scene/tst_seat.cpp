@@ -309,6 +309,14 @@ private Q_SLOTS:
         QVERIFY(!tip.contains(QStringLiteral("<b>")));
         QVERIFY(tip.contains(QStringLiteral("<img src='") + g_strPhotoDir + QStringLiteral("li.jpg' width=80 height=110>")));
         QVERIFY(tip.contains(QStringLiteral("姓名：<font color=blue>")));
+
+        // The photo's file name is text inside a quoted attribute too.
+        member.m_strPhotoName = QStringLiteral("it's <b>&\".jpg");
+        seat.updateToolTip();
+        QVERIFY2(seat.toolTip().contains(QStringLiteral("<img src='") + g_strPhotoDir
+                                         + QStringLiteral("it&#39;s &lt;b&gt;&amp;&quot;.jpg' width=80")),
+                 qPrintable(seat.toolTip()));
+        QVERIFY(!seat.toolTip().contains(QStringLiteral("<b>")));
     }
 
     void toolTipWithoutMember_data()
@@ -345,6 +353,12 @@ private Q_SLOTS:
         QTest::newRow("parent") << "../../etc/passwd" << false;
         QTest::newRow("backslash") << "..\\x.png" << false;
         QTest::newRow("dotdot") << ".." << false;
+        QTest::newRow("dot") << "." << false;
+        QTest::newRow("folder and file") << "sub/a.png" << false;
+        QTest::newRow("folder and file, backslash") << "sub\\a.png" << false;
+        QTest::newRow("absolute") << "/etc/passwd" << false;
+        QTest::newRow("dots inside a name") << "a..b.png" << true;
+        QTest::newRow("hidden file") << ".a.png" << true;
     }
     void photoPathStaysInThePhotoFolder()
     {

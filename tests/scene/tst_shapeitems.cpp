@@ -185,6 +185,42 @@ private Q_SLOTS:
             QVERIFY(img.pixelColor(x, 60) != QColor(Qt::green));
     }
 
+    // Stored projects may hold any numbers: the outline is drawn with the
+    // opacity held to 0..255 and an unknown pen style drawn solid.
+    void borderValuesAreClampedWhenDrawn_data()
+    {
+        QTest::addColumn<int>("opacity");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("alpha");
+        QTest::addColumn<int>("penStyle");
+        QTest::newRow("in range") << 128 << int(Qt::DashLine) << 128 << int(Qt::DashLine);
+        QTest::newRow("opacity above 255") << 300 << int(Qt::SolidLine) << 255 << int(Qt::SolidLine);
+        QTest::newRow("opacity below 0") << -5 << int(Qt::DotLine) << 0 << int(Qt::DotLine);
+        QTest::newRow("no pen kept") << 255 << int(Qt::NoPen) << 255 << int(Qt::NoPen);
+        QTest::newRow("last style kept") << 255 << int(Qt::CustomDashLine) << 255 << int(Qt::CustomDashLine);
+        QTest::newRow("style beyond the last") << 255 << int(Qt::CustomDashLine) + 1 << 255 << int(Qt::SolidLine);
+        QTest::newRow("negative style") << 255 << -1 << 255 << int(Qt::SolidLine);
+    }
+
+    void borderValuesAreClampedWhenDrawn()
+    {
+        QFETCH(int, opacity);
+        QFETCH(int, style);
+        QFETCH(int, alpha);
+        QFETCH(int, penStyle);
+        CArrangeRect rect;
+        rect.m_nBorderOpacity = opacity;
+        rect.m_nBorderStyle = style;
+        const QPen pen = rect.borderPen();
+        QVERIFY(pen.color().isValid());
+        QCOMPARE(pen.color().alpha(), alpha);
+        QCOMPARE(pen.color().rgb() & 0xFFFFFFu, QColor(Qt::green).rgb() & 0xFFFFFFu);
+        QCOMPARE(int(pen.style()), penStyle);
+        // A solid, fully opaque outline paints pure green on its line x = 2.
+        if (alpha == 255 && penStyle == int(Qt::SolidLine))
+            QCOMPARE(KelTest::paintItem(&rect).pixelColor(12, 60), QColor(Qt::green));
+    }
+
     void selectionMarksDependOnTheWorkMode()
     {
         CArrangeRect rect;
