@@ -403,6 +403,11 @@ void TestMeetingProject::roundTripKeepsEveryItem()
     CArrangeScene* main = project->m_pageList.at(0)->arrangeScene();
     QVERIFY(main->seatById(12));
     QCOMPARE(main->liveItems().size(), 3);
+    // Every page lists its own live items, not only the main page.
+    CArrangeScene* second = project->m_pageList.at(1)->arrangeScene();
+    QCOMPARE(second->liveItems().size(), 3);
+    for (CArrangeItem* live : second->liveItems())
+        QCOMPARE(live->scene(), static_cast<QGraphicsScene*>(second));
     QCOMPARE(g_nMaxSeatId, 112);
     QCOMPARE(g_sceneIdCounter, maxScene);
     auto* fresh = new CArrangeRect;

@@ -33,6 +33,7 @@ class TestHostCommands : public QObject
 private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
+    void init();
     void sendOperations_data();
     void sendOperations();
     void nothingIsWrittenWhileDisconnected();
@@ -56,6 +57,17 @@ void TestHostCommands::initTestCase()
     g_pHost->loadSettings();
     QVERIFY(m_host.listen(kAddress));
     connectLink();
+}
+
+void TestHostCommands::init()
+{
+    // Every row starts from the same settings, whatever the rows before it set.
+    g_pHost->loadSettings();
+    g_pHost->m_nComIndex = 0;
+    g_pHost->m_bTeaService = false;
+    g_pHost->m_bCardCheck = false;
+    g_pHost->m_bNeedCardFirst = false;
+    QCOMPARE(g_pHost->m_nVfdSendMode, 0);
 }
 
 void TestHostCommands::cleanupTestCase()
@@ -109,13 +121,14 @@ void TestHostCommands::sendOperations_data()
         hex("00 08 01 00 00 0C 48 69 FC FC"));
     row("message to all", [](CHost* h) { h->m_nVfdSendMode = 0; h->sendMessage(4000, "Hi"); },
         hex("00 08 01 00 FF FF 48 69 FC FC"));
-    row("message to 0", [](CHost* h) { h->sendMessage(0, "Hi"); }, QByteArray());
+    row("message to 0", [](CHost* h) { h->m_nVfdSendMode = 0; h->sendMessage(0, "Hi"); }, QByteArray());
     row("member info", [](CHost* h) { h->m_nVfdSendMode = 0; h->sendMemberInfo(3, "Li", "Chair"); },
         hex("00 26 03 00 00 03") + QByteArray("Li") + QByteArray(14, '\0') + QByteArray("Chair")
             + QByteArray(11, '\0') + hex("FC FC"));
     row("member info mode 2", [](CHost* h) { h->m_nVfdSendMode = 2; h->sendMemberInfo(3, "Li", "Chair"); h->m_nVfdSendMode = 0; },
         QByteArray());
-    row("member info to all is refused", [](CHost* h) { h->sendMemberInfo(4000, "Li", "Chair"); }, QByteArray());
+    row("member info to all is refused", [](CHost* h) { h->m_nVfdSendMode = 0; h->sendMemberInfo(4000, "Li", "Chair"); },
+        QByteArray());
     row("mac address in one write", [](CHost* h) { h->sendMacAddress(); },
         hex("00 06 00 0B 08 00 FC FC 00 06 00 0B 09 08 FC FC 00 06 00 0B 0A DC FC FC"
             "00 06 00 0B 0B 00 FC FC 00 06 00 0B 0C 11 FC FC 00 06 00 0B 0D 22 FC FC"));
@@ -190,6 +203,22 @@ void TestHostCommands::sendOperations_data()
             h->sendNameMatrix(d, 2, 5, 4000);
         },
         hex("00 0A 06 00 0F A0 00 05 01 02 FC FC"));
+    // One byte more than a 1024-byte frame holds: refused whole, not cut.
+    row("file data too large is refused", [](CHost* h) {
+            static const QByteArray d(1011, '\x5A');
+            h->sendFileData(reinterpret_cast<const unsigned char*>(d.constData()), 1011, 1, 2);
+        },
+        QByteArray());
+    row("name matrix too large is refused", [](CHost* h) {
+            static const QByteArray d(1015, '\x5A');
+            h->sendNameMatrix(reinterpret_cast<const unsigned char*>(d.constData()), 1015, 1, 2);
+        },
+        QByteArray());
+    row("message matrix too large is refused", [](CHost* h) {
+            static const QByteArray d(1015, '\x5A');
+            h->sendMessageMatrix(reinterpret_cast<const unsigned char*>(d.constData()), 1015, 1, 2);
+        },
+        QByteArray());
     row("career matrix all refused", [](CHost* h) {
             static const unsigned char d[2] = {1, 2};
             h->sendCareerMatrix(d, 2, 5, 4000);

@@ -17,6 +17,8 @@
 #include "scene/CArrangeView.h"
 #include "scene/CFindData.h"
 
+#include <QApplication>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -445,6 +447,40 @@ private Q_SLOTS:
         for (int k = 1; k <= 5; ++k)
             QCOMPARE(r->keyName(k), captions[k - 1]);
         g_pResultScene = nullptr;
+    }
+
+    // The tally slots run for every unit report: they must return at once,
+    // never wait in a message box or an event loop of their own, whatever
+    // the report (repeats, ids out of range, keys beyond the cap).
+    void tallySlotsNeverWait()
+    {
+        addMembersOnSeats(3);
+        g_pVoteOpt->setVoteType(2);
+        g_pVoteOpt->setCustomNum(1);
+        CArrangeScene scene;
+        scene.setSeatId(2, scene.addSeat(QPointF(0, 0)));
+        g_pProjectionScreen->setShownScene(&scene);
+        const auto restore = qScopeGuard([] { g_pProjectionScreen->setShownScene(nullptr); });
+        // Any event loop run inside a slot lets this timer fire; it also
+        // closes any window that would wait for an answer.
+        bool loopRan = false;
+        QTimer watcher;
+        watcher.setInterval(0);
+        QObject::connect(&watcher, &QTimer::timeout, [&loopRan] {
+            loopRan = true;
+            if (QWidget* w = QApplication::activeModalWidget())
+                w->close();
+            if (QWidget* w = QApplication::activePopupWidget())
+                w->close();
+        });
+        watcher.start();
+        for (int id : {2, 2, 0, -1, 4000, 3999})
+            g_pSignOpt->sl_addOneSign(id);
+        for (const auto& k : QList<QPair<int, int>>{{1, 1}, {2, 3}, {2, 9}, {0, 1}, {4000, 2}, {3, 0}})
+            g_pVoteOpt->sl_addOneVote(k.first, EVoteResultKey(k.second));
+        QVERIFY(!loopRan);
+        QVERIFY(!QApplication::activeModalWidget());
+        QTRY_VERIFY(loopRan); // the watcher itself works
     }
 
     void startAndStopFromTally()

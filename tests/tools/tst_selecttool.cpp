@@ -349,6 +349,35 @@ private Q_SLOTS:
         QCOMPARE(QSize(int(item->width()), int(item->height())), expected);
     }
 
+    // The right button on the handle previews the new size, measured from
+    // where that button went down, but changes nothing: a release of the
+    // right button alone is the item's context menu, not a resize.
+    void rightDragOnTheHandleResizesNothing()
+    {
+        auto* item = new CArrangeItem;
+        item->setWidth(50);
+        item->setHeight(50);
+        scene()->addItem(item);
+        item->setPos(300, 200);
+        const QPointF handle = item->pos() + QPointF(48, 48);
+        mousePress(view(), handle, Qt::RightButton, Qt::RightButton);
+        mouseMove(view(), handle + QPointF(15, 5), Qt::RightButton);
+        mouseMove(view(), handle + QPointF(30, 10), Qt::RightButton);
+        QList<CArrangeCache*> caches;
+        for (QGraphicsItem* gi : scene()->items()) {
+            if (auto* c = dynamic_cast<CArrangeCache*>(gi))
+                caches.append(c);
+        }
+        QCOMPARE(caches.size(), 1);
+        QCOMPARE(QSizeF(caches[0]->width(), caches[0]->height()), QSizeF(80, 60));
+        mouseRelease(view(), handle + QPointF(30, 10), Qt::RightButton, Qt::NoButton);
+        QCOMPARE(QSizeF(item->width(), item->height()), QSizeF(50, 50));
+        QCOMPARE(item->pos(), QPointF(300, 200));
+        QVERIFY(undoTexts().isEmpty());
+        for (QGraphicsItem* gi : scene()->items())
+            QVERIFY(!dynamic_cast<CArrangeCache*>(gi));
+    }
+
     void resizedItemIsHitInItsNewArea()
     {
         CArrangeSeat* seat = scene()->addSeat({225, 225});

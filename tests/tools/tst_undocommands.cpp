@@ -265,6 +265,49 @@ private Q_SLOTS:
         QCOMPARE(bar->tabText(bar->currentIndex()), QString("renamed"));
     }
 
+    // A rename step whose tab bar was closed meanwhile passes it over and
+    // still renames the other tab of the step.
+    void renameSkipsTabBarsThatAreGone()
+    {
+        QTabBar* bar = m_win->window()->sceneTabWidget()->tabBar();
+        const QString oldName = bar->tabText(bar->currentIndex());
+        auto* gone = new QTabBar;
+        gone->addTab(QStringLiteral("old"));
+        bar->setTabText(bar->currentIndex(), "renamed");
+        gone->setTabText(0, QStringLiteral("new"));
+        new CAction_DlgReName({{gone, QString("old")}, {bar, oldName}}, {{gone, QString("new")}, {bar, QString("renamed")}});
+        delete gone;
+        history().undo();
+        QCOMPARE(bar->tabText(bar->currentIndex()), oldName);
+        history().redo();
+        QCOMPARE(bar->tabText(bar->currentIndex()), QString("renamed"));
+        history().undo();
+    }
+
+    // A deleted seat's id taken by another seat stays with that seat when
+    // the deletion is redone.
+    void redoOfDeleteLeavesAReassignedIdAlone()
+    {
+        CArrangeSeat* first = scene()->addSeat({100, 100});
+        scene()->setSeatId(12, first);
+        // Deleted as the select tool does it: id freed, item taken off, step recorded.
+        scene()->setSeatId(12, nullptr);
+        first->m_nSeatId = 0;
+        scene()->removeItem(first);
+        new CAction_DeleteItem({{first, 12}});
+        history().undo();
+        QCOMPARE(scene()->seatById(12), first);
+        QCOMPARE(first->scene(), scene());
+
+        CArrangeSeat* second = scene()->addSeat({300, 100});
+        scene()->setSeatId(12, second);
+        QCOMPARE(scene()->seatById(12), second);
+        history().redo();
+        QVERIFY(!first->scene());
+        QCOMPARE(scene()->seatById(12), second);
+        QCOMPARE(second->m_nSeatId, 12);
+    }
+
     void itemSettingStepsAlternateAndSkipOtherClasses()
     {
         CArrangeRect* rect = scene()->addRect({100, 100});
