@@ -11,6 +11,7 @@
 #include "scene/CArrangeSeat.h"
 #include "scene/CArrangeStaticText.h"
 #include "scene/CArrangeText.h"
+#include "scene/CFindData.h"
 #include "support/KelTestSupport.h"
 #include "support/TestHelpers.h"
 
@@ -100,6 +101,50 @@ CArrangeItem* makeItem(const QString& kind, CArrangeScene& scene)
         column->m_barList.append({QColor(0, 128, 0, 64), QStringLiteral("green"), 2, QStringLiteral("Signed-in"), 12});
         column->m_barList.append({QColor(255, 255, 0), QStringLiteral("yellow"), 3, QStringLiteral("Absent"), 0});
         item = column;
+    } else if (kind == QLatin1String("column, defaults")) {
+        auto* column = new CArrangeColumn;
+        column->m_barList[1].m_color = QColor(0, 0, 255, 128);
+        column->m_barList[1].m_nValue = 80;
+        column->m_nMaxNum = 0;
+        item = column;
+    } else if (kind == QLatin1String("pie, defaults")) {
+        auto* pie = new CArrangePrjPie;
+        pie->m_sliceList[4].m_nValue = 6;
+        item = pie;
+    } else if (kind == QLatin1String("picture, quoted path")) {
+        auto* picture = new CArrangePixmap;
+        picture->m_strPicturePath = g_strImageDir + QStringLiteral("it's \"quoted\"; DROP TABLE x.png");
+        item = picture;
+    } else if (kind == QLatin1String("name screen, text like SQL")) {
+        auto* text = new CArrangeText;
+        text->m_nBoxCount = 3;
+        text->setWidth(999);
+        text->m_strText = QStringLiteral("O'Brien; DROP TABLE CArrangeText");
+        text->m_bBold = true;
+        text->m_nPointSize = 12;
+        item = text;
+    } else if (kind == QLatin1String("static text, bold italic")) {
+        auto* text = new CArrangeStaticText;
+        text->m_strText = QStringLiteral("主席台\nChair");
+        text->m_fillColor = QColor(0, 0, 255, 200);
+        text->m_nFillOpacity = 90;
+        text->m_font.setBold(true);
+        text->m_font.setItalic(true);
+        text->setWidth(33.5);
+        text->setHeight(21);
+        item = text;
+    } else if (kind == QLatin1String("static text in pixels")) {
+        auto* text = new CArrangeStaticText;
+        text->m_strText = QStringLiteral("主席台\nChair");
+        text->m_fillColor = QColor(0, 0, 255, 200);
+        text->m_nFillOpacity = 90;
+        QFont font(QStringLiteral("宋体"));
+        font.setPixelSize(20);
+        font.setItalic(true);
+        text->m_font = font;
+        text->setWidth(33.5);
+        text->setHeight(21);
+        item = text;
     } else if (kind == QLatin1String("picture")) {
         auto* picture = new CArrangePixmap;
         picture->m_strPicturePath = QStringLiteral("C:\\kel\\Project\\Image\\logo(1).png");
@@ -171,42 +216,85 @@ private Q_SLOTS:
     {
         QVERIFY(m_dir.isValid());
         KelTest::initGlobals(m_dir);
+        // The default bar and slice kinds carry their English names.
+        g_nLanguage = 1;
+        CFindData::initTypeNames();
     }
 
     void rowsOfEveryItemClass_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QStringList>("tables");
-        // %1 is the item id, %2 the scene id.
+        // %1 is the item id, %2 the scene id, %I the image folder.
         QTest::addColumn<QStringList>("rows");
+        // Saved this often; a second save replaces the item's own row.
+        QTest::addColumn<int>("saves");
 
         QTest::newRow("seat") << "seat" << QStringList{"CArrangeSeat"}
-                              << QStringList{"%1, 7, 12.5, 34.0, 60.5, 40.0, 3, %2"};
+                              << QStringList{"%1, 7, 12.5, 34.0, 60.5, 40.0, 3, %2"} << 1;
         QTest::newRow("rectangle") << "rect" << QStringList{"CArrangeRect"}
-                                   << QStringList{"%1, 12.5, 34.0, 70.5, 40.0, 4278850590, 2, 128, 4, 4291322930, 77, %2"};
+                                   << QStringList{"%1, 12.5, 34.0, 70.5, 40.0, 4278850590, 2, 128, 4, 4291322930, 77, %2"} << 1;
         QTest::newRow("ellipse") << "ellipse" << QStringList{"CArrangeEllipse"}
-                                 << QStringList{"%1, 12.5, 34.0, 70.5, 40.0, 4278850590, 2, 128, 4, 4291322930, 77, %2"};
+                                 << QStringList{"%1, 12.5, 34.0, 70.5, 40.0, 4278850590, 2, 128, 4, 4291322930, 77, %2"} << 1;
         QTest::newRow("static text")
             << "static text" << QStringList{"CArrangeStaticText"}
-            << QStringList{"%1, 12.5, 34.0, 33.5, 21.0, 4278256131, 99, 'Hall\nA''1', '宋体', 12, 1, 0, 1, %2"};
+            << QStringList{"%1, 12.5, 34.0, 33.5, 21.0, 4278256131, 99, 'Hall\nA''1', '宋体', 12, 1, 0, 1, %2"} << 1;
         QTest::newRow("dynamic text")
             << "dynamic text" << QStringList{"CArrangeDynamicText"}
-            << QStringList{"%1, 12.5, 34.0, 80.0, 20.5, 4278190335, 200, 5, 'Voted', '17', '宋体', 12, 0, 1, 0, %2"};
+            << QStringList{"%1, 12.5, 34.0, 80.0, 20.5, 4278190335, 200, 5, 'Voted', '17', '宋体', 12, 0, 1, 0, %2"} << 1;
         QTest::newRow("pie") << "pie" << QStringList{"CArrangePrjPie", "PrjPieScene"}
                              << QStringList{"%1, 12.5, 34.0, 70.5, 40.0, 4278850590, 2, 128, 4, %2",
                                             "%1, 2164195328, 3, 'red', 7, 'Affirmative Vote'",
-                                            "%1, 4278190335, 0, 'blue', 9, 'Veto'"};
+                                            "%1, 4278190335, 0, 'blue', 9, 'Veto'"} << 1;
         QTest::newRow("column") << "column" << QStringList{"CArrangeColumn", "ColumnScene"}
                                 << QStringList{"%1, 12.5, 34.0, 70.5, 40.0, 4278850590, 2, 128, 4, 80, %2",
                                                "%1, 1073774592, 12, 'green', 2, 'Signed-in'",
-                                               "%1, 4294967040, 0, 'yellow', 3, 'Absent'"};
+                                               "%1, 4294967040, 0, 'yellow', 3, 'Absent'"} << 1;
         QTest::newRow("picture") << "picture" << QStringList{"CArrangePixmap"}
-                                 << QStringList{"%1, 12.5, 34.0, 150.9, 100.0, 'C:\\kel\\Project\\Image\\logo(1).png', %2"};
+                                 << QStringList{"%1, 12.5, 34.0, 150.9, 100.0, 'C:\\kel\\Project\\Image\\logo(1).png', %2"} << 1;
         QTest::newRow("name screen") << "name screen" << QStringList{"CArrangeText"}
-                                     << QStringList{"%1, 12.5, 34.0, 144.0, 48.0, '127.0.0.9', 3, 'Chair', '宋体', 1, 0, 14, %2"};
+                                     << QStringList{"%1, 12.5, 34.0, 144.0, 48.0, '127.0.0.9', 3, 'Chair', '宋体', 1, 0, 14, %2"} << 1;
         QTest::newRow("host") << "host" << QStringList{"CArrangeHost"}
-                              << QStringList{"%1, 12.5, 34.0, 80.6, 40.2, %2"};
-        QTest::newRow("pdf") << "pdf" << QStringList{"CArrangePDF"} << QStringList{"%1, 12.5, 34, 300, 500, 4, %2"};
+                              << QStringList{"%1, 12.5, 34.0, 80.6, 40.2, %2"} << 1;
+        QTest::newRow("pdf") << "pdf" << QStringList{"CArrangePDF"} << QStringList{"%1, 12.5, 34, 300, 500, 4, %2"} << 1;
+
+        // Defaults and the values tests of the single items wrote before.
+        QTest::newRow("seat saved twice") << "seat" << QStringList{"CArrangeSeat"}
+                                          << QStringList{"%1, 7, 12.5, 34.0, 60.5, 40.0, 3, %2"} << 2;
+        QTest::newRow("rectangle saved twice")
+            << "rect" << QStringList{"CArrangeRect"}
+            << QStringList{"%1, 12.5, 34.0, 70.5, 40.0, 4278850590, 2, 128, 4, 4291322930, 77, %2"} << 2;
+        QTest::newRow("column, defaults")
+            << "column, defaults" << QStringList{"CArrangeColumn", "ColumnScene"}
+            << QStringList{"%1, 12.5, 34.0, 100.0, 100.0, 4278255360, 1, 255, 2, 0, %2",
+                           "%1, 4294901760, 0, 'red', 0, 'Total Attendance'",
+                           "%1, 2147483903, 80, 'blue', 0, 'Total Attendance'",
+                           "%1, 4294967040, 0, 'yellow', 0, 'Total Attendance'"}
+            << 1;
+        QTest::newRow("pie, defaults") << "pie, defaults" << QStringList{"CArrangePrjPie", "PrjPieScene"}
+                                       << QStringList{"%1, 12.5, 34.0, 100.0, 100.0, 4278255360, 1, 255, 2, %2",
+                                                      "%1, 4294901760, 0, 'red', 0, 'Total Attendance'",
+                                                      "%1, 4278190335, 0, 'blue', 0, 'Total Attendance'",
+                                                      "%1, 4278222848, 0, 'green', 0, 'Total Attendance'",
+                                                      "%1, 4294944000, 0, 'orange', 0, 'Total Attendance'",
+                                                      "%1, 4294967040, 6, 'yellow', 0, 'Total Attendance'"}
+                                       << 1;
+        QTest::newRow("picture, quoted path, saved twice")
+            << "picture, quoted path" << QStringList{"CArrangePixmap"}
+            << QStringList{"%1, 12.5, 34.0, 100.0, 100.0, '%Iit''s \"quoted\"; DROP TABLE x.png', %2"} << 2;
+        QTest::newRow("name screen, text like SQL")
+            << "name screen, text like SQL" << QStringList{"CArrangeText"}
+            << QStringList{"%1, 12.5, 34.0, 144.0, 48.0, '192.168.1.254', 3, 'O''Brien; DROP TABLE CArrangeText', "
+                           "'宋体', 1, 0, 12, %2"}
+            << 1;
+        // The default font of 30 points, bold and italic.
+        QTest::newRow("static text, bold italic")
+            << "static text, bold italic" << QStringList{"CArrangeStaticText"}
+            << QStringList{"%1, 12.5, 34.0, 33.5, 21.0, 4278190335, 90, '主席台\nChair', '宋体', 30, 1, 1, 0, %2"} << 1;
+        // A size in pixels is stored as -1; a normal weight never as bold.
+        QTest::newRow("static text in pixels")
+            << "static text in pixels" << QStringList{"CArrangeStaticText"}
+            << QStringList{"%1, 12.5, 34.0, 33.5, 21.0, 4278190335, 90, '主席台\nChair', '宋体', -1, 0, 1, 0, %2"} << 1;
     }
 
     void rowsOfEveryItemClass()
@@ -214,6 +302,7 @@ private Q_SLOTS:
         QFETCH(QString, kind);
         QFETCH(QStringList, tables);
         QFETCH(QStringList, rows);
+        QFETCH(int, saves);
 
         const QString connection = QStringLiteral("itemrows");
         {
@@ -228,13 +317,15 @@ private Q_SLOTS:
             CArrangeItem* item = makeItem(kind, scene);
             QVERIFY(item);
             item->save(nullptr); // writes nothing
-            item->save(&query);
+            for (int i = 0; i < saves; ++i)
+                item->save(&query);
 
             QStringList expected;
             for (const QString& row : rows)
                 expected << QString(row)
                                 .replace(QLatin1String("%1"), QString::number(item->m_nItemId))
-                                .replace(QLatin1String("%2"), QString::number(scene.m_nSceneId));
+                                .replace(QLatin1String("%2"), QString::number(scene.m_nSceneId))
+                                .replace(QLatin1String("%I"), g_strImageDir);
             QStringList written;
             for (const QString& table : tables)
                 written << dumpRows(db, table);

@@ -56,19 +56,13 @@ private Q_SLOTS:
 
     void itemDefaults()
     {
+        // Kind, size, properties and flags: tst_itemdefaults.
         CArrangeItem item;
-        QCOMPARE(item.width(), 0.0);
-        QCOMPARE(item.height(), 0.0);
-        QCOMPARE(item.m_nType, 0);
         QVERIFY(item.flags() & QGraphicsItem::ItemIsMovable);
         QVERIFY(item.flags() & QGraphicsItem::ItemIsSelectable);
         QVERIFY(item.acceptHoverEvents());
-        for (int i = 0; i < PROP_COUNT; ++i)
-            QCOMPARE(item.propertyMask()[i], i == PROP_SIZE || i == PROP_POSITION);
         QVERIFY(!item.clone());
         QVERIFY(!item.duplicate());
-        QVERIFY(!item.isLiveItem());
-        QVERIFY(item.isResizable());
     }
 
     void resizeHandle_data()

@@ -5,6 +5,7 @@
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeStaticText.h"
 #include "support/ItemTestHelpers.h"
+#include "support/TestHelpers.h"
 #include "support/KelTestSupport.h"
 
 #include <QFontMetrics>
@@ -24,18 +25,12 @@ class TestTextItems : public QObject
     QTemporaryDir m_dir;
     QSqlDatabase m_db;
 
+    // The program's own tables, emptied.
     void createTables(QSqlQuery& query)
     {
         QVERIFY(query.exec(QStringLiteral("DROP TABLE IF EXISTS CArrangeStaticText")));
         QVERIFY(query.exec(QStringLiteral("DROP TABLE IF EXISTS CArrangeDynamicText")));
-        QVERIFY(query.exec(QStringLiteral(
-            "CREATE TABLE CArrangeStaticText (AST_StaticID INTEGER PRIMARY KEY, AST_X, AST_Y, AST_Width, "
-            "AST_Height, AST_FillColor, AST_FillOpacity, AST_Text, AST_FontFamily, AST_FontSize, AST_Bold, "
-            "AST_Italic, AST_Underline, AST_SCENEID)")));
-        QVERIFY(query.exec(QStringLiteral(
-            "CREATE TABLE CArrangeDynamicText (ADT_DynamicID INTEGER PRIMARY KEY, ADT_X, ADT_Y, ADT_Width, "
-            "ADT_Height, ADT_FillColor, ADT_FillOpacity, ADT_DynamicType, ADT_Text, ADT_DynamicText, "
-            "ADT_FontFamily, ADT_FontSize, ADT_Bold, ADT_Italic, ADT_Underline, ADT_SCENEID)")));
+        KelTest::createProjectTables(m_db, {QStringLiteral("CArrangeStaticText"), QStringLiteral("CArrangeDynamicText")});
     }
 
 private Q_SLOTS:
@@ -79,7 +74,6 @@ private Q_SLOTS:
         QCOMPARE(text.m_strText, QStringLiteral("StaticText"));
         QCOMPARE(text.m_fillColor, QColor(255, 0, 0, 255));
         QCOMPARE(text.m_font.family(), QStringLiteral("宋体"));
-        QCOMPARE(text.m_nType, int(ITEM_FONT));
         QVERIFY(text.width() > 0 && text.height() > 0);
         // In a font of known metrics the size is plain arithmetic: ten
         // characters, one line.
@@ -87,10 +81,8 @@ private Q_SLOTS:
         KelTest::paintItem(&text);
         QVERIFY2(near(text.width(), 10 * 12.04, 1), qPrintable(QString::number(text.width())));
         QVERIFY2(near(text.height(), 23.3, 1), qPrintable(QString::number(text.height())));
-        QCOMPARE(KelTest::maskEntries(&text), (QList<int>{4, 46}));
-        QVERIFY(!text.isResizable());
+        // Kind, properties and flags: tst_itemdefaults.
         QVERIFY(!text.isOnResizeHandle(QPointF(text.width() - 2, text.height() - 2)));
-        QVERIFY(!text.isLiveItem());
     }
 
     void sizeFollowsTheText_data()
@@ -142,33 +134,9 @@ private Q_SLOTS:
         QCOMPARE(copy->m_nFillOpacity, 90);
         QCOMPARE(copy->pos(), text->pos());
 
-        QSqlQuery query(m_db);
-        createTables(query);
-        text->save(&query);
         scene.addItem(copy);
         cloned.release();
-        copy->m_font.setBold(false);
-        copy->m_font.setPixelSize(20);
-        copy->save(&query);
-        QVERIFY(query.exec(QStringLiteral(
-            "SELECT AST_StaticID, AST_FillColor, AST_FillOpacity, AST_Text, AST_FontFamily, AST_FontSize, "
-            "AST_Bold, AST_Italic, AST_Underline, AST_SCENEID FROM CArrangeStaticText ORDER BY AST_StaticID")));
-        QVERIFY(query.next());
-        QCOMPARE(query.value(0).toInt(), text->m_nItemId);
-        QCOMPARE(query.value(1).toUInt(), 0xFF0000FFu);
-        QCOMPARE(query.value(2).toInt(), 90);
-        QCOMPARE(query.value(3).toString(), QStringLiteral("主席台\nChair"));
-        QCOMPARE(query.value(4).toString(), QStringLiteral("宋体"));
-        QCOMPARE(query.value(5).toInt(), 30);
-        QCOMPARE(query.value(6).toInt(), 1);
-        QCOMPARE(query.value(7).toInt(), 1);
-        QCOMPARE(query.value(8).toInt(), 0);
-        QCOMPARE(query.value(9).toInt(), scene.m_nSceneId);
-        QVERIFY(query.next());
-        QCOMPARE(query.value(0).toInt(), copy->m_nItemId);
-        QCOMPARE(query.value(5).toInt(), -1); // sized in pixels
-        QCOMPARE(query.value(6).toInt(), 0);  // a normal weight never saves as bold
-        QVERIFY(!query.next());
+        // Their rows (a size in pixels as -1, a normal weight never bold): tst_itemrows.
     }
 
     void newDynamicText()
@@ -177,10 +145,7 @@ private Q_SLOTS:
         QCOMPARE(text.m_strText, QStringLiteral("DynamicText"));
         QCOMPARE(text.m_strDynamicText, QStringLiteral("0"));
         QCOMPARE(text.m_nDynamicType, 0);
-        QCOMPARE(text.m_nType, int(ITEM_DYNAMICTEXT));
-        QCOMPARE(KelTest::maskEntries(&text), (QList<int>{4, 16}));
-        QVERIFY(text.isLiveItem());
-        QVERIFY(!text.isResizable());
+        // Kind, properties and flags: tst_itemdefaults.
         // "DynamicText: 0" in the known font: fourteen characters (less the
         // blank after the last one's ink), one line.
         text.m_font = monoFont();

@@ -393,50 +393,7 @@ private Q_SLOTS:
         QVERIFY(!seat->isSelected());
     }
 
-    void deleteSeatsAndShapeIsOneStep()
-    {
-        CArrangeSeat* s7 = scene()->addSeat({100, 100});
-        CArrangeSeat* s9 = scene()->addSeat({200, 100});
-        scene()->setSeatId(7, s7);
-        scene()->setSeatId(9, s9);
-        CArrangeRect* shape = scene()->addRect({400, 300});
-        for (CArrangeItem* i : sceneItems())
-            i->setSelected(true);
-        g_pToolMgr->setCopiedItems({s7});
-
-        keyClick(view(), Qt::Key_Delete);
-        QVERIFY(sceneItems().isEmpty());
-        QVERIFY(!scene()->seatById(7));
-        QVERIFY(!scene()->seatById(9));
-        // A deleted seat holds no id while it is off the scene.
-        QCOMPARE(s7->m_nSeatId, 0);
-        QCOMPARE(s9->m_nSeatId, 0);
-        QVERIFY(g_pToolMgr->copiedItems().isEmpty());
-        QVERIFY(scene()->selectedItems().isEmpty());
-        QCOMPARE(undoTexts(), QStringList{"Delete CarrangeItem"});
-
-        scene()->m_history.undo();
-        QCOMPARE(sceneItems().size(), 3);
-        QCOMPARE(scene()->seatById(7), s7);
-        QCOMPARE(scene()->seatById(9), s9);
-        QCOMPARE(s7->m_nSeatId, 7);
-        QCOMPARE(shape->scene(), scene());
-
-        scene()->m_history.redo();
-        QVERIFY(sceneItems().isEmpty());
-        QVERIFY(!scene()->seatById(7));
-        QCOMPARE(s9->m_nSeatId, 0);
-    }
-
-    void deleteInMeetingControlDoesNothing()
-    {
-        g_pUserMgr->m_nCurrentMode = USER_CONSUMER;
-        CArrangeSeat* seat = scene()->addSeat({100, 100});
-        seat->setSelected(true);
-        keyClick(view(), Qt::Key_Delete);
-        QCOMPARE(seat->scene(), scene());
-        QVERIFY(undoTexts().isEmpty());
-    }
+    // Delete through the view (one step, seat ids, meeting control): tst_arrangeview.
 
     void editSelectionDragsLikeSceneLayout()
     {
