@@ -1,8 +1,8 @@
 // The host link against the test host over real TCP on a loopback address.
 
-#include "support/TestHelpers.h"
 #include "peers/CTestHost.h"
 #include "support/KelTestSupport.h"
+#include "support/TestHelpers.h"
 
 #include "app/Globals.h"
 #include "app/MainWindow.h"

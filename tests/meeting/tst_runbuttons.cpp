@@ -1,6 +1,6 @@
-#include "support/TestHelpers.h"
 #include "support/KelTestSupport.h"
 #include "support/MeetingTestSupport.h"
+#include "support/TestHelpers.h"
 
 #include "app/Globals.h"
 #include "host/CHost.h"

@@ -3,10 +3,10 @@
 // the seats and live items, and left as records that survive save and load.
 // The test host listens on a loopback address of this test's own.
 
-#include "support/TestHelpers.h"
 #include "peers/CTestHost.h"
 #include "support/KelTestSupport.h"
 #include "support/MeetingTestSupport.h"
+#include "support/TestHelpers.h"
 
 #include "app/CProjectionExpandScreen.h"
 #include "app/CUserMgr.h"

@@ -1,5 +1,5 @@
-#include "support/TestHelpers.h"
 #include "support/KelTestSupport.h"
+#include "support/TestHelpers.h"
 
 #include "app/ErrorReport.h"
 #include "app/Globals.h"

@@ -5,8 +5,8 @@
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeStaticText.h"
 #include "support/ItemTestHelpers.h"
-#include "support/TestHelpers.h"
 #include "support/KelTestSupport.h"
+#include "support/TestHelpers.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
