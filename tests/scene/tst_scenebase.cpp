@@ -272,9 +272,12 @@ private Q_SLOTS:
         CArrangeSeat* seat = view.arrangeScene()->addSeat(QPointF(50, 50));
         view.arrangeScene()->displayAllSeatsVote();
         QCOMPARE(seat->m_nDisplayMode, int(SEAT_DISPLAY_VOTE));
-        // No scene is current, so nothing is recorded (and nothing leaks).
+        // No scene is current, so nothing is recorded. The step nobody took
+        // is freed on the next event loop pass (shown in tst_actionhistory);
+        // the change itself stays.
         QCOMPARE(view.arrangeScene()->m_history.count(), 0);
         QCoreApplication::processEvents();
+        QCOMPARE(seat->m_nDisplayMode, int(SEAT_DISPLAY_VOTE));
     }
 
     // Rows of the download database: a bound member wins over the unit texts;
