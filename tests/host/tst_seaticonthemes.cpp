@@ -93,7 +93,11 @@ private Q_SLOTS:
             QCOMPARE(embedded.readAll(), disk.readAll());
         }
         QVERIFY(QFile::exists(QStringLiteral(KEL_BIN_DIR "/SeatTemplate/defaultMember.png")));
-        QVERIFY(!QImage(QStringLiteral(KEL_BIN_DIR "/SeatTemplate/defaultMember.png")).isNull());
+        // The member placeholder has the tool tip's proportions (80 by 110)
+        // and shows something: not one flat colour.
+        const QImage member(QStringLiteral(KEL_BIN_DIR "/SeatTemplate/defaultMember.png"));
+        QCOMPARE(member.size(), QSize(160, 220));
+        QVERIFY(member.pixel(80, 110) != member.pixel(2, 2));
     }
 
     // The three vote results differ in shape, not only in colour, so an
