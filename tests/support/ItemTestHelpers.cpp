@@ -67,7 +67,7 @@ QList<QRectF> changesUpToFence(QGraphicsScene* scene, QSignalSpy& changed)
     QList<QRectF> rects;
     bool fenceSeen = false;
     // Bounded for a loaded machine; the fence normally comes on the next pass.
-    QTest::qWaitFor(
+    const bool came = QTest::qWaitFor(
         [&] {
             while (!changed.isEmpty()) {
                 for (const QRectF& r : changed.takeFirst().at(0).value<QList<QRectF>>()) {
@@ -80,7 +80,7 @@ QList<QRectF> changesUpToFence(QGraphicsScene* scene, QSignalSpy& changed)
             return fenceSeen;
         },
         20000);
-    if (!fenceSeen)
+    if (!came)
         rects.append(QRectF(-1, -1, 1e9, 1e9)); // a failure the caller sees
     return rects;
 }
