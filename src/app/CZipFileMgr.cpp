@@ -447,6 +447,15 @@ int CZipFileMgr::unpack(const QString& packagePath, const QString& target, QStri
             }
             left -= got;
         }
+        // The last bytes reach the disk only when the buffer is flushed; a
+        // full disk refuses them there, and the file must not pass for whole.
+        if (out.isOpen() && !out.flush()) {
+            if (error)
+                *error = tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), out.errorString());
+            out.close();
+            out.remove();
+            return -1;
+        }
         if (out.isOpen())
             out.close();
         if (skipped)

@@ -310,7 +310,9 @@ bool CDatabaseProject::saveSceneItems(CArrangeScene* scene)
     if (!scene)
         return true;
     bool ok = true;
-    const QList<QGraphicsItem*> all = scene->items();
+    // Rows are read back in the order written and stacked in that order, so
+    // they are written from the bottom of the page up.
+    const QList<QGraphicsItem*> all = scene->items(Qt::AscendingOrder);
     for (QGraphicsItem* gi : all) {
         auto* item = dynamic_cast<CArrangeItem*>(gi);
         if (!item)

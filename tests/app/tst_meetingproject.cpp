@@ -1,4 +1,5 @@
 #include "support/KelTestSupport.h"
+#include "support/TestHelpers.h"
 
 #include "app/CMem_OneProject.h"
 #include "app/CTree_Project.h"
@@ -285,6 +286,7 @@ private Q_SLOTS:
     void loadWithoutWindowShowsNothing();
     void deletedPageIsNoLongerResultScene();
     void layoutRoundTrip();
+    void failedLayoutSaveKeepsFileAndReports();
     void progressSteps();
 
 private:
@@ -373,7 +375,14 @@ void TestMeetingProject::roundTripKeepsEveryItem()
     const int maxScene = project->m_pageList.last()->arrangeScene()->m_nSceneId;
     QVERIFY(project->save());
 
-    // Counters low, as after a fresh start.
+    // Counters low, as after a fresh start. Whatever happens below, they never
+    // stay lower than they were, or later tests would make items with ids in use.
+    const int itemIds = g_itemIdCounter, sceneIds = g_sceneIdCounter, seatIds = g_nMaxSeatId;
+    const auto restore = qScopeGuard([=] {
+        g_itemIdCounter = qMax(g_itemIdCounter, itemIds);
+        g_sceneIdCounter = qMax(g_sceneIdCounter, sceneIds);
+        g_nMaxSeatId = qMax(g_nMaxSeatId, seatIds);
+    });
     g_itemIdCounter = 1;
     g_sceneIdCounter = 1;
     g_nMaxSeatId = 1;
@@ -395,6 +404,11 @@ void TestMeetingProject::roundTripKeepsEveryItem()
     CArrangeScene* main = project->m_pageList.at(0)->arrangeScene();
     QVERIFY(main->seatById(12));
     QCOMPARE(main->liveItems().size(), 3);
+    // Every page lists its own live items, not only the main page.
+    CArrangeScene* second = project->m_pageList.at(1)->arrangeScene();
+    QCOMPARE(second->liveItems().size(), 3);
+    for (CArrangeItem* live : second->liveItems())
+        QCOMPARE(live->scene(), static_cast<QGraphicsScene*>(second));
     QCOMPARE(g_nMaxSeatId, 112);
     QCOMPARE(g_sceneIdCounter, maxScene);
     auto* fresh = new CArrangeRect;
@@ -457,12 +471,12 @@ void TestMeetingProject::failedSaveKeepsFileAndReports()
     // Change the project, then fail to save it.
     delete g_pMemberMgr->m_members.takeLast();
     project->m_pageList.first()->arrangeScene()->m_strName = "Renamed";
-    QStringList reports;
-    auto previous = setErrorReportHandler([&](const QString& t, const QString& m) { reports.append(t + m); });
-    QVERIFY(!project->save());
-    setErrorReportHandler(previous);
-    QCOMPARE(reports.size(), 1);
-    QVERIFY(reports.first().contains("no room"));
+    {
+        KelTest::ReportCatcher catcher;
+        QVERIFY(!project->save());
+        QCOMPARE(catcher.reports.size(), 1);
+        QVERIFY(catcher.reports.first().contains("no room"));
+    }
 
     project = reload();
     QCOMPARE(g_pMemberMgr->m_members.size(), 3);
@@ -585,6 +599,47 @@ void TestMeetingProject::layoutRoundTrip()
     m_window->loadInstallProject();
     QCOMPARE(tabs->count(), 1);
     QCOMPARE(describeScene(tabs->viewAt(0)->arrangeScene()), items);
+}
+
+void TestMeetingProject::failedLayoutSaveKeepsFileAndReports()
+{
+    const QString installDb = g_strInstallDir + "Install.db";
+    QFile::remove(installDb);
+    m_window->loadInstallProject();
+    CTaskTab* tabs = m_window->sceneTabWidget();
+    QCOMPARE(tabs->count(), 1);
+    tabs->viewAt(0)->arrangeScene()->m_strName = "Hall";
+    fillPage(tabs->viewAt(0)->arrangeScene(), 0);
+    const QStringList items = describeScene(tabs->viewAt(0)->arrangeScene());
+    QVERIFY(m_window->saveInstallProject());
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "rawLayout");
+        db.setDatabaseName(installDb);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec("CREATE TRIGGER refuse BEFORE INSERT ON CArrangeScene BEGIN SELECT RAISE(ABORT, 'no room'); END"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("rawLayout");
+
+    tabs->viewAt(0)->arrangeScene()->m_strName = "Renamed";
+    {
+        KelTest::ReportCatcher catcher;
+        QVERIFY(!m_window->saveInstallProject());
+        QCOMPARE(catcher.reports.size(), 1);
+        QVERIFY2(catcher.reports.first().contains("no room"), qPrintable(catcher.reports.first()));
+    }
+    // The file keeps the layout saved before.
+    while (tabs->count() > 0) {
+        QWidget* w = tabs->widget(0);
+        tabs->removeTab(0);
+        delete w;
+    }
+    m_window->loadInstallProject();
+    QCOMPARE(tabs->count(), 1);
+    QCOMPARE(tabs->tabText(0), QStringLiteral("Hall"));
+    QCOMPARE(describeScene(tabs->viewAt(0)->arrangeScene()), items);
+    QVERIFY(QFile::remove(installDb));
 }
 
 void TestMeetingProject::progressSteps()

@@ -1,3 +1,6 @@
+#include "peers/CTestHost.h"
+#include "support/KelTestSupport.h"
+
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "app/Startup.h"
@@ -127,8 +130,9 @@ private Q_SLOTS:
         g_nLanguage = 0;
     }
 
-    // The real program in an empty folder: it creates its folders, shows its
-    // window and keeps running until it is stopped.
+    // The real program in an empty folder: it creates its folders, opens its
+    // window (which starts the host link, asking for the host state first)
+    // and keeps running until it is stopped.
     void programStartsInEmptyFolder()
     {
         QTemporaryDir dir;
@@ -137,10 +141,11 @@ private Q_SLOTS:
         const QString copy = dir.path() + "/kel";
         QVERIFY(QFile::copy(program, copy));
         QFile::setPermissions(copy, QFile::permissions(program));
-        QFile ini(dir.path() + "/HostInfor.ini");
-        QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write("[config]\nHostIP=127.0.0.1\nHostBackupIP=127.0.0.1\n");
-        ini.close();
+        const QString address = KelTest::loopbackAddress(5);
+        KelTest::writeLoopbackHostIni(dir.path(), address);
+        CTestHost host;
+        host.setLifetime(120000);
+        QVERIFY(host.listen(address));
 
         QProcess kel;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -149,13 +154,17 @@ private Q_SLOTS:
         kel.setWorkingDirectory(dir.path());
         kel.start(copy, {});
         QVERIFY(kel.waitForStarted(10000));
-        QTRY_VERIFY_WITH_TIMEOUT(QDir(dir.path() + "/Language").exists(), 15000);
-        QVERIFY(!kel.waitForFinished(2000));
+        const auto stop = qScopeGuard([&kel] {
+            kel.terminate();
+            if (!kel.waitForFinished(10000))
+                kel.kill();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(QDir(dir.path() + "/Language").exists(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(host.isConnected(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!host.frames().isEmpty(), 30000);
+        QCOMPARE(host.frames().first().bytes, QByteArray::fromHex("000600000300FCFC"));
         QCOMPARE(kel.state(), QProcess::Running);
         QVERIFY(QDir(dir.path() + "/Project/pdf").exists());
-        kel.terminate();
-        if (!kel.waitForFinished(10000))
-            kel.kill();
     }
 };
 

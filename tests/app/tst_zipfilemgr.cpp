@@ -1,4 +1,5 @@
 #include "support/KelTestSupport.h"
+#include "support/TestHelpers.h"
 
 #include "app/CUserMgr.h"
 #include "app/CZipFileMgr.h"
@@ -16,7 +17,12 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 namespace {
+
+using KelTest::ReportCatcher;
 
 QByteArray le32(quint32 v)
 {
@@ -58,16 +64,25 @@ QStringList tree(const QString& root)
     return out;
 }
 
-struct ReportCatcher {
-    ReportCatcher()
+
+// Counts what is written and keeps only its first bytes, so a record of
+// nearly 2 GB can be written without holding it.
+class CountingDevice : public QIODevice
+{
+public:
+    CountingDevice() { open(QIODevice::WriteOnly); }
+    qint64 written = 0;
+    QByteArray head;
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
     {
-        previous = setErrorReportHandler([this](const QString& title, const QString& text) {
-            reports.append(title + QLatin1Char('|') + text);
-        });
+        if (head.size() < 64)
+            head.append(data, int(qMin<qint64>(size, 64 - head.size())));
+        written += size;
+        return size;
     }
-    ~ReportCatcher() { setErrorReportHandler(previous); }
-    QStringList reports;
-    ErrorReportHandler previous;
 };
 
 } // namespace
@@ -95,6 +110,12 @@ private Q_SLOTS:
     void emptyRecordMakesEmptyFile();
     void nothingToPackLeavesOldPackage();
     void failedWriteKeepsOldPackage();
+    void largestFileIsPackedWhole();
+    void unreadableOrShrinkingFileFailsTheEntry_data();
+    void unreadableOrShrinkingFileFailsTheEntry();
+    void linkedFolderIsNotPacked();
+    void unwritableFileFailsTheUnpack_data();
+    void unwritableFileFailsTheUnpack();
     void backslashInFileNameIsNotPacked();
     void unsafeNamesAreSkipped_data();
     void unsafeNamesAreSkipped();
@@ -104,6 +125,7 @@ private Q_SLOTS:
     void hugeNameLengthIsAnError();
     void openPackageReplacesWorkingFolder();
     void openPackageIsAllOrNothing();
+    void failedMoveInPutsTheOldFilesBack();
     void openPackageFromInsideTargetIsRefused();
     void openInstallPackageAndTemplate();
     void removeFilesKeepsFoldersAndDoesNotFollowLinks();
@@ -249,13 +271,96 @@ void TestZipFileMgr::failedWriteKeepsOldPackage()
     // No temporary file is left beside it.
     QCOMPARE(QDir(m_root).entryList(QDir::Files | QDir::Hidden), QStringList{"old.kel"});
 
-    // Just below the limit the record is written and claims its size.
+    // A small file makes exactly its record.
     QVERIFY(QFile::remove(m_root + "P/huge.bin"));
     QByteArray out;
     QBuffer buffer(&out);
     QVERIFY(buffer.open(QIODevice::WriteOnly));
     QVERIFY(m_mgr.writeEntry(m_root + "P", "a.txt", &buffer));
     QCOMPARE(out, record("a.txt", "a"));
+}
+
+void TestZipFileMgr::largestFileIsPackedWhole()
+{
+    // 2^31 - 1 bytes is the largest size the signed field holds: the record
+    // is written whole and claims that size. A sparse file costs no disk space.
+    QFile big(m_root + "P/big.bin");
+    QVERIFY(QDir().mkpath(m_root + "P"));
+    QVERIFY(big.open(QIODevice::WriteOnly));
+    QVERIFY(big.resize(Q_INT64_C(2147483647)));
+    big.close();
+    CountingDevice out;
+    QString error;
+    QVERIFY2(m_mgr.writeEntry(m_root + "P", "big.bin", &out, &error), qPrintable(error));
+    QCOMPARE(out.written, Q_INT64_C(4) + 7 + 4 + Q_INT64_C(2147483647));
+    QCOMPARE(out.head.left(15), QByteArray::fromHex("07000000") + "big.bin" + QByteArray::fromHex("ffffff7f"));
+}
+
+void TestZipFileMgr::unreadableOrShrinkingFileFailsTheEntry_data()
+{
+    // Kernel attribute files serve both cases, for any user: "rescan" cannot
+    // be opened for reading, and "uevent_seqnum" claims 4096 bytes but gives
+    // only a few.
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << QString() << "gone.txt" << "Cannot read";
+    QTest::newRow("unreadable") << "/sys/bus/pci" << "rescan" << "Cannot read";
+    QTest::newRow("shrinking") << "/sys/kernel" << "uevent_seqnum" << "changed while it was being packed";
+}
+
+void TestZipFileMgr::unreadableOrShrinkingFileFailsTheEntry()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    if (folder.isEmpty())
+        folder = m_root;
+    else if (!QFileInfo::exists(folder + "/" + name))
+        QSKIP("this machine has no such kernel attribute file");
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    QString error;
+    QVERIFY(!m_mgr.writeEntry(folder, name, &out, &error));
+    QVERIFY2(error.contains(reason), qPrintable(error));
+    QVERIFY2(error.contains(name), qPrintable(error));
+}
+
+void TestZipFileMgr::linkedFolderIsNotPacked()
+{
+    writeFile(m_root + "P/a.txt", "a");
+    writeFile(m_root + "outside/secret.txt", "s");
+    QVERIFY(QFile::link(m_root + "outside", m_root + "P/Photo"));
+    QVERIFY(QFile::link(m_root + "P", m_root + "P/loop.d")); // a loop back to itself
+    QCOMPARE(m_mgr.pack(m_root + "P/", m_root + "p.kel"), 1);
+    QCOMPARE(readFile(m_root + "p.kel"), record("a.txt", "a"));
+}
+
+void TestZipFileMgr::unwritableFileFailsTheUnpack_data()
+{
+    // Device nodes refuse even a privileged user: one has no driver, the
+    // other (the "full" device) takes no byte.
+    QTest::addColumn<int>("minor");
+    QTest::addColumn<int>("major");
+    QTest::newRow("cannot be opened") << 0 << 0;
+    QTest::newRow("write fails") << 7 << 1;
+}
+
+void TestZipFileMgr::unwritableFileFailsTheUnpack()
+{
+    QFETCH(int, minor);
+    QFETCH(int, major);
+    const QString target = m_root + "t/";
+    QVERIFY(QDir().mkpath(target));
+    if (::mknod(QFile::encodeName(target + "x.txt").constData(), S_IFCHR | 0666, makedev(major, minor)) != 0)
+        QSKIP("device nodes cannot be made here");
+    writeFile(m_root + "p.kel", record("a.txt", "A") + record("x.txt", "XXXX") + record("z.txt", "Z"));
+    QString error;
+    QCOMPARE(m_mgr.unpack(m_root + "p.kel", target, &error), -1);
+    QVERIFY2(error.startsWith("Cannot write") && error.contains("x.txt"), qPrintable(error));
+    QCOMPARE(readFile(target + "a.txt"), QByteArray("A"));
+    QVERIFY(!QFile::exists(target + "z.txt"));
 }
 
 void TestZipFileMgr::backslashInFileNameIsNotPacked()
@@ -277,7 +382,7 @@ void TestZipFileMgr::unsafeNamesAreSkipped_data()
     QTest::newRow("parent at end") << QByteArray("Photo\\..");
     QTest::newRow("dot part") << QByteArray(".\\evil.txt");
     QTest::newRow("leading backslash") << QByteArray("\\evil.txt");
-    QTest::newRow("absolute") << QByteArray("/tmp/evil.txt");
+    QTest::newRow("absolute") << QByteArray("@/evil.txt"); // @: the test's own folder
     QTest::newRow("drive") << QByteArray("C:\\evil.txt");
     QTest::newRow("drive relative") << QByteArray("c:evil.txt");
     QTest::newRow("colon") << QByteArray("Photo\\a:b.txt");
@@ -289,13 +394,13 @@ void TestZipFileMgr::unsafeNamesAreSkipped_data()
 void TestZipFileMgr::unsafeNamesAreSkipped()
 {
     QFETCH(QByteArray, name);
+    name.replace('@', QFile::encodeName(m_work->path()));
     QVERIFY(!CZipFileMgr::isSafeEntryName(QString::fromUtf8(name.left(name.indexOf('\0') < 0 ? name.size() : name.indexOf('\0')))));
     const QString target = m_root + "a/b/target/";
     writeFile(m_root + "p.kel", record("first.txt", "1") + record(name, "EVIL") + record("Photo\\last.txt", "2"));
     QCOMPARE(m_mgr.unpack(m_root + "p.kel", target), 2);
     QCOMPARE(tree(m_root + "a"), (QStringList{"b/target/Photo/last.txt", "b/target/first.txt"}));
     QCOMPARE(tree(m_root).filter("evil"), QStringList());
-    QVERIFY(!QFile::exists("/tmp/evil.txt"));
 }
 
 void TestZipFileMgr::linkOutOfTargetIsNotFollowed()
@@ -340,10 +445,22 @@ void TestZipFileMgr::hugeNameLengthIsAnError()
     QCOMPARE(m_mgr.unpack(m_root + "h.kel", m_root + "out"), -1);
     writeFile(m_root + "s.kel", le32(0x80000001u) + "x");
     QCOMPARE(m_mgr.unpack(m_root + "s.kel", m_root + "out2"), -1);
-    // The longest allowed name is read.
-    const QByteArray longName = QByteArray(10235, 'n') + ".txt";
+    // The longest allowed name is read; its folders run deeper than the disk
+    // allows, so the record is passed over and the one after it lands.
+    QByteArray longName;
+    while (longName.size() < 10000)
+        longName += QByteArray(199, 'd') + '\\';
+    longName += QByteArray(10239 - longName.size(), 'f');
     QCOMPARE(longName.size(), 10239);
     QVERIFY(CZipFileMgr::isSafeEntryName(QString::fromUtf8(longName)));
+    writeFile(m_root + "l.kel", record("a.txt", "A") + record(longName, "L") + record("after.txt", "B"));
+    QString error;
+    QCOMPARE(m_mgr.unpack(m_root + "l.kel", m_root + "out3", &error), 2);
+    QCOMPARE(readFile(m_root + "out3/after.txt"), QByteArray("B"));
+    // One byte more is the first length that is refused.
+    writeFile(m_root + "m.kel", record("a.txt", "A") + record(longName + 'f', "L") + record("after.txt", "B"));
+    QCOMPARE(m_mgr.unpack(m_root + "m.kel", m_root + "out4", &error), -1);
+    QVERIFY2(error.contains("10240 bytes"), qPrintable(error));
 }
 
 void TestZipFileMgr::openPackageReplacesWorkingFolder()
@@ -354,9 +471,12 @@ void TestZipFileMgr::openPackageReplacesWorkingFolder()
     writeFile(target + ".keep", "hidden stays");
     writeFile(target + "noext", "goes");
     QVERIFY(QDir().mkpath(target + "pdf"));
-    writeFile(m_root + "new.kel", record("project.db", "new db") + record("Image\\2.png", "img"));
+    writeFile(m_root + "new.kel",
+              record("project.db", "new db") + record("Image\\2.png", "img") + record("Image\\.thumbs", "t"));
     QVERIFY(m_mgr.openPackage(m_root + "new.kel", target));
-    QCOMPARE(tree(target), (QStringList{".keep", "Image/2.png", "project.db"}));
+    // Hidden files of the package arrive like the others.
+    QCOMPARE(tree(target), (QStringList{".keep", "Image/.thumbs", "Image/2.png", "project.db"}));
+    QCOMPARE(readFile(target + "Image/.thumbs"), QByteArray("t"));
     QCOMPARE(readFile(target + "project.db"), QByteArray("new db"));
     // Folders stay, and no working folder is left behind.
     QVERIFY(QFileInfo(target + "Photo").isDir());
@@ -382,6 +502,29 @@ void TestZipFileMgr::openPackageIsAllOrNothing()
     QCOMPARE(catcher.reports.size(), 2);
     QCOMPARE(QDir(m_root).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
              (QStringList{"Project", "cut.kel"}));
+}
+
+void TestZipFileMgr::failedMoveInPutsTheOldFilesBack()
+{
+    // The package is read whole, but its file "Photo" cannot take the place
+    // of the folder "Photo/": the files already moved in go, the old ones
+    // come back byte for byte.
+    ReportCatcher catcher;
+    const QString target = m_root + "Project/";
+    writeFile(target + "project.db", "old db");
+    writeFile(target + "Photo/1.jpg", "old photo");
+    writeFile(target + "notes.txt", "notes");
+    const QStringList before = tree(target);
+    writeFile(m_root + "p.kel", record("Image\\2.png", "img") + record("Photo", "a file") + record("project.db", "new"));
+    QVERIFY(!m_mgr.openPackage(m_root + "p.kel", target));
+    QCOMPARE(tree(target), before);
+    QCOMPARE(readFile(target + "project.db"), QByteArray("old db"));
+    QCOMPARE(readFile(target + "Photo/1.jpg"), QByteArray("old photo"));
+    QCOMPARE(readFile(target + "notes.txt"), QByteArray("notes"));
+    QCOMPARE(catcher.reports.size(), 1);
+    QVERIFY2(catcher.reports.first().contains("Photo"), qPrintable(catcher.reports.first()));
+    QCOMPARE(QDir(m_root).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+             (QStringList{"Project", "p.kel"}));
 }
 
 void TestZipFileMgr::openPackageFromInsideTargetIsRefused()
@@ -438,6 +581,11 @@ void TestZipFileMgr::saveAsFilterFollowsMode()
         return target;
     });
     const int mode = g_pUserMgr->currentMode();
+    // The chooser and the user are shared: they go back even when a check fails.
+    const auto restore = qScopeGuard([&] {
+        CZipFileMgr::setSaveFileChooser(previous);
+        g_pUserMgr->m_pCurrentUser = g_pUserMgr->userForMode(mode);
+    });
     g_pUserMgr->m_pCurrentUser = g_pUserMgr->userForMode(USER_EDIT);
     QCOMPARE(m_mgr.saveAs(m_root + "P/"), target);
     QCOMPARE(readFile(target), record("a.txt", "a"));
@@ -455,7 +603,6 @@ void TestZipFileMgr::saveAsFilterFollowsMode()
     QVERIFY(QFile::remove(target));
     QCOMPARE(m_mgr.saveAs(m_root + "P/"), QString());
     QVERIFY(!QFile::exists(target));
-    CZipFileMgr::setSaveFileChooser(previous);
 }
 
 void TestZipFileMgr::saveAsOverwriteQuestion_data()
@@ -476,6 +623,7 @@ void TestZipFileMgr::saveAsOverwriteQuestion()
     writeFile(target, "old");
     auto previous = CZipFileMgr::setSaveFileChooser(
         [&](const QString&, const QString&, const QString&) { return target; });
+    const auto restore = qScopeGuard([&] { CZipFileMgr::setSaveFileChooser(previous); });
     QString seenText;
     QTimer::singleShot(0, this, [&]() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -491,7 +639,6 @@ void TestZipFileMgr::saveAsOverwriteQuestion()
         }
     });
     m_mgr.saveAs(m_root + "P/");
-    CZipFileMgr::setSaveFileChooser(previous);
     QCOMPARE(seenText, QString::fromUtf8("Tips|File is exist，is recover it？\n"));
     QCOMPARE(readFile(target), replaced ? record("a.txt", "a") : QByteArray("old"));
 }

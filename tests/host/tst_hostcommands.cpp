@@ -2,7 +2,9 @@
 // over real TCP on a loopback address.
 
 #include "peers/CTestHost.h"
+#include "support/HostCommandFrames.h"
 #include "support/KelTestSupport.h"
+#include "support/TestHelpers.h"
 
 #include "app/Globals.h"
 #include "host/CHost.h"
@@ -19,13 +21,19 @@ Q_DECLARE_METATYPE(Op)
 
 namespace {
 
+using KelTest::hex;
+// Frames the encoder table holds already: the same bytes, written once.
+using KelTest::commandFrame;
+QByteArray frame(const char* name)
+{
+    const QByteArray bytes = commandFrame(name);
+    if (bytes.isEmpty())
+        qFatal("no command frame %s", name);
+    return bytes;
+}
+
 const QString kAddress = KelTest::loopbackAddress(3);
 const QByteArray kMarker = QByteArray::fromHex("000600000E00FCFC"); // the online answer
-
-QByteArray hex(const char* text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
 
 } // namespace
 
@@ -35,6 +43,7 @@ class TestHostCommands : public QObject
 private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
+    void init();
     void sendOperations_data();
     void sendOperations();
     void nothingIsWrittenWhileDisconnected();
@@ -58,6 +67,17 @@ void TestHostCommands::initTestCase()
     g_pHost->loadSettings();
     QVERIFY(m_host.listen(kAddress));
     connectLink();
+}
+
+void TestHostCommands::init()
+{
+    // Every row starts from the same settings, whatever the rows before it set.
+    g_pHost->loadSettings();
+    g_pHost->m_nComIndex = 0;
+    g_pHost->m_bTeaService = false;
+    g_pHost->m_bCardCheck = false;
+    g_pHost->m_bNeedCardFirst = false;
+    QCOMPARE(g_pHost->m_nVfdSendMode, 0);
 }
 
 void TestHostCommands::cleanupTestCase()
@@ -111,16 +131,15 @@ void TestHostCommands::sendOperations_data()
         hex("00 08 01 00 00 0C 48 69 FC FC"));
     row("message to all", [](CHost* h) { h->m_nVfdSendMode = 0; h->sendMessage(4000, "Hi"); },
         hex("00 08 01 00 FF FF 48 69 FC FC"));
-    row("message to 0", [](CHost* h) { h->sendMessage(0, "Hi"); }, QByteArray());
+    row("message to 0", [](CHost* h) { h->m_nVfdSendMode = 0; h->sendMessage(0, "Hi"); }, QByteArray());
     row("member info", [](CHost* h) { h->m_nVfdSendMode = 0; h->sendMemberInfo(3, "Li", "Chair"); },
         hex("00 26 03 00 00 03") + QByteArray("Li") + QByteArray(14, '\0') + QByteArray("Chair")
             + QByteArray(11, '\0') + hex("FC FC"));
     row("member info mode 2", [](CHost* h) { h->m_nVfdSendMode = 2; h->sendMemberInfo(3, "Li", "Chair"); h->m_nVfdSendMode = 0; },
         QByteArray());
-    row("member info to all is refused", [](CHost* h) { h->sendMemberInfo(4000, "Li", "Chair"); }, QByteArray());
-    row("mac address in one write", [](CHost* h) { h->sendMacAddress(); },
-        hex("00 06 00 0B 08 00 FC FC 00 06 00 0B 09 08 FC FC 00 06 00 0B 0A DC FC FC"
-            "00 06 00 0B 0B 00 FC FC 00 06 00 0B 0C 11 FC FC 00 06 00 0B 0D 22 FC FC"));
+    row("member info to all is refused", [](CHost* h) { h->m_nVfdSendMode = 0; h->sendMemberInfo(4000, "Li", "Chair"); },
+        QByteArray());
+    row("mac address in one write", [](CHost* h) { h->sendMacAddress(); }, frame("mac address"));
     row("vfd display mode", [](CHost* h) { h->m_eVFDDisplayMode = 1; h->sendVfdDisplayMode(); },
         hex("00 06 00 00 08 01 FC FC"));
     row("mic mode", [](CHost* h) { h->setMicMode(3); h->setMicMaxOpen(2); h->sendMicMode(); },
@@ -128,20 +147,20 @@ void TestHostCommands::sendOperations_data()
     row("vote options", [](CHost* h) { h->m_bFirstVoteValid = true; h->m_bCheckinBeforeVote = false; h->sendVoteOptions(); },
         hex("00 06 00 02 03 10 FC FC"));
     row("vote mode", [](CHost* h) { h->m_nVoteMode = 1; h->sendVoteMode(); }, hex("00 06 00 02 00 01 FC FC"));
-    row("vote start", [](CHost* h) { h->sendVoteStart(); }, hex("00 06 00 02 02 00 FC FC"));
+    row("vote start", [](CHost* h) { h->sendVoteStart(); }, frame("voteStart"));
     row("vote end then stop", [](CHost* h) { h->sendVoteEnd(); h->sendVoteStop(); },
-        hex("00 06 00 02 07 00 FC FC 00 06 00 02 01 00 FC FC"));
+        frame("voteEnd") + frame("voteStop"));
     row("sign-in start 120", [](CHost* h) { h->sendSignInStart(120); }, hex("00 06 00 03 02 78 FC FC"));
-    row("sign-in stop", [](CHost* h) { h->sendSignInStop(); }, hex("00 06 00 03 01 00 FC FC"));
+    row("sign-in stop", [](CHost* h) { h->sendSignInStop(); }, frame("signInStop"));
     row("sign-in unit 3999", [](CHost* h) { h->sendSignInUnit(3999); }, hex("00 06 00 03 F5 9F FC FC"));
     row("sign-in unit 4000", [](CHost* h) { h->sendSignInUnit(4000); }, QByteArray());
-    row("mic open 5", [](CHost* h) { h->sendMicSwitch(5, 0); }, hex("00 06 00 11 00 05 FC FC"));
+    row("mic open 5", [](CHost* h) { h->sendMicSwitch(5, 0); }, frame("micSwitch open 5"));
     row("mic close 300", [](CHost* h) { h->sendMicSwitch(300, 1); }, hex("00 06 00 11 11 2C FC FC"));
     row("mic switch all is refused", [](CHost* h) { h->sendMicSwitch(4000, 0); }, QByteArray());
     row("mic switch 0 is refused", [](CHost* h) { h->sendMicSwitch(0, 0); }, QByteArray());
     row("mic sound 9", [](CHost* h) { h->sendMicSound(9); }, hex("00 06 00 14 00 09 FC FC"));
-    row("mic sound all", [](CHost* h) { h->sendMicSound(4000); }, hex("00 06 00 14 FF FF FC FC"));
-    row("tea reply", [](CHost* h) { h->sendTeaReply(12, TEA_NONE); }, hex("00 06 00 0F 00 0C FC FC"));
+    row("mic sound all", [](CHost* h) { h->sendMicSound(4000); }, frame("micSound all"));
+    row("tea reply", [](CHost* h) { h->sendTeaReply(12, TEA_NONE); }, frame("teaReply 12 answered"));
     row("tea reply all is refused", [](CHost* h) { h->sendTeaReply(4000, TEA_NONE); }, QByteArray());
     row("enable mic", [](CHost* h) { h->sl_sendEnableMic(7, true); }, hex("00 06 00 0C 03 07 FC FC"));
     row("disable mic", [](CHost* h) { h->sl_sendEnableMic(7, false); }, hex("00 06 00 0C 02 07 FC FC"));
@@ -154,10 +173,10 @@ void TestHostCommands::sendOperations_data()
     row("permission for 4000 refused", [](CHost* h) { h->sl_sendEnableAll(4000, true); }, QByteArray());
     row("unit type request", [](CHost* h) { h->sl_SendCheckUnitType(2); }, hex("00 06 00 20 00 02 FC FC"));
     row("unit type beyond 12 bits", [](CHost* h) { h->sl_SendCheckUnitType(5000); }, QByteArray());
-    row("state request", [](CHost* h) { h->sl_SendGetHostState(); }, hex("00 06 00 00 03 00 FC FC"));
-    row("card back", [](CHost* h) { h->sl_SendICCardBack(5, 42); }, hex("00 06 00 17 00 05 FC FC"));
+    row("state request", [](CHost* h) { h->sl_SendGetHostState(); }, frame("getHostState"));
+    row("card back", [](CHost* h) { h->sl_SendICCardBack(5, 42); }, frame("icCardBack 5"));
     row("card back 0 refused", [](CHost* h) { h->sl_SendICCardBack(0, 42); }, QByteArray());
-    row("save settings", [](CHost* h) { h->sendSaveSettings(); }, hex("00 06 00 01 61 08 FC FC"));
+    row("save settings", [](CHost* h) { h->sendSaveSettings(); }, frame("saveSettings"));
     row("desk card left", [](CHost* h) { h->sendDeskCardMove(3); }, hex("00 06 00 00 08 03 FC FC"));
     row("desk card 0", [](CHost* h) { h->sendDeskCardMove(0); }, QByteArray());
     row("tea service", [](CHost* h) { h->m_bTeaService = true; h->sendTeaService(); }, hex("00 06 00 00 09 01 FC FC"));
@@ -166,9 +185,9 @@ void TestHostCommands::sendOperations_data()
         hex("00 06 00 00 0B 01 FC FC").repeated(3));
     row("card check", [](CHost* h) { h->m_bCardCheck = true; h->sendCardCheck(); }, hex("00 06 00 00 07 01 FC FC"));
     row("need card first", [](CHost* h) { h->m_bNeedCardFirst = true; h->sendNeedCardFirst(); h->m_bNeedCardFirst = false; h->sendNeedCardFirst(); },
-        hex("00 06 00 17 04 AA FC FC 00 06 00 17 03 AA FC FC"));
-    row("chairman vote", [](CHost* h) { h->m_bEnableStartVote = true; h->sendChairmanVote(); }, hex("00 06 00 0C F9 FF FC FC"));
-    row("chairman sign-in", [](CHost* h) { h->m_bEnableStartCheckin = false; h->sendChairmanSignIn(); }, hex("00 06 00 0C FA FF FC FC"));
+        frame("needCardFirst on") + frame("needCardFirst off"));
+    row("chairman vote", [](CHost* h) { h->m_bEnableStartVote = true; h->sendChairmanVote(); }, frame("chairmanVote on"));
+    row("chairman sign-in", [](CHost* h) { h->m_bEnableStartCheckin = false; h->sendChairmanSignIn(); }, frame("chairmanSignIn off"));
     row("host language", [](CHost* h) { h->m_nLanguage = 0; h->sendHostLanguage(); }, hex("00 06 00 0D 0F 00 FC FC"));
     row("volumes", [](CHost* h) {
             h->m_nInputVol = 1; h->m_nOutputVol = 2; h->m_nTreble = 3; h->m_nBass = 4;
@@ -177,9 +196,9 @@ void TestHostCommands::sendOperations_data()
         hex("00 06 00 01 11 01 FC FC 00 06 00 01 41 02 FC FC 00 06 00 01 21 03 FC FC 00 06 00 01 31 04 FC FC"));
     row("download mode card", [](CHost* h) { h->sendDownloadMode(1); h->sendDownloadMode(7); },
         hex("00 06 00 01 05 01 FC FC 00 06 00 01 05 00 FC FC"));
-    row("download target all", [](CHost* h) { h->sendDownloadTarget(4000); }, hex("00 06 00 52 FF FF FC FC"));
+    row("download target all", [](CHost* h) { h->sendDownloadTarget(4000); }, frame("downloadTarget all"));
     row("download end 3", [](CHost* h) { h->sendDownloadEnd(3); }, hex("00 06 00 52 0E 03 FC FC"));
-    row("download end all", [](CHost* h) { h->sendDownloadEnd(4000); }, hex("00 06 00 52 FE FF FC FC"));
+    row("download end all", [](CHost* h) { h->sendDownloadEnd(4000); }, frame("downloadEnd all"));
     row("file header", [](CHost* h) { h->sendFileHeader(2, 0, 1000, 2); },
         hex("00 12 05 00 00 02 00 0A 00 00 00 00 00 00 03 E8 00 02 FC FC"));
     row("file data", [](CHost* h) {
@@ -192,6 +211,22 @@ void TestHostCommands::sendOperations_data()
             h->sendNameMatrix(d, 2, 5, 4000);
         },
         hex("00 0A 06 00 0F A0 00 05 01 02 FC FC"));
+    // One byte more than a 1024-byte frame holds: refused whole, not cut.
+    row("file data too large is refused", [](CHost* h) {
+            static const QByteArray d(1011, '\x5A');
+            h->sendFileData(reinterpret_cast<const unsigned char*>(d.constData()), 1011, 1, 2);
+        },
+        QByteArray());
+    row("name matrix too large is refused", [](CHost* h) {
+            static const QByteArray d(1015, '\x5A');
+            h->sendNameMatrix(reinterpret_cast<const unsigned char*>(d.constData()), 1015, 1, 2);
+        },
+        QByteArray());
+    row("message matrix too large is refused", [](CHost* h) {
+            static const QByteArray d(1015, '\x5A');
+            h->sendMessageMatrix(reinterpret_cast<const unsigned char*>(d.constData()), 1015, 1, 2);
+        },
+        QByteArray());
     row("career matrix all refused", [](CHost* h) {
             static const unsigned char d[2] = {1, 2};
             h->sendCareerMatrix(d, 2, 5, 4000);

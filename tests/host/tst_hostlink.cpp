@@ -2,6 +2,7 @@
 
 #include "peers/CTestHost.h"
 #include "support/KelTestSupport.h"
+#include "support/TestHelpers.h"
 
 #include "app/Globals.h"
 #include "app/MainWindow.h"
@@ -14,6 +15,7 @@
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -21,12 +23,9 @@
 
 namespace {
 
-const QString kAddress = KelTest::loopbackAddress(2);
+using KelTest::hex;
 
-QByteArray hex(const char* text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
+const QString kAddress = KelTest::loopbackAddress(2);
 
 QByteArray cmd(int g, int c, int v)
 {
@@ -61,6 +60,8 @@ private Q_SLOTS:
     void garbageBeforeAReportIsSkipped_data();
     void garbageBeforeAReportIsSkipped();
     void unknownReportDoesNotHideTheReportsBehindIt();
+    void unknownReportAnywhereInTheRing_data();
+    void unknownReportAnywhereInTheRing();
     void permissionAckIsNoUnitType();
     void burstOfSignInsLosesNothing();
     void microphoneStates();
@@ -195,14 +196,32 @@ void TestHostLink::silenceMakesTheProgramReconnect()
 
 void TestHostLink::onlineQueriesKeepTheLinkUp()
 {
-    // Queries far more often than the watchdog's interval: no reconnect.
-    g_pHost->m_pWatchdog->setInterval(1000);
+    // Every online query restarts the watchdog. Right after a query was
+    // answered the watchdog has at least its interval less the time since the
+    // query went out; without a restart it would have had at most its interval
+    // less the pause before the query. Holds however loaded the machine is.
+    // A precise timer, so its remaining time is not rounded.
+    const int interval = 600000;
+    const Qt::TimerType type = g_pHost->m_pWatchdog->timerType();
+    const auto restore = qScopeGuard([type] { g_pHost->m_pWatchdog->setTimerType(type); });
+    g_pHost->m_pWatchdog->setTimerType(Qt::PreciseTimer);
+    g_pHost->m_pWatchdog->setInterval(interval);
     g_pHost->m_pWatchdog->start();
-    m_pHost->setOnlineQueryPeriod(100);
     QSignalSpy reconnected(m_pHost, &CTestHost::clientConnected);
-    QVERIFY(!reconnected.wait(2500));
-    QVERIFY(m_pHost->countFrames(kOnlineAnswer) >= 5);
-    m_pHost->setOnlineQueryPeriod(0);
+    for (int i = 0; i < 5; ++i) {
+        QElapsedTimer pause;
+        pause.start();
+        QTRY_VERIFY(pause.elapsed() >= 50);
+        const int answers = m_pHost->countFrames(kOnlineAnswer);
+        QElapsedTimer sent;
+        sent.start();
+        QVERIFY(m_pHost->send(CTestHost::onlineQuery()));
+        QTRY_COMPARE_WITH_TIMEOUT(m_pHost->countFrames(kOnlineAnswer), answers + 1, 20000);
+        const qint64 left = g_pHost->m_pWatchdog->remainingTime();
+        QVERIFY2(left >= interval - sent.elapsed() - 5,
+                 qPrintable(QStringLiteral("%1 ms left after %2 ms").arg(left).arg(sent.elapsed())));
+    }
+    QCOMPARE(reconnected.count(), 0);
 }
 
 void TestHostLink::reportSplitAcrossWritesIsHandledOnce()
@@ -263,6 +282,49 @@ void TestHostLink::unknownReportDoesNotHideTheReportsBehindIt()
     deliver(bytes);
     QCOMPARE(votes.count(), 7);
     QCOMPARE(state.count(), 0);
+}
+
+void TestHostLink::unknownReportAnywhereInTheRing_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<bool>("alone");
+    QTest::newRow("with the votes, ring start") << 0 << false;
+    QTest::newRow("alone, then the votes") << 0 << true;
+    QTest::newRow("alone at the ring's end") << CHost::kRingSize - 5 << true;
+    QTest::newRow("wrapping, with the votes") << CHost::kRingSize - 2 << false;
+    QTest::newRow("wrapping, alone") << CHost::kRingSize - 2 << true;
+}
+
+void TestHostLink::unknownReportAnywhereInTheRing()
+{
+    // Bytes go into the ring directly, so where the report lies is certain:
+    // it may end the bytes received so far, or wrap around the ring's end.
+    QFETCH(int, start);
+    QFETCH(bool, alone);
+    QCOMPARE(g_pHost->m_nReadPos, g_pHost->m_nWritePos);
+    g_pHost->m_nReadPos = start;
+    g_pHost->m_nWritePos = start;
+    // Whatever a failed check left in the ring is no report for the next test.
+    const auto drop = qScopeGuard([] { g_pHost->m_nReadPos = g_pHost->m_nWritePos; });
+    QSignalSpy votes(g_pHost, &CHost::si_AddOneVote);
+    QSignalSpy state(g_pHost, &CHost::si_RevHostState);
+    const QByteArray unknown = hex("FE 00 02 33 FC");
+    QByteArray keys;
+    for (int id = 1; id <= 7; ++id)
+        keys += CTestHost::unitReport(0x12, id, 3);
+    if (alone) {
+        QCOMPARE(g_pHost->appendReceived(unknown.constData(), int(unknown.size())), 5);
+        g_pHost->parseReceived();
+        QCOMPARE(g_pHost->appendReceived(keys.constData(), int(keys.size())), 35);
+    } else {
+        const QByteArray all = unknown + keys;
+        QCOMPARE(g_pHost->appendReceived(all.constData(), int(all.size())), 40);
+    }
+    g_pHost->parseReceived();
+    QCOMPARE(votes.count(), 7);
+    QCOMPARE(state.count(), 0);
+    QCOMPARE(g_pHost->m_nReadPos, (start + 40) % CHost::kRingSize);
+    QCOMPARE(g_pHost->m_nWritePos, g_pHost->m_nReadPos);
 }
 
 void TestHostLink::permissionAckIsNoUnitType()
@@ -358,6 +420,16 @@ void TestHostLink::icCardIsAcknowledgedAndBound()
     member->m_nId = 42;
     member->m_strName = QStringLiteral("Card Holder");
     g_pMemberMgr->m_members.append(member);
+    // The member list is shared by the later tests: it loses the member
+    // even when a check fails.
+    const auto restore = qScopeGuard([member] {
+        g_pMemberMgr->m_members.removeAll(member);
+        for (CMember*& m : g_pMemberMgr->m_seatMembers) {
+            if (m == member)
+                m = nullptr;
+        }
+        delete member;
+    });
     g_pSignOpt->running = false;
     QSignalSpy cards(g_pHost, &CHost::si_ICCard);
     deliver(hex("03 00 00 05 00 2A FC FC"));
@@ -370,18 +442,15 @@ void TestHostLink::icCardIsAcknowledgedAndBound()
     const int sign = int(frames.indexOf(cmd(0x03, 0x05, 0x05)));
     QVERIFY(ack >= 0);
     QVERIFY(sign > ack);
-    g_pMemberMgr->m_members.removeAll(member);
-    g_pMemberMgr->m_seatMembers[5] = nullptr;
-    delete member;
 }
 
 void TestHostLink::icCardDuringSignInSendsNoSignIn()
 {
     g_pSignOpt->running = true;
+    const auto restore = qScopeGuard([] { g_pSignOpt->running = false; });
     deliver(hex("03 00 0F 9F 00 01 FC FC"));
     QCOMPARE(m_pHost->countFrames(cmd(0x17, 0xF0, 0x9F)), 1);
     QCOMPARE(m_pHost->countFrames(cmd(0x03, 0xF5, 0x9F)), 0);
-    g_pSignOpt->running = false;
 }
 
 void TestHostLink::voteStartAndStop()

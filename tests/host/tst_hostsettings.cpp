@@ -58,11 +58,14 @@ void TestHostSettings::freshIniAtExitHoldsTheDefaults()
     QCOMPARE(g_pHost->m_nSignInType, 1);
     QCOMPARE(g_pHost->m_nLanguage, 1);
     {
-        // A fresh installation reaches for the default host address.
+        // The link reaches for the address it loaded; the test points it at
+        // its own address rather than the shared default.
         CHost link;
         link.loadSettings();
+        QCOMPARE(link.m_strHostIP, QString("127.0.0.1"));
+        link.m_strHostIP = KelTest::loopbackAddress(4);
         link.connectHost();
-        QCOMPARE(link.m_socket.peerName(), QString("127.0.0.1"));
+        QCOMPARE(link.m_socket.peerName(), KelTest::loopbackAddress(4));
         link.m_socket.abort();
     }
     {

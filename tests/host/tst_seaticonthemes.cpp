@@ -4,6 +4,7 @@
 #include "host/COneRenderManager.h"
 #include "host/COneRenderTemp.h"
 
+#include <QBitArray>
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -92,7 +93,47 @@ private Q_SLOTS:
             QCOMPARE(embedded.readAll(), disk.readAll());
         }
         QVERIFY(QFile::exists(QStringLiteral(KEL_BIN_DIR "/SeatTemplate/defaultMember.png")));
-        QVERIFY(!QImage(QStringLiteral(KEL_BIN_DIR "/SeatTemplate/defaultMember.png")).isNull());
+        // The member placeholder has the tool tip's proportions (80 by 110)
+        // and shows something: not one flat colour.
+        const QImage member(QStringLiteral(KEL_BIN_DIR "/SeatTemplate/defaultMember.png"));
+        QCOMPARE(member.size(), QSize(160, 220));
+        QVERIFY(member.pixel(80, 110) != member.pixel(2, 2));
+    }
+
+    // The three vote results differ in shape, not only in colour, so an
+    // operator who cannot tell the colours apart still reads them.
+    void voteResultIconsDifferInShape()
+    {
+        const QString saved = g_strSeatTemplateDir;
+        g_strSeatTemplateDir = QStringLiteral(KEL_BIN_DIR "/SeatTemplate/");
+        COneRenderTemp theme(QStringLiteral("default"));
+        g_strSeatTemplateDir = saved;
+        // Each icon as a two-tone mask: the strong colours of its figure
+        // against its pale ground and white marks, whatever the hue.
+        auto mask = [&theme](int icon) {
+            QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            theme.drawIcon(&p, icon, QRectF(0, 0, 64, 64));
+            p.end();
+            QBitArray bits(64 * 64);
+            for (int y = 0; y < 64; ++y) {
+                for (int x = 0; x < 64; ++x)
+                    bits.setBit(y * 64 + x, qGray(image.pixel(x, y)) < 200);
+            }
+            return bits;
+        };
+        const QList<QBitArray> masks{mask(COneRenderTemp::ICON_VOTE_AGREE), mask(COneRenderTemp::ICON_VOTE_FORFAIL),
+                                     mask(COneRenderTemp::ICON_VOTE_DISAGREE)};
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(masks[i].count(true) > 0);
+            for (int j = i + 1; j < 3; ++j) {
+                const int differing = (masks[i] ^ masks[j]).count(true);
+                // At least a twentieth of the square differs in shape.
+                QVERIFY2(differing > 64 * 64 / 20, qPrintable(QStringLiteral("%1 and %2 differ in %3 pixels")
+                                                                  .arg(i).arg(j).arg(differing)));
+            }
+        }
     }
 
     // A picture is rendered once per icon, device size and pixel ratio.

@@ -1,6 +1,7 @@
 // The per-unit tables: microphone, tea, type, permissions and name cards.
 
 #include "support/KelTestSupport.h"
+#include "support/TestHelpers.h"
 
 #include "app/CProjectionExpandScreen.h"
 #include "app/Globals.h"
@@ -91,11 +92,8 @@ QSqlDatabase TestUnitTables::openProjectDb(const QString& name)
     db.setDatabaseName(m_dir.path() + "/" + name + ".db");
     if (!db.open())
         return db;
-    QSqlQuery q(db);
-    q.exec("CREATE TABLE IF NOT EXISTS CUnitEnableOpt (CUE_ID INTEGER PRIMARY KEY,CUE_All INTEGER ,CUE_Sign "
-           "INTEGER,CUE_Vote INTEGER,CUE_Tea INTEGER,CUE_Mic INTEGER)");
-    q.exec("CREATE TABLE IF NOT EXISTS CUnitDataOpt (CUD_ID INTEGER PRIMARY KEY,CUD_Name VCHAR ,CUD_Career "
-           "VCHAR,CUD_Other VCHAR)");
+    // The tables as the project database makes them.
+    KelTest::createProjectTables(db, {QStringLiteral("CUnitEnableOpt"), QStringLiteral("CUnitDataOpt")});
     return db;
 }
 

@@ -1,5 +1,6 @@
 #include "support/KelTestSupport.h"
 #include "support/MeetingTestSupport.h"
+#include "support/TestHelpers.h"
 
 #include "app/Globals.h"
 #include "meeting/CSignRecord.h"
@@ -16,21 +17,7 @@
 
 namespace {
 
-QList<QVariantList> rows(QSqlDatabase& db, const QString& sql)
-{
-    QList<QVariantList> out;
-    QSqlQuery q(db);
-    if (!q.exec(sql))
-        return out;
-    const int n = q.record().count();
-    while (q.next()) {
-        QVariantList r;
-        for (int i = 0; i < n; ++i)
-            r.append(q.value(i));
-        out.append(r);
-    }
-    return out;
-}
+using KelTest::rows;
 
 }
 
@@ -367,6 +354,49 @@ private Q_SLOTS:
         QCOMPARE(votes.records[0]->dueCount, 0);
         QVERIFY(votes.records[0]->keyName2.isEmpty());
         QCOMPARE(votes.records[0]->voterNames[2], QStringList{"m"});
+    }
+
+    // A row the file refuses ends the save there: the rows after it would
+    // only hide the failure, and the project save rolls back anyway.
+    void saveStopsAtTheFirstRefusedRow_data()
+    {
+        QTest::addColumn<bool>("vote");
+        QTest::newRow("sign-in results") << false;
+        QTest::newRow("vote results") << true;
+    }
+
+    void saveStopsAtTheFirstRefusedRow()
+    {
+        QFETCH(bool, vote);
+        QSqlDatabase db = freshDb();
+        const QString table = vote ? QStringLiteral("CVoteResult") : QStringLiteral("CSignResult");
+        const QString titleColumn = vote ? QStringLiteral("CVR_Title") : QStringLiteral("CSR_Title");
+        {
+            QSqlQuery t(db);
+            QVERIFY(t.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON %1 WHEN NEW.%2 = 'bad' "
+                                          "BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                               .arg(table, titleColumn)));
+        }
+        CSignRecordList signs;
+        CVoteRecordList votes;
+        const QStringList titles{"first", "bad", "after"};
+        for (int i = 0; i < titles.size(); ++i) {
+            const QString time = QStringLiteral("2026-05-05 10:00:0%1").arg(i);
+            if (vote) {
+                votes.addRecord(titles[i], time, 0, false, 2);
+                votes.clearCurrent();
+            } else {
+                signs.addRecord(titles[i], time, 2);
+                signs.addName(QStringLiteral("Ann"), true);
+                signs.clearCurrent();
+            }
+        }
+        QSqlQuery q(db);
+        QVERIFY(!(vote ? votes.saveAll(&q) : signs.saveAll(&q)));
+        QVERIFY(q.lastError().text().contains(QStringLiteral("refused")));
+        QCOMPARE(rows(db, QStringLiteral("SELECT %1 FROM %2").arg(titleColumn, table)), (QList<QVariantList>{{"first"}}));
+        if (!vote)
+            QCOMPARE(rows(db, "SELECT CSD_Time FROM CSignDetail"), (QList<QVariantList>{{"2026-05-05 10:00:00"}}));
     }
 
     void missingTablesLoadNothing()

@@ -1,5 +1,6 @@
 #include "support/KelTestSupport.h"
 #include "support/MeetingTestSupport.h"
+#include "support/TestHelpers.h"
 
 #include "app/Globals.h"
 #include "host/CHost.h"
@@ -29,40 +30,22 @@ extern int g_itemIdCounter;
 
 namespace {
 
-// What the host link does on the started and stopped reports of a run.
-void hostReportsSignStarted()
+using KelTest::click;
+
+// The host's started and stopped reports go through the real host link:
+// straight into its receive ring, then parsed as if they came off the wire.
+void hostReports(const char* text)
 {
-    if (g_pSignOpt->runState != 2) {
-        g_pSignOpt->runState = 1;
-        g_pSignOpt->reset();
-    }
-    g_pSignOpt->running = true;
-    g_pSignOpt->beginRecord();
+    const QByteArray bytes = KelTest::hex(text);
+    QCOMPARE(g_pHost->appendReceived(bytes.constData(), int(bytes.size())), int(bytes.size()));
+    g_pHost->parseReceived();
+    QCOMPARE(g_pHost->m_nReadPos, g_pHost->m_nWritePos);
 }
 
-void hostReportsSignStopped()
-{
-    g_pSignOpt->running = false;
-    g_pSignOpt->runState = 0;
-    g_pSignOpt->finishRecord();
-}
-
-void hostReportsVoteStarted()
-{
-    if (g_pVoteOpt->runState != 2) {
-        g_pVoteOpt->runState = 1;
-        g_pVoteOpt->reset();
-    }
-    g_pVoteOpt->running = true;
-    g_pVoteOpt->beginRecord();
-}
-
-void hostReportsVoteStopped()
-{
-    g_pVoteOpt->running = false;
-    g_pVoteOpt->runState = 0;
-    g_pVoteOpt->finishRecord();
-}
+void hostReportsSignStarted() { hostReports("FE 03 02 00 FC"); }
+void hostReportsSignStopped() { hostReports("FE 03 01 00 FC"); }
+void hostReportsVoteStarted() { hostReports("FE 02 02 00 FC"); }
+void hostReportsVoteStopped() { hostReports("FE 02 01 00 FC"); }
 
 QString s_lastBoxText;
 
@@ -75,13 +58,6 @@ void clickWithAnswer(CArrangeItem* item)
             box->done(0);
         }
     });
-    item->pressAt(QPointF());
-    item->clickAt(QPointF());
-    item->releaseAt(QPointF());
-}
-
-void click(CArrangeItem* item)
-{
     item->pressAt(QPointF());
     item->clickAt(QPointF());
     item->releaseAt(QPointF());

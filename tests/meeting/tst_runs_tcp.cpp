@@ -6,6 +6,7 @@
 #include "peers/CTestHost.h"
 #include "support/KelTestSupport.h"
 #include "support/MeetingTestSupport.h"
+#include "support/TestHelpers.h"
 
 #include "app/CProjectionExpandScreen.h"
 #include "app/CUserMgr.h"
@@ -43,16 +44,15 @@
 
 namespace {
 
+using KelTest::hex;
+using KelTest::rows;
+using KelTest::click;
+
 const QString kAddress = KelTest::loopbackAddress(27);
 const QByteArray kMarker = QByteArray::fromHex("000600000E00FCFC"); // the online answer
 // The link asks for the host state when it connects and on every started
 // report; those requests are not the run's frames.
 const QByteArray kStateRequest = QByteArray::fromHex("000600000300FCFC");
-
-QByteArray hex(const char* text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
 
 QByteArray report(int g, int c, int v)
 {
@@ -63,28 +63,6 @@ QByteArray report(int g, int c, int v)
     r[3] = char(v);
     r[4] = char(0xFC);
     return r;
-}
-
-QList<QVariantList> rows(QSqlDatabase& db, const QString& sql)
-{
-    QList<QVariantList> out;
-    QSqlQuery q(db);
-    if (!q.exec(sql))
-        return out;
-    while (q.next()) {
-        QVariantList r;
-        for (int i = 0; i < q.record().count(); ++i)
-            r.append(q.value(i));
-        out.append(r);
-    }
-    return out;
-}
-
-void click(CArrangeItem* item)
-{
-    item->pressAt(QPointF());
-    item->clickAt(QPointF());
-    item->releaseAt(QPointF());
 }
 
 }
@@ -361,6 +339,68 @@ private Q_SLOTS:
                                       {t, "Member 4", 0}, {t, "Member 5", 0}}));
         qDeleteAll(texts);
         delete vote;
+    }
+
+    // Election and rating run like a vote, in their own vote mode; a run a
+    // button started may be ended by the host as well, which frees the button.
+    void electionAndRatingRunsToSavedRows_data()
+    {
+        QTest::addColumn<int>("kind"); // 2 election, 3 rating
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("hostStops");
+        QTest::newRow("election, stopped by the button") << 2 << 1 << false;
+        QTest::newRow("election, stopped by the host") << 2 << 1 << true;
+        QTest::newRow("rating, stopped by the button") << 3 << 2 << false;
+        QTest::newRow("rating, stopped by the host") << 3 << 2 << true;
+    }
+
+    void electionAndRatingRunsToSavedRows()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, mode);
+        QFETCH(bool, hostStops);
+        CArrangeItem* button = nullptr;
+        if (kind == 2) {
+            auto* b = new CArrangeElect;
+            b->m_nType = 0;
+            button = b;
+        } else {
+            auto* b = new CArrangeRate;
+            b->m_nType = 0;
+            button = b;
+        }
+        m_resultPage->arrangeScene()->addItem(button);
+        const auto drop = qScopeGuard([button] { delete button; });
+        written([&] { click(button); });
+        QTRY_VERIFY_WITH_TIMEOUT(g_pVoteOpt->running, 5000);
+        QCOMPARE(g_nRunningButtonId, button->m_nItemId);
+        QCOMPARE(g_pHost->m_nVoteMode, mode);
+        for (const auto& k : QList<QPair<int, int>>{{1, 1}, {2, 5}, {3, 1}})
+            QVERIFY(m_host.send(CTestHost::unitReport(0x12, k.first, k.second)));
+        QTRY_COMPARE_WITH_TIMEOUT(g_pVoteOpt->votedCount, 3, 5000);
+
+        if (hostStops)
+            QVERIFY(m_host.send(report(0x02, 0x01, 0x00)));
+        else
+            written([&] { click(button); });
+        QTRY_VERIFY_WITH_TIMEOUT(!g_pVoteOpt->running, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!g_pVoteResults->current, 5000);
+        QCOMPARE(g_nRunningButtonId, -1);
+
+        const QString name = QStringLiteral("runs%1.db").arg(QTest::currentDataTag()).replace(' ', '_').remove(',');
+        QSqlDatabase db = MeetingTest::openDatabase(m_dir.filePath(name), name);
+        MeetingTest::createMeetingTables(db);
+        {
+            QSqlQuery q(db);
+            QVERIFY(g_pVoteResults->saveAll(&q));
+        }
+        QCOMPARE(g_pVoteResults->records.size(), 1);
+        const QString t = g_pVoteResults->records[0]->time;
+        QCOMPARE(rows(db, "SELECT * FROM CVoteResult"),
+                 (QList<QVariantList>{{t, "Result 'page'", mode, 0, 5, 3, "", 2, "", 0, "", 0, "", 0, "", 1}}));
+        QCOMPARE(rows(db, "SELECT * FROM CVoteDetail"),
+                 (QList<QVariantList>{{t, "Member 1", 1}, {t, "Member 3", 1}, {t, "Member 2", 5},
+                                      {t, "Member 4", 0}, {t, "Member 5", 0}}));
     }
 
     void hostStartedSecretVoteAndReload()

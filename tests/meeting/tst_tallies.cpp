@@ -1,4 +1,5 @@
 #include "support/KelTestSupport.h"
+#include "support/ItemTestHelpers.h"
 #include "support/MeetingTestSupport.h"
 
 #include "app/CProjectionExpandScreen.h"
@@ -16,6 +17,8 @@
 #include "scene/CArrangeView.h"
 #include "scene/CFindData.h"
 
+#include <QApplication>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -216,24 +219,27 @@ private Q_SLOTS:
                 QCoreApplication::processEvents();
             changed.clear();
         };
+        // Nothing the no-op reports asked for may touch the seat or the live item.
+        auto unchangedUpToFence = [&] {
+            for (const QRectF& r : KelTest::changesUpToFence(&scene, changed)) {
+                QVERIFY(!r.intersects(seat->sceneBoundingRect()));
+                QVERIFY(!r.intersects(live->sceneBoundingRect()));
+            }
+        };
         settle();
         g_pSignOpt->sl_addOneSign(7);
         QTRY_VERIFY(changed.count() > 0);
         settle();
         g_pSignOpt->sl_addOneSign(7);
         g_pSignOpt->sl_addOneSign(0);
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-        QCOMPARE(changed.count(), 0);
+        unchangedUpToFence();
 
         g_pVoteOpt->sl_addOneVote(7, 1);
         QTRY_VERIFY(changed.count() > 0);
         settle();
         g_pVoteOpt->sl_addOneVote(7, 1);
         g_pVoteOpt->sl_addOneVote(7, 9);
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-        QCOMPARE(changed.count(), 0);
+        unchangedUpToFence();
         g_pProjectionScreen->setShownScene(nullptr);
     }
 
@@ -245,13 +251,15 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("arrived");
         QTest::addColumn<QStringList>("absent");
         QTest::addColumn<int>("count");
-        // Members sit on seats 1..5; member "Free" has no seat; seat 9 has no member.
+        QTest::addColumn<int>("due");
+        // Members sit on seats 1..5; member "Free" has no seat; seat 9 has no
+        // member. Every member is due, the seatless one too: six.
         QTest::newRow("custom 3 of five signed") << 1 << 3 << IntList{5, 4, 3, 2, 1}
-                                                 << QStringList{"M1", "M2", "M3"} << QStringList{} << 3;
+                                                 << QStringList{"M1", "M2", "M3"} << QStringList{} << 3 << 3;
         QTest::newRow("every member listed") << 0 << 0 << IntList{2, 4, 9} << QStringList{"M2", "M4"}
-                                             << QStringList{"M1", "M3", "M5"} << 3;
+                                             << QStringList{"M1", "M3", "M5"} << 3 << 6;
         QTest::newRow("custom lists only the signed") << 1 << 10 << IntList{9, 3} << QStringList{"M3"}
-                                                      << QStringList{} << 2;
+                                                      << QStringList{} << 2 << 10;
     }
 
     void signInRecord()
@@ -270,7 +278,7 @@ private Q_SLOTS:
         QCOMPARE(g_pSignResults->records.size(), 1);
         CSignRecord* r = g_pSignResults->records[0];
         QCOMPARE(r->title, QStringLiteral("Sign page"));
-        QCOMPARE(r->dueCount, g_pSignOpt->expectedCount());
+        QTEST(r->dueCount, "due");
         QVERIFY(QDateTime::fromString(r->time, "yyyy-MM-dd hh:mm:ss").isValid());
         for (int id : signedSeats)
             g_pSignOpt->sl_addOneSign(id);
@@ -308,19 +316,22 @@ private Q_SLOTS:
         QTest::addColumn<Reports>("reports");
         QTest::addColumn<QList<QStringList>>("lists"); // keys 1..5, then not voted
         QTest::addColumn<int>("voted");
+        QTest::addColumn<IntList>("keys"); // counts of keys 1..5
         const QString hidden = QStringLiteral("Don't record Name");
         // Members on seats 1..5.
         QTest::newRow("every member") << 0 << 0 << false << false << IntList{} << Reports{{1, 1}, {3, 3}, {2, 1}}
-                                      << QList<QStringList>{{"M1", "M2"}, {}, {"M3"}, {}, {}, {"M4", "M5"}} << 3;
+                                      << QList<QStringList>{{"M1", "M2"}, {}, {"M3"}, {}, {}, {"M4", "M5"}} << 3
+                                      << IntList{2, 0, 1, 0, 0};
         QTest::newRow("sign-in required leaves out the absent")
             << 1 << 0 << true << false << IntList{1, 2, 4} << Reports{{1, 2}, {4, 2}}
-            << QList<QStringList>{{}, {"M1", "M4"}, {}, {}, {}, {"M2"}} << 2;
+            << QList<QStringList>{{}, {"M1", "M4"}, {}, {}, {}, {"M2"}} << 2 << IntList{0, 2, 0, 0, 0};
         QTest::newRow("custom lists voters only, lowest seats first")
             << 2 << 2 << false << false << IntList{} << Reports{{5, 1}, {3, 2}, {4, 4}}
-            << QList<QStringList>{{"M5"}, {"M3"}, {}, {}, {}, {}} << 2;
+            << QList<QStringList>{{"M5"}, {"M3"}, {}, {}, {}, {}} << 2 << IntList{1, 1, 0, 0, 0}; // the third vote is beyond the cap
         QTest::newRow("anonymous keeps list lengths")
             << 0 << 0 << false << true << IntList{} << Reports{{1, 1}, {2, 5}}
-            << QList<QStringList>{{hidden}, {}, {}, {}, {hidden}, {hidden, hidden, hidden}} << 2;
+            << QList<QStringList>{{hidden}, {}, {}, {}, {hidden}, {hidden, hidden, hidden}} << 2
+            << IntList{1, 0, 0, 0, 1};
     }
 
     void voteRecord()
@@ -354,8 +365,9 @@ private Q_SLOTS:
         for (int l = 0; l < 6; ++l)
             QCOMPARE(r->voterNames[l], lists[l]);
         QTEST(r->votedCount, "voted");
+        QFETCH(IntList, keys);
         for (int k = 1; k <= 5; ++k) {
-            QCOMPARE(r->keyCount(k), g_pVoteOpt->keyCount(k));
+            QCOMPARE(r->keyCount(k), keys[k - 1]);
             QVERIFY(r->keyName(k).isEmpty()); // no result page: no captions
         }
     }
@@ -435,6 +447,40 @@ private Q_SLOTS:
         for (int k = 1; k <= 5; ++k)
             QCOMPARE(r->keyName(k), captions[k - 1]);
         g_pResultScene = nullptr;
+    }
+
+    // The tally slots run for every unit report: they must return at once,
+    // never wait in a message box or an event loop of their own, whatever
+    // the report (repeats, ids out of range, keys beyond the cap).
+    void tallySlotsNeverWait()
+    {
+        addMembersOnSeats(3);
+        g_pVoteOpt->setVoteType(2);
+        g_pVoteOpt->setCustomNum(1);
+        CArrangeScene scene;
+        scene.setSeatId(2, scene.addSeat(QPointF(0, 0)));
+        g_pProjectionScreen->setShownScene(&scene);
+        const auto restore = qScopeGuard([] { g_pProjectionScreen->setShownScene(nullptr); });
+        // Any event loop run inside a slot lets this timer fire; it also
+        // closes any window that would wait for an answer.
+        bool loopRan = false;
+        QTimer watcher;
+        watcher.setInterval(0);
+        QObject::connect(&watcher, &QTimer::timeout, [&loopRan] {
+            loopRan = true;
+            if (QWidget* w = QApplication::activeModalWidget())
+                w->close();
+            if (QWidget* w = QApplication::activePopupWidget())
+                w->close();
+        });
+        watcher.start();
+        for (int id : {2, 2, 0, -1, 4000, 3999})
+            g_pSignOpt->sl_addOneSign(id);
+        for (const auto& k : QList<QPair<int, int>>{{1, 1}, {2, 3}, {2, 9}, {0, 1}, {4000, 2}, {3, 0}})
+            g_pVoteOpt->sl_addOneVote(k.first, EVoteResultKey(k.second));
+        QVERIFY(!loopRan);
+        QVERIFY(!QApplication::activeModalWidget());
+        QTRY_VERIFY(loopRan); // the watcher itself works
     }
 
     void startAndStopFromTally()

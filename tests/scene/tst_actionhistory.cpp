@@ -39,6 +39,19 @@ public:
     int m_tag;
 };
 
+// The real move command, telling when it is freed.
+class ProbeMove : public CAction_Move
+{
+public:
+    ProbeMove(const QMap<QGraphicsItem*, QPointF>& before, const QMap<QGraphicsItem*, QPointF>& after, int* freed)
+        : CAction_Move(before, after)
+        , m_freed(freed)
+    {
+    }
+    ~ProbeMove() override { ++*m_freed; }
+    int* m_freed;
+};
+
 int tagAt(const CActionHistory& h, int i)
 {
     return static_cast<CountingAction*>(h.m_actions[size_t(i)])->m_tag;
@@ -234,10 +247,13 @@ private Q_SLOTS:
         CArrangeView view;
         CArrangeSeat* seat = view.arrangeScene()->addSeat(QPointF(10, 10));
         QMap<QGraphicsItem*, QPointF> a{{seat, QPointF(0, 0)}}, b{{seat, QPointF(1, 1)}};
-        new CAction_Move(a, b);
+        int freed = 0;
+        new ProbeMove(a, b, &freed);
         QCOMPARE(view.arrangeScene()->m_history.count(), 0);
-        // The orphan is freed once control returns to the event loop.
-        QCoreApplication::processEvents();
+        // The orphan is freed once control returns to the event loop, not
+        // while the constructor that recorded it may still be running.
+        QCOMPARE(freed, 0);
+        QTRY_COMPARE(freed, 1);
     }
 
 private:

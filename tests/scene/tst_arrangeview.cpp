@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWheelEvent>
 #include <QtTest>
@@ -165,6 +166,7 @@ private Q_SLOTS:
         QFETCH(int, selectTool);
         g_pUserMgr->m_nCurrentMode = UserMode(mode);
         g_nEscapeCount = 0;
+        QSignalSpy spy(g_pToolMgr, &CToolMgr::si_setTool);
         QTest::keyClick(m_view, Qt::Key_Escape);
         QCOMPARE(g_pToolMgr->currentIndex(), int(TOOL_HAND));
         QTest::keyClick(m_view, Qt::Key_Escape, Qt::ShiftModifier);
@@ -174,6 +176,10 @@ private Q_SLOTS:
         QTest::keyClick(&other, Qt::Key_Escape);
         QCOMPARE(g_pToolMgr->currentIndex(), int(TOOL_HAND));
         QCOMPARE(g_nEscapeCount, 3);
+        QTest::keyClick(m_view, Qt::Key_Escape);
+        QCOMPARE(g_pToolMgr->currentIndex(), selectTool);
+        // Each press sets a tool, so the tool bar follows.
+        QCOMPARE(spy.count(), 4);
     }
 
     void deleteInMeetingControlDoesNothing()
@@ -211,22 +217,31 @@ private Q_SLOTS:
         QTest::keyClick(m_view, Qt::Key_Delete);
         QCOMPARE(m_scene->seatById(7), nullptr);
         QCOMPARE(m_scene->seatById(9), nullptr);
+        // A deleted seat holds no id while it is off the scene.
+        QCOMPARE(a->m_nSeatId, 0);
+        QCOMPARE(b->m_nSeatId, 0);
         QCOMPARE(a->scene(), nullptr);
         QCOMPARE(host->scene(), nullptr);
         QVERIFY(m_scene->selectedItems().isEmpty());
         QVERIFY(g_pToolMgr->m_copiedItems.isEmpty());
         QCOMPARE(m_scene->m_history.count(), 1);
+        QStringList texts;
+        m_scene->m_history.undoTexts(texts);
+        QCOMPARE(texts, QStringList{"Delete CarrangeItem"});
 
         QTest::keyClick(m_view, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(a->scene(), m_scene);
         QCOMPARE(host->scene(), m_scene);
         QCOMPARE(m_scene->seatById(7), a);
         QCOMPARE(m_scene->seatById(9), b);
+        QCOMPARE(a->m_nSeatId, 7);
         QCOMPARE(b->m_nSeatId, 9);
 
         QTest::keyClick(m_view, Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(a->scene(), nullptr);
+        QCOMPARE(b->scene(), nullptr);
         QCOMPARE(m_scene->seatById(7), nullptr);
+        QCOMPARE(b->m_nSeatId, 0);
         // Undo once more so the scene owns the items again when it is freed.
         QTest::keyClick(m_view, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(b->scene(), m_scene);
@@ -360,9 +375,15 @@ private Q_SLOTS:
         scene->setSeatId(5, seat);
         auto* live = new CountingItem;
         auto* bystander = new CountingItem;
+        // Repainted on purpose: once its repaint is seen, every repaint asked
+        // for before it has been done as well (a window paints all it owes at
+        // once). It lies with the seat and the live item, away from the bystander.
+        auto* sentinel = new CountingItem;
         scene->addItem(live);
         scene->addItem(bystander);
+        scene->addItem(sentinel);
         live->setPos(400, 50);
+        sentinel->setPos(250, 50);
         bystander->setPos(600, 400);
         scene->addLiveItem(live);
         view.centerOn(400, 300);
@@ -370,14 +391,19 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         QTRY_VERIFY(bystander->paints > 0);
         QTRY_VERIFY(live->paints > 0);
-        QTest::qWait(50);
+        auto fence = [&] {
+            const int before = sentinel->paints;
+            sentinel->update();
+            QTRY_VERIFY_WITH_TIMEOUT(sentinel->paints > before, 20000);
+        };
+        fence();
         const int bystanderBefore = bystander->paints;
         const int liveBefore = live->paints;
 
         scene->updateSeat(5);
         scene->updateLiveItems();
-        QTRY_VERIFY(live->paints > liveBefore);
-        QCoreApplication::processEvents();
+        QTRY_VERIFY_WITH_TIMEOUT(live->paints > liveBefore, 20000);
+        fence();
         QCOMPARE(bystander->paints, bystanderBefore);
     }
 

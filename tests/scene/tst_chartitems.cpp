@@ -82,10 +82,8 @@ private Q_SLOTS:
 
     void newColumnChart()
     {
+        // Kind, size, properties and flags: tst_itemdefaults.
         CArrangeColumn column;
-        QCOMPARE(column.m_nType, int(ITEM_COLUMN));
-        QCOMPARE(column.width(), 100.0);
-        QCOMPARE(column.height(), 100.0);
         QCOMPARE(column.m_nMaxNum, 50);
         QCOMPARE(column.m_barList.size(), 3);
         const QStringList names = {"red", "blue", "yellow"};
@@ -97,9 +95,6 @@ private Q_SLOTS:
             QCOMPARE(b.m_strTypeName, QStringLiteral("Total Attendance"));
             QCOMPARE(b.m_nValue, 0);
         }
-        QCOMPARE(KelTest::maskEntries(&column), (QList<int>{0, 3, 4, 7}));
-        QVERIFY(column.isLiveItem());
-        QVERIFY(column.isResizable());
     }
 
     void columnBarsInDesignModes_data()
@@ -181,10 +176,8 @@ private Q_SLOTS:
 
     void newPieChart()
     {
+        // Kind, size, properties and flags: tst_itemdefaults.
         CArrangePrjPie pie;
-        QCOMPARE(pie.m_nType, int(ITEM_PIE));
-        QCOMPARE(pie.width(), 100.0);
-        QCOMPARE(pie.height(), 100.0);
         const QStringList names = {"red", "blue", "green", "orange", "yellow"};
         QCOMPARE(pie.m_sliceList.size(), 5);
         for (int i = 0; i < 5; ++i) {
@@ -193,9 +186,6 @@ private Q_SLOTS:
             QCOMPARE(pie.m_sliceList.at(i).m_nType, 0);
             QCOMPARE(pie.m_sliceList.at(i).m_strTypeName, QStringLiteral("Total Attendance"));
         }
-        QCOMPARE(KelTest::maskEntries(&pie), (QList<int>{0, 3, 4, 8}));
-        QVERIFY(pie.isLiveItem());
-        QVERIFY(pie.isResizable());
     }
 
     void pieEqualSlicesInDesignModes()
@@ -323,61 +313,7 @@ private Q_SLOTS:
         QCOMPARE(scene.liveItems(), (QList<CArrangeItem*>{column, pie, columnDup, pieDup}));
     }
 
-    void rowsCarryTheChartAndItsParts()
-    {
-        QSqlQuery query(m_db);
-        QVERIFY(query.exec(QStringLiteral(
-            "CREATE TABLE CArrangeColumn (AC_ColumnID INTEGER PRIMARY KEY, AC_X, AC_Y, AC_Width, AC_Height, "
-            "AC_BorderColor, AC_BorderStyle, AC_BorderOpacity, AC_BorderSize, AC_MaxNum, AC_SCENEID)")));
-        QVERIFY(query.exec(QStringLiteral(
-            "CREATE TABLE ColumnScene (CS_ID, CS_FillColor, CS_Value, CS_ColorName, CS_Type, CS_TypeName)")));
-        QVERIFY(query.exec(QStringLiteral(
-            "CREATE TABLE CArrangePrjPie (APP_PrjPieID INTEGER PRIMARY KEY, APP_X, APP_Y, APP_Width, "
-            "APP_Height, APP_BorderColor, APP_BorderStyle, APP_BorderOpacity, APP_BorderSize, APP_SCENEID)")));
-        QVERIFY(query.exec(QStringLiteral(
-            "CREATE TABLE PrjPieScene (PS_ID, PS_TypeColor, PS_Angle, PS_ColorName, PS_Type, PS_TypeName)")));
-
-        CArrangeScene scene;
-        CArrangeColumn* column = scene.addColumn(QPointF(100, 100));
-        column->m_barList[1].m_color = QColor(0, 0, 255, 128);
-        column->m_barList[1].m_nValue = 80;
-        column->m_nMaxNum = 0;
-        CArrangePrjPie* pie = scene.addPrjPie(QPointF(300, 100));
-        pie->m_sliceList[4].m_nValue = 6;
-        column->save(&query);
-        pie->save(&query);
-
-        QVERIFY(query.exec(QStringLiteral("SELECT AC_ColumnID, AC_MaxNum, AC_SCENEID FROM CArrangeColumn")));
-        QVERIFY(query.next());
-        QCOMPARE(query.value(0).toInt(), column->m_nItemId);
-        QCOMPARE(query.value(1).toInt(), 0);
-        QCOMPARE(query.value(2).toInt(), scene.m_nSceneId);
-        QVERIFY(query.exec(QStringLiteral("SELECT CS_ID, CS_FillColor, CS_Value, CS_ColorName FROM ColumnScene")));
-        QStringList colours;
-        while (query.next()) {
-            QCOMPARE(query.value(0).toInt(), column->m_nItemId);
-            colours << query.value(3).toString();
-            if (colours.size() == 2) {
-                QCOMPARE(query.value(1).toUInt(), 0x800000FFu); // alpha kept
-                QCOMPARE(query.value(2).toInt(), 80);
-            }
-        }
-        QCOMPARE(colours, (QStringList{"red", "blue", "yellow"}));
-
-        QVERIFY(query.exec(QStringLiteral("SELECT COUNT(*) FROM CArrangePrjPie")));
-        QVERIFY(query.next());
-        QCOMPARE(query.value(0).toInt(), 1);
-        QVERIFY(query.exec(QStringLiteral("SELECT PS_ID, PS_Angle, PS_ColorName, PS_TypeName FROM PrjPieScene")));
-        int rows = 0;
-        while (query.next()) {
-            ++rows;
-            QCOMPARE(query.value(0).toInt(), pie->m_nItemId);
-            QCOMPARE(query.value(3).toString(), QStringLiteral("Total Attendance"));
-            if (rows == 5)
-                QCOMPARE(query.value(1).toInt(), 6);
-        }
-        QCOMPARE(rows, 5);
-    }
+    // The rows of charts and their bars and slices: tst_itemrows.
 
     void oddChartsPaintWithoutHarm_data()
     {
@@ -422,7 +358,12 @@ private Q_SLOTS:
         g_pVoteOpt->keyCounts[2] = 9;
         for (UserMode mode : {USER_PROJECT, USER_EDIT, USER_CONSUMER}) {
             g_pUserMgr->m_nCurrentMode = mode;
-            QVERIFY(!KelTest::renderScene(&scene, 2.0).isNull());
+            const QImage image = KelTest::renderScene(&scene, 2.0);
+            // Each chart of some size draws inside its own area, at least its frame.
+            if (w >= 1 && h >= 1) {
+                QVERIFY(KelTest::inkInSceneRect(&scene, image, 2.0, column->sceneBoundingRect()) > 0);
+                QVERIFY(KelTest::inkInSceneRect(&scene, image, 2.0, pie->sceneBoundingRect()) > 0);
+            }
             for (const QRect& r : column->barRects()) {
                 if (!r.isEmpty())
                     QVERIFY(r.bottom() <= qMax(h, 1.0) + border);

@@ -1,4 +1,5 @@
 #include "support/KelTestSupport.h"
+#include "support/TestHelpers.h"
 
 #include "app/ErrorReport.h"
 #include "app/Globals.h"
@@ -6,6 +7,7 @@
 #include "scene/CArrangeDynamicText.h"
 #include "scene/CArrangeEllipse.h"
 #include "scene/CArrangeHostItem.h"
+#include "scene/CArrangeItem.h"
 #include "scene/CArrangePDF.h"
 #include "scene/CArrangePixmap.h"
 #include "scene/CArrangePrjPie.h"
@@ -27,6 +29,8 @@
 #include <QtTest>
 
 namespace {
+
+using KelTest::ReportCatcher;
 
 // Reads a file through a connection of its own, so the checks never go
 // through the code under test.
@@ -85,17 +89,6 @@ private:
 };
 int RawDb::s_count = 0;
 
-struct ReportCatcher {
-    ReportCatcher()
-    {
-        previous = setErrorReportHandler([this](const QString& title, const QString& text) {
-            reports.append(title + QLatin1Char('|') + text);
-        });
-    }
-    ~ReportCatcher() { setErrorReportHandler(previous); }
-    QStringList reports;
-    ErrorReportHandler previous;
-};
 
 } // namespace
 
@@ -121,6 +114,7 @@ private Q_SLOTS:
     void failedStatementRollsBackAndReports();
     void unopenableFileReportsAndReturnsFalse();
     void uncommittedFailureRollsBackQuietly();
+    void itemFailureIsBlamedOnThatItemOnly();
     void deleteSceneRowsTakesSubRowsToo();
 
     void loadScenesReadsRowsAndRaisesCounter();
@@ -129,6 +123,7 @@ private Q_SLOTS:
     void fontRule();
     void loaderValueRules();
     void loadOrderIsStackingOrder();
+    void itemsAreSavedBottomToTop();
     void idsRaisedWhateverTheTableOrder();
 
 private:
@@ -465,6 +460,40 @@ void TestDatabaseProject::uncommittedFailureRollsBackQuietly()
     QCOMPARE(raw.count("CMember"), 0);
 }
 
+void TestDatabaseProject::itemFailureIsBlamedOnThatItemOnly()
+{
+    const QString path = freshPath(QStringLiteral("blame.db"));
+    {
+        CDatabaseProject db(path);
+        QVERIFY(db.commit());
+    }
+    {
+        RawDb raw(path);
+        QVERIFY(raw.exec("CREATE TRIGGER refuse BEFORE INSERT ON CArrangeRect "
+                         "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    }
+    // The rectangle is saved first (it lies at the bottom); the plain item
+    // after it writes nothing, so it cannot have failed.
+    CArrangeScene scene;
+    scene.m_strName = QStringLiteral("page");
+    auto* rect = new CArrangeRect;
+    rect->setZValue(-10);
+    scene.addItem(rect);
+    auto* silent = new CArrangeItem;
+    scene.addItem(silent);
+    ReportCatcher catcher;
+    {
+        CDatabaseProject db(path);
+        QVERIFY(!db.saveSceneItems(&scene));
+        QVERIFY(!db.commit());
+    }
+    QCOMPARE(catcher.reports.size(), 1);
+    const QString report = catcher.reports.first();
+    QVERIFY2(report.contains(QStringLiteral("Writing item %1 of the page \"page\"").arg(rect->m_nItemId)),
+             qPrintable(report));
+    QVERIFY2(!report.contains(QStringLiteral("Writing item %1 ").arg(silent->m_nItemId)), qPrintable(report));
+}
+
 void TestDatabaseProject::deleteSceneRowsTakesSubRowsToo()
 {
     const QString path = freshPath(QStringLiteral("scenerows.db"));
@@ -544,6 +573,8 @@ void TestDatabaseProject::loadSeatsPerScene()
         QVERIFY(db.exec("INSERT INTO CArrangeSeat VALUES (40, 12, 1.5, 2.5, 60, 70, 3, 4)"));
         QVERIFY(db.exec("INSERT INTO CArrangeSeat VALUES (5, 12, 0, 0, 50, 50, 1, 4)"));
         QVERIFY(db.exec("INSERT INTO CArrangeSeat VALUES (17, 0, 0, 0, 50, 50, 1, 4)"));
+        // 4000 is the id of all units, never a seat's: the unit check must not walk up to it.
+        QVERIFY(db.exec("INSERT INTO CArrangeSeat VALUES (18, 4000, 0, 0, 50, 50, 1, 4)"));
         QVERIFY(db.exec("INSERT INTO CArrangeSeat VALUES (90, 30, 0, 0, 50, 50, 1, 8)"));
         QVERIFY(db.commit());
     }
@@ -554,7 +585,7 @@ void TestDatabaseProject::loadSeatsPerScene()
     QCOMPARE(views.size(), 1);
     CArrangeScene* scene = views.first()->arrangeScene();
     db.loadSceneItems(scene);
-    QCOMPARE(scene->items().size(), 3);
+    QCOMPARE(scene->items().size(), 4);
     CArrangeSeat* holder = scene->seatById(12);
     QVERIFY(holder);
     QCOMPARE(holder->m_nItemId, 5);
@@ -724,6 +755,37 @@ void TestDatabaseProject::loadOrderIsStackingOrder()
         ids.append(dynamic_cast<CArrangeItem*>(gi)->m_nItemId);
     // Shapes lie below (z -1) in load order; then the others in load order.
     QCOMPARE(ids, (QList<int>{6, 7, 5, 4, 3, 2, 1}));
+    qDeleteAll(views);
+}
+
+void TestDatabaseProject::itemsAreSavedBottomToTop()
+{
+    // Seat rows come back in the order they were written, so the rows must be
+    // written from the bottom of the page up for the stacking to survive.
+    const QString path = freshPath(QStringLiteral("bottomup.db"));
+    CArrangeScene scene;
+    scene.m_strName = QStringLiteral("p");
+    CArrangeSeat* a = scene.addSeat(QPointF(50, 50));
+    CArrangeSeat* b = scene.addSeat(QPointF(60, 60));
+    CArrangeSeat* c = scene.addSeat(QPointF(70, 70));
+    // Bottom to top: c, a, b.
+    c->stackBefore(a);
+    QCOMPARE(scene.items(Qt::AscendingOrder), (QList<QGraphicsItem*>{c, a, b}));
+    const QList<int> expected{c->m_nItemId, a->m_nItemId, b->m_nItemId};
+    {
+        CDatabaseProject db(path);
+        QVERIFY(db.saveSceneRow(&scene));
+        QVERIFY(db.saveSceneItems(&scene));
+        QVERIFY(db.commit());
+    }
+    CDatabaseProject db(path);
+    const QList<CArrangeView*> views = db.loadScenes();
+    QCOMPARE(views.size(), 1);
+    db.loadSceneItems(views.first()->arrangeScene());
+    QList<int> ids;
+    for (QGraphicsItem* gi : views.first()->arrangeScene()->items(Qt::AscendingOrder))
+        ids.append(dynamic_cast<CArrangeItem*>(gi)->m_nItemId);
+    QCOMPARE(ids, expected);
     qDeleteAll(views);
 }
 

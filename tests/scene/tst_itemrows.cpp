@@ -11,7 +11,9 @@
 #include "scene/CArrangeSeat.h"
 #include "scene/CArrangeStaticText.h"
 #include "scene/CArrangeText.h"
+#include "scene/CFindData.h"
 #include "support/KelTestSupport.h"
+#include "support/TestHelpers.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -22,47 +24,9 @@
 #include <memory>
 
 // The rows every item class writes, byte for byte as SQLite keeps them: the
-// tables are declared with the type words stored project files carry, so a
-// value of the wrong kind shows up as a different storage class.
+// tables are the program's own, declared with the type words stored project
+// files carry, so a value of the wrong kind shows up as a different storage class.
 namespace {
-
-const char* const kSchema[] = {
-    "CREATE TABLE CArrangeSeat (DAS_ItemID INTERGER PRIMARY KEY, DAS_SeatID INTERGER, DAS_X DOUBLE, DAS_Y DOUBLE, "
-    "DAS_Width DOUBLE, DAS_Height DOUBLE, DAS_DisplayModel INTERGER, DAS_SCENEID INTEGER)",
-    "CREATE TABLE CArrangeEllipse (DAE_EllispeID INTEGER PRIMARY KEY, DAE_X DOUBLE, DAE_Y DOUBLE, DAE_Width DOUBLE, "
-    "DAE_Height DOUBLE, DAE_BorderColor INTERGER, DAE_BorderStyle INTEGER, DAE_BorderOpacity INTEGER, "
-    "DAE_BorderSize INTEGER, DAE_FillColor INTERGER, DAE_FillOpacity INTEGER, DAE_SCENEID INTEGER)",
-    "CREATE TABLE CArrangeRect (DAR_RectID INTEGER PRIMARY KEY, DAR_X DOUBLE, DAR_Y DOUBLE, DAR_Width DOUBLE, "
-    "DAR_Height DOUBLE, DAR_BorderColor INTERGER, DAR_BorderStyle INTEGER, DAR_BorderOpacity INTEGER, "
-    "DAR_BorderSize INTEGER, DAR_FillColor INTERGER, DAR_FillOpacity INTEGER, DAR_SCENEID INTEGER)",
-    "CREATE TABLE CArrangeStaticText (AST_StaticID INTEGER PRIMARY KEY, AST_X DOUBLE, AST_Y DOUBLE, "
-    "AST_Width DOUBLE, AST_Height DOUBLE, AST_FillColor INTERGER, AST_FillOpacity INTEGER, AST_Text VCHAR, "
-    "AST_FontFamily VCHAR, AST_FontSize INTEGER, AST_Bold BOOL, AST_Italic BOOL, AST_Underline BOOL, "
-    "AST_SCENEID INTEGER)",
-    "CREATE TABLE CArrangeDynamicText (ADT_DynamicID INTEGER PRIMARY KEY, ADT_X DOUBLE, ADT_Y DOUBLE, "
-    "ADT_Width DOUBLE, ADT_Height DOUBLE, ADT_FillColor INTERGER, ADT_FillOpacity INTEGER, "
-    "ADT_DynamicType INTEGER, ADT_Text VCHAR, ADT_DynamicText VCHAR, ADT_FontFamily VCHAR, ADT_FontSize INTEGER, "
-    "ADT_Bold BOOL, ADT_Italic BOOL, ADT_Underline BOOL, ADT_SCENEID INTEGER)",
-    "CREATE TABLE CArrangePrjPie (APP_PrjPieID INTEGER PRIMARY KEY, APP_X DOUBLE, APP_Y DOUBLE, APP_Width DOUBLE, "
-    "APP_Height DOUBLE, APP_BorderColor INTERGER, APP_BorderStyle INTEGER, APP_BorderOpacity INTEGER, "
-    "APP_BorderSize INTEGER, APP_SCENEID INTEGER)",
-    "CREATE TABLE CArrangeColumn (AC_ColumnID INTEGER PRIMARY KEY, AC_X DOUBLE, AC_Y DOUBLE, AC_Width DOUBLE, "
-    "AC_Height DOUBLE, AC_BorderColor INTERGER, AC_BorderStyle INTEGER, AC_BorderOpacity INTEGER, "
-    "AC_BorderSize INTEGER, AC_MaxNum, AC_SCENEID INTEGER)",
-    "CREATE TABLE CArrangePixmap (AP_PixmapID INTEGER PRIMARY KEY, AP_X DOUBLE, AP_Y DOUBLE, AP_Width DOUBLE, "
-    "AP_Height DOUBLE, AP_LoadPicture VCHAR, AP_SCENEID INTEGER)",
-    "CREATE TABLE PrjPieScene (PS_ID INTEGER, PS_TypeColor INTEGER, PS_Angle INTEGER, PS_ColorName VCHAR, "
-    "PS_Type INTEGER, PS_TypeName VCHAR)",
-    "CREATE TABLE ColumnScene (CS_ID INTEGER, CS_FillColor INTEGER, CS_Value INTEGER, CS_ColorName VCHAR, "
-    "CS_Type INTEGER, CS_TypeName VCHAR)",
-    "CREATE TABLE CArrangeText (TEXT_ID INTEGER, TEXT_X DOUBLE, TEXT_Y DOUBLE, TEXT_Width DOUBLE, "
-    "TEXT_Height DOUBLE, TEXT_IP VCHAR, TEXT_Box INTEGER, TEXT_Text VCHAR, TEXT_Family VCHAR, TEXT_Bold BOOL, "
-    "TEXT_Italic BOOL, TEXT_FontSize INTEGER, TEXT_SCENEID INTEGER)",
-    "CREATE TABLE CArrangeHost (HOST_ID INTEGER PRIMARY KEY, HOST_X DOUBLE, HOST_Y DOUBLE, HOST_Width DOUBLE, "
-    "HOST_Height DOUBLE, HOST_SCENEID INTEGER)",
-    "CREATE TABLE CArrangePDF (PDF_ID INTEGER PRIMARY KEY, PDF_X INTEGER, PDF_Y INTEGER, PDF_Weight INTEGER, "
-    "PDF_Height INTEGER, PDF_ImgNum INTEGER, PDF_SCENEID INTEGER)",
-};
 
 QFont rowFont(bool bold, bool italic, bool underline)
 {
@@ -137,6 +101,50 @@ CArrangeItem* makeItem(const QString& kind, CArrangeScene& scene)
         column->m_barList.append({QColor(0, 128, 0, 64), QStringLiteral("green"), 2, QStringLiteral("Signed-in"), 12});
         column->m_barList.append({QColor(255, 255, 0), QStringLiteral("yellow"), 3, QStringLiteral("Absent"), 0});
         item = column;
+    } else if (kind == QLatin1String("column, defaults")) {
+        auto* column = new CArrangeColumn;
+        column->m_barList[1].m_color = QColor(0, 0, 255, 128);
+        column->m_barList[1].m_nValue = 80;
+        column->m_nMaxNum = 0;
+        item = column;
+    } else if (kind == QLatin1String("pie, defaults")) {
+        auto* pie = new CArrangePrjPie;
+        pie->m_sliceList[4].m_nValue = 6;
+        item = pie;
+    } else if (kind == QLatin1String("picture, quoted path")) {
+        auto* picture = new CArrangePixmap;
+        picture->m_strPicturePath = g_strImageDir + QStringLiteral("it's \"quoted\"; DROP TABLE x.png");
+        item = picture;
+    } else if (kind == QLatin1String("name screen, text like SQL")) {
+        auto* text = new CArrangeText;
+        text->m_nBoxCount = 3;
+        text->setWidth(999);
+        text->m_strText = QStringLiteral("O'Brien; DROP TABLE CArrangeText");
+        text->m_bBold = true;
+        text->m_nPointSize = 12;
+        item = text;
+    } else if (kind == QLatin1String("static text, bold italic")) {
+        auto* text = new CArrangeStaticText;
+        text->m_strText = QStringLiteral("主席台\nChair");
+        text->m_fillColor = QColor(0, 0, 255, 200);
+        text->m_nFillOpacity = 90;
+        text->m_font.setBold(true);
+        text->m_font.setItalic(true);
+        text->setWidth(33.5);
+        text->setHeight(21);
+        item = text;
+    } else if (kind == QLatin1String("static text in pixels")) {
+        auto* text = new CArrangeStaticText;
+        text->m_strText = QStringLiteral("主席台\nChair");
+        text->m_fillColor = QColor(0, 0, 255, 200);
+        text->m_nFillOpacity = 90;
+        QFont font(QStringLiteral("宋体"));
+        font.setPixelSize(20);
+        font.setItalic(true);
+        text->m_font = font;
+        text->setWidth(33.5);
+        text->setHeight(21);
+        item = text;
     } else if (kind == QLatin1String("picture")) {
         auto* picture = new CArrangePixmap;
         picture->m_strPicturePath = QStringLiteral("C:\\kel\\Project\\Image\\logo(1).png");
@@ -208,42 +216,85 @@ private Q_SLOTS:
     {
         QVERIFY(m_dir.isValid());
         KelTest::initGlobals(m_dir);
+        // The default bar and slice kinds carry their English names.
+        g_nLanguage = 1;
+        CFindData::initTypeNames();
     }
 
     void rowsOfEveryItemClass_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QStringList>("tables");
-        // %1 is the item id, %2 the scene id.
+        // %1 is the item id, %2 the scene id, %I the image folder.
         QTest::addColumn<QStringList>("rows");
+        // Saved this often; a second save replaces the item's own row.
+        QTest::addColumn<int>("saves");
 
         QTest::newRow("seat") << "seat" << QStringList{"CArrangeSeat"}
-                              << QStringList{"%1, 7, 12.5, 34.0, 60.5, 40.0, 3, %2"};
+                              << QStringList{"%1, 7, 12.5, 34.0, 60.5, 40.0, 3, %2"} << 1;
         QTest::newRow("rectangle") << "rect" << QStringList{"CArrangeRect"}
-                                   << QStringList{"%1, 12.5, 34.0, 70.5, 40.0, 4278850590, 2, 128, 4, 4291322930, 77, %2"};
+                                   << QStringList{"%1, 12.5, 34.0, 70.5, 40.0, 4278850590, 2, 128, 4, 4291322930, 77, %2"} << 1;
         QTest::newRow("ellipse") << "ellipse" << QStringList{"CArrangeEllipse"}
-                                 << QStringList{"%1, 12.5, 34.0, 70.5, 40.0, 4278850590, 2, 128, 4, 4291322930, 77, %2"};
+                                 << QStringList{"%1, 12.5, 34.0, 70.5, 40.0, 4278850590, 2, 128, 4, 4291322930, 77, %2"} << 1;
         QTest::newRow("static text")
             << "static text" << QStringList{"CArrangeStaticText"}
-            << QStringList{"%1, 12.5, 34.0, 33.5, 21.0, 4278256131, 99, 'Hall\nA''1', '宋体', 12, 1, 0, 1, %2"};
+            << QStringList{"%1, 12.5, 34.0, 33.5, 21.0, 4278256131, 99, 'Hall\nA''1', '宋体', 12, 1, 0, 1, %2"} << 1;
         QTest::newRow("dynamic text")
             << "dynamic text" << QStringList{"CArrangeDynamicText"}
-            << QStringList{"%1, 12.5, 34.0, 80.0, 20.5, 4278190335, 200, 5, 'Voted', '17', '宋体', 12, 0, 1, 0, %2"};
+            << QStringList{"%1, 12.5, 34.0, 80.0, 20.5, 4278190335, 200, 5, 'Voted', '17', '宋体', 12, 0, 1, 0, %2"} << 1;
         QTest::newRow("pie") << "pie" << QStringList{"CArrangePrjPie", "PrjPieScene"}
                              << QStringList{"%1, 12.5, 34.0, 70.5, 40.0, 4278850590, 2, 128, 4, %2",
                                             "%1, 2164195328, 3, 'red', 7, 'Affirmative Vote'",
-                                            "%1, 4278190335, 0, 'blue', 9, 'Veto'"};
+                                            "%1, 4278190335, 0, 'blue', 9, 'Veto'"} << 1;
         QTest::newRow("column") << "column" << QStringList{"CArrangeColumn", "ColumnScene"}
                                 << QStringList{"%1, 12.5, 34.0, 70.5, 40.0, 4278850590, 2, 128, 4, 80, %2",
                                                "%1, 1073774592, 12, 'green', 2, 'Signed-in'",
-                                               "%1, 4294967040, 0, 'yellow', 3, 'Absent'"};
+                                               "%1, 4294967040, 0, 'yellow', 3, 'Absent'"} << 1;
         QTest::newRow("picture") << "picture" << QStringList{"CArrangePixmap"}
-                                 << QStringList{"%1, 12.5, 34.0, 150.9, 100.0, 'C:\\kel\\Project\\Image\\logo(1).png', %2"};
+                                 << QStringList{"%1, 12.5, 34.0, 150.9, 100.0, 'C:\\kel\\Project\\Image\\logo(1).png', %2"} << 1;
         QTest::newRow("name screen") << "name screen" << QStringList{"CArrangeText"}
-                                     << QStringList{"%1, 12.5, 34.0, 144.0, 48.0, '127.0.0.9', 3, 'Chair', '宋体', 1, 0, 14, %2"};
+                                     << QStringList{"%1, 12.5, 34.0, 144.0, 48.0, '127.0.0.9', 3, 'Chair', '宋体', 1, 0, 14, %2"} << 1;
         QTest::newRow("host") << "host" << QStringList{"CArrangeHost"}
-                              << QStringList{"%1, 12.5, 34.0, 80.6, 40.2, %2"};
-        QTest::newRow("pdf") << "pdf" << QStringList{"CArrangePDF"} << QStringList{"%1, 12.5, 34, 300, 500, 4, %2"};
+                              << QStringList{"%1, 12.5, 34.0, 80.6, 40.2, %2"} << 1;
+        QTest::newRow("pdf") << "pdf" << QStringList{"CArrangePDF"} << QStringList{"%1, 12.5, 34, 300, 500, 4, %2"} << 1;
+
+        // Defaults and the values tests of the single items wrote before.
+        QTest::newRow("seat saved twice") << "seat" << QStringList{"CArrangeSeat"}
+                                          << QStringList{"%1, 7, 12.5, 34.0, 60.5, 40.0, 3, %2"} << 2;
+        QTest::newRow("rectangle saved twice")
+            << "rect" << QStringList{"CArrangeRect"}
+            << QStringList{"%1, 12.5, 34.0, 70.5, 40.0, 4278850590, 2, 128, 4, 4291322930, 77, %2"} << 2;
+        QTest::newRow("column, defaults")
+            << "column, defaults" << QStringList{"CArrangeColumn", "ColumnScene"}
+            << QStringList{"%1, 12.5, 34.0, 100.0, 100.0, 4278255360, 1, 255, 2, 0, %2",
+                           "%1, 4294901760, 0, 'red', 0, 'Total Attendance'",
+                           "%1, 2147483903, 80, 'blue', 0, 'Total Attendance'",
+                           "%1, 4294967040, 0, 'yellow', 0, 'Total Attendance'"}
+            << 1;
+        QTest::newRow("pie, defaults") << "pie, defaults" << QStringList{"CArrangePrjPie", "PrjPieScene"}
+                                       << QStringList{"%1, 12.5, 34.0, 100.0, 100.0, 4278255360, 1, 255, 2, %2",
+                                                      "%1, 4294901760, 0, 'red', 0, 'Total Attendance'",
+                                                      "%1, 4278190335, 0, 'blue', 0, 'Total Attendance'",
+                                                      "%1, 4278222848, 0, 'green', 0, 'Total Attendance'",
+                                                      "%1, 4294944000, 0, 'orange', 0, 'Total Attendance'",
+                                                      "%1, 4294967040, 6, 'yellow', 0, 'Total Attendance'"}
+                                       << 1;
+        QTest::newRow("picture, quoted path, saved twice")
+            << "picture, quoted path" << QStringList{"CArrangePixmap"}
+            << QStringList{"%1, 12.5, 34.0, 100.0, 100.0, '%Iit''s \"quoted\"; DROP TABLE x.png', %2"} << 2;
+        QTest::newRow("name screen, text like SQL")
+            << "name screen, text like SQL" << QStringList{"CArrangeText"}
+            << QStringList{"%1, 12.5, 34.0, 144.0, 48.0, '192.168.1.254', 3, 'O''Brien; DROP TABLE CArrangeText', "
+                           "'宋体', 1, 0, 12, %2"}
+            << 1;
+        // The default font of 30 points, bold and italic.
+        QTest::newRow("static text, bold italic")
+            << "static text, bold italic" << QStringList{"CArrangeStaticText"}
+            << QStringList{"%1, 12.5, 34.0, 33.5, 21.0, 4278190335, 90, '主席台\nChair', '宋体', 30, 1, 1, 0, %2"} << 1;
+        // A size in pixels is stored as -1; a normal weight never as bold.
+        QTest::newRow("static text in pixels")
+            << "static text in pixels" << QStringList{"CArrangeStaticText"}
+            << QStringList{"%1, 12.5, 34.0, 33.5, 21.0, 4278190335, 90, '主席台\nChair', '宋体', -1, 0, 1, 0, %2"} << 1;
     }
 
     void rowsOfEveryItemClass()
@@ -251,6 +302,7 @@ private Q_SLOTS:
         QFETCH(QString, kind);
         QFETCH(QStringList, tables);
         QFETCH(QStringList, rows);
+        QFETCH(int, saves);
 
         const QString connection = QStringLiteral("itemrows");
         {
@@ -258,21 +310,22 @@ private Q_SLOTS:
             db.setDatabaseName(m_dir.filePath(QStringLiteral("rows-%1.db").arg(QTest::currentDataTag())));
             QVERIFY(db.open());
             QSqlQuery query(db);
-            for (const char* statement : kSchema)
-                QVERIFY2(query.exec(QString::fromUtf8(statement)), statement);
+            KelTest::createProjectTables(db);
 
             CArrangeScene scene;
             scene.m_nSceneId = 41;
             CArrangeItem* item = makeItem(kind, scene);
             QVERIFY(item);
             item->save(nullptr); // writes nothing
-            item->save(&query);
+            for (int i = 0; i < saves; ++i)
+                item->save(&query);
 
             QStringList expected;
             for (const QString& row : rows)
                 expected << QString(row)
                                 .replace(QLatin1String("%1"), QString::number(item->m_nItemId))
-                                .replace(QLatin1String("%2"), QString::number(scene.m_nSceneId));
+                                .replace(QLatin1String("%2"), QString::number(scene.m_nSceneId))
+                                .replace(QLatin1String("%I"), g_strImageDir);
             QStringList written;
             for (const QString& table : tables)
                 written << dumpRows(db, table);

@@ -37,15 +37,8 @@ private Q_SLOTS:
         QCOMPARE(item->m_nBoxCount, 1);
         QCOMPARE(item->m_strIP, QStringLiteral("192.168.1.254"));
         QCOMPARE(item->m_strMac, QStringLiteral("FF:FF:FF:FF:FF:FF"));
-        QCOMPARE(item->m_nType, int(ITEM_PLAIN));
-        QVERIFY(!item->isResizable());
+        // Kind, properties and resizing: tst_itemdefaults.
         QVERIFY(!item->isOnResizeHandle(QPointF(46, 46)));
-        QList<int> offered;
-        for (int k = 0; k < PROP_COUNT; ++k) {
-            if (item->propertyMask()[k])
-                offered.append(k);
-        }
-        QCOMPARE(offered, QList<int>({PROP_POSITION, PROP_ETEXT, PROP_ETEXTON, PROP_ETEXTOFF, PROP_ETEXTIP}));
     }
 
     void widthIs48PerCabinet_data()
@@ -124,45 +117,7 @@ private Q_SLOTS:
         QCOMPARE(other.m_nBoxCount, 1);
     }
 
-    void saveWritesTheScreenSize()
-    {
-        QTemporaryDir dir;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "textSave");
-            db.setDatabaseName(dir.filePath("project.db"));
-            QVERIFY(db.open());
-            QSqlQuery query(db);
-            QVERIFY(query.exec("CREATE TABLE CArrangeText (TEXT_ID INTEGER, TEXT_X DOUBLE, TEXT_Y DOUBLE, "
-                               "TEXT_Width DOUBLE, TEXT_Height DOUBLE, TEXT_IP VCHAR, TEXT_Box INTEGER, "
-                               "TEXT_Text VCHAR, TEXT_Family VCHAR, TEXT_Bold BOOL, TEXT_Italic BOOL, "
-                               "TEXT_FontSize INTEGER, TEXT_SCENEID INTEGER)"));
-            CArrangeScene scene;
-            CArrangeText* item = scene.addText(QPointF(0, 0));
-            item->m_nBoxCount = 3;
-            item->setWidth(999);
-            item->m_strText = "O'Brien; DROP TABLE CArrangeText";
-            item->m_bBold = true;
-            item->m_nPointSize = 12;
-            item->save(&query);
-            item->save(nullptr);
-            QVERIFY(query.exec("SELECT TEXT_ID, TEXT_Width, TEXT_Height, TEXT_IP, TEXT_Box, TEXT_Text, TEXT_Family, "
-                               "TEXT_Bold, TEXT_Italic, TEXT_FontSize, TEXT_SCENEID FROM CArrangeText"));
-            QVERIFY(query.next());
-            QCOMPARE(query.value(0).toInt(), item->m_nItemId);
-            QCOMPARE(query.value(1).toDouble(), 144.0);
-            QCOMPARE(query.value(2).toDouble(), 48.0);
-            QCOMPARE(query.value(3).toString(), QStringLiteral("192.168.1.254"));
-            QCOMPARE(query.value(4).toInt(), 3);
-            QCOMPARE(query.value(5).toString(), item->m_strText);
-            QCOMPARE(query.value(6).toString(), QStringLiteral("宋体"));
-            QCOMPARE(query.value(7).toInt(), 1);
-            QCOMPARE(query.value(8).toInt(), 0);
-            QCOMPARE(query.value(9).toInt(), 12);
-            QCOMPARE(query.value(10).toInt(), scene.m_nSceneId);
-            QVERIFY(!query.next());
-        }
-        QSqlDatabase::removeDatabase("textSave");
-    }
+    // Its row (the screen's width whatever was set, text bound as a value): tst_itemrows.
 };
 
 QTEST_MAIN(TestNameTextItem)

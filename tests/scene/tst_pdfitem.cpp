@@ -61,20 +61,10 @@ private Q_SLOTS:
     {
         CArrangeScene scene;
         CArrangePDF* item = scene.addPDF(QPointF(150, 250));
-        QCOMPARE(item->pos(), QPointF(0, 0));
-        QCOMPARE(item->width(), 300.0);
-        QCOMPARE(item->height(), 500.0);
-        QCOMPARE(item->zValue(), -1.0);
-        QCOMPARE(item->m_nType, int(ITEM_PDF));
+        QCOMPARE(item->pos(), QPointF(0, 0)); // size 300 x 500: tst_itemdefaults
         QCOMPARE(item->m_nPage, 1);
         QCOMPARE(item->m_strPagePicture, QStringLiteral(":/images/skin/TP_Image.png"));
         QVERIFY(!QImage(item->m_strPagePicture).isNull());
-        QList<int> offered;
-        for (int k = 0; k < PROP_COUNT; ++k) {
-            if (item->propertyMask()[k])
-                offered.append(k);
-        }
-        QCOMPARE(offered, QList<int>({PROP_SIZE, PROP_POSITION, PROP_PDF}));
         QCOMPARE(item->pageFolder(), g_strPdfDir + QString::number(item->m_nItemId) + "/");
         QCOMPARE(item->pageFile(12), item->pageFolder() + "0012.ppm");
     }
@@ -316,6 +306,8 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         KelTest::initGlobals(dir);
+        // The folders point back at the test's own even when a check fails.
+        const auto restore = qScopeGuard([this] { KelTest::initGlobals(m_programDir); });
         const QString path = g_strAppDir + "bmpRc";
         QVERIFY(!QFile::exists(path));
         finishStartup();
@@ -342,36 +334,18 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("fontDir /elsewhere/\n"));
         f.close();
-        KelTest::initGlobals(m_programDir);
     }
 
-    void saveWritesThePageNumber()
+    // The page turned to is the page loaded (its row: tst_itemrows).
+    void loadedPageIsTheOneTurnedTo()
     {
-        QTemporaryDir dir;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "pdfSave");
-            db.setDatabaseName(dir.filePath("project.db"));
-            QVERIFY(db.open());
-            QSqlQuery query(db);
-            QVERIFY(query.exec("CREATE TABLE CArrangePDF (PDF_ID INTEGER PRIMARY KEY, PDF_X INTEGER, "
-                               "PDF_Y INTEGER, PDF_Weight INTEGER, PDF_Height INTEGER, PDF_ImgNum INTEGER, "
-                               "PDF_SCENEID INTEGER)"));
-            CArrangeScene scene;
-            CArrangePDF* item = scene.addPDF(QPointF(150, 250));
-            writePages(item->pageFolder(), 4);
-            item->m_nPage = 4;
-            item->loadPage();
-            item->save(&query);
-            QVERIFY(query.exec("SELECT PDF_ID, PDF_X, PDF_Y, PDF_Weight, PDF_Height, PDF_ImgNum, PDF_SCENEID "
-                               "FROM CArrangePDF"));
-            QVERIFY(query.next());
-            QCOMPARE(query.value(0).toInt(), item->m_nItemId);
-            QCOMPARE(query.value(3).toInt(), 300);
-            QCOMPARE(query.value(4).toInt(), 500);
-            QCOMPARE(query.value(5).toInt(), 4);
-            QCOMPARE(query.value(6).toInt(), scene.m_nSceneId);
-        }
-        QSqlDatabase::removeDatabase("pdfSave");
+        CArrangeScene scene;
+        CArrangePDF* item = scene.addPDF(QPointF(150, 250));
+        writePages(item->pageFolder(), 4);
+        item->m_nPage = 4;
+        item->loadPage();
+        QCOMPARE(item->m_nPage, 4);
+        QCOMPARE(item->m_strPagePicture, item->pageFile(4));
     }
 };
 

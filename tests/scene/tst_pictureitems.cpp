@@ -89,19 +89,11 @@ private Q_SLOTS:
     {
         CArrangeScene scene;
         CArrangePixmap* item = scene.addPixmap(QPointF(200, 100));
-        QCOMPARE(item->width(), 100.0);
-        QCOMPARE(item->height(), 100.0);
-        QCOMPARE(item->zValue(), -1.0);
+        // Centred on the point at its size of 100 x 100 (kind, size, stacking
+        // and properties: tst_itemdefaults).
         QCOMPARE(item->pos(), QPointF(150, 50));
-        QCOMPARE(item->m_nType, int(ITEM_PLAIN));
         QCOMPARE(item->m_strPicturePath, QStringLiteral(":/images/skin/TP_Image-N.png"));
         QVERIFY(!CPictureCache::picture(item->m_strPicturePath).isNull());
-        QList<int> offered;
-        for (int k = 0; k < PROP_COUNT; ++k) {
-            if (item->propertyMask()[k])
-                offered.append(k);
-        }
-        QCOMPARE(offered, QList<int>({PROP_SIZE, PROP_POSITION, PROP_PICTURE}));
     }
 
     void suffixFollowsContent_data()
@@ -303,7 +295,11 @@ private Q_SLOTS:
         CArrangePixmap item;
         item.m_strPicturePath = path;
         QCOMPARE(PictureFiles::isAllowedPicturePath(path), allowed);
-        QCOMPARE(item.shownPicturePath() != CArrangePixmap::defaultPicture() || kind == "resource", allowed);
+        // An allowed path is shown as stored; any other shows the placeholder.
+        if (allowed)
+            QVERIFY(item.shownPicturePath() != CArrangePixmap::defaultPicture());
+        else
+            QCOMPARE(item.shownPicturePath(), CArrangePixmap::defaultPicture());
 
         // Whatever the stored path, the clone copies what the item shows.
         std::unique_ptr<CArrangeItem> copy(item.clone());
@@ -340,9 +336,14 @@ private Q_SLOTS:
         item.m_strPicturePath = g_strImageDir + "green.svg";
         QCOMPARE(QColor(render(&item, 120, 120).pixel(50, 50)), QColor(0, 255, 0));
         // Upper case goes to the raster loader, which may or may not read
-        // SVG; painting must not fail either way.
+        // SVG: the item shows the whole green square or nothing, never a
+        // part of it or anything else.
         item.m_strPicturePath = g_strImageDir + "green.SVG";
-        render(&item, 120, 120);
+        const QImage upper = render(&item, 120, 120);
+        const QColor centre = QColor(upper.pixel(50, 50));
+        QVERIFY2(centre == QColor(0, 255, 0) || centre == QColor(Qt::white), qPrintable(centre.name()));
+        QCOMPARE(QColor(upper.pixel(5, 5)), centre);
+        QCOMPARE(QColor(upper.pixel(95, 45)), centre);
     }
 
     void svgCoversTheItemsExactSize()
@@ -399,43 +400,16 @@ private Q_SLOTS:
         QCOMPARE(CPictureCache::decodeCount(), before + 1);
 
         writeBytes(path, encoded(Qt::red, "PNG", QSize(9, 9)));
-        QFile(path).setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
+        QFile touched(path);
+        QVERIFY(touched.open(QIODevice::ReadWrite));
+        QVERIFY(touched.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+        touched.close();
         const QImage out = render(&item, 120, 120);
         QCOMPARE(CPictureCache::decodeCount(), before + 2);
         QCOMPARE(QColor(out.pixel(50, 50)), QColor(Qt::red));
     }
 
-    void saveWritesOneBoundRow()
-    {
-        QTemporaryDir dir;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "pixmapSave");
-            db.setDatabaseName(dir.filePath("project.db"));
-            QVERIFY(db.open());
-            QSqlQuery query(db);
-            QVERIFY(query.exec("CREATE TABLE CArrangePixmap (AP_PixmapID INTEGER PRIMARY KEY, AP_X DOUBLE, "
-                               "AP_Y DOUBLE, AP_Width DOUBLE, AP_Height DOUBLE, AP_LoadPicture VCHAR, "
-                               "AP_SCENEID INTEGER)"));
-            CArrangeScene scene;
-            CArrangePixmap* item = scene.addPixmap(QPointF(100, 100));
-            item->m_strPicturePath = g_strImageDir + "it's \"quoted\"; DROP TABLE x.png";
-            item->save(&query);
-            item->save(&query);
-            item->save(nullptr);
-            QVERIFY(query.exec("SELECT AP_PixmapID, AP_X, AP_Y, AP_Width, AP_Height, AP_LoadPicture, AP_SCENEID "
-                               "FROM CArrangePixmap"));
-            QVERIFY(query.next());
-            QCOMPARE(query.value(0).toInt(), item->m_nItemId);
-            QCOMPARE(query.value(1).toDouble(), 50.0);
-            QCOMPARE(query.value(2).toDouble(), 50.0);
-            QCOMPARE(query.value(3).toDouble(), 100.0);
-            QCOMPARE(query.value(4).toDouble(), 100.0);
-            QCOMPARE(query.value(5).toString(), item->m_strPicturePath);
-            QCOMPARE(query.value(6).toInt(), scene.m_nSceneId);
-            QVERIFY(!query.next());
-        }
-        QSqlDatabase::removeDatabase("pixmapSave");
-    }
+    // Its row (a path with quotes bound as a value, a second save replacing the row): tst_itemrows.
 };
 
 QTEST_MAIN(TestPictureItems)

@@ -1,3 +1,5 @@
+#include "support/ItemTestHelpers.h"
+
 #include "app/CUserMgr.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
@@ -31,12 +33,18 @@ CArrangeSeat* seatWithId(CArrangeScene& scene, int id)
 class ProbeItem : public CArrangeItem
 {
 public:
+    explicit ProbeItem(int* freed)
+        : m_freed(freed)
+    {
+    }
+    ~ProbeItem() override { ++*m_freed; }
     CArrangeItem* clone() override
     {
-        auto* copy = new ProbeItem;
+        auto* copy = new ProbeItem(m_freed);
         copyTo(copy);
         return copy;
     }
+    int* m_freed;
 };
 }
 
@@ -48,19 +56,13 @@ private Q_SLOTS:
 
     void itemDefaults()
     {
+        // Kind, size, properties and flags: tst_itemdefaults.
         CArrangeItem item;
-        QCOMPARE(item.width(), 0.0);
-        QCOMPARE(item.height(), 0.0);
-        QCOMPARE(item.m_nType, 0);
         QVERIFY(item.flags() & QGraphicsItem::ItemIsMovable);
         QVERIFY(item.flags() & QGraphicsItem::ItemIsSelectable);
         QVERIFY(item.acceptHoverEvents());
-        for (int i = 0; i < PROP_COUNT; ++i)
-            QCOMPARE(item.propertyMask()[i], i == PROP_SIZE || i == PROP_POSITION);
         QVERIFY(!item.clone());
         QVERIFY(!item.duplicate());
-        QVERIFY(!item.isLiveItem());
-        QVERIFY(item.isResizable());
     }
 
     void resizeHandle_data()
@@ -144,9 +146,21 @@ private Q_SLOTS:
         CArrangeView view;
         seatWithId(*view.arrangeScene(), 3999);
         QCOMPARE(view.arrangeScene()->seatById(id), nullptr);
-        QVERIFY(view.arrangeScene()->seatById(3999));
+        CArrangeSeat* last = view.arrangeScene()->seatById(3999);
+        QVERIFY(last);
+        // Ids outside the table reach no seat: not even the last one's
+        // tool tip or paint is touched.
+        last->setToolTip(QStringLiteral("kept"));
+        QSignalSpy changed(view.arrangeScene(), &QGraphicsScene::changed);
+        QCoreApplication::processEvents();
+        changed.clear();
         view.arrangeScene()->updateSeat(id);
         view.arrangeScene()->updateSeatToolTip(id);
+        QCOMPARE(last->toolTip(), QStringLiteral("kept"));
+        for (const QRectF& r : KelTest::changesUpToFence(view.arrangeScene(), changed))
+            QVERIFY(!r.intersects(last->sceneBoundingRect()));
+        view.arrangeScene()->updateSeatToolTip(3999);
+        QVERIFY(last->toolTip() != QStringLiteral("kept"));
     }
 
     void addSeatIsCentred()
@@ -210,19 +224,25 @@ private Q_SLOTS:
     {
         MainWindow window;
         g_pMainWindow = &window;
+        const auto restore = qScopeGuard([] { g_pMainWindow = nullptr; });
         CArrangeView* target = window.sceneTabWidget()->addScene("Layout");
         QCOMPARE(currentView(), target);
-        CArrangeSeat* old = target->arrangeScene()->addSeat(QPointF(10, 10));
+        int freed = 0;
+        auto* old = new ProbeItem(&freed);
+        target->arrangeScene()->addItem(old);
         new CAction_Move({{old, QPointF(0, 0)}}, {{old, QPointF(5, 5)}});
         QCOMPARE(target->arrangeScene()->m_history.count(), 1);
 
         CArrangeView source;
-        source.arrangeScene()->addSeat(QPointF(50, 50));
+        CArrangeSeat* seat = source.arrangeScene()->addSeat(QPointF(50, 50));
         target->arrangeScene()->copyFrom(source.arrangeScene());
+        // The old item is gone, and with it every step that pointed at it.
+        QCOMPARE(freed, 1);
         QCOMPARE(target->arrangeScene()->m_history.count(), 0);
         target->arrangeScene()->m_history.undo();
         target->arrangeScene()->m_history.redo();
-        g_pMainWindow = nullptr;
+        QCOMPARE(target->arrangeScene()->items().size(), 1);
+        QCOMPARE(static_cast<CArrangeItem*>(target->arrangeScene()->items().first())->pos(), seat->pos());
     }
 
     void copyFromCopiesLook()
@@ -252,9 +272,12 @@ private Q_SLOTS:
         CArrangeSeat* seat = view.arrangeScene()->addSeat(QPointF(50, 50));
         view.arrangeScene()->displayAllSeatsVote();
         QCOMPARE(seat->m_nDisplayMode, int(SEAT_DISPLAY_VOTE));
-        // No scene is current, so nothing is recorded (and nothing leaks).
+        // No scene is current, so nothing is recorded. The step nobody took
+        // is freed on the next event loop pass (shown in tst_actionhistory);
+        // the change itself stays.
         QCOMPARE(view.arrangeScene()->m_history.count(), 0);
         QCoreApplication::processEvents();
+        QCOMPARE(seat->m_nDisplayMode, int(SEAT_DISPLAY_VOTE));
     }
 
     // Rows of the download database: a bound member wins over the unit texts;

@@ -80,20 +80,13 @@ private Q_SLOTS:
 
     void newSeat()
     {
+        // Kind, size and properties: tst_itemdefaults.
         CArrangeSeat seat;
-        QCOMPARE(seat.width(), 50.0);
-        QCOMPARE(seat.height(), 50.0);
         QCOMPARE(seat.m_nSeatId, 0);
         QCOMPARE(seat.m_nDisplayMode, 1);
-        QCOMPARE(seat.m_nType, 1);
         QVERIFY(!seat.m_bMicOverlay);
         QVERIFY(!seat.m_bTeaOverlay);
         QVERIFY(seat.toolTip().isEmpty());
-        QList<int> mask;
-        for (int i = 0; i < PROP_COUNT; ++i)
-            if (seat.propertyMask()[i])
-                mask.append(i);
-        QCOMPARE(mask, QList<int>({0, 4, 6, 10, 14, 15, 21, 31, 35, 37, 38, 39, 41, 42, 43, 44}));
 
         // In scene layout the enable table answers false for id 0.
         const Choice c = CArrangeSeat::choose(seat.currentState());
@@ -309,6 +302,14 @@ private Q_SLOTS:
         QVERIFY(!tip.contains(QStringLiteral("<b>")));
         QVERIFY(tip.contains(QStringLiteral("<img src='") + g_strPhotoDir + QStringLiteral("li.jpg' width=80 height=110>")));
         QVERIFY(tip.contains(QStringLiteral("姓名：<font color=blue>")));
+
+        // The photo's file name is text inside a quoted attribute too.
+        member.m_strPhotoName = QStringLiteral("it's <b>&\".jpg");
+        seat.updateToolTip();
+        QVERIFY2(seat.toolTip().contains(QStringLiteral("<img src='") + g_strPhotoDir
+                                         + QStringLiteral("it&#39;s &lt;b&gt;&amp;&quot;.jpg' width=80")),
+                 qPrintable(seat.toolTip()));
+        QVERIFY(!seat.toolTip().contains(QStringLiteral("<b>")));
     }
 
     void toolTipWithoutMember_data()
@@ -345,6 +346,12 @@ private Q_SLOTS:
         QTest::newRow("parent") << "../../etc/passwd" << false;
         QTest::newRow("backslash") << "..\\x.png" << false;
         QTest::newRow("dotdot") << ".." << false;
+        QTest::newRow("dot") << "." << false;
+        QTest::newRow("folder and file") << "sub/a.png" << false;
+        QTest::newRow("folder and file, backslash") << "sub\\a.png" << false;
+        QTest::newRow("absolute") << "/etc/passwd" << false;
+        QTest::newRow("dots inside a name") << "a..b.png" << true;
+        QTest::newRow("hidden file") << ".a.png" << true;
     }
     void photoPathStaysInThePhotoFolder()
     {
@@ -428,49 +435,7 @@ private Q_SLOTS:
         QCOMPARE(qAlpha(image.pixel(40, 20)), 255);
     }
 
-    void saveWritesOneBoundRow()
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("seatSave"));
-        db.setDatabaseName(m_dir.filePath(QStringLiteral("seat.db")));
-        QVERIFY(db.open());
-        {
-            QSqlQuery q(db);
-            QVERIFY(q.exec(QStringLiteral(
-                "CREATE TABLE CArrangeSeat (DAS_ItemID INTEGER PRIMARY KEY, DAS_SeatID INTEGER, DAS_X REAL, "
-                "DAS_Y REAL, DAS_Width REAL, DAS_Height REAL, DAS_DisplayModel INTEGER, DAS_SCENEID INTEGER)")));
-            QVERIFY(q.exec(QStringLiteral("CREATE TABLE CArrangeHost (HOST_ID INTEGER PRIMARY KEY, HOST_X REAL, "
-                                          "HOST_Y REAL, HOST_Width REAL, HOST_Height REAL, HOST_SCENEID INTEGER)")));
-            CArrangeView view;
-            CArrangeSeat* seat = view.arrangeScene()->addSeat(QPointF(100, 200));
-            view.arrangeScene()->setSeatId(15, seat);
-            seat->m_nDisplayMode = SEAT_DISPLAY_VOTE;
-            seat->save(&q);
-            seat->save(&q); // a second save replaces the row
-            CArrangeHostItem* host = view.arrangeScene()->addHostItem(QPointF(300, 300));
-            host->save(&q);
-
-            QVERIFY(q.exec(QStringLiteral("SELECT DAS_ItemID, DAS_SeatID, DAS_X, DAS_Y, DAS_Width, DAS_Height, "
-                                          "DAS_DisplayModel, DAS_SCENEID FROM CArrangeSeat")));
-            QVERIFY(q.next());
-            QCOMPARE(q.value(0).toInt(), seat->m_nItemId);
-            QCOMPARE(q.value(1).toInt(), 15);
-            QCOMPARE(q.value(2).toDouble(), 75.0);
-            QCOMPARE(q.value(3).toDouble(), 175.0);
-            QCOMPARE(q.value(4).toDouble(), 50.0);
-            QCOMPARE(q.value(6).toInt(), int(SEAT_DISPLAY_VOTE));
-            QCOMPARE(q.value(7).toInt(), view.arrangeScene()->m_nSceneId);
-            QVERIFY(!q.next());
-            QVERIFY(q.exec(QStringLiteral("SELECT HOST_ID, HOST_X, HOST_Y, HOST_Width, HOST_SCENEID FROM CArrangeHost")));
-            QVERIFY(q.next());
-            QCOMPARE(q.value(0).toInt(), host->m_nItemId);
-            QCOMPARE(q.value(1).toDouble(), 275.0);
-            QCOMPARE(q.value(3).toDouble(), 50.0);
-            QCOMPARE(q.value(4).toInt(), view.arrangeScene()->m_nSceneId);
-        }
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("seatSave"));
-    }
+    // The rows of seats and host items: tst_itemrows.
 
     void hostItem()
     {

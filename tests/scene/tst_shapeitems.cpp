@@ -11,6 +11,7 @@
 #include "support/KelTestSupport.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -35,30 +36,25 @@ private Q_SLOTS:
 
     void basesCarryTheirDefaultsAndMasks()
     {
+        // Kinds and properties: tst_itemdefaults.
         CArrangeColor color;
-        QCOMPARE(color.m_nType, int(ITEM_COLOR));
         QCOMPARE(color.m_fillColor, QColor(255, 0, 0, 255));
         QCOMPARE(color.m_nFillOpacity, 255);
-        QCOMPARE(KelTest::maskEntries(&color), (QList<int>{0, 1, 4}));
         QVERIFY(!color.clone());
 
         CArrangeFont font;
-        QCOMPARE(font.m_nType, int(ITEM_FONT));
         QCOMPARE(font.m_font.family(), QStringLiteral("宋体"));
         QCOMPARE(font.m_font.pointSizeF(), 30.0);
         QCOMPARE(font.m_font.styleHint(), QFont::System);
         QCOMPARE(font.m_font.styleStrategy(), QFont::PreferAntialias);
         QCOMPARE(font.m_font.weight(), QFont::Normal);
-        QCOMPARE(KelTest::maskEntries(&font), (QList<int>{0, 1, 2, 4}));
         QVERIFY(!font.clone());
 
         CArrangeShape shape;
-        QCOMPARE(shape.m_nType, int(ITEM_SHAPE));
         QCOMPARE(shape.borderColor(), QColor(Qt::green));
         QCOMPARE(shape.borderStyle(), int(Qt::SolidLine));
         QCOMPARE(shape.borderSize(), 2);
         QCOMPARE(shape.borderOpacity(), 255);
-        QCOMPARE(KelTest::maskEntries(&shape), (QList<int>{0, 1, 3, 4}));
         QVERIFY(!shape.clone());
         // Each construction takes the next item id.
         QCOMPARE(font.m_nItemId, color.m_nItemId + 1);
@@ -74,16 +70,10 @@ private Q_SLOTS:
     void shapesDefaults()
     {
         QFETCH(QString, kind);
+        // Kind, size, stacking, properties and flags: tst_itemdefaults.
         QScopedPointer<CArrangeShape> item(makeShape(kind));
-        QCOMPARE(item->m_nType, int(ITEM_SHAPE));
-        QCOMPARE(item->zValue(), -1.0);
-        QCOMPARE(item->width(), 100.0);
-        QCOMPARE(item->height(), 100.0);
         QCOMPARE(item->m_fillColor, QColor(255, 0, 0, 255));
         QCOMPARE(item->borderColor(), QColor(Qt::green));
-        QCOMPARE(KelTest::maskEntries(item.data()), (QList<int>{0, 1, 3, 4}));
-        QVERIFY(item->isResizable());
-        QVERIFY(!item->isLiveItem());
     }
 
     void copyCarriesShapeFieldsOnly_data() { shapesDefaults_data(); }
@@ -185,6 +175,42 @@ private Q_SLOTS:
             QVERIFY(img.pixelColor(x, 60) != QColor(Qt::green));
     }
 
+    // Stored projects may hold any numbers: the outline is drawn with the
+    // opacity held to 0..255 and an unknown pen style drawn solid.
+    void borderValuesAreClampedWhenDrawn_data()
+    {
+        QTest::addColumn<int>("opacity");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("alpha");
+        QTest::addColumn<int>("penStyle");
+        QTest::newRow("in range") << 128 << int(Qt::DashLine) << 128 << int(Qt::DashLine);
+        QTest::newRow("opacity above 255") << 300 << int(Qt::SolidLine) << 255 << int(Qt::SolidLine);
+        QTest::newRow("opacity below 0") << -5 << int(Qt::DotLine) << 0 << int(Qt::DotLine);
+        QTest::newRow("no pen kept") << 255 << int(Qt::NoPen) << 255 << int(Qt::NoPen);
+        QTest::newRow("last style kept") << 255 << int(Qt::CustomDashLine) << 255 << int(Qt::CustomDashLine);
+        QTest::newRow("style beyond the last") << 255 << int(Qt::CustomDashLine) + 1 << 255 << int(Qt::SolidLine);
+        QTest::newRow("negative style") << 255 << -1 << 255 << int(Qt::SolidLine);
+    }
+
+    void borderValuesAreClampedWhenDrawn()
+    {
+        QFETCH(int, opacity);
+        QFETCH(int, style);
+        QFETCH(int, alpha);
+        QFETCH(int, penStyle);
+        CArrangeRect rect;
+        rect.m_nBorderOpacity = opacity;
+        rect.m_nBorderStyle = style;
+        const QPen pen = rect.borderPen();
+        QVERIFY(pen.color().isValid());
+        QCOMPARE(pen.color().alpha(), alpha);
+        QCOMPARE(pen.color().rgb() & 0xFFFFFFu, QColor(Qt::green).rgb() & 0xFFFFFFu);
+        QCOMPARE(int(pen.style()), penStyle);
+        // A solid, fully opaque outline paints pure green on its line x = 2.
+        if (alpha == 255 && penStyle == int(Qt::SolidLine))
+            QCOMPARE(KelTest::paintItem(&rect).pixelColor(12, 60), QColor(Qt::green));
+    }
+
     void selectionMarksDependOnTheWorkMode()
     {
         CArrangeRect rect;
@@ -201,7 +227,8 @@ private Q_SLOTS:
         QCOMPARE(img.pixelColor(10 + 99, 10 + 99), QColor(255, 0, 0));
     }
 
-    void saveWritesOneRowOrReportsTheFailure()
+    // Its rows: tst_itemrows. Here: a save into a file without the table.
+    void saveWithoutTheTableReportsAndCarriesOn()
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("shapes"));
         db.setDatabaseName(m_dir.filePath(QStringLiteral("shapes.db")));
@@ -216,21 +243,10 @@ private Q_SLOTS:
             QTest::ignoreMessage(QtDebugMsg, "save rect error");
             rect->save(&query);
             rect->save(nullptr);
-
-            QVERIFY(query.exec(QStringLiteral(
-                "CREATE TABLE CArrangeRect (DAR_RectID INTEGER PRIMARY KEY, DAR_X, DAR_Y, DAR_Width, DAR_Height, "
-                "DAR_BorderColor, DAR_BorderStyle, DAR_BorderOpacity, DAR_BorderSize, DAR_FillColor, "
-                "DAR_FillOpacity, DAR_SCENEID)")));
-            rect->save(&query);
-            rect->save(&query); // replaces its own row
-            QVERIFY(query.exec(QStringLiteral("SELECT * FROM CArrangeRect")));
-            QVERIFY(query.next());
-            QCOMPARE(query.value(0).toInt(), rect->m_nItemId);
-            QCOMPARE(query.value(1).toDouble(), 50.0);
-            QCOMPARE(query.value(5).toUInt(), 0xFF00FF00u);
-            QCOMPARE(query.value(9).toUInt(), 0xFF010203u); // the colour's alpha is not kept
-            QCOMPARE(query.value(11).toInt(), scene.m_nSceneId);
-            QVERIFY(!query.next());
+            QVERIFY(query.lastError().isValid());
+            // The item is unharmed and the next statement runs.
+            QCOMPARE(rect->m_fillColor, QColor(1, 2, 3, 40));
+            QVERIFY(query.exec(QStringLiteral("SELECT 1")));
         }
         db.close();
         db = QSqlDatabase();

@@ -6,6 +6,7 @@
 #include "scene/CArrangeStaticText.h"
 #include "support/ItemTestHelpers.h"
 #include "support/KelTestSupport.h"
+#include "support/TestHelpers.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -24,18 +25,12 @@ class TestTextItems : public QObject
     QTemporaryDir m_dir;
     QSqlDatabase m_db;
 
+    // The program's own tables, emptied.
     void createTables(QSqlQuery& query)
     {
         QVERIFY(query.exec(QStringLiteral("DROP TABLE IF EXISTS CArrangeStaticText")));
         QVERIFY(query.exec(QStringLiteral("DROP TABLE IF EXISTS CArrangeDynamicText")));
-        QVERIFY(query.exec(QStringLiteral(
-            "CREATE TABLE CArrangeStaticText (AST_StaticID INTEGER PRIMARY KEY, AST_X, AST_Y, AST_Width, "
-            "AST_Height, AST_FillColor, AST_FillOpacity, AST_Text, AST_FontFamily, AST_FontSize, AST_Bold, "
-            "AST_Italic, AST_Underline, AST_SCENEID)")));
-        QVERIFY(query.exec(QStringLiteral(
-            "CREATE TABLE CArrangeDynamicText (ADT_DynamicID INTEGER PRIMARY KEY, ADT_X, ADT_Y, ADT_Width, "
-            "ADT_Height, ADT_FillColor, ADT_FillOpacity, ADT_DynamicType, ADT_Text, ADT_DynamicText, "
-            "ADT_FontFamily, ADT_FontSize, ADT_Bold, ADT_Italic, ADT_Underline, ADT_SCENEID)")));
+        KelTest::createProjectTables(m_db, {QStringLiteral("CArrangeStaticText"), QStringLiteral("CArrangeDynamicText")});
     }
 
 private Q_SLOTS:
@@ -59,21 +54,35 @@ private Q_SLOTS:
         QSqlDatabase::removeDatabase(QStringLiteral("texts"));
     }
 
+    // A monospaced font whose figures are known: each character advances
+    // 1233/2048 em and a line is 2384/2048 em high, so at 20 pixels 12.04
+    // and 23.3 pixels. Sizes may round to whole pixels, hence the tolerance.
+    static QFont monoFont()
+    {
+        QFont f(QStringLiteral("DejaVu Sans Mono"));
+        f.setPixelSize(20);
+        return f;
+    }
+    static bool near(double value, double expected, double slack)
+    {
+        return value >= expected - slack && value <= expected + slack;
+    }
+
     void newStaticText()
     {
         CArrangeStaticText text;
         QCOMPARE(text.m_strText, QStringLiteral("StaticText"));
         QCOMPARE(text.m_fillColor, QColor(255, 0, 0, 255));
         QCOMPARE(text.m_font.family(), QStringLiteral("宋体"));
-        QCOMPARE(text.m_nType, int(ITEM_FONT));
-        const QFontMetrics fm(text.m_font);
-        QCOMPARE(text.width(), double(fm.horizontalAdvance(QStringLiteral("StaticText"))));
-        QCOMPARE(text.height(), double(fm.height()));
-        QVERIFY(text.width() > 0);
-        QCOMPARE(KelTest::maskEntries(&text), (QList<int>{4, 46}));
-        QVERIFY(!text.isResizable());
+        QVERIFY(text.width() > 0 && text.height() > 0);
+        // In a font of known metrics the size is plain arithmetic: ten
+        // characters, one line.
+        text.m_font = monoFont();
+        KelTest::paintItem(&text);
+        QVERIFY2(near(text.width(), 10 * 12.04, 1), qPrintable(QString::number(text.width())));
+        QVERIFY2(near(text.height(), 23.3, 1), qPrintable(QString::number(text.height())));
+        // Kind, properties and flags: tst_itemdefaults.
         QVERIFY(!text.isOnResizeHandle(QPointF(text.width() - 2, text.height() - 2)));
-        QVERIFY(!text.isLiveItem());
     }
 
     void sizeFollowsTheText_data()
@@ -125,33 +134,9 @@ private Q_SLOTS:
         QCOMPARE(copy->m_nFillOpacity, 90);
         QCOMPARE(copy->pos(), text->pos());
 
-        QSqlQuery query(m_db);
-        createTables(query);
-        text->save(&query);
         scene.addItem(copy);
         cloned.release();
-        copy->m_font.setBold(false);
-        copy->m_font.setPixelSize(20);
-        copy->save(&query);
-        QVERIFY(query.exec(QStringLiteral(
-            "SELECT AST_StaticID, AST_FillColor, AST_FillOpacity, AST_Text, AST_FontFamily, AST_FontSize, "
-            "AST_Bold, AST_Italic, AST_Underline, AST_SCENEID FROM CArrangeStaticText ORDER BY AST_StaticID")));
-        QVERIFY(query.next());
-        QCOMPARE(query.value(0).toInt(), text->m_nItemId);
-        QCOMPARE(query.value(1).toUInt(), 0xFF0000FFu);
-        QCOMPARE(query.value(2).toInt(), 90);
-        QCOMPARE(query.value(3).toString(), QStringLiteral("主席台\nChair"));
-        QCOMPARE(query.value(4).toString(), QStringLiteral("宋体"));
-        QCOMPARE(query.value(5).toInt(), 30);
-        QCOMPARE(query.value(6).toInt(), 1);
-        QCOMPARE(query.value(7).toInt(), 1);
-        QCOMPARE(query.value(8).toInt(), 0);
-        QCOMPARE(query.value(9).toInt(), scene.m_nSceneId);
-        QVERIFY(query.next());
-        QCOMPARE(query.value(0).toInt(), copy->m_nItemId);
-        QCOMPARE(query.value(5).toInt(), -1); // sized in pixels
-        QCOMPARE(query.value(6).toInt(), 0);  // a normal weight never saves as bold
-        QVERIFY(!query.next());
+        // Their rows (a size in pixels as -1, a normal weight never bold): tst_itemrows.
     }
 
     void newDynamicText()
@@ -160,13 +145,14 @@ private Q_SLOTS:
         QCOMPARE(text.m_strText, QStringLiteral("DynamicText"));
         QCOMPARE(text.m_strDynamicText, QStringLiteral("0"));
         QCOMPARE(text.m_nDynamicType, 0);
-        QCOMPARE(text.m_nType, int(ITEM_DYNAMICTEXT));
-        QCOMPARE(KelTest::maskEntries(&text), (QList<int>{4, 16}));
-        QVERIFY(text.isLiveItem());
-        QVERIFY(!text.isResizable());
-        const QFontMetrics fm(text.m_font);
-        QCOMPARE(text.width(), double(fm.horizontalAdvance(QStringLiteral("DynamicText"))));
-        QCOMPARE(text.height(), double(fm.height()));
+        // Kind, properties and flags: tst_itemdefaults.
+        // "DynamicText: 0" in the known font: fourteen characters (less the
+        // blank after the last one's ink), one line.
+        text.m_font = monoFont();
+        KelTest::paintItem(&text);
+        QCOMPARE(text.composeLine(), QStringLiteral("DynamicText: 0"));
+        QVERIFY2(near(text.width(), 14 * 12.04 - 1, 1.5), qPrintable(QString::number(text.width())));
+        QVERIFY2(near(text.height(), 23.3, 1), qPrintable(QString::number(text.height())));
     }
 
     void figureShownByModeAndScene_data()
@@ -196,6 +182,7 @@ private Q_SLOTS:
         text->m_strText = QStringLiteral("Signed");
         text->m_nDynamicType = type;
         text->m_strDynamicText = QStringLiteral("17");
+        text->m_font = monoFont();
         g_pSignOpt->signedCount = 12;
         g_pResultScene = onResultScene ? &scene : &other;
         g_pUserMgr->m_nCurrentMode = UserMode(mode);
@@ -203,10 +190,10 @@ private Q_SLOTS:
         KelTest::paintItem(text);
         QCOMPARE(text->m_strDynamicText, storedAfter);
         QCOMPARE(text->composeLine(), line);
-        // The item's size follows the line it shows.
-        const QRect r = QFontMetrics(text->m_font).boundingRect(line);
-        QCOMPARE(text->width(), double(r.width()));
-        QCOMPARE(text->height(), double(r.height()));
+        // The item's size follows the line it shows: characters of the known
+        // font (less the blank after the last one's ink), one line.
+        QVERIFY2(near(text->width(), line.size() * 12.04 - 1, 1.5), qPrintable(QString::number(text->width())));
+        QVERIFY2(near(text->height(), 23.3, 1), qPrintable(QString::number(text->height())));
     }
 
     void liveFigureIsSaved()
@@ -271,13 +258,20 @@ private Q_SLOTS:
     void paintsOffscreenInEveryMode()
     {
         CArrangeScene scene;
-        scene.addStaticText(QPointF(100, 100))->m_strText = QStringLiteral("第一行\n\nline three");
-        scene.addDynamicText(QPointF(100, 300))->setSelected(true);
+        CArrangeStaticText* fixed = scene.addStaticText(QPointF(100, 100));
+        fixed->m_strText = QStringLiteral("第一行\n\nline three");
+        CArrangeDynamicText* live = scene.addDynamicText(QPointF(100, 300));
+        live->setSelected(true);
         g_pResultScene = &scene;
         for (UserMode mode : {USER_PROJECT, USER_EDIT, USER_CONSUMER}) {
             g_pUserMgr->m_nCurrentMode = mode;
             const QImage image = KelTest::renderScene(&scene, 1.5);
-            QVERIFY(!image.isNull());
+            // Both texts leave ink in their own places, and none between them.
+            QVERIFY(KelTest::inkInSceneRect(&scene, image, 1.5, fixed->sceneBoundingRect()) > 20);
+            QVERIFY(KelTest::inkInSceneRect(&scene, image, 1.5, live->sceneBoundingRect()) > 20);
+            const QRectF gap(0, fixed->sceneBoundingRect().bottom() + 2, 5000,
+                             live->sceneBoundingRect().top() - fixed->sceneBoundingRect().bottom() - 4);
+            QCOMPARE(KelTest::inkInSceneRect(&scene, image, 1.5, gap), 0);
         }
     }
 };

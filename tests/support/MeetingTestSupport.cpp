@@ -1,4 +1,5 @@
 #include "MeetingTestSupport.h"
+#include "TestHelpers.h"
 
 #include "app/Globals.h"
 #include "host/CHost.h"
@@ -26,24 +27,9 @@ QSqlDatabase openDatabase(const QString& path, const QString& connection)
 
 void createMeetingTables(QSqlDatabase& db)
 {
-    QSqlQuery q(db);
-    q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS CSignResult (CSR_Time VCHAR, CSR_Title VCHAR, "
-                          "CSR_AllSign INTEGER, CSR_Signed INTEGER)"));
-    q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS CSignDetail (CSD_Time VCHAR, CSD_Name VCHAR, "
-                          "CSD_SignState INTEGER)"));
-    q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS CVoteResult (CVR_Time VCHAR, CVR_Title VCHAR, "
-                          "CVR_VoteMode INTEGER, CVR_SceretVote INTEGER, CVR_AllVote INTEGER, CVR_Voted INTEGER, "
-                          "CVR_MapKey1 VCHAR, CVR_Key1 INTEGER, CVR_MapKey2 VCHAR, CVR_Key2 INTEGER, "
-                          "CVR_MapKey3 VCHAR, CVR_Key3 INTEGER, CVR_MapKey4 VCHAR, CVR_Key4 INTEGER, "
-                          "CVR_MapKey5 VCHAR, CVR_Key5 INTEGER)"));
-    q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS CVoteDetail (CVD_Time VCHAR, CVD_VoteName VCHAR, "
-                          "CVD_VoteKey INTEGER)"));
-    q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS CArrangeSign (SIGN_ID INTEGER PRIMARY KEY, SIGN_X INTEGER, "
-                          "SIGN_Y INTEGER, SIGN_TYPE INTEGER, SIGN_NUM INTEGER, SIGN_JUMPVIEW VCHAR, "
-                          "SIGN_SCENEID INTEGER, SIGN_Width DOUBLE, SIGN_Height DOUBLE)"));
-    q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS CArrangeVote (VOTE_ID INTEGER PRIMARY KEY, VOTE_X INTEGER, "
-                          "VOTE_Y INTEGER, VOTE_TYPE INTEGER, VOTE_NUM INTEGER, VOTE_JUMPVIEW VCHAR, "
-                          "VOTE_ITEMTYPE INTEGER, VOTE_SCENEID INTEGER, VOTE_Width DOUBLE, VOTE_Height DOUBLE)"));
+    KelTest::createProjectTables(db, {QStringLiteral("CSignResult"), QStringLiteral("CSignDetail"),
+                                      QStringLiteral("CVoteResult"), QStringLiteral("CVoteDetail"),
+                                      QStringLiteral("CArrangeSign"), QStringLiteral("CArrangeVote")});
 }
 
 void clearMembers()

@@ -158,6 +158,22 @@ private Q_SLOTS:
         QCOMPARE(view()->transform().m11(), 2.0);
     }
 
+    // A drawing whose extent overflows a double (an item stored at an
+    // absurd place) gives a scale of 0: the view keeps its zoom.
+    void fitOfAnOverflowingExtentIsIgnored()
+    {
+        addBox({-1e308, 500, 10, 10});
+        addBox({1e308, 500, 10, 10});
+        addBox({500, -1e308, 10, 10});
+        addBox({500, 1e308, 10, 10});
+        central()->sl_EqualWidth();
+        central()->sl_EqualHeight();
+        central()->sl_Zooming();
+        QCOMPARE(view()->m_nZoom, 150);
+        QCOMPARE(view()->transform().m11(), 1.0);
+        QVERIFY(undoTexts().isEmpty());
+    }
+
     void restoreGoesTo100PercentWithoutStep()
     {
         addBox({100, 100, 200, 100});

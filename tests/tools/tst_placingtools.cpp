@@ -302,29 +302,7 @@ private Q_SLOTS:
         QCOMPARE(view()->dragMode(), QGraphicsView::RubberBandDrag);
     }
 
-    void escapeAlternatesHandAndModeSelection_data()
-    {
-        QTest::addColumn<int>("mode");
-        QTest::addColumn<int>("selectTool");
-        QTest::newRow("scene layout") << int(USER_PROJECT) << int(TOOL_SELECT);
-        QTest::newRow("meeting edit") << int(USER_EDIT) << int(TOOL_EDITSELECT);
-        QTest::newRow("meeting control") << int(USER_CONSUMER) << int(TOOL_CONSELECT);
-    }
-
-    void escapeAlternatesHandAndModeSelection()
-    {
-        QFETCH(int, mode);
-        QFETCH(int, selectTool);
-        g_pUserMgr->m_nCurrentMode = UserMode(mode);
-        QSignalSpy spy(g_pToolMgr, &CToolMgr::si_setTool);
-        keyClick(view(), Qt::Key_Escape);
-        QCOMPARE(g_pToolMgr->currentIndex(), int(TOOL_HAND));
-        keyClick(view(), Qt::Key_Escape);
-        QCOMPARE(g_pToolMgr->currentIndex(), selectTool);
-        keyClick(view(), Qt::Key_Escape);
-        QCOMPARE(g_pToolMgr->currentIndex(), int(TOOL_HAND));
-        QCOMPARE(spy.count(), 3);
-    }
+    // Escape alternating the hand and the mode's selection: tst_arrangeview.
 
     void selectingTheCurrentToolSignalsAgain()
     {

@@ -161,6 +161,33 @@ private Q_SLOTS:
         QVERIFY(undoTexts().isEmpty());
     }
 
+    void dragStartsOnlyPastTheDragDistance_data()
+    {
+        // Pixels beyond the platform's drag distance (Manhattan length).
+        QTest::addColumn<int>("beyond");
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("one pixel") << 1 - QApplication::startDragDistance() << false;
+        QTest::newRow("exactly the distance") << 0 << false;
+        QTest::newRow("one pixel more") << 1 << true;
+    }
+
+    void dragStartsOnlyPastTheDragDistance()
+    {
+        QFETCH(int, beyond);
+        QFETCH(bool, moves);
+        QCOMPARE(view()->transform().m11(), 1.0);
+        const int d = QApplication::startDragDistance() + beyond;
+        CArrangeSeat* seat = scene()->addSeat({400, 400});
+        const QPointF start = seat->pos();
+        // Split over both axes, so the Manhattan length is what counts.
+        const QPointF delta(d / 2, d - d / 2);
+        mousePress(view(), centre(seat), Qt::LeftButton, Qt::LeftButton);
+        mouseMove(view(), centre(seat) + delta, Qt::LeftButton);
+        mouseRelease(view(), centre(seat) + delta, Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(seat->pos(), moves ? start + delta : start);
+        QCOMPARE(undoTexts(), moves ? QStringList{"Move Item"} : QStringList());
+    }
+
     void rightDragOffersMoveCopyExit_data()
     {
         QTest::addColumn<QString>("entry");
@@ -322,6 +349,35 @@ private Q_SLOTS:
         QCOMPARE(QSize(int(item->width()), int(item->height())), expected);
     }
 
+    // The right button on the handle previews the new size, measured from
+    // where that button went down, but changes nothing: a release of the
+    // right button alone is the item's context menu, not a resize.
+    void rightDragOnTheHandleResizesNothing()
+    {
+        auto* item = new CArrangeItem;
+        item->setWidth(50);
+        item->setHeight(50);
+        scene()->addItem(item);
+        item->setPos(300, 200);
+        const QPointF handle = item->pos() + QPointF(48, 48);
+        mousePress(view(), handle, Qt::RightButton, Qt::RightButton);
+        mouseMove(view(), handle + QPointF(15, 5), Qt::RightButton);
+        mouseMove(view(), handle + QPointF(30, 10), Qt::RightButton);
+        QList<CArrangeCache*> caches;
+        for (QGraphicsItem* gi : scene()->items()) {
+            if (auto* c = dynamic_cast<CArrangeCache*>(gi))
+                caches.append(c);
+        }
+        QCOMPARE(caches.size(), 1);
+        QCOMPARE(QSizeF(caches[0]->width(), caches[0]->height()), QSizeF(80, 60));
+        mouseRelease(view(), handle + QPointF(30, 10), Qt::RightButton, Qt::NoButton);
+        QCOMPARE(QSizeF(item->width(), item->height()), QSizeF(50, 50));
+        QCOMPARE(item->pos(), QPointF(300, 200));
+        QVERIFY(undoTexts().isEmpty());
+        for (QGraphicsItem* gi : scene()->items())
+            QVERIFY(!dynamic_cast<CArrangeCache*>(gi));
+    }
+
     void resizedItemIsHitInItsNewArea()
     {
         CArrangeSeat* seat = scene()->addSeat({225, 225});
@@ -337,50 +393,7 @@ private Q_SLOTS:
         QVERIFY(!seat->isSelected());
     }
 
-    void deleteSeatsAndShapeIsOneStep()
-    {
-        CArrangeSeat* s7 = scene()->addSeat({100, 100});
-        CArrangeSeat* s9 = scene()->addSeat({200, 100});
-        scene()->setSeatId(7, s7);
-        scene()->setSeatId(9, s9);
-        CArrangeRect* shape = scene()->addRect({400, 300});
-        for (CArrangeItem* i : sceneItems())
-            i->setSelected(true);
-        g_pToolMgr->setCopiedItems({s7});
-
-        keyClick(view(), Qt::Key_Delete);
-        QVERIFY(sceneItems().isEmpty());
-        QVERIFY(!scene()->seatById(7));
-        QVERIFY(!scene()->seatById(9));
-        // A deleted seat holds no id while it is off the scene.
-        QCOMPARE(s7->m_nSeatId, 0);
-        QCOMPARE(s9->m_nSeatId, 0);
-        QVERIFY(g_pToolMgr->copiedItems().isEmpty());
-        QVERIFY(scene()->selectedItems().isEmpty());
-        QCOMPARE(undoTexts(), QStringList{"Delete CarrangeItem"});
-
-        scene()->m_history.undo();
-        QCOMPARE(sceneItems().size(), 3);
-        QCOMPARE(scene()->seatById(7), s7);
-        QCOMPARE(scene()->seatById(9), s9);
-        QCOMPARE(s7->m_nSeatId, 7);
-        QCOMPARE(shape->scene(), scene());
-
-        scene()->m_history.redo();
-        QVERIFY(sceneItems().isEmpty());
-        QVERIFY(!scene()->seatById(7));
-        QCOMPARE(s9->m_nSeatId, 0);
-    }
-
-    void deleteInMeetingControlDoesNothing()
-    {
-        g_pUserMgr->m_nCurrentMode = USER_CONSUMER;
-        CArrangeSeat* seat = scene()->addSeat({100, 100});
-        seat->setSelected(true);
-        keyClick(view(), Qt::Key_Delete);
-        QCOMPARE(seat->scene(), scene());
-        QVERIFY(undoTexts().isEmpty());
-    }
+    // Delete through the view (one step, seat ids, meeting control): tst_arrangeview.
 
     void editSelectionDragsLikeSceneLayout()
     {

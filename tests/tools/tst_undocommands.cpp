@@ -1,3 +1,4 @@
+#include "support/ItemTestHelpers.h"
 #include "support/ViewDriver.h"
 
 #include "app/Globals.h"
@@ -190,26 +191,40 @@ private Q_SLOTS:
         CArrangeColumn* column = scene()->addColumn({200, 200});
         new CAction_AddItem({column});
         QVERIFY(scene()->liveItems().contains(column));
+        const QRectF where = column->sceneBoundingRect();
         QPointer<CArrangeColumn> guard(column);
         history().undo();
         fillHistory(1);
         QVERIFY(!guard);
         QVERIFY(scene()->liveItems().isEmpty());
+        QSignalSpy changed(scene(), &QGraphicsScene::changed);
+        QCoreApplication::processEvents();
+        changed.clear();
         scene()->updateLiveItems();
+        for (const QRectF& r : KelTest::changesUpToFence(scene(), changed))
+            QVERIFY(!r.intersects(where));
     }
 
     void stepsSkipObjectsThatWereFreed()
     {
         CArrangeSeat* seat = placeSeat({100, 100});
-        new CAction_Size({{seat, QSize(50, 50)}}, {{seat, QSize(80, 80)}});
+        CArrangeSeat* kept = placeSeat({300, 100});
+        kept->setWidth(80);
+        kept->setHeight(80);
+        new CAction_Size({{seat, QSize(50, 50)}, {kept, QSize(50, 50)}}, {{seat, QSize(80, 80)}, {kept, QSize(80, 80)}});
         // Something outside the commands frees the item (a scene cleared for
         // an import, say).
         delete seat;
         history().undo();
+        // The freed item is passed over; the other one of the step is not.
+        QCOMPARE(QSizeF(kept->width(), kept->height()), QSizeF(50, 50));
         history().undo();
+        QCOMPARE(QSizeF(kept->width(), kept->height()), QSizeF(50, 50));
         history().redo();
+        QCOMPARE(QSizeF(kept->width(), kept->height()), QSizeF(50, 50));
         history().redo();
-        QCOMPARE(history().index(), 2);
+        QCOMPARE(QSizeF(kept->width(), kept->height()), QSizeF(80, 80));
+        QCOMPARE(history().index(), 3);
     }
 
     void viewStepsSkipClosedViews()
@@ -248,6 +263,49 @@ private Q_SLOTS:
         history().redo();
         QCOMPARE(scene()->backgroundBrush().color(), QColor(Qt::green));
         QCOMPARE(bar->tabText(bar->currentIndex()), QString("renamed"));
+    }
+
+    // A rename step whose tab bar was closed meanwhile passes it over and
+    // still renames the other tab of the step.
+    void renameSkipsTabBarsThatAreGone()
+    {
+        QTabBar* bar = m_win->window()->sceneTabWidget()->tabBar();
+        const QString oldName = bar->tabText(bar->currentIndex());
+        auto* gone = new QTabBar;
+        gone->addTab(QStringLiteral("old"));
+        bar->setTabText(bar->currentIndex(), "renamed");
+        gone->setTabText(0, QStringLiteral("new"));
+        new CAction_DlgReName({{gone, QString("old")}, {bar, oldName}}, {{gone, QString("new")}, {bar, QString("renamed")}});
+        delete gone;
+        history().undo();
+        QCOMPARE(bar->tabText(bar->currentIndex()), oldName);
+        history().redo();
+        QCOMPARE(bar->tabText(bar->currentIndex()), QString("renamed"));
+        history().undo();
+    }
+
+    // A deleted seat's id taken by another seat stays with that seat when
+    // the deletion is redone.
+    void redoOfDeleteLeavesAReassignedIdAlone()
+    {
+        CArrangeSeat* first = scene()->addSeat({100, 100});
+        scene()->setSeatId(12, first);
+        // Deleted as the select tool does it: id freed, item taken off, step recorded.
+        scene()->setSeatId(12, nullptr);
+        first->m_nSeatId = 0;
+        scene()->removeItem(first);
+        new CAction_DeleteItem({{first, 12}});
+        history().undo();
+        QCOMPARE(scene()->seatById(12), first);
+        QCOMPARE(first->scene(), scene());
+
+        CArrangeSeat* second = scene()->addSeat({300, 100});
+        scene()->setSeatId(12, second);
+        QCOMPARE(scene()->seatById(12), second);
+        history().redo();
+        QVERIFY(!first->scene());
+        QCOMPARE(scene()->seatById(12), second);
+        QCOMPARE(second->m_nSeatId, 12);
     }
 
     void itemSettingStepsAlternateAndSkipOtherClasses()
