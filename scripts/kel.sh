@@ -14,6 +14,7 @@ packages=(
     qt6-svg-dev libqt6svgwidgets6 qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     libgl-dev libpoppler-qt6-dev poppler-utils
     fonts-noto-cjk xvfb xauth
+    libminizip-dev libxlsxwriter-dev libfreexl-dev python3-openpyxl python3-xlrd
 )
 
 as_root() {
