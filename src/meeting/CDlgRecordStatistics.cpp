@@ -1,6 +1,11 @@
 #include "meeting/CDlgRecordStatistics.h"
 
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QUrl>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,6 +33,18 @@ CDlgRecordStatistics::MessageSeam& messageSeam()
     return seam;
 }
 
+CDlgRecordStatistics::SaveFileChooser& saveFileChooser()
+{
+    static CDlgRecordStatistics::SaveFileChooser chooser;
+    return chooser;
+}
+
+CDlgRecordStatistics::FileOpener& fileOpener()
+{
+    static CDlgRecordStatistics::FileOpener opener;
+    return opener;
+}
+
 const char* const kComboStyle =
     "QComboBox{border:1px solid rgb(180, 180, 180);}QComboBox QAbstractItemView::item{height:30px;}"
     "QComboBox::down-arrow{image:url(:/images/skin/ComboBox-D.png);}"
@@ -39,6 +56,20 @@ CDlgRecordStatistics::PreviewRunner CDlgRecordStatistics::setPreviewRunner(Previ
 {
     PreviewRunner previous = previewRunner();
     previewRunner() = std::move(runner);
+    return previous;
+}
+
+CDlgRecordStatistics::SaveFileChooser CDlgRecordStatistics::setSaveFileChooser(SaveFileChooser chooser)
+{
+    SaveFileChooser previous = saveFileChooser();
+    saveFileChooser() = std::move(chooser);
+    return previous;
+}
+
+CDlgRecordStatistics::FileOpener CDlgRecordStatistics::setFileOpener(FileOpener opener)
+{
+    FileOpener previous = fileOpener();
+    fileOpener() = std::move(opener);
     return previous;
 }
 
@@ -182,4 +213,53 @@ void CDlgRecordStatistics::tellRunInProgress()
         messageSeam()(this, title, text);
     else
         QMessageBox::information(this, title, text);
+}
+
+bool CDlgRecordStatistics::checkChosen(bool found)
+{
+    if (!chosenTime().isEmpty() && found)
+        return true;
+    // Shown as written, untranslated, like the export's other box.
+    const QString title = QStringLiteral("Error");
+    const QString text = QStringLiteral("No record has been selected");
+    if (messageSeam())
+        messageSeam()(this, title, text);
+    else
+        QMessageBox::information(this, title, text);
+    return false;
+}
+
+void CDlgRecordStatistics::exportSheet(const StatisticsExport::Sheet& sheet)
+{
+    const QString defaultName = sheet.caption + QStringLiteral(".xlsx");
+    QString path;
+    if (saveFileChooser()) {
+        path = saveFileChooser()(this, defaultName);
+    } else {
+        // Qt splits filter patterns on blanks, and its dialogs add no
+        // suffix of their own unless told.
+        QFileDialog dialog(this, tr("Output Excel"), QDir::home().filePath(defaultName),
+                           QStringLiteral("Excel 文件(*.xlsx)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("xlsx"));
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            path = dialog.selectedFiles().constFirst();
+    }
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".xlsx");
+    QString error;
+    if (!StatisticsExport::writeSheet(sheet, path, &error)) {
+        const QString title = QStringLiteral("Error");
+        if (messageSeam())
+            messageSeam()(this, title, error);
+        else
+            QMessageBox::critical(this, title, error);
+        return;
+    }
+    if (fileOpener())
+        fileOpener()(path);
+    else
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }

@@ -1,6 +1,8 @@
 #ifndef KEL_MEETING_CDLGRECORDSTATISTICS_H
 #define KEL_MEETING_CDLGRECORDSTATISTICS_H
 
+#include "meeting/StatisticsExport.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -31,6 +33,14 @@ public:
     // Shows an information box (title, text). Tests answer it.
     using MessageSeam = std::function<void(QWidget* parent, const QString& title, const QString& text)>;
     static MessageSeam setMessageSeam(MessageSeam seam);
+
+    // Asks where to save a spreadsheet export (parent, default file name);
+    // empty when the operator cancels. Tests answer it.
+    using SaveFileChooser = std::function<QString(QWidget* parent, const QString& defaultName)>;
+    static SaveFileChooser setSaveFileChooser(SaveFileChooser chooser);
+    // Opens a written export for the operator. Tests record it.
+    using FileOpener = std::function<void(const QString& path)>;
+    static FileOpener setFileOpener(FileOpener opener);
 
     void fillTimeCombo();
 
@@ -69,6 +79,11 @@ protected:
     template <class List>
     void deleteChosen(List* list);
     static void printHtml(const QString& html, QPrinter* printer);
+    // The start of an export: false, after telling the operator, when no
+    // record is chosen.
+    bool checkChosen(bool found);
+    // Asks for a file, writes the sheet there and opens it.
+    void exportSheet(const StatisticsExport::Sheet& sheet);
     void tellRunInProgress();
 
     QLabel* m_pTimeLabel;

@@ -74,4 +74,8 @@ void CDlgSignStatistics::sl_clickDelete()
 
 void CDlgSignStatistics::sl_clickExcel()
 {
+    const CSignRecord* r = chosenRecord();
+    if (!checkChosen(r != nullptr))
+        return;
+    exportSheet(StatisticsExport::signLayout(*r, chosenTime()));
 }

@@ -106,4 +106,8 @@ void CDlgVoteStatistics::sl_clickDelete()
 
 void CDlgVoteStatistics::sl_clickExcel()
 {
+    const CVoteRecord* r = chosenRecord();
+    if (!checkChosen(r != nullptr))
+        return;
+    exportSheet(StatisticsExport::voteLayout(*r, chosenTime(), m_nMode, m_bSecret));
 }
