@@ -19,6 +19,7 @@ packages=(
     qt6-svg-dev libqt6svgwidgets6 qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     libgl-dev libpoppler-qt6-dev poppler-utils
     fonts-noto-cjk xvfb xauth
+    libminizip-dev libxlsxwriter-dev libfreexl-dev python3-openpyxl python3-xlrd
 )
 # Only the sanitizer and fuzz builds need Clang and its run-time libraries.
 clang_packages=(clang libclang-rt-14-dev)

@@ -30,28 +30,37 @@ public:
 
     void clearCurrent() { current = nullptr; }
 
-    Record* findRecord(const QString& time) const
+    Record* findRecord(const QString& time) const { return findRecord(time, 0); }
+
+    // The n-th record (from 0) with the time text: two runs started within
+    // one second share a time text, and a list naming each by its text must
+    // still reach the second one.
+    Record* findRecord(const QString& time, int ordinal) const
     {
+        if (ordinal < 0)
+            return nullptr;
         for (Record* r : records) {
-            if (r->time == time)
+            if (r->time == time && ordinal-- == 0)
                 return r;
         }
         return nullptr;
     }
 
     // True when the first record with the time text is the open run's.
-    bool isOpenRecord(const QString& time) const
+    bool isOpenRecord(const QString& time) const { return isOpenRecord(time, 0); }
+    bool isOpenRecord(const QString& time, int ordinal) const
     {
-        Record* r = findRecord(time);
+        Record* r = findRecord(time, ordinal);
         return r && r == current;
     }
 
     // Removes the first record with the time text. The record of a run that
     // is still open is kept (its stop would otherwise be lost): false then,
     // and false when nothing matches.
-    bool removeRecord(const QString& time)
+    bool removeRecord(const QString& time) { return removeRecord(time, 0); }
+    bool removeRecord(const QString& time, int ordinal)
     {
-        Record* r = findRecord(time);
+        Record* r = findRecord(time, ordinal);
         if (!r || r == current)
             return false;
         records.removeOne(r);

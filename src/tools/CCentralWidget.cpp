@@ -1,5 +1,9 @@
 #include "tools/CCentralWidget.h"
 
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "meeting/CDlgSignStatistics.h"
+#include "meeting/CDlgVoteStatistics.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeView.h"
 #include "scene/CTaskTab.h"
@@ -229,10 +233,25 @@ void CCentralWidget::sl_PercentZoom(int percent)
 
 // The statistics dialogs belong to the meeting runs; until they are part of
 // the program these menu entries open nothing.
+namespace {
+
+// Opened on the heap, modal but not waited for: the operator may keep the
+// dialog open while the host adds records, and it frees itself when closed.
+void showStatistics(QDialog* dialog)
+{
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setModal(true);
+    dialog->setVisible(true);
+}
+
+}
+
 void CCentralWidget::sl_clickToolPrint()
 {
+    showStatistics(new CDlgSignStatistics(g_pMainWindow));
 }
 
 void CCentralWidget::sl_clickToolVote()
 {
+    showStatistics(new CDlgVoteStatistics(g_pMainWindow));
 }

@@ -1,0 +1,265 @@
+#include "meeting/CDlgRecordStatistics.h"
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QUrl>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+namespace {
+
+CDlgRecordStatistics::PreviewRunner& previewRunner()
+{
+    static CDlgRecordStatistics::PreviewRunner runner;
+    return runner;
+}
+
+CDlgRecordStatistics::MessageSeam& messageSeam()
+{
+    static CDlgRecordStatistics::MessageSeam seam;
+    return seam;
+}
+
+CDlgRecordStatistics::SaveFileChooser& saveFileChooser()
+{
+    static CDlgRecordStatistics::SaveFileChooser chooser;
+    return chooser;
+}
+
+CDlgRecordStatistics::FileOpener& fileOpener()
+{
+    static CDlgRecordStatistics::FileOpener opener;
+    return opener;
+}
+
+const char* const kComboStyle =
+    "QComboBox{border:1px solid rgb(180, 180, 180);}QComboBox QAbstractItemView::item{height:30px;}"
+    "QComboBox::down-arrow{image:url(:/images/skin/ComboBox-D.png);}"
+    "QComboBox::drop-down{width:20px; border-left:1px solid rgb(180, 180, 180);}";
+
+}
+
+CDlgRecordStatistics::PreviewRunner CDlgRecordStatistics::setPreviewRunner(PreviewRunner runner)
+{
+    PreviewRunner previous = previewRunner();
+    previewRunner() = std::move(runner);
+    return previous;
+}
+
+CDlgRecordStatistics::SaveFileChooser CDlgRecordStatistics::setSaveFileChooser(SaveFileChooser chooser)
+{
+    SaveFileChooser previous = saveFileChooser();
+    saveFileChooser() = std::move(chooser);
+    return previous;
+}
+
+CDlgRecordStatistics::FileOpener CDlgRecordStatistics::setFileOpener(FileOpener opener)
+{
+    FileOpener previous = fileOpener();
+    fileOpener() = std::move(opener);
+    return previous;
+}
+
+CDlgRecordStatistics::MessageSeam CDlgRecordStatistics::setMessageSeam(MessageSeam seam)
+{
+    MessageSeam previous = messageSeam();
+    messageSeam() = std::move(seam);
+    return previous;
+}
+
+CDlgRecordStatistics::CDlgRecordStatistics(QWidget* parent, const QString& title,
+                                           const QString& timeLabel, const QString& firstLabel,
+                                           const QString& secondLabel, const QString& stateHeader)
+    : QDialog(parent, Qt::Dialog | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(title);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    m_pTimeLabel = new QLabel(timeLabel, this);
+    m_pFirstLabel = new QLabel(firstLabel, this);
+    m_pSecondLabel = new QLabel(secondLabel, this);
+    m_pTimeCombo = new QComboBox(this);
+    m_pTimeLabel->setFixedWidth(70);
+
+    m_pDeleteButton = new QPushButton(tr("Delete"), this);
+    m_pPdfButton = new QPushButton(tr("Output PDF"), this);
+    m_pPrintButton = new QPushButton(tr("Print Scan"), this);
+    m_pExcelButton = new QPushButton(tr("Output Excel"), this);
+    m_pTimeCombo->setStyleSheet(QString::fromLatin1(kComboStyle));
+    for (QPushButton* b : { m_pDeleteButton, m_pPdfButton, m_pPrintButton, m_pExcelButton })
+        b->setFixedWidth(80);
+
+    m_pTable = new QTableView(this);
+    m_pModel = new QStandardItemModel(0, 2, this);
+    m_pModel->setHorizontalHeaderItem(0, new QStandardItem(tr("Name")));
+    m_pModel->setHorizontalHeaderItem(1, new QStandardItem(stateHeader));
+    m_pTable->setModel(m_pModel);
+    m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+
+    m_pTimeRow = new QHBoxLayout;
+    m_pTimeRow->addWidget(m_pTimeLabel);
+    m_pTimeRow->addWidget(m_pTimeCombo);
+    m_pLabelRow = new QHBoxLayout;
+    m_pLabelRow->addWidget(m_pFirstLabel);
+    m_pLabelRow->addWidget(m_pSecondLabel);
+    m_pButtonRow = new QHBoxLayout;
+    m_pButtonRow->addWidget(m_pDeleteButton);
+    m_pButtonRow->addStretch();
+    m_pButtonRow->addWidget(m_pPdfButton);
+    m_pButtonRow->addWidget(m_pPrintButton);
+    m_pButtonRow->addWidget(m_pExcelButton);
+    m_pMainColumn = new QVBoxLayout;
+    m_pMainColumn->addLayout(m_pTimeRow);
+    m_pMainColumn->addLayout(m_pLabelRow);
+    m_pMainColumn->addWidget(m_pTable);
+    m_pMainColumn->addLayout(m_pButtonRow);
+    setLayout(m_pMainColumn);
+}
+
+void CDlgRecordStatistics::fillTimeCombo()
+{
+    m_pTimeCombo->clear();
+    const QStringList times = recordTimes();
+    for (int i = 0; i < times.size(); ++i)
+        m_pTimeCombo->insertItem(i, times.at(i));
+    m_pTimeCombo->setCurrentIndex(-1);
+}
+
+QString CDlgRecordStatistics::chosenTime() const
+{
+    return m_pTimeCombo->currentIndex() < 0 ? QString() : m_pTimeCombo->currentText();
+}
+
+int CDlgRecordStatistics::chosenOrdinal() const
+{
+    const int index = m_pTimeCombo->currentIndex();
+    if (index < 0)
+        return 0;
+    const QString text = m_pTimeCombo->itemText(index);
+    int ordinal = 0;
+    for (int i = 0; i < index; ++i) {
+        if (m_pTimeCombo->itemText(i) == text)
+            ++ordinal;
+    }
+    return ordinal;
+}
+
+int CDlgRecordStatistics::beginUpdate(const QString& selectTime)
+{
+    m_strSelectTime = selectTime;
+    // The combo's own entry tells which of several records sharing a time
+    // text is meant; a text given from elsewhere means the first.
+    m_nSelectOrdinal = chosenTime() == selectTime ? chosenOrdinal() : 0;
+    m_pModel->removeRows(0, m_pModel->rowCount());
+    return m_nSelectOrdinal;
+}
+
+void CDlgRecordStatistics::appendRow(const QString& name, const QString& state)
+{
+    const int row = m_pModel->rowCount();
+    m_pModel->insertRow(row);
+    m_pModel->setData(m_pModel->index(row, 0), name, Qt::EditRole);
+    m_pModel->setData(m_pModel->index(row, 1), state, Qt::EditRole);
+}
+
+void CDlgRecordStatistics::runPreview(bool pdf)
+{
+    QPrinter printer(QPrinter::ScreenResolution);
+    if (pdf)
+        printer.setOutputFormat(QPrinter::PdfFormat);
+    QPrintPreviewDialog preview(&printer, this);
+    const QList<QPrintPreviewWidget*> widgets = preview.findChildren<QPrintPreviewWidget*>();
+    preview.setWindowState(preview.windowState() | Qt::WindowMaximized);
+    if (!widgets.isEmpty())
+        widgets.first()->setZoomMode(QPrintPreviewWidget::FitToWidth);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* p) { printReport(p); });
+    if (previewRunner())
+        previewRunner()(preview, printer);
+    else
+        preview.exec();
+}
+
+void CDlgRecordStatistics::printHtml(const QString& html, QPrinter* printer)
+{
+    if (html.isEmpty() || !printer)
+        return;
+    QTextDocument document;
+    document.setHtml(html);
+    document.print(printer);
+}
+
+void CDlgRecordStatistics::tellRunInProgress()
+{
+    const QString title = tr("Prompt Dialog");
+    const QString text = tr("This run is still in progress. Its record can be deleted once the run has stopped.");
+    if (messageSeam())
+        messageSeam()(this, title, text);
+    else
+        QMessageBox::information(this, title, text);
+}
+
+bool CDlgRecordStatistics::checkChosen(bool found)
+{
+    if (!chosenTime().isEmpty() && found)
+        return true;
+    // Shown as written, untranslated, like the export's other box.
+    const QString title = QStringLiteral("Error");
+    const QString text = QStringLiteral("No record has been selected");
+    if (messageSeam())
+        messageSeam()(this, title, text);
+    else
+        QMessageBox::information(this, title, text);
+    return false;
+}
+
+void CDlgRecordStatistics::exportSheet(const StatisticsExport::Sheet& sheet)
+{
+    const QString defaultName = sheet.caption + QStringLiteral(".xlsx");
+    QString path;
+    if (saveFileChooser()) {
+        path = saveFileChooser()(this, defaultName);
+    } else {
+        // Qt splits filter patterns on blanks, and its dialogs add no
+        // suffix of their own unless told.
+        QFileDialog dialog(this, tr("Output Excel"), QDir::home().filePath(defaultName),
+                           QStringLiteral("Excel 文件(*.xlsx)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("xlsx"));
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            path = dialog.selectedFiles().constFirst();
+    }
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".xlsx");
+    QString error;
+    if (!StatisticsExport::writeSheet(sheet, path, &error)) {
+        const QString title = QStringLiteral("Error");
+        if (messageSeam())
+            messageSeam()(this, title, error);
+        else
+            QMessageBox::critical(this, title, error);
+        return;
+    }
+    if (fileOpener())
+        fileOpener()(path);
+    else
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}

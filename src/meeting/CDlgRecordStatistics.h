@@ -1,0 +1,136 @@
+#ifndef KEL_MEETING_CDLGRECORDSTATISTICS_H
+#define KEL_MEETING_CDLGRECORDSTATISTICS_H
+
+#include "meeting/StatisticsExport.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+
+class QComboBox;
+class QHBoxLayout;
+class QLabel;
+class QPrinter;
+class QPrintPreviewDialog;
+class QPushButton;
+class QStandardItemModel;
+class QTableView;
+class QVBoxLayout;
+
+// What the sign-in and the vote statistics dialogs share: the time combo
+// naming one record per entry, the two-column table, the four buttons and
+// the print preview. The leaves say which list they read and how a record
+// fills the labels, the rows and the report.
+class CDlgRecordStatistics : public QDialog
+{
+    Q_OBJECT
+public:
+    // Runs the print preview. The program shows it modally; tests answer it.
+    using PreviewRunner = std::function<void(QPrintPreviewDialog& preview, QPrinter& printer)>;
+    static PreviewRunner setPreviewRunner(PreviewRunner runner);
+
+    // Shows an information box (title, text). Tests answer it.
+    using MessageSeam = std::function<void(QWidget* parent, const QString& title, const QString& text)>;
+    static MessageSeam setMessageSeam(MessageSeam seam);
+
+    // Asks where to save a spreadsheet export (parent, default file name);
+    // empty when the operator cancels. Tests answer it.
+    using SaveFileChooser = std::function<QString(QWidget* parent, const QString& defaultName)>;
+    static SaveFileChooser setSaveFileChooser(SaveFileChooser chooser);
+    // Opens a written export for the operator. Tests record it.
+    using FileOpener = std::function<void(const QString& path)>;
+    static FileOpener setFileOpener(FileOpener opener);
+
+    void fillTimeCombo();
+
+    // The entry chosen in the combo: its time text and which of the records
+    // sharing that text it stands for (0 the first).
+    QString chosenTime() const;
+    int chosenOrdinal() const;
+
+    QComboBox* timeCombo() const { return m_pTimeCombo; }
+    QStandardItemModel* tableModel() const { return m_pModel; }
+    QLabel* firstLabel() const { return m_pFirstLabel; }
+    QLabel* secondLabel() const { return m_pSecondLabel; }
+    QString selectedTime() const { return m_strSelectTime; }
+
+protected:
+    CDlgRecordStatistics(QWidget* parent, const QString& title, const QString& timeLabel,
+                         const QString& firstLabel, const QString& secondLabel,
+                         const QString& stateHeader);
+
+    // Connects the combo and the buttons; called by the leaves once their
+    // combo is filled, so a new dialog shows no record.
+    template <class Leaf>
+    void connectControls(Leaf* leaf);
+
+    // The time texts of the records, in list order.
+    virtual QStringList recordTimes() const = 0;
+    // Clears the table and remembers the chosen entry; returns its ordinal.
+    int beginUpdate(const QString& selectTime);
+    void appendRow(const QString& name, const QString& state);
+    // Runs the preview on a screen-resolution printer (PDF when asked);
+    // the preview's paint requests reach printReport.
+    void runPreview(bool pdf);
+    virtual void printReport(QPrinter* printer) = 0;
+    // Deletes the chosen record unless it is the open run's: then the
+    // operator is told why and nothing changes.
+    template <class List>
+    void deleteChosen(List* list);
+    static void printHtml(const QString& html, QPrinter* printer);
+    // The start of an export: false, after telling the operator, when no
+    // record is chosen.
+    bool checkChosen(bool found);
+    // Asks for a file, writes the sheet there and opens it.
+    void exportSheet(const StatisticsExport::Sheet& sheet);
+    void tellRunInProgress();
+
+    QLabel* m_pTimeLabel;
+    QLabel* m_pFirstLabel;
+    QLabel* m_pSecondLabel;
+    QComboBox* m_pTimeCombo;
+    QTableView* m_pTable;
+    QStandardItemModel* m_pModel;
+    QPushButton* m_pPdfButton;
+    QPushButton* m_pPrintButton;
+    QPushButton* m_pExcelButton;
+    QPushButton* m_pDeleteButton;
+    QHBoxLayout* m_pLabelRow;
+    QHBoxLayout* m_pTimeRow;
+    QHBoxLayout* m_pButtonRow;
+    QVBoxLayout* m_pMainColumn;
+    QString m_strSelectTime;
+    int m_nSelectOrdinal = 0;
+};
+
+#include <QComboBox>
+#include <QPushButton>
+
+template <class Leaf>
+void CDlgRecordStatistics::connectControls(Leaf* leaf)
+{
+    // Qt 6 has no text form of the change signal: the index form with the
+    // entry's text keeps the refill cascade (an emptied combo reports -1,
+    // which reads as the empty text).
+    connect(m_pTimeCombo, &QComboBox::currentIndexChanged, leaf,
+            [leaf, this](int index) { leaf->UpdateTableView(m_pTimeCombo->itemText(index)); });
+    connect(m_pDeleteButton, &QPushButton::clicked, leaf, &Leaf::sl_clickDelete);
+    connect(m_pPdfButton, &QPushButton::clicked, leaf, &Leaf::sl_clickPDF);
+    connect(m_pPrintButton, &QPushButton::clicked, leaf, &Leaf::sl_PrintPre);
+    connect(m_pExcelButton, &QPushButton::clicked, leaf, &Leaf::sl_clickExcel);
+}
+
+template <class List>
+void CDlgRecordStatistics::deleteChosen(List* list)
+{
+    if (list && list->isOpenRecord(m_strSelectTime, m_nSelectOrdinal)) {
+        tellRunInProgress();
+        return;
+    }
+    if (list)
+        list->removeRecord(m_strSelectTime, m_nSelectOrdinal);
+    fillTimeCombo();
+}
+
+#endif

@@ -1,0 +1,81 @@
+#include "meeting/CDlgSignStatistics.h"
+
+#include "app/Globals.h"
+#include "meeting/CSignRecord.h"
+#include "meeting/CSignRecordList.h"
+#include "meeting/StatisticsReports.h"
+
+#include <QLabel>
+
+CDlgSignStatistics::CDlgSignStatistics(QWidget* parent)
+    : CDlgRecordStatistics(parent, tr("Sign-in Statistics"), tr("Sign-in Time:"),
+                           tr("Signed-in Attendance:"), tr("Absent Attendance:"),
+                           tr("Sign-in Statistics"))
+{
+    fillTimeCombo();
+    connectControls(this);
+}
+
+QStringList CDlgSignStatistics::recordTimes() const
+{
+    QStringList times;
+    if (g_pSignResults) {
+        for (const CSignRecord* r : g_pSignResults->allRecords())
+            times.append(r->time);
+    }
+    return times;
+}
+
+CSignRecord* CDlgSignStatistics::chosenRecord() const
+{
+    if (!g_pSignResults || m_pTimeCombo->currentIndex() < 0)
+        return nullptr;
+    return g_pSignResults->findRecord(chosenTime(), chosenOrdinal());
+}
+
+void CDlgSignStatistics::UpdateTableView(QString selectTime)
+{
+    const int ordinal = beginUpdate(selectTime);
+    const CSignRecord* r = g_pSignResults ? g_pSignResults->findRecord(selectTime, ordinal) : nullptr;
+    if (!r)
+        return;
+    m_pFirstLabel->setText(tr("Arrival Person: ") + QString::number(r->signedCount));
+    m_pSecondLabel->setText(tr("Non-arrival Person: ")
+                            + QString::number(StatisticsReports::missingCount(r->dueCount, r->signedCount)));
+    const QString arrival = tr("Arrival");
+    for (const QString& name : r->arrivedNames)
+        appendRow(name, arrival);
+    const QString absent = tr("Non-arrival");
+    for (const QString& name : r->absentNames)
+        appendRow(name, absent);
+}
+
+void CDlgSignStatistics::sl_PrintPre()
+{
+    runPreview(false);
+}
+
+void CDlgSignStatistics::sl_clickPrePrint(QPrinter* printer)
+{
+    const CSignRecord* r = chosenRecord();
+    if (r)
+        printHtml(StatisticsReports::signReport(*r, chosenTime()), printer);
+}
+
+void CDlgSignStatistics::sl_clickPDF()
+{
+    runPreview(true);
+}
+
+void CDlgSignStatistics::sl_clickDelete()
+{
+    deleteChosen(g_pSignResults);
+}
+
+void CDlgSignStatistics::sl_clickExcel()
+{
+    const CSignRecord* r = chosenRecord();
+    if (!checkChosen(r != nullptr))
+        return;
+    exportSheet(StatisticsExport::signLayout(*r, chosenTime()));
+}

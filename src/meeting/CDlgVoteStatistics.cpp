@@ -1,0 +1,113 @@
+#include "meeting/CDlgVoteStatistics.h"
+
+#include "app/Globals.h"
+#include "meeting/CVoteRecord.h"
+#include "meeting/CVoteRecordList.h"
+#include "meeting/StatisticsReports.h"
+
+#include <QLabel>
+
+CDlgVoteStatistics::CDlgVoteStatistics(QWidget* parent)
+    : CDlgRecordStatistics(parent, tr("Voting Statistics"), tr("Voting Time:"), tr("Voting Model:"),
+                           tr("Record Type:"), tr("Button"))
+{
+    fillTimeCombo();
+    connectControls(this);
+}
+
+QStringList CDlgVoteStatistics::recordTimes() const
+{
+    QStringList times;
+    if (g_pVoteResults) {
+        for (const CVoteRecord* r : g_pVoteResults->allRecords())
+            times.append(r->time);
+    }
+    return times;
+}
+
+CVoteRecord* CDlgVoteStatistics::chosenRecord() const
+{
+    if (!g_pVoteResults || m_pTimeCombo->currentIndex() < 0)
+        return nullptr;
+    return g_pVoteResults->findRecord(chosenTime(), chosenOrdinal());
+}
+
+void CDlgVoteStatistics::UpdateTableView(QString selectTime)
+{
+    const int ordinal = beginUpdate(selectTime);
+    const CVoteRecord* r = g_pVoteResults ? g_pVoteResults->findRecord(selectTime, ordinal) : nullptr;
+    if (!r)
+        return;
+    m_bSecret = r->secret;
+    m_pSecondLabel->setText(r->secret ? tr("Record Type: Anonymous") : tr("Record Type: Record Name"));
+    m_nMode = r->mode;
+    switch (r->mode) {
+    case 0: m_pFirstLabel->setText(tr("Voting Model: Vote")); break;
+    case 1: m_pFirstLabel->setText(tr("Voting Model: Election")); break;
+    case 2: m_pFirstLabel->setText(tr("Voting Model: Evaluation")); break;
+    default: m_pFirstLabel->setText(tr("Voting Model: Others")); break;
+    }
+    for (int key = 1; key <= 5; ++key) {
+        const QString state = r->keyName(key);
+        for (const QString& name : *r->namesOfKey(key))
+            appendRow(name, state);
+    }
+    const QString notVoted = tr("Not Vote");
+    for (const QString& name : r->voterNames[CVoteRecord::kNotVotedList])
+        appendRow(name, notVoted);
+}
+
+void CDlgVoteStatistics::sl_clickPDF()
+{
+    runPreview(true);
+}
+
+void CDlgVoteStatistics::sl_PrintPre()
+{
+    runPreview(false);
+}
+
+void CDlgVoteStatistics::sl_clickPrePrint(QPrinter* printer)
+{
+    switch (m_nMode) {
+    case 0: printVote(printer); break;
+    case 1: printElection(printer); break;
+    case 2: printEvaluation(printer); break;
+    default: break;
+    }
+}
+
+void CDlgVoteStatistics::printMode(QPrinter* printer, int mode)
+{
+    const CVoteRecord* r = chosenRecord();
+    if (r)
+        printHtml(StatisticsReports::voteReport(*r, chosenTime(), mode), printer);
+}
+
+void CDlgVoteStatistics::printVote(QPrinter* printer)
+{
+    printMode(printer, 0);
+}
+
+void CDlgVoteStatistics::printElection(QPrinter* printer)
+{
+    printMode(printer, 1);
+}
+
+void CDlgVoteStatistics::printEvaluation(QPrinter* printer)
+{
+    printMode(printer, 2);
+}
+
+void CDlgVoteStatistics::sl_clickDelete()
+{
+    deleteChosen(g_pVoteResults);
+}
+
+void CDlgVoteStatistics::sl_clickExcel()
+{
+    const CVoteRecord* r = chosenRecord();
+    if (!checkChosen(r != nullptr))
+        return;
+    exportSheet(StatisticsExport::voteLayout(*r, chosenTime(), m_nMode, m_bSecret));
+}

@@ -1,0 +1,167 @@
+#include "meeting/StatisticsExport.h"
+
+#include "meeting/CSignRecord.h"
+#include "meeting/CVoteRecord.h"
+#include "meeting/StatisticsReports.h"
+#include "platform/workbook/Workbook.h"
+
+#include <QCoreApplication>
+
+namespace StatisticsExport {
+
+namespace {
+
+constexpr int A = 0, C = 2, D = 3, F = 5, G = 6, I = 8;
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("QObject", text);
+}
+
+void add(Sheet& s, int row, int first, int last, const QString& text, Align align = Left)
+{
+    Range r;
+    r.row = row;
+    r.firstColumn = first;
+    r.lastColumn = last;
+    r.text = text;
+    r.align = align;
+    s.ranges.append(r);
+}
+
+QString figure(int n)
+{
+    return QString::number(n);
+}
+
+}
+
+QString Range::address() const
+{
+    const QString number = QString::number(row);
+    return QChar('A' + firstColumn) + number + QLatin1Char(':') + QChar('A' + lastColumn) + number;
+}
+
+int Sheet::lastRow() const
+{
+    int last = 0;
+    for (const Range& r : ranges)
+        last = qMax(last, r.row);
+    return last;
+}
+
+Sheet signLayout(const CSignRecord& r, const QString& timeText)
+{
+    Sheet s;
+    s.caption = tr("Sign-in Information Chart");
+    const QString per = tr(" per");
+    add(s, 1, A, I, r.title, Centre);
+    add(s, 2, A, I, tr("Time:") + timeText);
+    add(s, 3, A, C, tr("Due: ") + figure(r.dueCount) + per);
+    add(s, 3, D, F, tr("Arrival: ") + figure(r.signedCount) + per);
+    add(s, 3, G, I, tr("Non-arrival: ") + figure(StatisticsReports::missingCount(r.dueCount, r.signedCount)) + per);
+    add(s, 4, A, F, tr("Name"));
+    add(s, 4, G, I, tr("Sign-in Info"));
+    int row = 5;
+    const QString arrival = tr("Arrival");
+    for (const QString& name : r.arrivedNames) {
+        add(s, row, A, F, name);
+        add(s, row++, G, I, arrival);
+    }
+    const QString absent = tr("Non-Arrival");
+    for (const QString& name : r.absentNames) {
+        add(s, row, A, F, name);
+        add(s, row++, G, I, absent);
+    }
+    return s;
+}
+
+Sheet voteLayout(const CVoteRecord& r, const QString& timeText, int mode, bool secret)
+{
+    QString word, due, voted, notVoted;
+    switch (mode) {
+    case 0:
+        word = tr("Vote");
+        due = tr("All Vote: ");
+        voted = tr("Voted: ");
+        notVoted = tr("Un-Vote: ");
+        break;
+    case 1:
+        word = tr("Election");
+        due = tr("All Elect: ");
+        voted = tr("Elected: ");
+        notVoted = tr("Un-Elect: ");
+        break;
+    case 2:
+        word = tr("Evaluation");
+        due = tr("All Rate: ");
+        voted = tr("Rated: ");
+        notVoted = tr("Un-Rate: ");
+        break;
+    default:
+        break;
+    }
+    const int keys = mode == 0 ? 3 : 5;
+    Sheet s;
+    s.caption = word + tr("Information");
+    const QString per = tr(" per");
+    const QString sep = tr(": ");
+    const QString tickets = tr(" tickets");
+    auto keyText = [&](int key) {
+        return r.keyName(key) + sep + figure(int(r.namesOfKey(key)->size())) + tickets;
+    };
+    add(s, 1, A, I, r.title, Centre);
+    add(s, 2, A, I, tr("Time: ") + timeText);
+    add(s, 3, A, C, due + figure(r.dueCount) + per);
+    add(s, 3, D, F, voted + figure(r.votedCount) + per);
+    add(s, 3, G, I, notVoted + figure(StatisticsReports::missingCount(r.dueCount, r.votedCount)) + per);
+    add(s, 4, A, C, keyText(1));
+    add(s, 4, D, F, keyText(2));
+    add(s, 4, G, I, keyText(3));
+    int heading = 5;
+    if (keys == 5) {
+        add(s, 5, A, C, keyText(4));
+        add(s, 5, D, F, keyText(5));
+        add(s, 5, G, I, QString(), NotAligned);
+        heading = 6;
+    }
+    add(s, heading, A, F, tr("Name"));
+    add(s, heading, G, I, word + tr("Info"));
+    int row = heading + 1;
+    const QString anonymous = tr("Anonymous");
+    for (int key = 1; key <= keys; ++key) {
+        for (const QString& name : *r.namesOfKey(key)) {
+            add(s, row, A, F, secret ? anonymous : name);
+            add(s, row++, G, I, r.keyName(key));
+        }
+    }
+    const QString notVotedText = tr("Not Voted");
+    for (const QString& name : r.voterNames[CVoteRecord::kNotVotedList]) {
+        add(s, row, A, F, secret ? anonymous : name);
+        add(s, row++, G, I, notVotedText);
+    }
+    return s;
+}
+
+bool writeSheet(const Sheet& sheet, const QString& path, QString* error)
+{
+    auto book = Workbook::create(Workbook::Xlsx);
+    book->setTitle(sheet.caption);
+    for (const Range& r : sheet.ranges) {
+        Workbook::Merge m;
+        m.firstRow = m.lastRow = r.row - 1;
+        m.firstColumn = r.firstColumn;
+        m.lastColumn = r.lastColumn;
+        m.align = r.align == Centre ? Workbook::AlignCenter
+                                    : (r.align == Left ? Workbook::AlignLeft : Workbook::AlignGeneral);
+        m.verticalCenter = r.align != NotAligned;
+        book->mergeRange(m, 0);
+        if (!r.text.isEmpty())
+            book->setText(0, r.row - 1, r.firstColumn, r.text.left(Workbook::kMaxTextLength));
+    }
+    for (int row = 0; row < sheet.lastRow(); ++row)
+        book->setRowHeight(0, row, 22);
+    return book->saveAs(path, Workbook::Xlsx, error);
+}
+
+}

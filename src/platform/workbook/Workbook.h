@@ -1,0 +1,132 @@
+#ifndef KEL_PLATFORM_WORKBOOK_WORKBOOK_H
+#define KEL_PLATFORM_WORKBOOK_WORKBOOK_H
+
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+// Spreadsheet files without a spreadsheet application: a workbook read into
+// memory from an .xlsx or .xls file (or made new), changed cell by cell and
+// written back whole. Only values travel: texts and numbers, merged ranges
+// with their alignment, row heights and the title; formatting and formulas
+// of a file read in are not kept (a formula keeps its last value).
+//
+// Rows and columns count from 0 (A1 is row 0, column 0).
+class Workbook
+{
+public:
+    enum Format { Xlsx, Xls };
+
+    enum HAlign { AlignGeneral, AlignLeft, AlignCenter };
+
+    struct Cell
+    {
+        bool isNumber = false;
+        QString text;
+        double number = 0;
+    };
+
+    struct Merge
+    {
+        int firstRow = 0;
+        int firstColumn = 0;
+        int lastRow = 0;
+        int lastColumn = 0;
+        HAlign align = AlignGeneral;
+        bool verticalCenter = false;
+    };
+
+    struct Range
+    {
+        int row = 0;
+        int column = 0;
+        int rowCount = 1;
+        int columnCount = 1;
+    };
+
+    struct Sheet
+    {
+        QString name;
+        // Keyed by (row, column).
+        QMap<QPair<int, int>, Cell> cells;
+        QList<Merge> merges;
+        // Heights in points by row.
+        QMap<int, double> rowHeights;
+    };
+
+    // The largest sheet both formats hold.
+    static constexpr int kMaxRows = 65536;
+    static constexpr int kMaxColumns = 256;
+    // The longest text a cell holds.
+    static constexpr int kMaxTextLength = 32767;
+
+    // What a file is, told by its first bytes, whatever its name says.
+    enum Kind { NotWorkbook, XlsxFile, XlsFile };
+    static Kind detect(const QString& path);
+
+    // Reads a whole workbook. Null, with the reason, when the file cannot be
+    // read or is not a workbook.
+    static std::unique_ptr<Workbook> open(const QString& path, QString* error);
+    // A new workbook of one empty sheet named "Sheet1".
+    static std::unique_ptr<Workbook> create(Format format);
+
+    Format format() const { return m_format; }
+    QStringList sheetNames() const;
+    int sheetCount() const { return m_sheets.size(); }
+    const Sheet& sheet(int index) const { return m_sheets.at(index); }
+
+    // The bounding box of the sheet's non-empty cells; an empty sheet is
+    // A1, one row by one column.
+    Range usedRange(int sheet) const;
+    // A number reads as it would show in a plain cell: 12 as "12",
+    // 13800138000 as "13800138000". An empty cell reads as "".
+    QString cellText(int sheet, int row, int column) const;
+    // The first cell, row by row from A1, whose whole text, trimmed, equals
+    // the text (as the case rule says). False when there is none.
+    bool find(int sheet, const QString& text, Qt::CaseSensitivity cs, int* row, int* column) const;
+
+    bool setText(int sheet, int row, int column, const QString& text);
+    bool setNumber(int sheet, int row, int column, double value);
+    bool mergeRange(const Merge& merge, int sheet);
+    bool setRowHeight(int sheet, int row, double points);
+    void setTitle(const QString& title);
+    QString title() const { return m_title; }
+    bool isChanged() const { return m_bChanged; }
+
+    // Writes the workbook in its own format; false with the reason when it
+    // could not. The file is replaced only by a complete new one.
+    bool save(const QString& path, QString* error);
+    // Writes it in the given format (the workbook keeps that format). An
+    // existing file that is not a workbook is never replaced.
+    bool saveAs(const QString& path, Format format, QString* error);
+
+    // For the readers.
+    QList<Sheet>& sheets() { return m_sheets; }
+
+private:
+    explicit Workbook(Format format) : m_format(format) {}
+    bool validCell(int sheet, int row, int column) const;
+
+    Format m_format;
+    QList<Sheet> m_sheets;
+    QString m_title;
+    bool m_bChanged = false;
+};
+
+// Readers and writers of the two formats; each returns false (or null) with
+// a reason the operator can read.
+namespace WorkbookFormats {
+bool readXlsx(const QString& path, QList<Workbook::Sheet>* sheets, QString* title, QString* error);
+bool readXls(const QString& path, QList<Workbook::Sheet>* sheets, QString* title, QString* error);
+bool writeXlsx(const QString& path, const QList<Workbook::Sheet>& sheets, const QString& title, QString* error);
+QByteArray xlsBytes(const QList<Workbook::Sheet>& sheets, const QString& title);
+QString numberText(double value);
+// Walks every sector chain of a compound file; false when one is broken.
+bool checkCompoundFile(const QByteArray& data, QString* error);
+}
+
+#endif

@@ -1,0 +1,497 @@
+#include "support/KelTestSupport.h"
+#include "support/MeetingTestSupport.h"
+
+#include "app/Globals.h"
+#include "meeting/CDlgSignStatistics.h"
+#include "meeting/CDlgVoteStatistics.h"
+#include "meeting/CSignRecord.h"
+#include "meeting/CSignRecordList.h"
+#include "meeting/CVoteRecord.h"
+#include "meeting/CVoteRecordList.h"
+#include "meeting/StatisticsReports.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+CSignRecord* addSign(const QString& title, const QString& time, int due, int signedCount,
+                     const QStringList& arrived, const QStringList& absent)
+{
+    auto* r = new CSignRecord(title, time, due);
+    r->signedCount = signedCount;
+    r->arrivedNames = arrived;
+    r->absentNames = absent;
+    g_pSignResults->records.append(r);
+    return r;
+}
+
+CVoteRecord* addVote(const QString& title, const QString& time, int mode, bool secret, int due,
+                     int voted, const QStringList& keyNames, const QList<QStringList>& names)
+{
+    auto* r = new CVoteRecord(title, time, mode, secret, due);
+    r->votedCount = voted;
+    QString* keyFields[] = { &r->keyName1, &r->keyName2, &r->keyName3, &r->keyName4, &r->keyName5 };
+    for (int i = 0; i < keyNames.size() && i < 5; ++i)
+        *keyFields[i] = keyNames.at(i);
+    // names: keys 1..5, then those who did not vote
+    for (int i = 0; i < names.size() && i < 6; ++i)
+        r->voterNames[i] = names.at(i);
+    g_pVoteResults->records.append(r);
+    return r;
+}
+
+// The Opening and Budget records of the worked examples.
+CSignRecord* opening()
+{
+    return addSign(QStringLiteral("Opening"), QStringLiteral("2024-03-01 09:00:00"), 5, 3,
+                   { "A", "B", "C" }, { "D", "E" });
+}
+
+CVoteRecord* budget(int mode = 0)
+{
+    return addVote(QStringLiteral("Budget"), QStringLiteral("2024-03-01 09:30:00"), mode, false, 10, 8,
+                   { "Agree", "Give up", "Disagree", "Four", "Five" },
+                   { { "A", "B" }, { "C" }, {}, { "F" }, { "G" }, { "D", "E" } });
+}
+
+QList<QStringList> tableRows(const QStandardItemModel* m)
+{
+    QList<QStringList> out;
+    for (int r = 0; r < m->rowCount(); ++r)
+        out.append({ m->index(r, 0).data().toString(), m->index(r, 1).data().toString() });
+    return out;
+}
+
+// The report laid out by Qt's own HTML reader, as the printer gets it:
+// each row's cells (a spanned cell once, with its span).
+struct Cell
+{
+    QString text;
+    int span;
+};
+
+QList<QList<Cell>> reportCells(const QString& html, int* padding = nullptr)
+{
+    QTextDocument doc;
+    doc.setHtml(html);
+    QList<QList<Cell>> out;
+    QTextCursor c(&doc);
+    QTextTable* table = nullptr;
+    for (QTextFrame* f : doc.rootFrame()->childFrames()) {
+        if ((table = qobject_cast<QTextTable*>(f)))
+            break;
+    }
+    if (!table)
+        return out;
+    if (padding)
+        *padding = int(table->format().cellPadding());
+    for (int r = 0; r < table->rows(); ++r) {
+        QList<Cell> row;
+        for (int col = 0; col < table->columns();) {
+            QTextTableCell cell = table->cellAt(r, col);
+            QTextCursor a = cell.firstCursorPosition();
+            a.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+            row.append({ a.selectedText(), cell.columnSpan() });
+            col += qMax(1, cell.columnSpan());
+        }
+        out.append(row);
+    }
+    return out;
+}
+
+QStringList flat(const QList<QList<Cell>>& cells)
+{
+    QStringList out;
+    for (const auto& row : cells) {
+        QStringList texts;
+        for (const Cell& c : row)
+            texts.append(c.span > 1 ? QStringLiteral("%1[%2]").arg(c.text).arg(c.span) : c.text);
+        out.append(texts.join(QLatin1Char('|')));
+    }
+    return out;
+}
+
+// Picks the n-th combo entry as the operator would.
+void choose(CDlgRecordStatistics* dlg, int index)
+{
+    dlg->timeCombo()->setCurrentIndex(index);
+}
+
+}
+
+class TestStatistics : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        KelTest::initGlobals(m_dir);
+    }
+
+    void init() { MeetingTest::resetMeetingState(); }
+    void cleanup()
+    {
+        CDlgRecordStatistics::setPreviewRunner(nullptr);
+        CDlgRecordStatistics::setMessageSeam(nullptr);
+        MeetingTest::resetMeetingState();
+    }
+
+    void signDialogShowsNothingUntilChosen()
+    {
+        CDlgSignStatistics empty(nullptr);
+        QCOMPARE(empty.timeCombo()->count(), 0);
+        QCOMPARE(empty.firstLabel()->text(), QStringLiteral("Signed-in Attendance:"));
+        QCOMPARE(empty.secondLabel()->text(), QStringLiteral("Absent Attendance:"));
+
+        opening();
+        CDlgSignStatistics dlg(nullptr);
+        QCOMPARE(dlg.timeCombo()->count(), 1);
+        QCOMPARE(dlg.timeCombo()->currentIndex(), -1);
+        QCOMPARE(dlg.tableModel()->rowCount(), 0);
+        QCOMPARE(dlg.tableModel()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Sign-in Statistics"));
+        QCOMPARE(dlg.firstLabel()->text(), QStringLiteral("Signed-in Attendance:"));
+        QVERIFY(!dlg.chosenRecord());
+    }
+
+    void signDialogRows_data()
+    {
+        QTest::addColumn<int>("due");
+        QTest::addColumn<int>("signedCount");
+        QTest::addColumn<QStringList>("arrived");
+        QTest::addColumn<QStringList>("absent");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("7 of 10") << 10 << 7 << QStringList{ "a1", "a2", "a3", "a4", "a5", "a6", "a7" }
+                                << QStringList{ "b1", "b2", "b3" } << "Arrival Person: 7" << "Non-arrival Person: 3";
+        QTest::newRow("more signed than due") << 3 << 5 << QStringList{ "a" } << QStringList{}
+                                              << "Arrival Person: 5" << "Non-arrival Person: 0";
+        // Seats without a member count but have no name to list.
+        QTest::newRow("no names") << 4 << 2 << QStringList{} << QStringList{}
+                                  << "Arrival Person: 2" << "Non-arrival Person: 2";
+    }
+
+    void signDialogRows()
+    {
+        QFETCH(int, due);
+        QFETCH(int, signedCount);
+        QFETCH(QStringList, arrived);
+        QFETCH(QStringList, absent);
+        addSign("T", "2024-01-01 08:00:00", due, signedCount, arrived, absent);
+        CDlgSignStatistics dlg(nullptr);
+        choose(&dlg, 0);
+        QTEST(dlg.firstLabel()->text(), "first");
+        QTEST(dlg.secondLabel()->text(), "second");
+        QList<QStringList> expected;
+        for (const QString& n : arrived)
+            expected.append({ n, "Arrival" });
+        for (const QString& n : absent)
+            expected.append({ n, "Non-arrival" });
+        QCOMPARE(tableRows(dlg.tableModel()), expected);
+    }
+
+    void voteDialogLabelsAndRows_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("secret");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("type");
+        QTest::newRow("vote") << 0 << false << "Voting Model: Vote" << "Record Type: Record Name";
+        QTest::newRow("election") << 1 << true << "Voting Model: Election" << "Record Type: Anonymous";
+        QTest::newRow("evaluation") << 2 << false << "Voting Model: Evaluation" << "Record Type: Record Name";
+        QTest::newRow("stored 7") << 7 << false << "Voting Model: Others" << "Record Type: Record Name";
+    }
+
+    void voteDialogLabelsAndRows()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, secret);
+        addVote("T", "2024-01-01 08:00:00", mode, secret, 6, 3, { "Yes", "Maybe", "No" },
+                { { "p", "q" }, {}, { "r" }, {}, {}, { "s" } });
+        CDlgVoteStatistics dlg(nullptr);
+        QCOMPARE(dlg.firstLabel()->text(), QStringLiteral("Voting Model:"));
+        choose(&dlg, 0);
+        QTEST(dlg.firstLabel()->text(), "model");
+        QTEST(dlg.secondLabel()->text(), "type");
+        QCOMPARE(dlg.rememberedMode(), mode);
+        QCOMPARE(dlg.rememberedSecret(), secret);
+        const QList<QStringList> expected{ { "p", "Yes" }, { "q", "Yes" }, { "r", "No" }, { "s", "Not Vote" } };
+        QCOMPARE(tableRows(dlg.tableModel()), expected);
+    }
+
+    void switchingRecordsReplacesRows()
+    {
+        addVote("S", "2024-01-01 08:00:00", 0, true, 2, 1, { "Y", "A", "N" }, { { "x" } });
+        addVote("P", "2024-01-01 09:00:00", 0, false, 2, 1, { "Y", "A", "N" }, { {}, { "y" }, { "z" } });
+        CDlgVoteStatistics dlg(nullptr);
+        QCOMPARE(dlg.timeCombo()->itemText(0), QStringLiteral("2024-01-01 08:00:00"));
+        choose(&dlg, 0);
+        QCOMPARE(dlg.secondLabel()->text(), QStringLiteral("Record Type: Anonymous"));
+        choose(&dlg, 1);
+        QCOMPARE(dlg.secondLabel()->text(), QStringLiteral("Record Type: Record Name"));
+        QCOMPARE(tableRows(dlg.tableModel()), (QList<QStringList>{ { "y", "A" }, { "z", "N" } }));
+    }
+
+    // After Delete the combo is refilled: no entry chosen, an empty table,
+    // and the labels of the list's first record (the refill passes by it).
+    void deleteRefillsTheCombo()
+    {
+        addSign("one", "2024-01-01 08:00:00", 4, 1, { "a" }, {});
+        addSign("two", "2024-01-01 09:00:00", 4, 3, { "b" }, {});
+        addSign("three", "2024-01-01 10:00:00", 4, 2, { "c" }, {});
+        CDlgSignStatistics dlg(nullptr);
+        choose(&dlg, 1);
+        QCOMPARE(dlg.tableModel()->rowCount(), 1);
+        QTest::mouseClick(dlg.findChild<QPushButton*>(), Qt::LeftButton); // "Delete" is the first button
+        QCOMPARE(g_pSignResults->records.size(), 2);
+        QCOMPARE(g_pSignResults->records.at(1)->title, QStringLiteral("three"));
+        QCOMPARE(dlg.timeCombo()->count(), 2);
+        QCOMPARE(dlg.timeCombo()->currentIndex(), -1);
+        QCOMPARE(dlg.tableModel()->rowCount(), 0);
+        QCOMPARE(dlg.selectedTime(), QString());
+        QCOMPARE(dlg.firstLabel()->text(), QStringLiteral("Arrival Person: 1"));
+
+        // A second press has nothing chosen and removes nothing.
+        dlg.sl_clickDelete();
+        QCOMPARE(g_pSignResults->records.size(), 2);
+
+        CDlgVoteStatistics votes(nullptr);
+        votes.sl_clickDelete();
+        QCOMPARE(votes.timeCombo()->count(), 0);
+    }
+
+    // Two runs started within one second share a time text; each combo
+    // entry still stands for its own record.
+    void sharedTimeTextsStayApart()
+    {
+        const QString t = QStringLiteral("2024-05-05 10:00:00");
+        addVote("first", t, 0, false, 1, 1, { "Y", "A", "N" }, { { "only-first" } });
+        addVote("second", t, 1, false, 1, 1, { "C1", "C2", "C3", "C4", "C5" }, { {}, {}, {}, { "only-second" } });
+        CDlgVoteStatistics dlg(nullptr);
+        choose(&dlg, 1);
+        QCOMPARE(dlg.chosenRecord()->title, QStringLiteral("second"));
+        QCOMPARE(tableRows(dlg.tableModel()), (QList<QStringList>{ { "only-second", "C4" } }));
+        QCOMPARE(dlg.rememberedMode(), 1);
+
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(m_dir.filePath("second.pdf"));
+        dlg.sl_clickPrePrint(&printer);
+        QVERIFY(QFileInfo(m_dir.filePath("second.pdf")).size() > 0);
+
+        dlg.sl_clickDelete();
+        QCOMPARE(g_pVoteResults->records.size(), 1);
+        QCOMPARE(g_pVoteResults->records.first()->title, QStringLiteral("first"));
+    }
+
+    // The open run's record stays: its stop would otherwise store nothing.
+    void openRunRecordIsRefused()
+    {
+        CSignRecord* running = addSign("run", "2024-01-01 08:00:00", 3, 0, {}, {});
+        g_pSignResults->current = running;
+        QStringList told;
+        CDlgRecordStatistics::setMessageSeam([&](QWidget*, const QString& title, const QString& text) {
+            told << title << text;
+        });
+        CDlgSignStatistics dlg(nullptr);
+        choose(&dlg, 0);
+        dlg.sl_clickDelete();
+        QCOMPARE(told.value(0), QStringLiteral("Prompt Dialog"));
+        QVERIFY(!told.value(1).isEmpty());
+        QCOMPARE(g_pSignResults->records.size(), 1);
+        QCOMPARE(g_pSignResults->current, running);
+        // Nothing else changed: still chosen, rows kept.
+        QCOMPARE(dlg.timeCombo()->currentIndex(), 0);
+    }
+
+    void signReportWorkedExample()
+    {
+        int padding = 0;
+        const auto cells = reportCells(StatisticsReports::signReport(*opening(), "2024-03-01 09:00:00"), &padding);
+        QCOMPARE(padding, 3);
+        const QStringList expected{
+            "Opening[3]",
+            "Time:2024-03-01 09:00:00[3]",
+            "Due: 5 per|Arrival: 3 per|Non arrival: 2 per",
+            "Name[2]|Voting Info",
+            "A[2]|Arrival",
+            "B[2]|Arrival",
+            "C[2]|Arrival",
+            "D[2]|Non-arrival",
+            "E[2]|Non-arrival",
+        };
+        QCOMPARE(flat(cells), expected);
+    }
+
+    void voteReportLayouts_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("vote") << 0 << QStringList{
+            "Budget[3]", "Time:2024-03-01 09:30:00[3]",
+            "Due vote: 10 per|voted: 8 per|Non-voted: 2 per",
+            "Agree: 2 tickets|Give up: 1 tickets|Disagree: 0 tickets",
+            "Name[2]|Voting Info",
+            "A[2]|Agree", "B[2]|Agree", "C[2]|Give up",
+            "D[2]|Not Voted", "E[2]|Not Voted" };
+        QTest::newRow("election") << 1 << QStringList{
+            "Budget[3]", "Time:2024-03-01 09:30:00[3]",
+            "Due elect: 10 per|Elect: 8 per|Non-elect: 2 per",
+            "Agree: 2 tickets|Give up: 1 tickets|Disagree: 0 tickets",
+            "Four: 1 tickets|Five: 1 tickets|",
+            "Name[2]|Election Info",
+            "A[2]|Agree", "B[2]|Agree", "C[2]|Give up", "F[2]|Four", "G[2]|Five",
+            "D[2]|Not Voted", "E[2]|Not Voted" };
+        QTest::newRow("evaluation") << 2 << QStringList{
+            "Budget[3]", "Time:2024-03-01 09:30:00[3]",
+            "Due rate: 10 per|rated: 8 per|Non-rate: 2 per",
+            "Agree: 2 tickets|Give up: 1 tickets|Disagree: 0 tickets",
+            "Four: 1 tickets|Five: 1 tickets|",
+            "Name[2]|Evaluation Info",
+            "A[2]|Agree", "B[2]|Agree", "C[2]|Give up", "F[2]|Four", "G[2]|Five",
+            "D[2]|Not Voted", "E[2]|Not Voted" };
+    }
+
+    void voteReportLayouts()
+    {
+        QFETCH(int, mode);
+        int padding = 0;
+        const auto cells = reportCells(StatisticsReports::voteReport(*budget(), "2024-03-01 09:30:00", mode), &padding);
+        QCOMPARE(padding, 5);
+        QTEST(flat(cells), "expected");
+        QVERIFY(StatisticsReports::voteReport(*budget(), "x", 7).isEmpty());
+    }
+
+    void reportFiguresNeverNegative()
+    {
+        const auto sign = flat(reportCells(StatisticsReports::signReport(
+            *addSign("s", "t", 2, 9, {}, {}), "t")));
+        QCOMPARE(sign.value(2), QStringLiteral("Due: 2 per|Arrival: 9 per|Non arrival: 0 per"));
+        QCOMPARE(sign.size(), 4);
+        const auto vote = flat(reportCells(StatisticsReports::voteReport(
+            *addVote("v", "t", 0, false, 1, 3, { "", "b", "c" }, {}), "t", 0)));
+        QCOMPARE(vote.value(2), QStringLiteral("Due vote: 1 per|voted: 3 per|Non-voted: 0 per"));
+        // An empty key name still gets its cell.
+        QCOMPARE(vote.value(3), QStringLiteral(": 0 tickets|b: 0 tickets|c: 0 tickets"));
+    }
+
+    // Names that look like markup print as written and add no row.
+    void recordTextsAreEscaped()
+    {
+        const QString evil = QStringLiteral("</td></tr><tr><td>x");
+        const auto cells = flat(reportCells(StatisticsReports::signReport(
+            *addSign("<b>T</b>", "t&amp;", 1, 1, { evil, "<b>bold</b>", "&amp;" }, {}), "t&amp;")));
+        QCOMPARE(cells.size(), 7);
+        QCOMPARE(cells.value(0), QStringLiteral("<b>T</b>[3]"));
+        QCOMPARE(cells.value(1), QStringLiteral("Time:t&amp;[3]"));
+        QCOMPARE(cells.value(4), evil + QStringLiteral("[2]|Arrival"));
+        QCOMPARE(cells.value(5), QStringLiteral("<b>bold</b>[2]|Arrival"));
+        QCOMPARE(cells.value(6), QStringLiteral("&amp;[2]|Arrival"));
+
+        const auto votes = flat(reportCells(StatisticsReports::voteReport(
+            *addVote("v", "t", 0, false, 1, 1, { "<i>k</i>", "b", "c" }, { { evil } }), "t", 0)));
+        QCOMPARE(votes.size(), 6);
+        QCOMPARE(votes.value(5), evil + QStringLiteral("[2]|<i>k</i>"));
+    }
+
+    // Nothing chosen, or a mode no layout has: the printer gets no page.
+    void nothingChosenPrintsNothing()
+    {
+        budget();
+        CDlgVoteStatistics dlg(nullptr);
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(m_dir.filePath("none.pdf"));
+        dlg.sl_clickPrePrint(&printer);
+        QVERIFY(!QFile::exists(m_dir.filePath("none.pdf")));
+
+        addVote("odd", "2024-09-09 09:09:09", 7, false, 1, 1, {}, {});
+        CDlgVoteStatistics odd(nullptr);
+        choose(&odd, 1);
+        QCOMPARE(odd.rememberedMode(), 7);
+        odd.sl_clickPrePrint(&printer);
+        QVERIFY(!QFile::exists(m_dir.filePath("none.pdf")));
+    }
+
+    // "Output PDF" as the operator uses it: the preview comes up maximised,
+    // fitted to the page width, on a PDF printer; printing from it writes the
+    // report, whose text Poppler reads back in order.
+    void outputPdfThroughThePreview()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        addVote("Budget", "2024-03-01 09:30:00", 0, false, 10, 8, { "Agree", "Give up", "Disagree" },
+                { { "A", QStringLiteral("张三") }, { "C" }, {}, {}, {}, { "D", "E" } });
+        const QString pdf = m_dir.filePath("budget.pdf");
+        bool ran = false;
+        CDlgRecordStatistics::setPreviewRunner([&](QPrintPreviewDialog& preview, QPrinter& printer) {
+            ran = true;
+            QVERIFY(preview.windowState() & Qt::WindowMaximized);
+            const auto widgets = preview.findChildren<QPrintPreviewWidget*>();
+            QVERIFY(!widgets.isEmpty());
+            QCOMPARE(widgets.first()->zoomMode(), QPrintPreviewWidget::FitToWidth);
+            QCOMPARE(printer.outputFormat(), QPrinter::PdfFormat);
+            QCOMPARE(printer.resolution(), QPrinter(QPrinter::ScreenResolution).resolution());
+            printer.setOutputFileName(pdf);
+            emit preview.paintRequested(&printer);
+        });
+        CDlgVoteStatistics dlg(nullptr);
+        choose(&dlg, 0);
+        QPushButton* output = nullptr;
+        for (QPushButton* b : dlg.findChildren<QPushButton*>()) {
+            if (b->text() == QStringLiteral("Output PDF"))
+                output = b;
+        }
+        QVERIFY(output);
+        QTest::mouseClick(output, Qt::LeftButton);
+        QVERIFY(ran);
+
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), { QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-") });
+        QVERIFY(p.waitForFinished(30000));
+        const QString text = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+        const QStringList inOrder{ "Budget", "Time:2024-03-01 09:30:00", "Due vote: 10 per", "voted: 8 per",
+                                   "Non-voted: 2 per", "Agree: 2 tickets", "Give up: 1 tickets",
+                                   "Disagree: 0 tickets", "Voting Info", "A Agree", QStringLiteral("张三 Agree"),
+                                   "C Give up", "D Not Voted", "E Not Voted" };
+        int from = 0;
+        for (const QString& part : inOrder) {
+            const int at = text.indexOf(part, from);
+            QVERIFY2(at >= 0, qPrintable(QStringLiteral("'%1' missing after %2 in: %3").arg(part).arg(from).arg(text)));
+            from = at + part.size();
+        }
+    }
+
+    void printScanKeepsThePrintersFormat()
+    {
+        opening();
+        bool ran = false;
+        CDlgRecordStatistics::setPreviewRunner([&](QPrintPreviewDialog&, QPrinter& printer) {
+            ran = true;
+            // The machine's own format (PDF where no print system is set up).
+            QCOMPARE(printer.outputFormat(), QPrinter(QPrinter::ScreenResolution).outputFormat());
+        });
+        CDlgSignStatistics dlg(nullptr);
+        dlg.sl_PrintPre();
+        QVERIFY(ran);
+    }
+};
+
+QTEST_MAIN(TestStatistics)
+#include "tst_statistics.moc"
