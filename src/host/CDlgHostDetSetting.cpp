@@ -58,6 +58,9 @@ CDlgHostDetSetting::CDlgHostDetSetting(QWidget* parent)
     m_pChinese = new QPushButton(tr("Chinese"));
     m_pEnglish = new QPushButton(tr("English"));
     m_pChinese->setCheckable(true);
+    // Return in a level box must not press a language button.
+    m_pChinese->setAutoDefault(false);
+    m_pEnglish->setAutoDefault(false);
     m_pEnglish->setCheckable(true);
     m_pLanguage->addButton(m_pChinese, 0);
     m_pLanguage->addButton(m_pEnglish, 1);

@@ -154,6 +154,8 @@ QPushButton* CDlgHostSetting::addButton(QButtonGroup* group, const QString& text
 {
     auto* button = new QPushButton(text);
     button->setCheckable(true);
+    // Return in a count box finishes the edit; it must not press a button.
+    button->setAutoDefault(false);
     group->addButton(button, id);
     return button;
 }
