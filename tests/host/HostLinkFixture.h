@@ -11,6 +11,7 @@
 #include "host/CHost.h"
 
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -47,6 +48,11 @@ inline bool start(QTemporaryDir& dir, CTestHost& host, const QString& address)
     host.setAnswerStateRequest(false);
     if (!host.listen(address))
         return false;
+    // The link is reopened after 10 s without data; a plain acknowledgement
+    // every 3 s keeps it up without making the program answer.
+    auto* keepAlive = new QTimer(&host);
+    QObject::connect(keepAlive, &QTimer::timeout, &host, [&host] { host.send(hex("FE 00 00 00 FC")); });
+    keepAlive->start(3000);
     return connectTo(host, address);
 }
 
