@@ -1,9 +1,11 @@
 #include "host/HostDialogs.h"
 
 #include "app/Globals.h"
+#include "host/CDlgEditVfd.h"
 #include "host/CDlgHostDataLoad.h"
 #include "host/CDlgHostDetSetting.h"
 #include "host/CDlgHostSetting.h"
+#include "host/CDlgNetSetting.h"
 #include "host/CDlgSendMsg.h"
 #include "host/CDlgSetSeatFunciton.h"
 #include "host/CThread_SendMemberInfo.h"
@@ -90,6 +92,15 @@ void openHostDetSetting(QWidget* parent)
     runDialog(new CDlgHostDetSetting(parent));
 }
 
+void openNetSetting(QWidget* parent)
+{
+#ifdef KEL_HAS_NET_SETTING
+    runDialog(new CDlgNetSetting(parent));
+#else
+    Q_UNUSED(parent);
+#endif
+}
+
 void openSendMessage(QWidget* parent)
 {
     runDialog(new CDlgSendMsg(parent));
@@ -104,6 +115,16 @@ void openDataDownload(QWidget* parent, QGraphicsScene* scene)
 {
     runDialog(new CDlgHostDataLoad(parent, scene ? static_cast<QObject*>(scene)
                                                  : static_cast<QObject*>(currentScene())));
+}
+
+void openEditVfd(QWidget* parent)
+{
+#ifdef KEL_HAS_EDIT_VFD
+    CDlgEditVfd dialog(parent);
+    runDialog(&dialog);
+#else
+    Q_UNUSED(parent);
+#endif
 }
 
 void sendAllMemberNames(QWidget* parent)
