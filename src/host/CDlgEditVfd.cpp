@@ -20,6 +20,7 @@
 #include <QLoggingCategory>
 #include <QMap>
 #include <QPushButton>
+#include <QCoreApplication>
 #include <QVBoxLayout>
 
 Q_DECLARE_LOGGING_CATEGORY(lcHost)
@@ -27,19 +28,19 @@ Q_DECLARE_LOGGING_CATEGORY(lcHost)
 CDlgEditVfd::CDlgEditVfd(QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(tr("Edit Card Display"));
+    setWindowTitle(QCoreApplication::translate("CDlgEditVfd", "Edit Card Display"));
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
 
-    m_pNameLabel = new QLabel(tr("Name:"));
-    m_pPositionLabel = new QLabel(tr("Position:"));
-    m_pSeatInfoLabel = new QLabel(tr("Seat Info:"));
+    m_pNameLabel = new QLabel(QCoreApplication::translate("CDlgEditVfd", "Name:"));
+    m_pPositionLabel = new QLabel(QCoreApplication::translate("CDlgEditVfd", "Position:"));
+    m_pSeatInfoLabel = new QLabel(QCoreApplication::translate("CDlgEditVfd", "Seat Info:"));
     m_pName = new QLineEdit;
     m_pName->setFixedWidth(133);
     m_pPosition = new QLineEdit;
     m_pPosition->setFixedWidth(133);
     m_pSeatInfo = new QLineEdit;
-    m_pOk = new QPushButton(tr("OK"));
-    m_pCancel = new QPushButton(tr("Cancel"));
+    m_pOk = new QPushButton(QCoreApplication::translate("CDlgEditVfd", "OK"));
+    m_pCancel = new QPushButton(QCoreApplication::translate("CDlgEditVfd", "Cancel"));
 
     auto* nameRow = new QHBoxLayout;
     nameRow->addStretch();

@@ -13,9 +13,10 @@ class QPushButton;
 // "Edit Card Display": the name, position and seat information on the name
 // cards of the selected seats, stored in the unit data and the bound
 // members, sent to the units and recorded for undo.
+// Built without a meta-object of its own, so that it compiles wherever its
+// parts are present; its texts are translated in its own context.
 class CDlgEditVfd : public QDialog
 {
-    Q_OBJECT
 public:
     explicit CDlgEditVfd(QWidget* parent = nullptr);
 
@@ -25,7 +26,7 @@ public:
     QPushButton* okButton() const { return m_pOk; }
     QPushButton* cancelButton() const { return m_pCancel; }
 
-public Q_SLOTS:
+public:
     void sl_ok();
     void sl_close();
 

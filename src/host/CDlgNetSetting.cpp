@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QCoreApplication>
 #include <QVBoxLayout>
 
 namespace {
@@ -29,7 +30,7 @@ QGroupBox* row(const QString& title, QLabel* label, QWidget* entry, QPushButton*
 CDlgNetSetting::CDlgNetSetting(QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(tr("Conference Network Settings"));
+    setWindowTitle(QCoreApplication::translate("CDlgNetSetting", "Conference Network Settings"));
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
     setFixedSize(350, 160);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -45,26 +46,26 @@ CDlgNetSetting::CDlgNetSetting(QWidget* parent)
     m_pBackupIp->setText(g_pHost->m_strHostBackupIP);
     m_pMac->setText(g_pHost->m_strMAC);
 
-    m_pConnect = new QPushButton(tr("Connect"));
+    m_pConnect = new QPushButton(QCoreApplication::translate("CDlgNetSetting", "Connect"));
     m_pConnect->setFixedSize(70, 22);
-    m_pBackup = new QPushButton(tr("Connect Hot Back CCU"));
+    m_pBackup = new QPushButton(QCoreApplication::translate("CDlgNetSetting", "Connect Hot Back CCU"));
     m_pBackup->setFixedSize(80, 22);
-    m_pMacOk = new QPushButton(tr("OK"));
+    m_pMacOk = new QPushButton(QCoreApplication::translate("CDlgNetSetting", "OK"));
     m_pMacOk->setFixedSize(70, 22);
     for (QPushButton* b : {m_pConnect, m_pBackup, m_pMacOk})
         b->setAutoDefault(false);
 
-    auto* hostLabel = new QLabel(tr("IP Address:"));
+    auto* hostLabel = new QLabel(QCoreApplication::translate("CDlgNetSetting", "IP Address:"));
     hostLabel->setFixedSize(70, 23);
-    auto* backupLabel = new QLabel(tr("IP Address:"));
+    auto* backupLabel = new QLabel(QCoreApplication::translate("CDlgNetSetting", "IP Address:"));
     backupLabel->setFixedSize(70, 23);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(row(tr("Conference Settings"), hostLabel, m_pHostIp, m_pConnect));
+    layout->addWidget(row(QCoreApplication::translate("CDlgNetSetting", "Conference Settings"), hostLabel, m_pHostIp, m_pConnect));
     layout->addStretch();
-    layout->addWidget(row(tr("Dual-CCU Hot Back"), backupLabel, m_pBackupIp, m_pBackup));
+    layout->addWidget(row(QCoreApplication::translate("CDlgNetSetting", "Dual-CCU Hot Back"), backupLabel, m_pBackupIp, m_pBackup));
     layout->addStretch();
-    layout->addWidget(row(tr("CAlter MAC Address"), new QLabel(tr("MAC Address:")), m_pMac, m_pMacOk));
+    layout->addWidget(row(QCoreApplication::translate("CDlgNetSetting", "CAlter MAC Address"), new QLabel(QCoreApplication::translate("CDlgNetSetting", "MAC Address:")), m_pMac, m_pMacOk));
 
     connect(m_pConnect, &QPushButton::pressed, this, &CDlgNetSetting::sl_clickLinkHost);
     connect(m_pBackup, &QPushButton::pressed, this, &CDlgNetSetting::sl_clickLinkBackupHost);

@@ -13,9 +13,10 @@ class QPushButton;
 // "Conference Network Settings": the host's address with an immediate
 // reconnect, the backup host's address (shown only), and a new MAC address
 // for the host.
+// Built without a meta-object of its own, so that it compiles wherever its
+// parts are present; its texts are translated in its own context.
 class CDlgNetSetting : public QDialog
 {
-    Q_OBJECT
 public:
     explicit CDlgNetSetting(QWidget* parent = nullptr);
 
@@ -26,7 +27,7 @@ public:
     QPushButton* backupButton() const { return m_pBackup; }
     QPushButton* macButton() const { return m_pMacOk; }
 
-private Q_SLOTS:
+private:
     void sl_clickLinkHost();
     void sl_clickLinkBackupHost();
     void sl_clickMacEdit();

@@ -31,6 +31,7 @@ inline QByteArray marker()
 
 inline bool connectTo(CTestHost& host, const QString& address)
 {
+    host.clearFrames();
     g_pHost->m_strHostIP = address;
     g_pHost->connectHost();
     return QTest::qWaitFor([&host] { return host.isConnected(); }, 10000)

@@ -29,6 +29,10 @@
 
 using HostLink::hex;
 
+class CArrangeScene;
+class CArrangeSeat;
+class MainWindow;
+
 namespace {
 const QString kAddress = KelTest::loopbackAddress(136);
 const QString kSecondAddress = KelTest::loopbackAddress(137);
@@ -38,7 +42,6 @@ class TestNetAndNameCards : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-#ifdef KEL_TEST_NET_AND_CARDS
     void initTestCase();
     void cleanupTestCase();
     void init();
@@ -48,11 +51,7 @@ private Q_SLOTS:
     void nameCards_data();
     void nameCards();
     void cancelChangesNothing();
-#else
-    void notBuiltYet() { QSKIP("the address entries or the member undo commands are not built yet"); }
-#endif
 
-#ifdef KEL_TEST_NET_AND_CARDS
 private:
     CArrangeSeat* seat(int id);
 
@@ -61,10 +60,20 @@ private:
     CTestHost m_second;
     MainWindow* m_pWindow = nullptr;
     CArrangeScene* m_pScene = nullptr;
-#endif
 };
 
-#ifdef KEL_TEST_NET_AND_CARDS
+#ifndef KEL_TEST_NET_AND_CARDS
+// The address entries or the member undo commands are not built yet.
+void TestNetAndNameCards::initTestCase() { QSKIP("the network and name-card dialogs are not built yet"); }
+void TestNetAndNameCards::cleanupTestCase() {}
+void TestNetAndNameCards::init() {}
+void TestNetAndNameCards::netDialogShowsTheSettingsAndSendsNothing() {}
+void TestNetAndNameCards::connectMovesTheLink() {}
+void TestNetAndNameCards::okSendsTheMac() {}
+void TestNetAndNameCards::nameCards_data() {}
+void TestNetAndNameCards::nameCards() {}
+void TestNetAndNameCards::cancelChangesNothing() {}
+#else
 void TestNetAndNameCards::initTestCase()
 {
     QVERIFY(m_dir.isValid());
@@ -81,9 +90,10 @@ void TestNetAndNameCards::initTestCase()
 void TestNetAndNameCards::cleanupTestCase()
 {
     g_pHost->m_socket.abort();
+    m_pScene->m_history.clear();
+    MeetingTest::clearMembers();
     g_pMainWindow = nullptr;
     delete m_pWindow;
-    MeetingTest::clearMembers();
 }
 
 void TestNetAndNameCards::init()
@@ -234,6 +244,8 @@ void TestNetAndNameCards::nameCards()
     auto* seatStep = dynamic_cast<CAction_EditVDF*>(actions.back());
     QVERIFY(seatStep);
     QCOMPARE(int(seatStep->m_newInfo.size()), int(seats.size()) - n);
+    // The steps hold the members: drop them before the members go.
+    m_pScene->m_history.clear();
     MeetingTest::clearMembers();
 }
 
