@@ -54,6 +54,7 @@ CDlgHostDataLoad::CDlgHostDataLoad(QWidget* parent, QObject* scene)
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
     m_pStepTimer->setSingleShot(true);
+    m_pStepTimer->setTimerType(Qt::PreciseTimer);
 
     if (auto* gs = qobject_cast<QGraphicsScene*>(scene)) {
         const QList<CArrangeSeat*> seats = selectedSeats(gs);
@@ -309,11 +310,20 @@ void CDlgHostDataLoad::sl_Update()
     }
 }
 
-void CDlgHostDataLoad::runAfter(int elapsedMs, int leastMs, void (CDlgHostDataLoad::*step)())
+void CDlgHostDataLoad::runAfter(const QElapsedTimer& since, int leastMs, void (CDlgHostDataLoad::*step)())
 {
+    // A pause is a least: a timer that fires early is armed again for the
+    // rest.
     m_pStepTimer->disconnect();
-    connect(m_pStepTimer, &QTimer::timeout, this, step);
-    m_pStepTimer->start(qMax(0, leastMs - elapsedMs));
+    connect(m_pStepTimer, &QTimer::timeout, this, [this, &since, leastMs, step] {
+        const qint64 rest = leastMs - since.elapsed();
+        if (rest > 0) {
+            m_pStepTimer->start(int(rest));
+            return;
+        }
+        (this->*step)();
+    });
+    m_pStepTimer->start(int(qMax<qint64>(0, leastMs - since.elapsed())));
 }
 
 void CDlgHostDataLoad::sl_SelcetDownloadCOM()
@@ -330,7 +340,7 @@ void CDlgHostDataLoad::sl_HostReadlyData()
     if (m_step != StepWaitReady)
         return;
     m_step = StepHeaderDue;
-    runAfter(int(m_sinceTarget.elapsed()), kTargetToHeaderMs, &CDlgHostDataLoad::sendHeader);
+    runAfter(m_sinceTarget, kTargetToHeaderMs, &CDlgHostDataLoad::sendHeader);
 }
 
 void CDlgHostDataLoad::sendHeader()
@@ -359,7 +369,7 @@ void CDlgHostDataLoad::sl_HostSucceRecvData()
 {
     if (m_step == StepWaitFirstAck) {
         m_step = StepFirstChunkDue;
-        runAfter(int(m_sinceHeader.elapsed()), kHeaderToDataMs, &CDlgHostDataLoad::startSending);
+        runAfter(m_sinceHeader, kHeaderToDataMs, &CDlgHostDataLoad::startSending);
     } else if (m_step == StepSending) {
         sendNextFileChunk();
     }

@@ -108,7 +108,7 @@ private:
     void matrixAcknowledged(int ackKind);
     void sendMatrixChunk(int count);
     void showProgress();
-    void runAfter(int elapsedMs, int leastMs, void (CDlgHostDataLoad::*step)());
+    void runAfter(const QElapsedTimer& since, int leastMs, void (CDlgHostDataLoad::*step)());
 
     QLabel* m_pKindLabel = nullptr;
     QLabel* m_pLengthLabel = nullptr;

@@ -237,8 +237,11 @@ void TestHostDownload::fileDownload()
     const QString path = writeFile(QString("file%1.bin").arg(size), content);
     QVERIFY(!path.isEmpty());
 
-    CArrangeSeat* seat = m_pScene->addSeat(QPointF(500, 500));
-    m_pScene->setSeatId(12, seat);
+    CArrangeSeat* seat = m_pScene->seatById(12);
+    if (!seat) {
+        seat = m_pScene->addSeat(QPointF(500, 500));
+        m_pScene->setSeatId(12, seat);
+    }
     seat->setSelected(true);
     QPointer<CDlgHostDataLoad> dlg = openDialog();
     QCOMPARE(dlg->appointedUnit(), 12);
@@ -277,7 +280,6 @@ void TestHostDownload::fileDownload()
     QVERIFY(dlg->importButton()->isEnabled());
     QVERIFY(dlg->downloadButton()->isEnabled());
     dlg->close();
-    delete seat;
 }
 
 void TestHostDownload::userData()
