@@ -13,6 +13,7 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QProgressDialog>
 #include <QPushButton>
 
 using HostLink::hex;
@@ -73,6 +74,7 @@ private Q_SLOTS:
     void otherModesSendNoMemberInfo();
     void messageInPictureModeOneDialogPerSend();
     void memberSenderSendsSeatedMembersInListOrder();
+    void memberSenderStopsAfterTheCurrentMember();
 
 private:
     QTemporaryDir m_dir;
@@ -335,6 +337,31 @@ void TestMatrixDownload::memberSenderSendsSeatedMembersInListOrder()
     QCOMPARE(written[0].mid(0, 6), hex("00 26 03 00 00 1E"));
     QCOMPARE(written[0].mid(6, 4), QByteArray("Chen"));
     QCOMPARE(written[1].mid(0, 6), hex("00 26 03 00 00 04"));
+    MeetingTest::clearMembers();
+}
+
+void TestMatrixDownload::memberSenderStopsAfterTheCurrentMember()
+{
+    // 400 members take 6 s at 15 ms each; the progress dialog comes up after
+    // its usual delay, and "Stop" is pressed as soon as it lets events in.
+    MeetingTest::clearMembers();
+    for (int i = 1; i <= 400; ++i)
+        MeetingTest::addMember(i, QString("M%1").arg(i), i);
+    g_pHost->m_nVfdSendMode = 0;
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* progress = qobject_cast<QProgressDialog*>(w))
+                progress->cancel();
+    });
+    const QList<QByteArray> written = HostLink::framesOf(m_host, [] {
+        CThread_SendMemberInfo sender;
+        sender.run();
+    });
+    QVERIFY(!written.isEmpty());
+    QVERIFY2(written.size() < 400, "the run went on after Stop");
+    // The members before the stop, in list order, and none after.
+    for (int i = 0; i < written.size(); ++i)
+        QCOMPARE(written[i].mid(4, 2), QByteArray(1, char((i + 1) >> 8)) + QByteArray(1, char((i + 1) & 0xFF)));
     MeetingTest::clearMembers();
 }
 
