@@ -352,7 +352,7 @@ void CDlgHostDataLoad::sendHeader()
         m_step = StepIdle;
         m_nState = 0;
         // The operator is asked to load the file again, so let them.
-        m_pImport->setEnabled(m_nKind != DOWNLOAD_USER_DATA);
+        m_pImport->setEnabled(true);
         m_pDownload->setEnabled(true);
         HostDialogs::showInfo(this, tr("Opne File "), tr("Opne file fail,please reload file!"));
         return;
@@ -437,7 +437,7 @@ void CDlgHostDataLoad::sl_StartUpdatTimerOut()
 {
     if (m_nState != 1)
         return;
-    m_pImport->setEnabled(m_nKind != DOWNLOAD_USER_DATA);
+    m_pImport->setEnabled(true);
     m_pDownload->setEnabled(true);
     HostDialogs::showInfo(this, tr("Dowload Fail"), tr("Upadta data fail,Pls check file or Internet connection!"));
 }
@@ -454,7 +454,7 @@ void CDlgHostDataLoad::sl_HostRecvDowladOver()
     box->setModal(false);
     box->show();
     m_pSuccessBox = box;
-    m_pImport->setEnabled(m_nKind != DOWNLOAD_USER_DATA);
+    m_pImport->setEnabled(true);
     m_pDownload->setEnabled(true);
     m_pCancel->setEnabled(true);
     m_nPacketNo = 0;
