@@ -61,8 +61,15 @@ CVoteRecordList* g_pVoteResults = nullptr;
 MainWindow* g_pMainWindow = nullptr;
 int g_nLanguage = 0;
 QGraphicsScene* g_pResultScene = nullptr;
-int g_nMaxSeatId = 1;
+std::atomic<int> g_nMaxSeatId{1};
 int g_nNextSeatId = 1;
+
+void raiseMaxSeatId(int id)
+{
+    int seen = g_nMaxSeatId.load();
+    while (id > seen && !g_nMaxSeatId.compare_exchange_weak(seen, id)) {
+    }
+}
 
 void createGlobalObjects()
 {

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <atomic>
+
 class QTranslator;
 class QGraphicsScene;
 class CHost;
@@ -65,7 +67,10 @@ extern QGraphicsScene* g_pResultScene;
 
 extern int g_itemIdCounter;
 extern int g_sceneIdCounter;
-extern int g_nMaxSeatId;
+// Read by the unit check walk in its own thread.
+extern std::atomic<int> g_nMaxSeatId;
+// Raises g_nMaxSeatId to the id when that is larger; never lowers it.
+void raiseMaxSeatId(int id);
 // The seat number the seat-number cursor gives next, 1..4000.
 extern int g_nNextSeatId;
 

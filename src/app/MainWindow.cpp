@@ -1058,7 +1058,7 @@ int MainWindow::cursorSeatNumber() const
 void MainWindow::sl_checkProcShow()
 {
     statusBar()->show();
-    m_pProgressBar->setMaximum(qMax(0, g_nMaxSeatId));
+    m_pProgressBar->setMaximum(qMax(0, g_nMaxSeatId.load()));
     m_pProgressBar->setValue(0);
 }
 

@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+class CDisposeTeaTabWidget;
+
 // The list of open tea requests that the main window keeps.
 class CDlgDisposeTea : public QDialog
 {
@@ -12,6 +14,10 @@ public:
 
     void addRequest(int seatId);
     void removeRequest(int seatId);
+    CDisposeTeaTabWidget* table() const { return m_pTable; }
+
+private:
+    CDisposeTeaTabWidget* m_pTable;
 };
 
 #endif

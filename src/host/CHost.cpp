@@ -2,13 +2,19 @@
 
 #include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "host/CDlgHostDataLoad.h"
 #include "host/CHostFrameCodec.h"
+#include "host/HostDialogs.h"
 #include "host/CMicOpt.h"
 #include "meeting/CSignOpt.h"
 #include "meeting/CVoteOpt.h"
 #include "members/CMemberMgr.h"
 
+#include <QEventLoop>
+#include <QFontMetrics>
 #include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
 #include <QLoggingCategory>
 #include <QMutexLocker>
 #include <QSettings>
@@ -417,8 +423,12 @@ void CHost::sendMessage(int id, const QString& text)
     if (!inRange(id, kAllUnits))
         return;
     if (m_nVfdSendMode != 0) {
-        // Name plates in picture mode take the message as a dot matrix,
-        // drawn and sent by the matrix download.
+        // Name plates in picture mode take the message as a dot matrix.
+        QImage image(320, 32, QImage::Format_RGB32);
+        renderText(image, text, 320, 32, 2);
+        unsigned char bits[1280] = {};
+        imageToBits(image, bits, 320, 32);
+        HostDialogs::runDialog(new CDlgHostDataLoad(g_pMainWindow, bits, id, DOWNLOAD_MESSAGE_MATRIX));
         return;
     }
     FrameBuffer f;
@@ -429,10 +439,81 @@ void CHost::sendMemberInfo(int id, const QString& name, const QString& career)
 {
     if (!inRange(id, kLastUnitId))
         return;
+    if (m_nVfdSendMode == 1) {
+        sendMemberPictures(id, name, career);
+        return;
+    }
     if (m_nVfdSendMode != 0)
-        return; // picture mode goes through the matrix download; other modes send nothing
+        return; // no other mode sends anything
     FrameBuffer f;
     writeFrame(f.bytes, Codec::packMemberInfo(f.bytes, id, name, career));
+}
+
+void CHost::sendMemberPictures(int id, const QString& name, const QString& career)
+{
+    unsigned char bits[2048] = {};
+    QImage nameImage(256, 64, QImage::Format_RGB32);
+    renderText(nameImage, name, 256, 64, 1);
+    imageToBits(nameImage, bits, 256, 64);
+    HostDialogs::runDialog(new CDlgHostDataLoad(g_pMainWindow, bits, id, DOWNLOAD_NAME_MATRIX));
+
+    // The career follows also after a cancelled name.
+    QEventLoop pause;
+    QTimer::singleShot(kNameToCareerMs, &pause, &QEventLoop::quit);
+    pause.exec();
+
+    QImage careerImage(256, 64, QImage::Format_RGB32);
+    renderText(careerImage, career, 256, 64, 1);
+    std::memset(bits, 0, sizeof(bits));
+    imageToBits(careerImage, bits, 256, 64);
+    HostDialogs::runDialog(new CDlgHostDataLoad(g_pMainWindow, bits, id, DOWNLOAD_CAREER_MATRIX));
+}
+
+void CHost::renderText(QImage& image, const QString& text, int width, int height, int layout)
+{
+    QFont font(tr("宋体"));
+    font.setWeight(QFont::Normal);
+    font.setItalic(false);
+    font.setStyleStrategy(QFont::NoAntialias);
+    if (layout == 2) {
+        font.setPointSize(11);
+    } else {
+        // The largest size below 80 points at which the text fits.
+        int size = 80;
+        do {
+            size = qMax(1, size - 1);
+            font.setPointSize(size);
+            const QFontMetrics metrics(font, &image);
+            if (metrics.horizontalAdvance(text) <= width && metrics.height() <= height)
+                break;
+        } while (size > 1);
+    }
+    image.fill(QColor(255, 0, 0));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QColor(255, 255, 255));
+    painter.setFont(font);
+    const int flags = layout == 2 ? int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWrapAnywhere)
+                                  : int(Qt::AlignCenter);
+    painter.drawText(QRect(0, 0, width, height), flags, text);
+}
+
+void CHost::imageToBits(const QImage& image, unsigned char* out, int width, int height)
+{
+    if (!out)
+        return;
+    const int rowBytes = width / 8;
+    for (int y = 0; y < height; ++y) {
+        unsigned char* row = out + y * rowBytes;
+        std::memset(row, 0, size_t(rowBytes));
+        for (int x = 0; x < width; ++x) {
+            const QRgb pixel = (x < image.width() && y < image.height()) ? image.pixel(x, y) : qRgba(0, 0, 0, 0);
+            const bool red = qAlpha(pixel) == 255 && qRed(pixel) == 255 && qGreen(pixel) == 0 && qBlue(pixel) == 0;
+            if (!red && x / 8 < rowBytes)
+                row[x / 8] |= uchar(0x80 >> (x % 8));
+        }
+    }
 }
 
 void CHost::sendMacAddress()

@@ -10,6 +10,7 @@
 
 #include <vector>
 
+class QImage;
 class QTimer;
 
 // The program's end of the TCP link to the conference host: it keeps the
@@ -83,6 +84,14 @@ public:
     void sendNameMatrix(const unsigned char* data, int n, int packetNo, int id);
     void sendCareerMatrix(const unsigned char* data, int n, int packetNo, int id);
     void sendMessageMatrix(const unsigned char* data, int n, int packetNo, int id);
+
+    // Name plates in picture mode: the text drawn white on red without
+    // antialiasing (layout 2 a message, any other a name plate), then packed
+    // one bit a pixel, 1 where the pixel is not opaque pure red.
+    static void renderText(QImage& image, const QString& text, int width, int height, int layout);
+    static void imageToBits(const QImage& image, unsigned char* out, int width, int height);
+    // Pause between the name and the career picture of one name plate.
+    static constexpr int kNameToCareerMs = 1000;
 
     void loadSettings();
     void saveSettings();
@@ -177,6 +186,7 @@ private:
     void writeFrame(const unsigned char* frame, int count);
     void repaintScenes();
     void sendEnable(int id, int code);
+    void sendMemberPictures(int id, const QString& name, const QString& career);
 
     // Set when the link is reopened: unread bytes of the old link can never
     // be completed and are dropped before the first bytes of the new one.

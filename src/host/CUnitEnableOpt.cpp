@@ -40,8 +40,8 @@ bool CUnitEnableOpt::isUnitEnabled(int id) const { return flag(id, FlagUnit); }
 void CUnitEnableOpt::enableAll()
 {
     for (auto& unit : m_flags)
-        for (bool& f : unit)
-            f = true;
+        for (std::atomic<bool>& f : unit)
+            f.store(true, std::memory_order_relaxed);
 }
 
 void CUnitEnableOpt::save(QSqlQuery* query)
@@ -50,7 +50,7 @@ void CUnitEnableOpt::save(QSqlQuery* query)
         return;
     // Only units with something switched off get a row.
     for (int id = 0; id < 4000; ++id) {
-        const bool* f = m_flags[id];
+        const std::atomic<bool>* f = m_flags[id];
         if (f[FlagMic] && f[FlagSign] && f[FlagVote] && f[FlagTea] && f[FlagUnit])
             continue;
         query->prepare(QStringLiteral("INSERT OR REPLACE INTO CUnitEnableOpt (CUE_ID, CUE_All, CUE_Sign, CUE_Vote, "

@@ -3,6 +3,8 @@
 
 #include <QObject>
 
+#include <atomic>
+
 class QSqlQuery;
 
 // Permissions of every unit, kept with the meeting project.
@@ -32,7 +34,9 @@ private:
     void setFlag(int id, int flag, bool on);
     bool flag(int id, int flag) const;
 
-    bool m_flags[4000][FlagCount];
+    // Read by the unit check walk in its own thread while the GUI thread
+    // may change them.
+    std::atomic<bool> m_flags[4000][FlagCount];
 };
 
 #endif

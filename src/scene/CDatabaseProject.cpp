@@ -554,7 +554,7 @@ void CDatabaseProject::loadSeats(CArrangeScene* scene)
         raiseCounter(g_itemIdCounter, seat->m_nItemId);
         // Only real seat ids count: the unit check walks the ids up to it.
         if (seatId >= 1 && seatId < CArrangeScene::kSeatTableSize)
-            raiseCounter(g_nMaxSeatId, seatId);
+            raiseMaxSeatId(seatId);
     }
     m_pQuery->finish();
 }

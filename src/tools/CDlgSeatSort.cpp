@@ -126,7 +126,7 @@ void CDlgSeatSort::numberSeats(CArrangeScene* scene, const QList<CArrangeSeat*>&
         entries.append(e);
         scene->setSeatId(n, seat);
         if (n < CArrangeScene::kSeatTableSize)
-            g_nMaxSeatId = std::max(g_nMaxSeatId, n);
+            raiseMaxSeatId(n);
         ++n;
     }
     for (const CAction_SetSeatByID::Entry& e : entries) {

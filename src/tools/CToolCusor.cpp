@@ -69,7 +69,7 @@ void CToolCusor::itemMousePressEvent(CArrangeItem* item, QGraphicsSceneMouseEven
     scene->setSeatId(number, seat);
     // The unit check asks the units 1..g_nMaxSeatId, so the numbers given
     // here must count too.
-    g_nMaxSeatId = std::max(g_nMaxSeatId, number);
+    raiseMaxSeatId(number);
     seat->update(QRectF());
     if (entry.holder && entry.holder != seat)
         entry.holder->update(QRectF());

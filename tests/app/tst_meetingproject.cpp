@@ -381,7 +381,7 @@ void TestMeetingProject::roundTripKeepsEveryItem()
     const auto restore = qScopeGuard([=] {
         g_itemIdCounter = qMax(g_itemIdCounter, itemIds);
         g_sceneIdCounter = qMax(g_sceneIdCounter, sceneIds);
-        g_nMaxSeatId = qMax(g_nMaxSeatId, seatIds);
+        raiseMaxSeatId(seatIds);
     });
     g_itemIdCounter = 1;
     g_sceneIdCounter = 1;
@@ -409,7 +409,7 @@ void TestMeetingProject::roundTripKeepsEveryItem()
     QCOMPARE(second->liveItems().size(), 3);
     for (CArrangeItem* live : second->liveItems())
         QCOMPARE(live->scene(), static_cast<QGraphicsScene*>(second));
-    QCOMPARE(g_nMaxSeatId, 112);
+    QCOMPARE(g_nMaxSeatId.load(), 112);
     QCOMPARE(g_sceneIdCounter, maxScene);
     auto* fresh = new CArrangeRect;
     QCOMPARE(fresh->m_nItemId, maxId + 1);

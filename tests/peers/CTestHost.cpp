@@ -226,6 +226,7 @@ void CTestHost::onOnlineTimer()
 
 void CTestHost::handleFrame(const QByteArray& frame)
 {
+    answerDownload(frame);
     if (frame.size() != 8 || frame[2] != 0x00)
         return;
     const int g = uchar(frame[3]);
@@ -262,4 +263,84 @@ void CTestHost::handleFrame(const QByteArray& frame)
         reply(0x03, 0x01, 0x00);
     else if (g == 0x11)
         send(unitReport(0x11, id, c & 0x0F)); // microphone now open (0) or closed (1)
+}
+
+void CTestHost::clearDownloads()
+{
+    m_nDownloadAnswers = 0;
+    m_fileData.clear();
+    m_filePackets.clear();
+    m_nFileLength = 0;
+    m_nFileCode = -1;
+    m_nHeaderUnit = -1;
+    m_bFileEnded = false;
+    m_matrixData.clear();
+    m_matrixPackets.clear();
+}
+
+void CTestHost::sendDownloadAnswer(const QByteArray& answer)
+{
+    if (m_nDownloadLimit >= 0 && m_nDownloadAnswers >= m_nDownloadLimit)
+        return;
+    ++m_nDownloadAnswers;
+    send(m_bRepeatDownload ? answer + answer : answer);
+}
+
+void CTestHost::answerDownload(const QByteArray& frame)
+{
+    if (frame.size() < 8)
+        return;
+    auto u8 = [&frame](int i) { return uchar(frame[i]); };
+    auto u16 = [&](int i) { return (u8(i) << 8) | u8(i + 1); };
+    auto u32 = [&](int i) { return (quint32(u16(i)) << 16) | quint32(u16(i + 2)); };
+    const int type = u8(2);
+    if (type == 0x05 && frame.size() >= 14) {
+        const quint32 packet = u32(8);
+        if (packet == 0 && frame.size() == 20) {
+            // The header starts a new file.
+            m_fileData.clear();
+            m_filePackets.clear();
+            m_bFileEnded = false;
+            m_nHeaderUnit = u16(4);
+            m_nFileLength = u32(12);
+            m_nFileCode = u16(16);
+        } else {
+            const int n = u16(6) - 4;
+            m_filePackets.append(packet);
+            m_fileData += frame.mid(12, n);
+        }
+        if (m_bAnswerDownloads)
+            sendDownloadAnswer(QByteArray::fromHex("FE0D0406FC"));
+        return;
+    }
+    if (type >= 0x06 && type <= 0x08) {
+        const int n = u16(0) - 8;
+        m_matrixPackets[type].append(u16(6));
+        m_matrixData[type] += frame.mid(8, n);
+        if (m_bAnswerDownloads) {
+            QByteArray ack = QByteArray::fromHex("FE0D0400FC");
+            ack[3] = char(type + 1);
+            sendDownloadAnswer(ack);
+        }
+        return;
+    }
+    if (type != 0x00 || frame.size() != 8)
+        return;
+    const int g = u8(3);
+    const int c = u8(4);
+    QByteArray echo = QByteArray::fromHex("FE000000FC");
+    echo[1] = char(g);
+    echo[2] = char(c);
+    echo[3] = frame[5];
+    if (g == 0x01 && c == 0x05) {
+        if (m_bAnswerDownloads)
+            sendDownloadAnswer(QByteArray::fromHex("FE010500FC"));
+    } else if (g == 0x52 && (c & 0x0F) == 0x0F) {
+        if (m_bAnswerDownloads)
+            sendDownloadAnswer(echo);
+    } else if (g == 0x52 && (c & 0x0F) == 0x0E) {
+        m_bFileEnded = true;
+        if (m_bAnswerDownloads)
+            sendDownloadAnswer(echo);
+    }
 }

@@ -63,6 +63,27 @@ public:
     // Closes everything after this many ms; 0 never.
     void setLifetime(int ms);
 
+    // Downloads: answers like a host (mode entered, ready for the file, an
+    // acknowledgement per file or matrix frame, over after the end frame)
+    // and puts the file and the matrices back together.
+    void setAnswerDownloads(bool on) { m_bAnswerDownloads = on; }
+    // Falls silent after this many download answers; -1 never.
+    void setDownloadAnswerLimit(int n) { m_nDownloadLimit = n; }
+    // Sends every download answer twice.
+    void setRepeatDownloadAnswers(bool on) { m_bRepeatDownload = on; }
+    int downloadAnswers() const { return m_nDownloadAnswers; }
+    void clearDownloads();
+    // The last file: header fields, the data in packet order as received.
+    QByteArray downloadedFile() const { return m_fileData; }
+    QList<quint32> filePackets() const { return m_filePackets; }
+    quint32 announcedLength() const { return m_nFileLength; }
+    int announcedCode() const { return m_nFileCode; }
+    int headerUnitField() const { return m_nHeaderUnit; }
+    bool fileEnded() const { return m_bFileEnded; }
+    // The matrix bytes of frame type 06, 07 or 08 and their packet numbers.
+    QByteArray matrixData(int frameType) const { return m_matrixData.value(frameType); }
+    QList<int> matrixPackets(int frameType) const { return m_matrixPackets.value(frameType); }
+
     static QByteArray onlineQuery();
     static QByteArray defaultStateFrame();
     // A 36-byte state frame with the given open and waiting units.
@@ -84,6 +105,8 @@ private Q_SLOTS:
 
 private:
     void handleFrame(const QByteArray& frame);
+    void answerDownload(const QByteArray& frame);
+    void sendDownloadAnswer(const QByteArray& answer);
 
     QTcpServer* m_pServer;
     QPointer<QTcpSocket> m_pClient;
@@ -97,6 +120,19 @@ private:
     bool m_bAnswerState = true;
     bool m_bSimulate = false;
     int m_nConnections = 0;
+
+    bool m_bAnswerDownloads = false;
+    bool m_bRepeatDownload = false;
+    int m_nDownloadLimit = -1;
+    int m_nDownloadAnswers = 0;
+    QByteArray m_fileData;
+    QList<quint32> m_filePackets;
+    quint32 m_nFileLength = 0;
+    int m_nFileCode = -1;
+    int m_nHeaderUnit = -1;
+    bool m_bFileEnded = false;
+    QHash<int, QByteArray> m_matrixData;
+    QHash<int, QList<int>> m_matrixPackets;
 };
 
 #endif

@@ -600,7 +600,7 @@ void TestDatabaseProject::loadSeatsPerScene()
     QCOMPARE(seats.at(0)->m_nDisplayMode, 3);
     QCOMPARE(seats.at(2)->m_nSeatId, 0);
     // Rows of another scene were not read.
-    QCOMPARE(g_nMaxSeatId, 12);
+    QCOMPARE(g_nMaxSeatId.load(), 12);
     auto* next = new CArrangeSeat;
     QCOMPARE(next->m_nItemId, 41);
     delete next;

@@ -233,7 +233,7 @@ private Q_SLOTS:
         clickSeat(seat);
         QCOMPARE(seat->m_nSeatId, 12);
         QCOMPARE(g_nNextSeatId, 4000);
-        QCOMPARE(g_nMaxSeatId, 1);
+        QCOMPARE(g_nMaxSeatId.load(), 1);
         QVERIFY(undoTexts().isEmpty());
     }
 
@@ -248,7 +248,7 @@ private Q_SLOTS:
         QCOMPARE(a->m_nSeatId, 3999);
         QCOMPARE(b->m_nSeatId, 0);
         QCOMPARE(g_nNextSeatId, 4000);
-        QCOMPARE(g_nMaxSeatId, 3999);
+        QCOMPARE(g_nMaxSeatId.load(), 3999);
         QCOMPARE(undoTexts().size(), 1);
     }
 
@@ -338,7 +338,7 @@ private Q_SLOTS:
         dlg->sl_ok();
         for (int i = 0; i < 6; ++i)
             QCOMPARE(grid[i]->m_nSeatId, ids[i]);
-        QCOMPARE(g_nMaxSeatId, 10);
+        QCOMPARE(g_nMaxSeatId.load(), 10);
     }
 
     void sortRecordsOldIdAtItsMoment()

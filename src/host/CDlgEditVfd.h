@@ -1,0 +1,47 @@
+#ifndef KEL_HOST_CDLGEDITVFD_H
+#define KEL_HOST_CDLGEDITVFD_H
+
+#if __has_include("tools/CAction_MemberInfo.h") && __has_include("tools/CAction_EditVDF.h")
+#define KEL_HAS_EDIT_VFD 1
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// "Edit Card Display": the name, position and seat information on the name
+// cards of the selected seats, stored in the unit data and the bound
+// members, sent to the units and recorded for undo.
+// Built without a meta-object of its own, so that it compiles wherever its
+// parts are present; its texts are translated in its own context.
+class CDlgEditVfd : public QDialog
+{
+public:
+    explicit CDlgEditVfd(QWidget* parent = nullptr);
+
+    QLineEdit* nameEdit() const { return m_pName; }
+    QLineEdit* positionEdit() const { return m_pPosition; }
+    QLineEdit* seatInfoEdit() const { return m_pSeatInfo; }
+    QPushButton* okButton() const { return m_pOk; }
+    QPushButton* cancelButton() const { return m_pCancel; }
+
+public:
+    void sl_ok();
+    void sl_close();
+
+private:
+    void loadSeatInfo();
+
+    QLabel* m_pNameLabel;
+    QLabel* m_pPositionLabel;
+    QLabel* m_pSeatInfoLabel;
+    QLineEdit* m_pName;
+    QLineEdit* m_pPosition;
+    QLineEdit* m_pSeatInfo;
+    QPushButton* m_pOk;
+    QPushButton* m_pCancel;
+};
+
+#endif
+#endif

@@ -1,0 +1,571 @@
+#include "host/CDlgHostDataLoad.h"
+
+#include "app/Globals.h"
+#include "host/CHost.h"
+#include "host/HostDialogs.h"
+#include "host/HostTypes.h"
+#include "host/SelectedSeats.h"
+#include "scene/CArrangeScene.h"
+#include "scene/CArrangeSeat.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGraphicsScene>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTimer>
+#include <QVBoxLayout>
+
+Q_DECLARE_LOGGING_CATEGORY(lcHost)
+
+namespace {
+
+const char* const kComboStyle =
+    "QComboBox{border:1px solid rgb(180, 180, 180);}QComboBox QAbstractItemView::item{height:30px;}"
+    "QComboBox::down-arrow{image:url(:/images/skin/ComboBox-D.png);}QComboBox::drop-down{width:20px; "
+    "border-left:1px solid rgb(180, 180, 180);}";
+const char* const kDownloadConnection = "downloadConnection";
+
+int matrixLength(int kind)
+{
+    return kind == DOWNLOAD_MESSAGE_MATRIX ? 1280 : 2048;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- file mode
+
+CDlgHostDataLoad::CDlgHostDataLoad(QWidget* parent, QObject* scene)
+    : QDialog(parent)
+    , m_pScene(scene)
+    , m_pStepTimer(new QTimer(this))
+{
+    setWindowTitle(tr("Host Data Download"));
+    setFixedSize(330, 280);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(true);
+    m_pStepTimer->setSingleShot(true);
+    m_pStepTimer->setTimerType(Qt::PreciseTimer);
+
+    if (auto* gs = qobject_cast<QGraphicsScene*>(scene)) {
+        const QList<CArrangeSeat*> seats = selectedSeats(gs);
+        if (!seats.isEmpty())
+            m_nAppointedUnit = seats.first()->m_nSeatId;
+    }
+    buildFileWidgets();
+
+    connect(m_pImport, &QPushButton::clicked, this, &CDlgHostDataLoad::sl_LoadFile);
+    connect(m_pDownload, &QPushButton::clicked, this, &CDlgHostDataLoad::sl_Update);
+    connect(m_pCancel, &QPushButton::clicked, this, &CDlgHostDataLoad::sl_Cancle);
+    connect(m_pKindCombo, &QComboBox::currentIndexChanged, this, &CDlgHostDataLoad::sl_DowloadIndexChanged);
+    connect(m_pUpdateAll, &QCheckBox::clicked, this, &CDlgHostDataLoad::sl_SelectGlobUpdate);
+    connect(m_pAppoint, &QCheckBox::clicked, this, &CDlgHostDataLoad::sl_SelectIDUpdate);
+    // Queued: the host's reports are acted on after its dispatch has
+    // returned, so a step may send, show a box or wait for a timer freely.
+    if (g_pHost) {
+        connect(g_pHost, &CHost::si_SelcetDownloadCOM, this, &CDlgHostDataLoad::sl_SelcetDownloadCOM,
+                Qt::QueuedConnection);
+        connect(g_pHost, &CHost::si_HostReadlyData, this, &CDlgHostDataLoad::sl_HostReadlyData, Qt::QueuedConnection);
+        connect(g_pHost, &CHost::si_HostSucceRecvData, this, &CDlgHostDataLoad::sl_HostSucceRecvData,
+                Qt::QueuedConnection);
+        connect(g_pHost, &CHost::si_HostRecvDowladOver, this, &CDlgHostDataLoad::sl_HostRecvDowladOver,
+                Qt::QueuedConnection);
+    }
+}
+
+void CDlgHostDataLoad::buildFileWidgets()
+{
+    m_pKindLabel = new QLabel(tr("Date Type："));
+    m_pKindCombo = new QComboBox;
+    m_pKindCombo->setFixedWidth(160);
+    m_pKindCombo->addItems({tr("Project Update"), tr("Card Update"), tr("User Data Update"), tr("PDF1 Update"),
+                            tr("PDF2 Update"), tr("PDF3 Update"), tr("PDF4 Update")});
+    m_pKindCombo->setCurrentIndex(0);
+    m_pKindCombo->setStyleSheet(QLatin1String(kComboStyle));
+    m_pUpdateAll = new QCheckBox(tr("Update All"));
+    m_pUpdateAll->setChecked(true);
+    m_pAppoint = new QCheckBox(tr("Appoint IP Update"));
+    m_pImport = new QPushButton(tr("Import File"));
+    m_pFileName = new QLineEdit;
+    m_pFileName->setReadOnly(true);
+    m_pLengthLabel = new QLabel(tr("File Length"));
+    m_pFileProgress = new QProgressBar;
+    m_pFileProgress->setFixedWidth(300);
+    m_pDownload = new QPushButton(tr("Download Update"));
+    m_pCancel = new QPushButton(tr("Cancel Update"));
+    m_pDownload->setFixedWidth(75);
+    m_pCancel->setFixedWidth(75);
+
+    m_pKindGroup = new QGroupBox(tr("Download Type"));
+    auto* kindRows = new QVBoxLayout(m_pKindGroup);
+    auto* kindRow = new QHBoxLayout;
+    kindRow->addWidget(m_pKindLabel);
+    kindRow->addWidget(m_pKindCombo);
+    auto* targetRow = new QHBoxLayout;
+    targetRow->addWidget(m_pUpdateAll);
+    targetRow->addWidget(m_pAppoint);
+    kindRows->addLayout(kindRow);
+    kindRows->addLayout(targetRow);
+
+    m_pFileGroup = new QGroupBox(tr("Select File"));
+    auto* fileRows = new QVBoxLayout(m_pFileGroup);
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(m_pImport);
+    fileRow->addWidget(m_pFileName);
+    fileRows->addLayout(fileRow);
+    fileRows->addWidget(m_pLengthLabel);
+
+    m_pProgressGroup = new QGroupBox;
+    (new QHBoxLayout(m_pProgressGroup))->addWidget(m_pFileProgress);
+    m_pButtonGroup = new QGroupBox;
+    auto* buttonRow = new QHBoxLayout(m_pButtonGroup);
+    buttonRow->addWidget(m_pDownload);
+    buttonRow->addWidget(m_pCancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_pKindGroup);
+    layout->addWidget(m_pFileGroup);
+    layout->addWidget(m_pProgressGroup);
+    layout->addWidget(m_pButtonGroup);
+}
+
+CDlgHostDataLoad::~CDlgHostDataLoad() = default;
+
+QProgressBar* CDlgHostDataLoad::progressBar() const
+{
+    return m_pMatrixProgress ? m_pMatrixProgress : m_pFileProgress;
+}
+
+QMessageBox* CDlgHostDataLoad::successBox() const
+{
+    return m_pSuccessBox.data();
+}
+
+QString CDlgHostDataLoad::downloadDbPath()
+{
+    return g_strProjectDir + QStringLiteral("Download.db");
+}
+
+void CDlgHostDataLoad::sl_DowloadIndexChanged(int index)
+{
+    m_pImport->setEnabled(true);
+    switch (index) {
+    case 0:
+        m_nKind = DOWNLOAD_PROJECT;
+        m_strFileFilter = QStringLiteral("KEL Project(*.exd)");
+        m_nFileCode = 0;
+        m_nModeFlag = 0;
+        break;
+    case 1:
+        m_nKind = DOWNLOAD_CARD;
+        m_strFileFilter = QStringLiteral("KEL Project(*.exd)");
+        m_nFileCode = 1;
+        m_nModeFlag = 1;
+        break;
+    case 2:
+        m_nKind = DOWNLOAD_USER_DATA;
+        m_nFileCode = 2;
+        m_nModeFlag = 0;
+        m_pImport->setEnabled(false);
+        m_strFilePath = downloadDbPath();
+        openFile();
+        break;
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+        m_nKind = DOWNLOAD_PDF;
+        m_strFileFilter = QStringLiteral("KEL  Motion(*.pdf)");
+        m_nFileCode = quint16(((index - 2) << 8) + 3);
+        m_nModeFlag = 0;
+        break;
+    default:
+        qCDebug(lcHost) << "error~! sl_DowloadIndexChanged";
+        break;
+    }
+    if (index == 2)
+        m_pFileName->setText(QStringLiteral("project.db"));
+    else
+        m_pFileName->clear();
+}
+
+void CDlgHostDataLoad::sl_SelectGlobUpdate()
+{
+    m_bUpdateAll = true;
+    m_pUpdateAll->setChecked(true);
+    m_pAppoint->setChecked(false);
+}
+
+void CDlgHostDataLoad::sl_SelectIDUpdate()
+{
+    m_bUpdateAll = false;
+    m_pUpdateAll->setChecked(false);
+    m_pAppoint->setChecked(true);
+}
+
+void CDlgHostDataLoad::sl_LoadFile()
+{
+    m_nProgress = 0;
+    m_nOffset = 0;
+    m_nPacketNo = 0;
+    sl_DowloadIndexChanged(m_pKindCombo->currentIndex());
+    const QString chosen = HostDialogs::chooseFile(tr("Open File"), QStringLiteral("./"), m_strFileFilter);
+    if (chosen.isEmpty()) {
+        m_nState = 0;
+        return;
+    }
+    m_pFileName->setText(chosen);
+    m_strFilePath = m_pFileName->text();
+    openFile();
+    m_nState = 1;
+}
+
+void CDlgHostDataLoad::openFile()
+{
+    if (m_file.isOpen())
+        m_file.close();
+    m_file.setFileName(m_strFilePath);
+    if (!m_file.open(QIODevice::ReadOnly))
+        return;
+    m_nLength = int(m_file.size());
+    m_pLengthLabel->setText(tr("File Length :    ") + QString::number(m_nLength) + tr("  (Byte)"));
+    m_nProgressMax = ((m_nLength / kFileChunk) + 1) / 100 + 1;
+    m_pFileProgress->setRange(0, m_nProgressMax);
+    m_pFileProgress->setValue(m_nProgress);
+    m_file.close();
+}
+
+bool CDlgHostDataLoad::buildDownloadDb(CArrangeScene* scene, QString* error)
+{
+    auto fail = [error](const QString& why) {
+        qCWarning(lcHost) << "Download.db not built:" << why;
+        if (error)
+            *error = why;
+        return false;
+    };
+    if (!scene)
+        return fail(tr("there is no page"));
+    QSqlDatabase db = QSqlDatabase::contains(QLatin1String(kDownloadConnection))
+        ? QSqlDatabase::database(QLatin1String(kDownloadConnection), false)
+        : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(kDownloadConnection));
+    if (db.databaseName() != downloadDbPath()) {
+        db.close();
+        db.setDatabaseName(downloadDbPath());
+    }
+    if (!db.isOpen() && !db.open())
+        return fail(db.lastError().text());
+    if (!db.transaction())
+        return fail(db.lastError().text());
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS CSeatMemberInfor(SM_Name VCHAR,SM_SeatID "
+                                   "INTEGER,SM_Other VCHAR,SM_Position VCHAR,SM_Type INTEGER)"))
+        || !query.exec(QStringLiteral("DELETE FROM CSeatMemberInfor"))) {
+        const QString why = query.lastError().text();
+        db.rollback();
+        return fail(why);
+    }
+    scene->saveSeatMemberInfo(&query);
+    if (!db.commit()) {
+        const QString why = db.lastError().text();
+        db.rollback();
+        return fail(why);
+    }
+    return true;
+}
+
+void CDlgHostDataLoad::sl_Update()
+{
+    if (m_step != StepIdle)
+        return; // a transfer is under way
+    if (m_nKind == DOWNLOAD_USER_DATA) {
+        QString why;
+        auto* scene = qobject_cast<CArrangeScene*>(currentScene());
+        if (!scene)
+            scene = qobject_cast<CArrangeScene*>(m_pScene.data());
+        if (!buildDownloadDb(scene, &why)) {
+            HostDialogs::showInfo(this, tr("Dowload Fail"), tr("Download.db could not be built: %1").arg(why));
+            return;
+        }
+        m_strFilePath = downloadDbPath();
+        openFile();
+        m_nState = 1;
+    }
+    m_nTargetUnit = m_bUpdateAll ? kAllUnits : m_nAppointedUnit;
+    if (m_nState == 1) {
+        m_pImport->setEnabled(false);
+        m_pDownload->setEnabled(false);
+        m_step = StepWaitMode;
+        g_pHost->sendDownloadMode(m_nKind == DOWNLOAD_CARD ? 1 : 0);
+    } else if (m_nState == 0 && m_strFilePath.isEmpty()) {
+        HostDialogs::showInfo(this, tr("Select File"), tr("Pls select download file !"));
+    }
+}
+
+void CDlgHostDataLoad::runAfter(const QElapsedTimer& since, int leastMs, void (CDlgHostDataLoad::*step)())
+{
+    // A pause is a least: a timer that fires early is armed again for the
+    // rest.
+    m_pStepTimer->disconnect();
+    connect(m_pStepTimer, &QTimer::timeout, this, [this, &since, leastMs, step] {
+        const qint64 rest = leastMs - since.elapsed();
+        if (rest > 0) {
+            m_pStepTimer->start(int(rest));
+            return;
+        }
+        (this->*step)();
+    });
+    m_pStepTimer->start(int(qMax<qint64>(0, leastMs - since.elapsed())));
+}
+
+void CDlgHostDataLoad::sl_SelcetDownloadCOM()
+{
+    if (m_step != StepWaitMode)
+        return; // not asked for, or answered twice
+    m_step = StepWaitReady;
+    g_pHost->sendDownloadTarget(m_nTargetUnit);
+    m_sinceTarget.start();
+}
+
+void CDlgHostDataLoad::sl_HostReadlyData()
+{
+    if (m_step != StepWaitReady)
+        return;
+    m_step = StepHeaderDue;
+    runAfter(m_sinceTarget, kTargetToHeaderMs, &CDlgHostDataLoad::sendHeader);
+}
+
+void CDlgHostDataLoad::sendHeader()
+{
+    if (m_step != StepHeaderDue)
+        return;
+    m_file.setFileName(m_strFilePath);
+    if (!m_file.open(QIODevice::ReadOnly)) {
+        m_step = StepIdle;
+        m_nState = 0;
+        // The operator is asked to load the file again, so let them.
+        m_pImport->setEnabled(true);
+        m_pDownload->setEnabled(true);
+        HostDialogs::showInfo(this, tr("Opne File "), tr("Opne file fail,please reload file!"));
+        return;
+    }
+    m_file.seek(m_nOffset);
+    g_pHost->sendFileHeader(m_nTargetUnit, m_nPacketNo, quint32(m_nLength), m_nFileCode);
+    ++m_nPacketNo;
+    m_nState = 2;
+    m_step = StepWaitFirstAck;
+    m_sinceHeader.start();
+}
+
+void CDlgHostDataLoad::sl_HostSucceRecvData()
+{
+    if (m_step == StepWaitFirstAck) {
+        m_step = StepFirstChunkDue;
+        runAfter(m_sinceHeader, kHeaderToDataMs, &CDlgHostDataLoad::startSending);
+    } else if (m_step == StepSending) {
+        sendNextFileChunk();
+    }
+    // Any other acknowledgement belongs to no chunk of ours.
+}
+
+void CDlgHostDataLoad::startSending()
+{
+    if (m_step != StepFirstChunkDue)
+        return;
+    m_step = StepSending;
+    sendNextFileChunk();
+}
+
+void CDlgHostDataLoad::sendNextFileChunk()
+{
+    if (m_nOffset >= m_nLength) {
+        qCDebug(lcHost) << "end file len ------------" << (m_nLength - m_nOffset);
+        finishFile();
+        return;
+    }
+    const qint64 expected = qMin<qint64>(kFileChunk, m_nLength - m_nOffset);
+    QByteArray chunk;
+    if (m_file.isOpen() && m_file.seek(m_nOffset))
+        chunk = m_file.read(expected);
+    if (chunk.size() != expected) {
+        // The file shrank or could not be read: the units must not keep a
+        // file shorter than its header said.
+        qCWarning(lcHost) << "send file error~! " << m_strFilePath << "at" << m_nOffset;
+        failTransfer();
+        return;
+    }
+    m_nOffset += chunk.size();
+    g_pHost->sendFileData(reinterpret_cast<const unsigned char*>(chunk.constData()), int(chunk.size()), m_nPacketNo,
+                          m_nTargetUnit);
+    ++m_nPacketNo;
+    m_nProgress = int(m_nPacketNo / 100);
+    m_pFileProgress->setValue(qMin(m_nProgress, m_nProgressMax));
+    qCDebug(lcHost) << "send file len " << m_nOffset;
+}
+
+void CDlgHostDataLoad::finishFile()
+{
+    m_file.close();
+    m_nOffset = 0;
+    m_pFileProgress->setValue(m_nProgressMax);
+    m_step = StepEndSent;
+    g_pHost->sendDownloadEnd(m_nTargetUnit);
+}
+
+void CDlgHostDataLoad::failTransfer()
+{
+    m_file.close();
+    m_step = StepIdle;
+    g_pHost->sendDownloadEnd(m_nTargetUnit);
+    m_nOffset = 0;
+    m_nPacketNo = 0;
+    m_nProgress = 0;
+    m_pFileProgress->setValue(0);
+    m_nState = 1;
+    sl_StartUpdatTimerOut();
+}
+
+void CDlgHostDataLoad::sl_StartUpdatTimerOut()
+{
+    if (m_nState != 1)
+        return;
+    m_pImport->setEnabled(true);
+    m_pDownload->setEnabled(true);
+    HostDialogs::showInfo(this, tr("Dowload Fail"), tr("Upadta data fail,Pls check file or Internet connection!"));
+}
+
+void CDlgHostDataLoad::sl_HostRecvDowladOver()
+{
+    if (m_step != StepEndSent) {
+        qCDebug(lcHost) << " dowload over error ~!";
+        return;
+    }
+    m_step = StepIdle;
+    auto* box = new QMessageBox(QMessageBox::NoIcon, tr("Dowload Over"), tr("Upadta succeed!"), QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+    m_pSuccessBox = box;
+    m_pImport->setEnabled(true);
+    m_pDownload->setEnabled(true);
+    m_pCancel->setEnabled(true);
+    m_nPacketNo = 0;
+    m_nOffset = 0;
+    m_nProgress = 0;
+    m_pFileProgress->setValue(0);
+    m_nState = 1;
+}
+
+void CDlgHostDataLoad::sl_Cancle()
+{
+    if (m_pStepTimer)
+        m_pStepTimer->stop();
+    if (m_matrix.isEmpty() && m_nState == 2 && m_nKind >= DOWNLOAD_USER_DATA && m_nKind <= DOWNLOAD_PDF) {
+        m_file.close();
+        g_pHost->sendDownloadEnd(m_nTargetUnit);
+        m_pCancel->setEnabled(false);
+    }
+    m_step = StepIdle;
+    m_bFinished = true;
+    close();
+}
+
+// ---------------------------------------------------------------- matrix mode
+
+CDlgHostDataLoad::CDlgHostDataLoad(QWidget* parent, const unsigned char* matrix, int unitId, int kind)
+    : QDialog(parent)
+{
+    setWindowTitle(tr("Conference Data Download"));
+    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
+    setFixedSize(420, 100);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(true);
+    m_nKind = kind;
+    m_nLength = matrixLength(kind);
+    m_matrix = matrix ? QByteArray(reinterpret_cast<const char*>(matrix), m_nLength) : QByteArray(m_nLength, '\0');
+    m_nTargetUnit = unitId;
+    sendFirstMatrixChunk();
+}
+
+void CDlgHostDataLoad::sendFirstMatrixChunk()
+{
+    m_pMatrixProgress = new QProgressBar;
+    m_pMatrixProgress->setFixedWidth(300);
+    m_nProgressMax = m_nLength / kMatrixChunk + 1;
+    m_pMatrixProgress->setRange(0, m_nProgressMax);
+    m_pCancel = new QPushButton(tr("Cancel Update"));
+    m_pCancel->setFixedWidth(60);
+    m_pButtonGroup = new QGroupBox;
+    auto* row = new QHBoxLayout(m_pButtonGroup);
+    row->addWidget(m_pMatrixProgress);
+    row->addWidget(m_pCancel);
+    (new QVBoxLayout(this))->addWidget(m_pButtonGroup);
+
+    connect(m_pCancel, &QPushButton::clicked, this, &CDlgHostDataLoad::sl_Cancle);
+    if (g_pHost) {
+        connect(g_pHost, &CHost::si_VFDNameMatrix, this, &CDlgHostDataLoad::sl_VFDNameMatrix, Qt::QueuedConnection);
+        connect(g_pHost, &CHost::si_VFDCareerMatrix, this, &CDlgHostDataLoad::sl_VFDCareerMatrix,
+                Qt::QueuedConnection);
+        connect(g_pHost, &CHost::si_MessagePointMatrix, this, &CDlgHostDataLoad::sl_MessagePointMatrix,
+                Qt::QueuedConnection);
+    }
+    sendMatrixChunk(kMatrixChunk);
+}
+
+void CDlgHostDataLoad::sendMatrixChunk(int count)
+{
+    if (!g_pHost)
+        return;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(m_matrix.constData()) + m_nOffset;
+    const int packet = int(m_nPacketNo);
+    if (m_nKind == DOWNLOAD_NAME_MATRIX)
+        g_pHost->sendNameMatrix(bytes, count, packet, m_nTargetUnit);
+    else if (m_nKind == DOWNLOAD_CAREER_MATRIX)
+        g_pHost->sendCareerMatrix(bytes, count, packet, m_nTargetUnit);
+    else
+        g_pHost->sendMessageMatrix(bytes, count, packet, m_nTargetUnit);
+    ++m_nPacketNo;
+    m_nOffset += kMatrixChunk;
+    ++m_nProgress;
+    m_pMatrixProgress->setValue(qMin(m_nProgress, m_nProgressMax));
+}
+
+void CDlgHostDataLoad::matrixAcknowledged(int ackKind)
+{
+    // After the last chunk the dialog is finished; an acknowledgement of
+    // another matrix belongs to another dialog.
+    if (m_bFinished || ackKind != m_nKind)
+        return;
+    if (m_nOffset < m_nLength - kMatrixChunk) {
+        sendMatrixChunk(kMatrixChunk);
+        return;
+    }
+    sendMatrixChunk(int(m_nLength - m_nOffset));
+    m_bFinished = true;
+    if (g_pHost)
+        disconnect(g_pHost, nullptr, this, nullptr);
+    close();
+}
+
+void CDlgHostDataLoad::sl_VFDNameMatrix()
+{
+    matrixAcknowledged(DOWNLOAD_NAME_MATRIX);
+}
+
+void CDlgHostDataLoad::sl_VFDCareerMatrix()
+{
+    matrixAcknowledged(DOWNLOAD_CAREER_MATRIX);
+}
+
+void CDlgHostDataLoad::sl_MessagePointMatrix()
+{
+    matrixAcknowledged(DOWNLOAD_MESSAGE_MATRIX);
+}

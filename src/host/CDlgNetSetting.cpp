@@ -1,0 +1,92 @@
+#include "host/CDlgNetSetting.h"
+
+#ifdef KEL_HAS_NET_SETTING
+
+#include "app/Globals.h"
+#include "host/CHost.h"
+#include "host/MyIpAddrEdit.h"
+#include "host/MyMacAddrEdit.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QCoreApplication>
+#include <QVBoxLayout>
+
+namespace {
+QGroupBox* row(const QString& title, QLabel* label, QWidget* entry, QPushButton* button)
+{
+    auto* box = new QGroupBox(title);
+    box->setFixedSize(330, 45);
+    auto* layout = new QHBoxLayout(box);
+    layout->addWidget(label);
+    layout->addWidget(entry);
+    layout->addWidget(button);
+    return box;
+}
+}
+
+CDlgNetSetting::CDlgNetSetting(QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowTitle(QCoreApplication::translate("CDlgNetSetting", "Conference Network Settings"));
+    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
+    setFixedSize(350, 160);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(true);
+
+    m_pHostIp = new MyIpAddrEdit;
+    m_pHostIp->setFixedSize(120, 30);
+    m_pBackupIp = new MyIpAddrEdit;
+    m_pBackupIp->setFixedSize(120, 30);
+    m_pMac = new MyMacAddrEdit;
+    m_pMac->setFixedSize(155, 30);
+    m_pHostIp->setText(g_pHost->m_strHostIP);
+    m_pBackupIp->setText(g_pHost->m_strHostBackupIP);
+    m_pMac->setText(g_pHost->m_strMAC);
+
+    m_pConnect = new QPushButton(QCoreApplication::translate("CDlgNetSetting", "Connect"));
+    m_pConnect->setFixedSize(70, 22);
+    m_pBackup = new QPushButton(QCoreApplication::translate("CDlgNetSetting", "Connect Hot Back CCU"));
+    m_pBackup->setFixedSize(80, 22);
+    m_pMacOk = new QPushButton(QCoreApplication::translate("CDlgNetSetting", "OK"));
+    m_pMacOk->setFixedSize(70, 22);
+    for (QPushButton* b : {m_pConnect, m_pBackup, m_pMacOk})
+        b->setAutoDefault(false);
+
+    auto* hostLabel = new QLabel(QCoreApplication::translate("CDlgNetSetting", "IP Address:"));
+    hostLabel->setFixedSize(70, 23);
+    auto* backupLabel = new QLabel(QCoreApplication::translate("CDlgNetSetting", "IP Address:"));
+    backupLabel->setFixedSize(70, 23);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(row(QCoreApplication::translate("CDlgNetSetting", "Conference Settings"), hostLabel, m_pHostIp, m_pConnect));
+    layout->addStretch();
+    layout->addWidget(row(QCoreApplication::translate("CDlgNetSetting", "Dual-CCU Hot Back"), backupLabel, m_pBackupIp, m_pBackup));
+    layout->addStretch();
+    layout->addWidget(row(QCoreApplication::translate("CDlgNetSetting", "CAlter MAC Address"), new QLabel(QCoreApplication::translate("CDlgNetSetting", "MAC Address:")), m_pMac, m_pMacOk));
+
+    connect(m_pConnect, &QPushButton::pressed, this, &CDlgNetSetting::sl_clickLinkHost);
+    connect(m_pBackup, &QPushButton::pressed, this, &CDlgNetSetting::sl_clickLinkBackupHost);
+    connect(m_pMacOk, &QPushButton::pressed, this, &CDlgNetSetting::sl_clickMacEdit);
+}
+
+void CDlgNetSetting::sl_clickLinkHost()
+{
+    g_pHost->m_strHostIP = m_pHostIp->text();
+    g_pHost->connectHost();
+}
+
+void CDlgNetSetting::sl_clickLinkBackupHost()
+{
+    // What a hot-backup connection should do is not settled: nothing yet.
+}
+
+void CDlgNetSetting::sl_clickMacEdit()
+{
+    g_pHost->m_strMAC = m_pMac->text();
+    g_pHost->sendMacAddress();
+}
+
+#endif

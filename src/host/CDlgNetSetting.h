@@ -1,0 +1,45 @@
+#ifndef KEL_HOST_CDLGNETSETTING_H
+#define KEL_HOST_CDLGNETSETTING_H
+
+#if __has_include("host/MyIpAddrEdit.h") && __has_include("host/MyMacAddrEdit.h")
+#define KEL_HAS_NET_SETTING 1
+
+#include <QDialog>
+
+class MyIpAddrEdit;
+class MyMacAddrEdit;
+class QPushButton;
+
+// "Conference Network Settings": the host's address with an immediate
+// reconnect, the backup host's address (shown only), and a new MAC address
+// for the host.
+// Built without a meta-object of its own, so that it compiles wherever its
+// parts are present; its texts are translated in its own context.
+class CDlgNetSetting : public QDialog
+{
+public:
+    explicit CDlgNetSetting(QWidget* parent = nullptr);
+
+    MyIpAddrEdit* hostAddressEdit() const { return m_pHostIp; }
+    MyIpAddrEdit* backupAddressEdit() const { return m_pBackupIp; }
+    MyMacAddrEdit* macEdit() const { return m_pMac; }
+    QPushButton* connectButton() const { return m_pConnect; }
+    QPushButton* backupButton() const { return m_pBackup; }
+    QPushButton* macButton() const { return m_pMacOk; }
+
+private:
+    void sl_clickLinkHost();
+    void sl_clickLinkBackupHost();
+    void sl_clickMacEdit();
+
+private:
+    MyIpAddrEdit* m_pHostIp;
+    MyIpAddrEdit* m_pBackupIp;
+    MyMacAddrEdit* m_pMac;
+    QPushButton* m_pConnect;
+    QPushButton* m_pBackup;
+    QPushButton* m_pMacOk;
+};
+
+#endif
+#endif

@@ -1,0 +1,79 @@
+#ifndef KEL_TESTS_HOSTLINKFIXTURE_H
+#define KEL_TESTS_HOSTLINKFIXTURE_H
+
+// Shared by the host dialog tests: a link from g_pHost to a test host on the
+// test's own loopback address, and a way to read what an action wrote.
+
+#include "peers/CTestHost.h"
+#include "support/KelTestSupport.h"
+
+#include "app/Globals.h"
+#include "host/CHost.h"
+
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+namespace HostLink {
+
+inline QByteArray hex(const char* text)
+{
+    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
+}
+
+// The online answer: written after an action, it marks where its frames end.
+inline QByteArray marker()
+{
+    return hex("00 06 00 00 0E 00 FC FC");
+}
+
+inline bool connectTo(CTestHost& host, const QString& address)
+{
+    host.clearFrames();
+    g_pHost->m_strHostIP = address;
+    g_pHost->connectHost();
+    return QTest::qWaitFor([&host] { return host.isConnected(); }, 10000)
+        && QTest::qWaitFor([] { return g_pHost->m_socket.state() == QAbstractSocket::ConnectedState; }, 10000)
+        && QTest::qWaitFor([&host] { return !host.frames().isEmpty(); }, 10000);
+}
+
+// Sets up the globals and the link; the test host answers nothing but the
+// state request unless told.
+inline bool start(QTemporaryDir& dir, CTestHost& host, const QString& address)
+{
+    KelTest::initGlobals(dir);
+    KelTest::writeLoopbackHostIni(dir.path(), address);
+    g_pHost->loadSettings();
+    host.setAnswerStateRequest(false);
+    if (!host.listen(address))
+        return false;
+    // The link is reopened after 10 s without data; a plain acknowledgement
+    // every 3 s keeps it up without making the program answer.
+    auto* keepAlive = new QTimer(&host);
+    QObject::connect(keepAlive, &QTimer::timeout, &host, [&host] { host.send(hex("FE 00 00 00 FC")); });
+    keepAlive->start(3000);
+    return connectTo(host, address);
+}
+
+// Runs the action and returns the frames it wrote, in order.
+inline QList<QByteArray> framesOf(CTestHost& host, const std::function<void()>& action)
+{
+    host.clearFrames();
+    action();
+    g_pHost->sl_SendHostOnline();
+    if (!QTest::qWaitFor([&host] { return host.frameBytes().contains(marker()); }, 10000))
+        return {"marker never arrived"};
+    QList<QByteArray> out;
+    for (const QByteArray& f : host.frameBytes()) {
+        if (f == marker())
+            break;
+        out.append(f);
+    }
+    return out;
+}
+
+}
+
+#endif
