@@ -73,6 +73,10 @@ CArrangeEtextDialog::CArrangeEtextDialog(QWidget* parent)
     m_pOkButton = new QPushButton(tr("OK"), this);
     m_pCancelButton = new QPushButton(tr("Cancel"), this);
     m_pUploadButton = new QPushButton(tr("Upload"), this);
+    // Enter confirms the size typed into the size box; it must not press a
+    // button that closes the dialog or sends to the plate.
+    for (QPushButton* button : {m_pOkButton, m_pCancelButton, m_pUploadButton})
+        button->setAutoDefault(false);
 
     m_pMainLayout = new QVBoxLayout(this);
     m_pMainLayout->addWidget(new QLabel(tr("Preview Area"), this));
@@ -147,7 +151,12 @@ void CArrangeEtextDialog::loadFromSelection()
 
 QString CArrangeEtextDialog::chosenFamily() const
 {
-    if (m_bFamilyLoaded && !m_bFamilyPicked)
+    // The box keeps the requested font as its current one when it shows a
+    // substitute, so picking the shown entry would not change it: the
+    // picked entry's text is the family.
+    if (m_bFamilyPicked)
+        return m_strPickedFamily;
+    if (m_bFamilyLoaded)
         return m_strLoadedFamily;
     return m_pFontBox->currentFont().family();
 }
@@ -171,6 +180,7 @@ void CArrangeEtextDialog::applyCharFormat(const QTextCharFormat& format)
 void CArrangeEtextDialog::sl_textFamily(const QString& family)
 {
     m_bFamilyPicked = true;
+    m_strPickedFamily = family;
     m_pPreview->family = family;
     m_pPreview->update();
     QTextCharFormat format;

@@ -38,9 +38,9 @@ public:
     void renderText(QImage& image) const;
     static void packCabinetBitmap(const QImage& image, int cabinet, unsigned char* out);
 
-    // The family that "OK" stores and the upload renders: the item's own
-    // until the operator picks one in the font box, which shows only a
-    // substitute for a family this machine does not have.
+    // The family that "OK" stores and the upload renders: the one last
+    // picked in the font box, else the item's own (the box shows only a
+    // substitute for a family this machine does not have).
     QString chosenFamily() const;
     // The size box's text as a whole decimal number, 0 when it is not one.
     int chosenPointSize() const;
@@ -87,6 +87,7 @@ private:
     QMap<QGraphicsItem*, CEtextTextInfo> m_newSettings;
 
     QString m_strLoadedFamily;
+    QString m_strPickedFamily;
     bool m_bFamilyLoaded;
     bool m_bFamilyPicked;
 };
