@@ -24,6 +24,8 @@ CTestPlate::CTestPlate(QObject* parent)
         emit finished();
     });
     connect(m_pSocket, &QUdpSocket::readyRead, this, &CTestPlate::onReadyRead);
+    // A plate left behind by a test closes by itself.
+    setLifetime(300000);
 }
 
 CTestPlate::~CTestPlate()

@@ -62,7 +62,7 @@ public:
     // How many times AnswerReject and AnswerOtherCabinet refuse each cabinet
     // before accepting it.
     void setRefusals(int count) { m_nRefusals = count; }
-    // Closes after this many ms; 0 never.
+    // Closes after this many ms (300000 from construction); 0 never.
     void setLifetime(int ms);
 
     QList<Datagram> datagrams() const { return m_datagrams; }
