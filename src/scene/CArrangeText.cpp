@@ -33,6 +33,14 @@ double CArrangeText::height() const
     return kCabinetSide;
 }
 
+void CArrangeText::setBoxCount(int count)
+{
+    if (count != m_nBoxCount)
+        prepareGeometryChange();
+    m_nBoxCount = count;
+    update();
+}
+
 void CArrangeText::copyTo(CArrangeItem* target)
 {
     CArrangeItem::copyTo(target);

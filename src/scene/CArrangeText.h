@@ -23,6 +23,10 @@ public:
     bool isResizable() const override;
     void save(QSqlQuery* query) override;
 
+    // A new number of cabinets changes the item's width; the scene is told
+    // before, so it finds and repaints the item at its new size.
+    void setBoxCount(int count);
+
     QString m_strText;
     QString m_strFamily;
     bool m_bBold;

@@ -1,0 +1,95 @@
+#include "devices/CETextRevCell.h"
+
+#include "devices/CEtextHost.h"
+
+#include <QTimer>
+
+#include <cstring>
+
+CETextRevCell::CETextRevCell(CEtextHost* host, QObject* parent)
+    : QObject(parent)
+    , m_nWriteIndex(0)
+    , m_nReadIndex(0)
+    , m_pHost(host)
+    , m_nNextSerial(0)
+{
+    std::memset(m_ring, 0, sizeof(m_ring));
+}
+
+int CETextRevCell::unreadCount() const
+{
+    return (m_nWriteIndex - m_nReadIndex) & CEtextFrameCodec::kRingMask;
+}
+
+bool CETextRevCell::appendReceived(const unsigned char* bytes, int length)
+{
+    if (!bytes || length <= 0)
+        return length == 0;
+    // Equal indexes mean an empty ring, so it holds at most 1023 unread bytes;
+    // anything more would overwrite bytes not yet parsed.
+    const int freeSpace = CEtextFrameCodec::kRingMask - unreadCount();
+    if (length > freeSpace)
+        return false;
+    const int w = m_nWriteIndex;
+    const int first = qMin(length, CEtextFrameCodec::kRingSize - w);
+    std::memcpy(m_ring + w, bytes, size_t(first));
+    if (first < length)
+        std::memcpy(m_ring, bytes + first, size_t(length - first));
+    m_nWriteIndex = (w + length) & CEtextFrameCodec::kRingMask;
+    return true;
+}
+
+void CETextRevCell::parseReceived()
+{
+    while (m_nReadIndex != m_nWriteIndex) {
+        int id = 0;
+        bool accepted = false;
+        const int result = CEtextFrameCodec::parseReply(m_ring, m_nReadIndex, m_nWriteIndex, id, accepted);
+        if (result == CEtextFrameCodec::ReplyIncomplete)
+            return;
+        if (result == CEtextFrameCodec::ReplyTaken)
+            onReply(id, accepted);
+        else
+            m_nReadIndex = (m_nReadIndex + 1) & CEtextFrameCodec::kRingMask;
+    }
+}
+
+void CETextRevCell::enqueue(const CEtextPacket& packet)
+{
+    CEtextPacket copy = packet;
+    copy.m_nSerial = ++m_nNextSerial;
+    m_queue.append(copy);
+}
+
+void CETextRevCell::sendHead()
+{
+    if (m_queue.isEmpty())
+        return;
+    const CEtextPacket& head = m_queue.first();
+    if (m_pHost)
+        m_pHost->sendData(m_strPeerIP, head.m_bitmap, head.m_nLength, head.m_nIndex);
+    // Every send arms its own timeout; none is ever stopped. The serial ties
+    // it to this packet, so a late one leaves the packets behind alone.
+    const quint64 serial = head.m_nSerial;
+    QTimer::singleShot(kTimeoutMs, Qt::PreciseTimer, this, [this, serial] { sl_sendNext(serial); });
+}
+
+void CETextRevCell::onReply(int id, bool accepted)
+{
+    if (m_queue.isEmpty())
+        return;
+    if (accepted && id == m_queue.first().m_nIndex)
+        m_queue.removeFirst();
+    sendHead();
+}
+
+void CETextRevCell::sl_sendNext(quint64 serial)
+{
+    for (int i = 0; i < m_queue.size(); ++i) {
+        if (m_queue.at(i).m_nSerial == serial) {
+            m_queue.removeAt(i);
+            sendHead();
+            return;
+        }
+    }
+}

@@ -1,0 +1,28 @@
+#ifndef KEL_HOST_MYMACPARTLINEEDIT_H
+#define KEL_HOST_MYMACPARTLINEEDIT_H
+
+#include <QLineEdit>
+
+// One group of the MAC address entry: two hexadecimal digits. The focus
+// moves on to the next group after the second digit, or on '.'.
+class MyMacPartLineEdit : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit MyMacPartLineEdit(QWidget* parent = nullptr);
+
+    // The group that takes the focus after this one; null for the last.
+    MyMacPartLineEdit* next;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private Q_SLOTS:
+    void textEdited(const QString& text);
+
+private:
+    void moveToNext();
+};
+
+#endif

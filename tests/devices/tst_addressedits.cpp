@@ -1,0 +1,236 @@
+#include "host/MyIpAddrEdit.h"
+#include "host/MyIpPartLineEdit.h"
+#include "host/MyMacAddrEdit.h"
+#include "host/MyMacPartLineEdit.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QtTest>
+
+// The dotted-quad address entry and the MAC address entry that the
+// network dialogs are built from.
+class TestAddressEdits : public QObject
+{
+    Q_OBJECT
+private:
+    static QStringList parts(const MyIpAddrEdit& edit)
+    {
+        QStringList out;
+        for (int i = 0; i < 4; ++i)
+            out << edit.part(i)->text();
+        return out;
+    }
+
+    static QStringList parts(const MyMacAddrEdit& edit)
+    {
+        QStringList out;
+        for (int i = 0; i < 6; ++i)
+            out << edit.part(i)->text();
+        return out;
+    }
+
+    template <class Edit>
+    static bool showActive(Edit& edit)
+    {
+        edit.resize(200, 30);
+        edit.show();
+        QApplication::setActiveWindow(&edit);
+        return QTest::qWaitForWindowActive(&edit);
+    }
+
+private Q_SLOTS:
+    void ipSetText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("octets");
+        const QStringList empty{QString(), QString(), QString(), QString()};
+        QTest::newRow("documentation address") << "192.0.2.201" << QStringList{"192", "0", "2", "201"};
+        QTest::newRow("loopback") << "127.0.0.1" << QStringList{"127", "0", "0", "1"};
+        QTest::newRow("leading zeros pass") << "010.001.1.1" << QStringList{"010", "001", "1", "1"};
+        QTest::newRow("256 is refused") << "256.1.1.1" << empty;
+        QTest::newRow("three parts") << "1.2.3" << empty;
+        QTest::newRow("five parts") << "1.2.3.4.5" << empty;
+        QTest::newRow("letters") << "a.b.c.d" << empty;
+        QTest::newRow("blank in front") << " 1.2.3.4" << empty;
+        QTest::newRow("empty") << "" << empty;
+    }
+
+    void ipSetText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, octets);
+        MyIpAddrEdit edit;
+        edit.setText(QStringLiteral("9.9.9.9"));
+        edit.setText(text);
+        QCOMPARE(parts(edit), octets);
+    }
+
+    void ipTextKeepsEmptyOctets()
+    {
+        MyIpAddrEdit edit;
+        edit.part(0)->setText(QStringLiteral("10"));
+        edit.part(2)->setText(QStringLiteral("0"));
+        edit.part(3)->setText(QStringLiteral("1"));
+        QCOMPARE(edit.text(), QStringLiteral("10..0.1"));
+        QCOMPARE(MyIpAddrEdit().text(), QStringLiteral("..."));
+    }
+
+    void ipSetTextSignalsEachChangedOctet()
+    {
+        MyIpAddrEdit edit;
+        edit.setText(QStringLiteral("10.0.0.1"));
+        QSignalSpy changed(&edit, &MyIpAddrEdit::textchanged);
+        edit.setText(QStringLiteral("10.0.5.2"));
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(changed.last().at(0).toString(), QStringLiteral("10.0.5.2"));
+        edit.setText(QStringLiteral("10.0.5.2"));
+        QCOMPARE(changed.count(), 2);
+    }
+
+    void ipTypingMovesOn_data()
+    {
+        QTest::addColumn<int>("octet");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("movesOn");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("three digits") << 0 << "192" << true << "192";
+        QTest::newRow("25 could take a third digit") << 0 << "25" << false << "25";
+        QTest::newRow("26 could not") << 0 << "26" << true << "26";
+        QTest::newRow("one digit") << 1 << "7" << false << "7";
+        QTest::newRow("full stop") << 0 << "3." << true << "3";
+        QTest::newRow("last octet, three digits") << 3 << "254" << false << "254";
+        QTest::newRow("last octet, full stop") << 3 << "4." << false << "4";
+        QTest::newRow("no fourth digit") << 2 << "1234" << true << "123";
+        QTest::newRow("no letters") << 1 << "a" << false << "";
+    }
+
+    void ipTypingMovesOn()
+    {
+        QFETCH(int, octet);
+        QFETCH(QString, keys);
+        QFETCH(bool, movesOn);
+        QFETCH(QString, left);
+        MyIpAddrEdit edit;
+        QVERIFY(showActive(edit));
+        if (octet < 3)
+            edit.part(octet + 1)->setText(QStringLiteral("88"));
+        edit.part(octet)->setFocus();
+        QTRY_VERIFY(edit.part(octet)->hasFocus());
+        QTest::keyClicks(edit.part(octet), keys);
+        QCOMPARE(edit.part(octet)->text(), left);
+        if (movesOn) {
+            QVERIFY(edit.part(octet + 1)->hasFocus());
+            QCOMPARE(edit.part(octet + 1)->selectedText(), QStringLiteral("88"));
+        } else {
+            QVERIFY(edit.part(octet)->hasFocus());
+        }
+    }
+
+    void ipPlaces()
+    {
+        MyIpAddrEdit edit;
+        QCOMPARE(edit.part(0)->geometry(), QRect(0, 0, 30, 20));
+        QCOMPARE(edit.part(3)->geometry(), QRect(90, 0, 30, 20));
+        QCOMPARE(edit.part(0)->maxLength(), 3);
+        QCOMPARE(edit.part(0)->nextTabEdit(), edit.part(1));
+        QCOMPARE(edit.part(3)->nextTabEdit(), nullptr);
+    }
+
+    void macSetText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("groups");
+        const QStringList empty{QString(), QString(), QString(), QString(), QString(), QString()};
+        QTest::newRow("upper case") << "00:08:DC:00:11:22" << QStringList{"00", "08", "DC", "00", "11", "22"};
+        QTest::newRow("lower case kept") << "0a:1b:2c:3d:4e:5f" << QStringList{"0a", "1b", "2c", "3d", "4e", "5f"};
+        QTest::newRow("broadcast default") << "FF:FF:FF:FF:FF:FF" << QStringList{"FF", "FF", "FF", "FF", "FF", "FF"};
+        QTest::newRow("one-digit group") << "0:08:DC:00:11:22" << empty;
+        QTest::newRow("five groups") << "00:08:DC:00:11" << empty;
+        QTest::newRow("seven groups") << "00:08:DC:00:11:22:33" << empty;
+        QTest::newRow("other separator") << "00-08-DC-00-11-22" << empty;
+        QTest::newRow("blank around") << " 00:08:DC:00:11:22" << empty;
+        QTest::newRow("not hexadecimal") << "00:08:DG:00:11:22" << empty;
+    }
+
+    void macSetText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, groups);
+        MyMacAddrEdit edit;
+        edit.setText(QStringLiteral("11:11:11:11:11:11"));
+        const bool refused = groups.first().isEmpty();
+        if (refused)
+            QTest::ignoreMessage(QtDebugMsg, "input the MAC is error  ~!!");
+        edit.setText(text);
+        QCOMPARE(parts(edit), groups);
+        QCOMPARE(edit.text(), refused ? QStringLiteral(":::::") : text);
+    }
+
+    void macSetTextSignalsEachChangedGroup()
+    {
+        MyMacAddrEdit edit;
+        edit.setText(QStringLiteral("00:11:22:33:44:55"));
+        QSignalSpy changed(&edit, &MyMacAddrEdit::textchanged);
+        edit.setText(QStringLiteral("00:11:22:33:44:55"));
+        QCOMPARE(changed.count(), 0);
+        edit.setText(QStringLiteral("00:11:AA:33:BB:55"));
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(changed.at(0).at(0).toString(), QStringLiteral("00:11:AA:33:44:55"));
+        QCOMPARE(changed.at(1).at(0).toString(), QStringLiteral("00:11:AA:33:BB:55"));
+    }
+
+    void macTyping_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("movesOn");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("two digits") << 0 << "0a" << true << "0a";
+        QTest::newRow("one digit") << 1 << "F" << false << "F";
+        QTest::newRow("one digit and a full stop") << 2 << "b." << true << "b";
+        QTest::newRow("not hexadecimal") << 0 << "g" << false << "";
+        QTest::newRow("last group") << 5 << "EE" << false << "EE";
+    }
+
+    void macTyping()
+    {
+        QFETCH(int, group);
+        QFETCH(QString, keys);
+        QFETCH(bool, movesOn);
+        QFETCH(QString, left);
+        MyMacAddrEdit edit;
+        QVERIFY(showActive(edit));
+        if (group < 5)
+            edit.part(group + 1)->setText(QStringLiteral("77"));
+        edit.part(group)->setFocus();
+        QTRY_VERIFY(edit.part(group)->hasFocus());
+        QSignalSpy edited(&edit, &MyMacAddrEdit::textedited);
+        QTest::keyClicks(edit.part(group), keys);
+        QCOMPARE(edit.part(group)->text(), left);
+        if (movesOn) {
+            QVERIFY(edit.part(group + 1)->hasFocus());
+            QCOMPARE(edit.part(group + 1)->selectedText(), QStringLiteral("77"));
+        } else {
+            QVERIFY(edit.part(group)->hasFocus());
+        }
+        if (!left.isEmpty())
+            QVERIFY(!edited.isEmpty());
+    }
+
+    void macPlacesAndText()
+    {
+        MyMacAddrEdit edit;
+        QCOMPARE(edit.part(0)->geometry(), QRect(0, 0, 25, 20));
+        QCOMPARE(edit.part(5)->geometry(), QRect(125, 0, 30, 20));
+        QCOMPARE(edit.part(0)->next, edit.part(1));
+        QCOMPARE(edit.part(5)->next, nullptr);
+        edit.part(0)->setText(QStringLiteral("a"));
+        edit.part(3)->setText(QStringLiteral("0F"));
+        QCOMPARE(edit.text(), QStringLiteral("a:::0F::"));
+        edit.setPartsStyleSheet(QStringLiteral("color: red;"));
+        QCOMPARE(edit.part(4)->styleSheet(), QStringLiteral("color: red;"));
+    }
+};
+
+QTEST_MAIN(TestAddressEdits)
+#include "tst_addressedits.moc"
