@@ -1,6 +1,5 @@
 #include "host/CDlgEditVfd.h"
 
-#ifdef KEL_HAS_EDIT_VFD
 
 #include "app/Globals.h"
 #include "host/CHost.h"
@@ -138,4 +137,3 @@ void CDlgEditVfd::sl_close()
     close();
 }
 
-#endif

@@ -1,8 +1,6 @@
 #ifndef KEL_HOST_CDLGEDITVFD_H
 #define KEL_HOST_CDLGEDITVFD_H
 
-#if __has_include("tools/CAction_MemberInfo.h") && __has_include("tools/CAction_EditVDF.h")
-#define KEL_HAS_EDIT_VFD 1
 
 #include <QDialog>
 
@@ -13,8 +11,6 @@ class QPushButton;
 // "Edit Card Display": the name, position and seat information on the name
 // cards of the selected seats, stored in the unit data and the bound
 // members, sent to the units and recorded for undo.
-// Built without a meta-object of its own, so that it compiles wherever its
-// parts are present; its texts are translated in its own context.
 class CDlgEditVfd : public QDialog
 {
 public:
@@ -43,5 +39,4 @@ private:
     QPushButton* m_pCancel;
 };
 
-#endif
 #endif

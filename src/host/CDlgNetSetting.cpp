@@ -1,6 +1,5 @@
 #include "host/CDlgNetSetting.h"
 
-#ifdef KEL_HAS_NET_SETTING
 
 #include "app/Globals.h"
 #include "host/CHost.h"
@@ -89,4 +88,3 @@ void CDlgNetSetting::sl_clickMacEdit()
     g_pHost->sendMacAddress();
 }
 
-#endif

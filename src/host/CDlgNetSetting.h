@@ -1,8 +1,6 @@
 #ifndef KEL_HOST_CDLGNETSETTING_H
 #define KEL_HOST_CDLGNETSETTING_H
 
-#if __has_include("host/MyIpAddrEdit.h") && __has_include("host/MyMacAddrEdit.h")
-#define KEL_HAS_NET_SETTING 1
 
 #include <QDialog>
 
@@ -13,8 +11,6 @@ class QPushButton;
 // "Conference Network Settings": the host's address with an immediate
 // reconnect, the backup host's address (shown only), and a new MAC address
 // for the host.
-// Built without a meta-object of its own, so that it compiles wherever its
-// parts are present; its texts are translated in its own context.
 class CDlgNetSetting : public QDialog
 {
 public:
@@ -41,5 +37,4 @@ private:
     QPushButton* m_pMacOk;
 };
 
-#endif
 #endif

@@ -94,11 +94,7 @@ void openHostDetSetting(QWidget* parent)
 
 void openNetSetting(QWidget* parent)
 {
-#ifdef KEL_HAS_NET_SETTING
     runDialog(new CDlgNetSetting(parent));
-#else
-    Q_UNUSED(parent);
-#endif
 }
 
 void openSendMessage(QWidget* parent)
@@ -119,12 +115,8 @@ void openDataDownload(QWidget* parent, QGraphicsScene* scene)
 
 void openEditVfd(QWidget* parent)
 {
-#ifdef KEL_HAS_EDIT_VFD
     CDlgEditVfd dialog(parent);
     runDialog(&dialog);
-#else
-    Q_UNUSED(parent);
-#endif
 }
 
 void sendAllMemberNames(QWidget* parent)

@@ -8,8 +8,6 @@
 #include "host/CDlgEditVfd.h"
 #include "host/CDlgNetSetting.h"
 
-#if defined(KEL_HAS_NET_SETTING) && defined(KEL_HAS_EDIT_VFD)
-#define KEL_TEST_NET_AND_CARDS 1
 #include "app/MainWindow.h"
 #include "host/CUnitDataOpt.h"
 #include "host/HostDialogs.h"
@@ -25,7 +23,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#endif
 
 using HostLink::hex;
 
@@ -62,18 +59,6 @@ private:
     CArrangeScene* m_pScene = nullptr;
 };
 
-#ifndef KEL_TEST_NET_AND_CARDS
-// The address entries or the member undo commands are not built yet.
-void TestNetAndNameCards::initTestCase() { QSKIP("the network and name-card dialogs are not built yet"); }
-void TestNetAndNameCards::cleanupTestCase() {}
-void TestNetAndNameCards::init() {}
-void TestNetAndNameCards::netDialogShowsTheSettingsAndSendsNothing() {}
-void TestNetAndNameCards::connectMovesTheLink() {}
-void TestNetAndNameCards::okSendsTheMac() {}
-void TestNetAndNameCards::nameCards_data() {}
-void TestNetAndNameCards::nameCards() {}
-void TestNetAndNameCards::cancelChangesNothing() {}
-#else
 void TestNetAndNameCards::initTestCase()
 {
     QVERIFY(m_dir.isValid());
@@ -262,7 +247,6 @@ void TestNetAndNameCards::cancelChangesNothing()
     QCOMPARE(g_pUnitDataOpt->name(6), QString("U6"));
     QCOMPARE(m_pScene->m_history.count(), 0);
 }
-#endif
 
 QTEST_MAIN(TestNetAndNameCards)
 #include "tst_netandnamecards.moc"
