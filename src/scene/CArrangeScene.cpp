@@ -41,6 +41,8 @@ CArrangeScene::CArrangeScene(QObject* parent)
         s = nullptr;
     setBackgroundBrush(QBrush(Qt::white, Qt::SolidPattern));
     connect(&m_pdfProcess, &QProcess::finished, this, &CArrangeScene::sl_procFin);
+    connect(&m_pdfProcess, &QProcess::errorOccurred, this, &CArrangeScene::pdfProcessError);
+    connect(this, &QGraphicsScene::selectionChanged, this, &CArrangeScene::trackSelectionOrder);
 }
 
 CArrangeScene::~CArrangeScene()
@@ -321,7 +323,3 @@ void CArrangeScene::copyFrom(CArrangeScene* source)
     }
 }
 
-// The PDF converter's end is handled by the PDF import.
-void CArrangeScene::sl_procFin(int, QProcess::ExitStatus)
-{
-}
