@@ -53,6 +53,9 @@ CArrangeScene::~CArrangeScene()
     // Commands may hold items; free them while the items still exist.
     m_history.clear();
     disconnect(&m_pdfProcess, nullptr, this, nullptr);
+    // The base destructor deletes the items, which reports selection
+    // changes after this object's members are gone.
+    disconnect(this, &QGraphicsScene::selectionChanged, this, &CArrangeScene::trackSelectionOrder);
     if (m_pdfProcess.state() != QProcess::NotRunning) {
         m_pdfProcess.kill();
         m_pdfProcess.waitForFinished(2000);

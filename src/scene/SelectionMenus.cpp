@@ -121,7 +121,7 @@ const MenuRow kControlRows[] = {
 #undef ONE_ROW
 
 template <std::size_t N>
-void addRows(QMenu* menu, CArrangeScene* scene, const MenuRow (&rows)[N], const bool mask[PROP_COUNT],
+void addRows(QList<SelectionMenuEntry>& entries, const MenuRow (&rows)[N], const bool mask[PROP_COUNT],
              const QList<QGraphicsItem*>& selected)
 {
     const bool one = selected.size() == 1;
@@ -138,34 +138,45 @@ void addRows(QMenu* menu, CArrangeScene* scene, const MenuRow (&rows)[N], const 
             auto* seat = dynamic_cast<CArrangeSeat*>(selected.first());
             enabled = seat && seat->m_nSeatId != 0;
         }
-        QAction* action = menu->addAction(QCoreApplication::translate(row.context, row.text));
-        action->setEnabled(enabled);
-        QObject::connect(action, &QAction::triggered, scene, slot);
+        entries.append({QCoreApplication::translate(row.context, row.text), enabled, slot});
     }
 }
 
 } // namespace
 
-QMenu* createSelectionMenu(CArrangeScene* scene, ESelectionMenu which)
+QList<SelectionMenuEntry> selectionMenuEntries(CArrangeScene* scene, ESelectionMenu which)
 {
+    QList<SelectionMenuEntry> entries;
     if (!scene)
-        return nullptr;
+        return entries;
     const QList<QGraphicsItem*> selected = scene->selectedItems();
     if (selected.isEmpty())
-        return nullptr;
+        return entries;
     bool mask[PROP_COUNT];
     CArrangeView::combinedPropertyMask(selected, mask);
-    auto* menu = new QMenu(nullptr);
     switch (which) {
     case SELECTION_MENU_LAYOUT:
-        addRows(menu, scene, kLayoutRows, mask, selected);
+        addRows(entries, kLayoutRows, mask, selected);
         break;
     case SELECTION_MENU_EDIT:
-        addRows(menu, scene, kEditRows, mask, selected);
+        addRows(entries, kEditRows, mask, selected);
         break;
     case SELECTION_MENU_CONTROL:
-        addRows(menu, scene, kControlRows, mask, selected);
+        addRows(entries, kControlRows, mask, selected);
         break;
+    }
+    return entries;
+}
+
+QMenu* createSelectionMenu(CArrangeScene* scene, ESelectionMenu which)
+{
+    if (!scene || scene->selectedItems().isEmpty())
+        return nullptr;
+    auto* menu = new QMenu(nullptr);
+    for (const SelectionMenuEntry& entry : selectionMenuEntries(scene, which)) {
+        QAction* action = menu->addAction(entry.text);
+        action->setEnabled(entry.enabled);
+        QObject::connect(action, &QAction::triggered, scene, entry.slot);
     }
     return menu;
 }

@@ -1,6 +1,9 @@
 #ifndef KEL_SCENE_SELECTIONMENUS_H
 #define KEL_SCENE_SELECTIONMENUS_H
 
+#include <QList>
+#include <QString>
+
 class CArrangeScene;
 class QMenu;
 
@@ -12,6 +15,17 @@ enum ESelectionMenu {
     SELECTION_MENU_EDIT,    // meeting edit
     SELECTION_MENU_CONTROL  // meeting control
 };
+
+// One offered entry: its translated text, whether it can be chosen, and the
+// scene slot it runs.
+struct SelectionMenuEntry {
+    QString text;
+    bool enabled;
+    void (CArrangeScene::*slot)();
+};
+
+// The entries for the scene's current selection, in menu order.
+QList<SelectionMenuEntry> selectionMenuEntries(CArrangeScene* scene, ESelectionMenu which);
 
 // The menu for the scene's current selection, without parent, title or
 // separators; null when nothing is selected. The caller owns it.
