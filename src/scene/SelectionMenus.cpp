@@ -181,11 +181,30 @@ QMenu* createSelectionMenu(CArrangeScene* scene, ESelectionMenu which)
     return menu;
 }
 
+static SelectionMenuRunner& currentRunner()
+{
+    static SelectionMenuRunner runner;
+    return runner;
+}
+
+SelectionMenuRunner setSelectionMenuRunner(SelectionMenuRunner runner)
+{
+    SelectionMenuRunner previous = currentRunner();
+    currentRunner() = std::move(runner);
+    return previous;
+}
+
 void runSelectionMenu(CArrangeScene* scene, ESelectionMenu which)
 {
     QMenu* menu = createSelectionMenu(scene, which);
     if (!menu)
         return;
-    menu->exec(QCursor::pos());
+    // A selection that allows nothing of this mode gets no empty menu.
+    if (!menu->actions().isEmpty()) {
+        if (currentRunner())
+            currentRunner()(menu);
+        else
+            menu->exec(QCursor::pos());
+    }
     delete menu;
 }

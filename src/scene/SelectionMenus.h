@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class CArrangeScene;
 class QMenu;
 
@@ -31,7 +33,14 @@ QList<SelectionMenuEntry> selectionMenuEntries(CArrangeScene* scene, ESelectionM
 // separators; null when nothing is selected. The caller owns it.
 QMenu* createSelectionMenu(CArrangeScene* scene, ESelectionMenu which);
 
-// Shows the menu at the cursor and returns when it closes.
+// Shows the menu at the cursor and returns when it closes; a menu without
+// entries is not shown.
 void runSelectionMenu(CArrangeScene* scene, ESelectionMenu which);
+
+// What runs a built menu: the program executes it at the cursor; tests
+// install their own runner to read or answer it. Returns the previous one;
+// an empty runner restores the default.
+using SelectionMenuRunner = std::function<void(QMenu* menu)>;
+SelectionMenuRunner setSelectionMenuRunner(SelectionMenuRunner runner);
 
 #endif
