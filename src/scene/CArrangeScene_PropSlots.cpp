@@ -21,9 +21,12 @@ void CArrangeScene::trackSelectionOrder()
     m_selectionOrder.removeIf([&now](const QPointer<CArrangeItem>& item) {
         return !item || !now.contains(static_cast<QGraphicsItem*>(item.data()));
     });
+    QSet<QGraphicsItem*> tracked;
+    for (const QPointer<CArrangeItem>& item : qAsConst(m_selectionOrder))
+        tracked.insert(item.data());
     for (QGraphicsItem* gi : selected) {
         auto* item = dynamic_cast<CArrangeItem*>(gi);
-        if (item && !m_selectionOrder.contains(item))
+        if (item && !tracked.contains(gi))
             m_selectionOrder.append(item);
     }
 }
@@ -31,15 +34,16 @@ void CArrangeScene::trackSelectionOrder()
 QList<QGraphicsItem*> CArrangeScene::selectedItemsInOrder() const
 {
     const QList<QGraphicsItem*> selected = selectedItems();
+    QSet<QGraphicsItem*> remaining(selected.cbegin(), selected.cend());
     QList<QGraphicsItem*> ordered;
     for (const QPointer<CArrangeItem>& item : m_selectionOrder) {
         QGraphicsItem* gi = item.data();
-        if (gi && selected.contains(gi))
+        if (gi && remaining.remove(gi))
             ordered.append(gi);
     }
     // Items selected while the signal was blocked are not tracked.
     for (QGraphicsItem* gi : selected) {
-        if (!ordered.contains(gi))
+        if (remaining.contains(gi))
             ordered.append(gi);
     }
     return ordered;

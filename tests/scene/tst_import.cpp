@@ -265,6 +265,49 @@ private Q_SLOTS:
         CArrangeScene::setPdfConverter(converterProgram());
     }
 
+    // A conversion that is still running: the same document for the same
+    // item lets it run on; another document ends it without a report and
+    // starts its own.
+    void runningConversionIsKeptOrReplaced()
+    {
+        const QString slow = m_files.filePath("slow-converter");
+        QFile script(slow);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nexec sleep 30\n");
+        script.close();
+        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+        CArrangeScene::setPdfConverter(slow);
+
+        CArrangeScene* scene = m_win->scene();
+        CArrangePDF* item = scene->addPDF(QPointF(200, 300));
+        item->setSelected(true);
+        m_chosen = m_files.filePath("first.pdf");
+        scene->sl_prop_importPDF();
+        QVERIFY(scene->m_pdfProcess.waitForStarted(10000));
+        const qint64 firstRun = scene->m_pdfProcess.processId();
+
+        scene->sl_prop_importPDF();
+        QCOMPARE(scene->m_pdfProcess.processId(), firstRun);
+        QCOMPARE(scene->m_pdfProcess.state(), QProcess::Running);
+
+        m_chosen = m_files.filePath("second.pdf");
+        scene->sl_prop_importPDF();
+        QVERIFY(scene->m_pdfProcess.waitForStarted(10000));
+        QVERIFY(scene->m_pdfProcess.processId() != firstRun);
+        QCOMPARE(scene->m_pdfProcess.arguments().value(4), m_chosen);
+        QCOMPARE(item->m_strPdfFile, m_chosen);
+        QVERIFY(scene->m_pdfProgress.isVisible());
+        QVERIFY(m_reports.isEmpty());
+
+        // A converter killed from outside is a failed conversion.
+        QSignalSpy finished(&scene->m_pdfProcess, &QProcess::finished);
+        scene->m_pdfProcess.kill();
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(m_reports.size(), 1);
+        QVERIFY(!scene->m_pdfProgress.isVisible());
+        CArrangeScene::setPdfConverter(converterProgram());
+    }
+
 private:
     QTemporaryDir m_dir;
     QTemporaryDir m_files;
