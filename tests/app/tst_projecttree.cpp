@@ -294,15 +294,15 @@ void TestProjectTree::deleteAsksAndDeletesOnlyPages()
     QPointer<CArrangeView> voteGuard(vote);
     QPointer<CArrangeView> mainGuard(m_main);
 
-    // Cancel leaves everything.
-    m_tree->clearSelection();
-    pageItem(1)->setSelected(true);
+    // The Delete key asks; Cancel leaves everything.
     QString question;
     whenModal<QMessageBox>([&question](QMessageBox* box) {
         question = box->windowTitle() + QLatin1Char('|') + box->informativeText();
         clickBoxButton(box, QStringLiteral("Cancel"));
     });
-    m_tree->sl_DelItem();
+    m_tree->setCurrentItem(pageItem(1));
+    m_tree->setFocus();
+    QTest::keyClick(m_tree, Qt::Key_Delete);
     QCOMPARE(question, QStringLiteral("Warning|Users will not be able to restore deleted pages, please be sure to delete?\n"));
     QCOMPARE(m_tree->m_pMeetingPageItem->childCount(), 3);
 
