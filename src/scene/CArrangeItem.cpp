@@ -5,6 +5,7 @@
 #include "scene/StoredValues.h"
 #include "host/CHost.h"
 #include "scene/CArrangeScene.h"
+#include "scene/SelectionMenus.h"
 #include "tools/CToolMgr.h"
 
 #include <QDebug>
@@ -239,16 +240,18 @@ void CArrangeItem::keyPressEvent(QKeyEvent* event)
         g_pToolMgr->itemKeyPressEvent(this, event);
 }
 
-// The selection's context menus are built by the editing subsystem; until
-// then an item offers none.
+// The menus belong to the whole selection of the item's scene.
 void CArrangeItem::showLayoutMenu()
 {
+    runSelectionMenu(dynamic_cast<CArrangeScene*>(scene()), SELECTION_MENU_LAYOUT);
 }
 
 void CArrangeItem::showEditMenu()
 {
+    runSelectionMenu(dynamic_cast<CArrangeScene*>(scene()), SELECTION_MENU_EDIT);
 }
 
 void CArrangeItem::showControlMenu()
 {
+    runSelectionMenu(dynamic_cast<CArrangeScene*>(scene()), SELECTION_MENU_CONTROL);
 }

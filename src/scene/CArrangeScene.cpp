@@ -42,6 +42,8 @@ CArrangeScene::CArrangeScene(QObject* parent)
         s = nullptr;
     setBackgroundBrush(QBrush(Qt::white, Qt::SolidPattern));
     connect(&m_pdfProcess, &QProcess::finished, this, &CArrangeScene::sl_procFin);
+    connect(&m_pdfProcess, &QProcess::errorOccurred, this, &CArrangeScene::pdfProcessError);
+    connect(this, &QGraphicsScene::selectionChanged, this, &CArrangeScene::trackSelectionOrder);
 }
 
 CArrangeScene::~CArrangeScene()
@@ -52,6 +54,9 @@ CArrangeScene::~CArrangeScene()
     // Commands may hold items; free them while the items still exist.
     m_history.clear();
     disconnect(&m_pdfProcess, nullptr, this, nullptr);
+    // The base destructor deletes the items, which reports selection
+    // changes after this object's members are gone.
+    disconnect(this, &QGraphicsScene::selectionChanged, this, &CArrangeScene::trackSelectionOrder);
     if (m_pdfProcess.state() != QProcess::NotRunning) {
         m_pdfProcess.kill();
         m_pdfProcess.waitForFinished(2000);
@@ -322,7 +327,3 @@ void CArrangeScene::copyFrom(CArrangeScene* source)
     }
 }
 
-// The PDF converter's end is handled by the PDF import.
-void CArrangeScene::sl_procFin(int, QProcess::ExitStatus)
-{
-}

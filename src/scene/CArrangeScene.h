@@ -80,6 +80,91 @@ public Q_SLOTS:
     void sl_displaySeatVote();
     void sl_procFin(int exitCode, QProcess::ExitStatus status);
 
+    // Settings dialogs of the selection's context menus. Each opens the
+    // dialog of its subsystem, which reads the current selection itself and
+    // records its change (CArrangeScene_PropSlots.cpp).
+    void sl_prop_pos();
+    void sl_prop_size();
+    void sl_prop_border();
+    void sl_prop_color();
+    void sl_prop_textfont();
+    void sl_prop_dynamicType();
+    void sl_prop_column();
+    void sl_prop_Prjpie();
+    void sl_prop_seatID();
+    void sl_prop_sortID();
+    void sl_prop_sign();
+    void sl_prop_vote();
+    void sl_prop_hostbase();
+    void sl_prop_hostdetail();
+    void sl_prop_hostnet();
+    void sl_prop_micMessage();
+    void sl_prop_seatConfig();
+    void sl_Prop_setVFD();
+    void sl_prop_micDownloadData();
+    void sl_prop_micLinkMember();
+    void sl_prop_micLinkMembers();
+    void sl_prop_elescreenIP();
+    void sl_prop_elescreenText();
+    void sl_prop_KBCamera();
+    void sl_prop_KBDVD();
+    void sl_prop_KBProjection();
+    void sl_prop_buttonText();
+    void sl_prop_buttonTextColor();
+    void sl_prop_buttonFont();
+    void sl_prop_buttonMacro();
+    void sl_prop_settext();
+    void sl_prop_staticText();
+
+    // Commands for the selected seats (of the current scene) and name plates
+    // (of this scene), sent in selection order.
+    void sl_prop_micOpen();
+    void sl_prop_micClose();
+    void sl_Prop_sendTeaRequest();
+    void sl_prop_setSignIn();
+    void sl_prop_elescreenOpen();
+    void sl_prop_elescreenClose();
+
+    // Pictures and PDF documents for the selected items
+    // (CArrangeScene_Import.cpp).
+    void sl_prop_loadpix();
+    void sl_prop_buttonPhoto();
+    void sl_prop_importPDF();
+
+public:
+    // The selected items in the order they were selected; items selected
+    // together (a rubber band) keep the scene's order among themselves.
+    QList<QGraphicsItem*> selectedItemsInOrder() const;
+
+    // Removes every file of the folder and of its sub-folders; the folders
+    // stay.
+    static void clearFolder(QString folder);
+    static QString pictureSuffix(const QString& path);
+
+    // The PDF converter program; tests point it at the one they built.
+    static QString pdfConverter();
+    static void setPdfConverter(const QString& program);
+
+    // Switches a name plate's display on (1) or off (0); the name-plate
+    // link fills this with CEtextHost::sendDisplaySwitch.
+    static void etextDisplaySwitch(const QString& ip, int nOn);
+
+private Q_SLOTS:
+    void trackSelectionOrder();
+    void pdfProcessError(QProcess::ProcessError error);
+
+private:
+    // Copies the chosen picture into the image folder of the mode; empty
+    // (reported) when it could not be copied or nothing was chosen.
+    QString importPicture();
+    void finishPdfImport(bool converted, const QString& failure);
+
+    QList<QPointer<CArrangeItem>> m_selectionOrder;
+    // The items and document of the conversion that runs.
+    QList<QPointer<CArrangeItem>> m_pdfTargets;
+    QString m_strPdfRunning;
+    QString m_strPdfPageFolder;
+
 public:
     template <class T>
     T* placeCentred(T* item, const QPointF& pt)

@@ -14,6 +14,7 @@
 #include "meeting/RunButtonState.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeView.h"
+#include "scene/SelectionMenus.h"
 #include "tools/CToolMgr.h"
 
 #include <QTemporaryDir>
@@ -48,7 +49,12 @@ class TestRunButtonTools : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { m_win = std::make_unique<EditingWindow>(m_dir); }
+    void initTestCase()
+    {
+        m_win = std::make_unique<EditingWindow>(m_dir);
+        // A right-button placing ends on the new button's context menu.
+        setSelectionMenuRunner([](QMenu*) {});
+    }
     void cleanupTestCase() { m_win.reset(); }
 
     void init()

@@ -1,0 +1,159 @@
+#include "scene/CArrangeTabBar.h"
+
+#include "app/CUserMgr.h"
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "scene/ArrangeTypes.h"
+#include "scene/CArrangeScene.h"
+#include "scene/CArrangeView.h"
+#include "scene/CTaskTab.h"
+#include "scene/OpenFileChooser.h"
+#include "tools/CAction_BackgroudColor.h"
+#include "tools/CAction_DeletePixMap.h"
+
+#include <QColorDialog>
+#include <QMouseEvent>
+
+CArrangeTabBar::CArrangeTabBar(QWidget* parent)
+    : QTabBar(parent)
+{
+}
+
+void CArrangeTabBar::changeBGColorOf(CArrangeView* view)
+{
+    m_pTargetView = view;
+    sl_changeBGColor();
+}
+
+void CArrangeTabBar::deleteColorOf(CArrangeView* view)
+{
+    m_pTargetView = view;
+    sl_deleteColor();
+}
+
+void CArrangeTabBar::changeBGPicOf(CArrangeView* view)
+{
+    m_pTargetView = view;
+    sl_changeBGPic();
+}
+
+void CArrangeTabBar::deletePicOf(CArrangeView* view)
+{
+    m_pTargetView = view;
+    sl_deletePic();
+}
+
+void CArrangeTabBar::displaySeatIDOf(CArrangeView* view)
+{
+    m_pTargetView = view;
+    sl_pdisplaySeatID();
+}
+
+void CArrangeTabBar::setCurrentSceneName(const QString& name)
+{
+    if (!g_pMainWindow)
+        return;
+    const bool layout = g_pUserMgr && g_pUserMgr->currentMode() == USER_PROJECT;
+    CTaskTab* tabs = layout ? g_pMainWindow->sceneTabWidget() : g_pMainWindow->meetingTabWidget();
+    CArrangeView* view = tabs ? tabs->currentView() : nullptr;
+    if (view && view->arrangeScene())
+        view->arrangeScene()->m_strName = name;
+}
+
+void CArrangeTabBar::mousePressEvent(QMouseEvent* event)
+{
+    QTabBar::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (tabAt(event->position().toPoint()) != currentIndex())
+        return;
+    if (CArrangeView* view = currentView())
+        view->updatePropertyPanel();
+}
+
+void CArrangeTabBar::sl_changeBGColor()
+{
+    if (!m_pTargetView || !m_pTargetView->scene())
+        return;
+    auto* dialog = new QColorDialog(nullptr);
+    m_pColorDialog = dialog;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // A page's background may be see-through; the alpha is kept.
+    dialog->setOption(QColorDialog::ShowAlphaChannel);
+    dialog->setCurrentColor(m_pTargetView->scene()->backgroundBrush().color());
+    dialog->setModal(true);
+    dialog->show();
+    connect(dialog, &QColorDialog::accepted, this, &CArrangeTabBar::sl_setColor);
+}
+
+void CArrangeTabBar::sl_setColor()
+{
+    if (!m_pColorDialog)
+        return;
+    const QColor chosen = m_pColorDialog->currentColor();
+    setBrush(QColor(chosen.red(), chosen.green(), chosen.blue(), chosen.alpha()));
+}
+
+void CArrangeTabBar::sl_deleteColor()
+{
+    setBrush(QColor(255, 255, 255, 255));
+}
+
+void CArrangeTabBar::setBrush(const QColor& colour)
+{
+    CArrangeView* view = m_pTargetView;
+    QGraphicsScene* scene = view ? view->scene() : nullptr;
+    if (!scene)
+        return;
+    QMap<CArrangeView*, QBrush> oldBrush;
+    QMap<CArrangeView*, QBrush> newBrush;
+    oldBrush.insert(view, scene->backgroundBrush());
+    scene->setBackgroundBrush(QBrush(colour, Qt::SolidPattern));
+    newBrush.insert(view, scene->backgroundBrush());
+    new CAction_BackgroudColor(oldBrush, newBrush);
+}
+
+void CArrangeTabBar::sl_changeBGPic()
+{
+    CArrangeView* view = m_pTargetView;
+    if (!view)
+        return;
+    const QString file = chooseOpenFileName(this, tr("Open Config"), QString(), tr("Config Files (*.*)"));
+    // The dialog may have outlived the page.
+    if (!m_pTargetView)
+        return;
+    QMap<CArrangeView*, QString> oldPath;
+    QMap<CArrangeView*, QString> newPath;
+    oldPath.insert(view, view->m_strBackgroundPicture);
+    if (!file.isEmpty()) {
+        view->m_strBackgroundPicture = file;
+        newPath.insert(view, file);
+        view->viewport()->update();
+    }
+    new CAction_DeletePixMap(oldPath, newPath);
+}
+
+void CArrangeTabBar::sl_deletePic()
+{
+    CArrangeView* view = m_pTargetView;
+    if (!view)
+        return;
+    QMap<CArrangeView*, QString> oldPath;
+    QMap<CArrangeView*, QString> newPath;
+    oldPath.insert(view, view->m_strBackgroundPicture);
+    view->m_strBackgroundPicture.clear();
+    newPath.insert(view, QString());
+    view->viewport()->update();
+    new CAction_DeletePixMap(oldPath, newPath);
+}
+
+void CArrangeTabBar::sl_pdisplaySeatID()
+{
+    if (!m_pTargetView)
+        return;
+    m_pTargetView->m_bShowSeatId = !m_pTargetView->m_bShowSeatId;
+    CTaskTab* pages = g_pMainWindow ? g_pMainWindow->meetingTabWidget() : nullptr;
+    CArrangeView* shown = pages ? pages->currentView() : nullptr;
+    if (shown && shown->scene())
+        shown->scene()->update(QRectF());
+}
