@@ -6,6 +6,7 @@
 #include "support/KelTestSupport.h"
 #include "support/ViewDriver.h"
 
+#include "app/CUserMgr.h"
 #include "app/Globals.h"
 #include "devices/CArrangeBtnRect.h"
 #include "devices/CArrangeKBCamera.h"
@@ -18,6 +19,8 @@
 #include "devices/DeviceActions.h"
 #include "host/CHost.h"
 #include "scene/CArrangeScene.h"
+#include "scene/CArrangeView.h"
+#include "tools/CToolMgr.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -306,6 +309,26 @@ private Q_SLOTS:
         QFETCH(Step, step);
         QFETCH(QList<QByteArray>, expected);
         QCOMPARE(framesOf(step), expected);
+    }
+
+    // The whole road in meeting control: the control selection tool hands
+    // the mouse to the keypad.
+    void meetingControlMouseOnTheCameraKey()
+    {
+        auto* k = place<CArrangeKBCamera>({0, 0});
+        k->m_strUp = QStringLiteral("U1,U0");
+        g_pUserMgr->m_nCurrentMode = USER_CONSUMER;
+        g_pToolMgr->setTool(TOOL_CONSELECT);
+        CArrangeView* v = m_win->view();
+        const QList<QByteArray> frames = framesOf([&] {
+            mousePress(v, {100, 20}, Qt::LeftButton, Qt::LeftButton);
+            QTRY_COMPARE(m_host.frames().size(), 1);
+            QVERIFY(k->isKeyPressed(CAMERA_KEY_UP));
+            mouseRelease(v, {300, 300}, Qt::LeftButton, Qt::NoButton);
+        });
+        QCOMPARE(frames, (QList<QByteArray>{commandFrame(0, "U1"), commandFrame(0, "U0")}));
+        QVERIFY(!k->isKeyPressed(CAMERA_KEY_UP));
+        QCOMPARE(k->pos(), QPointF(0, 0));
     }
 
     void nothingWhileDisconnected()

@@ -12,6 +12,7 @@
 #include "devices/CArrangeKBProjection.h"
 #include "scene/FontWeight.h"
 
+#include <QDir>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 #include <QTemporaryDir>
@@ -187,6 +188,40 @@ private Q_SLOTS:
         QCOMPARE(cc->m_font.pointSizeF(), 10.0);
         QCOMPARE(cc->m_textColor, QColor(0, 0, 0));
         QCOMPARE(cc->m_nTextOpacity, 255);
+    }
+
+    void pressedPictureButtonIsFaded()
+    {
+        QDir().mkpath(g_strImageDir);
+        const QString path = g_strImageDir + QStringLiteral("blue.png");
+        QImage blue(10, 10, QImage::Format_ARGB32);
+        blue.fill(QColor(0, 0, 255));
+        QVERIFY(blue.save(path, "PNG"));
+        CArrangeBtnPixmap b;
+        b.m_strPicture = path;
+        b.m_strText.clear();
+        auto render = [&] {
+            QImage img(100, 100, QImage::Format_ARGB32);
+            img.fill(Qt::white);
+            QPainter p(&img);
+            QStyleOptionGraphicsItem opt;
+            b.paint(&p, &opt, nullptr);
+            return img;
+        };
+        QCOMPARE(QColor(render().pixel(50, 50)), QColor(0, 0, 255));
+        b.pressAt({});
+        const QColor faded(render().pixel(50, 50));
+        // 70 % blue over white.
+        QVERIFY(qAbs(faded.red() - 77) <= 2);
+        QCOMPARE(faded.blue(), 255);
+        b.releaseAt({});
+        QCOMPARE(QColor(render().pixel(50, 50)), QColor(0, 0, 255));
+
+        // A file outside the project folders is never opened.
+        QTemporaryDir outside;
+        QVERIFY(blue.save(outside.filePath(QStringLiteral("x.png")), "PNG"));
+        b.m_strPicture = outside.filePath(QStringLiteral("x.png"));
+        QCOMPARE(QColor(render().pixel(50, 50)), QColor(Qt::white));
     }
 
     void unknownLanguageDrawsNoDvdArtwork()
