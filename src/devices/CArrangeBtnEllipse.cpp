@@ -1,5 +1,7 @@
 #include "devices/CArrangeBtnEllipse.h"
 
+#include "devices/DevicesLog.h"
+
 #include <QDebug>
 #include <QObject>
 #include <QSqlQuery>
@@ -48,7 +50,7 @@ void CArrangeBtnEllipse::save(QSqlQuery* query)
     bindFontColumns(query);
     query->addBindValue(sceneIdForRow());
     if (!query->exec()) {
-        qDebug().noquote() << query->lastQuery() << "error";
+        qCDebug(lcDevices).noquote() << query->lastQuery() << "error";
         return;
     }
     saveMacroRows(query);

@@ -3,6 +3,8 @@
 #include "scene/CPictureCache.h"
 #include "scene/PictureFiles.h"
 
+#include "devices/DevicesLog.h"
+
 #include <QDebug>
 #include <QPainter>
 #include <QSqlQuery>
@@ -100,7 +102,7 @@ void CArrangeBtnPixmap::save(QSqlQuery* query)
     query->addBindValue(m_strPicture);
     query->addBindValue(sceneIdForRow());
     if (!query->exec()) {
-        qDebug().noquote() << query->lastQuery() << "error";
+        qCDebug(lcDevices).noquote() << query->lastQuery() << "error";
         return;
     }
     saveMacroRows(query);

@@ -1,5 +1,7 @@
 #include "devices/CArrangeKBCamera.h"
 
+#include "devices/DevicesLog.h"
+
 #include <QDebug>
 #include <QSqlQuery>
 #include <QVariant>
@@ -183,7 +185,7 @@ void CArrangeKBCamera::save(QSqlQuery* query)
     query->addBindValue(m_nComIndex);
     query->addBindValue(sceneIdForRow());
     if (!query->exec())
-        qDebug().noquote() << query->lastQuery() << "error";
+        qCDebug(lcDevices).noquote() << query->lastQuery() << "error";
 }
 
 QString CArrangeKBCamera::backgroundPicture(int variant) const

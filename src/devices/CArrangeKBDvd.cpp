@@ -1,5 +1,7 @@
 #include "devices/CArrangeKBDvd.h"
 
+#include "devices/DevicesLog.h"
+
 #include <QDebug>
 #include <QSqlQuery>
 #include <QVariant>
@@ -127,20 +129,20 @@ void CArrangeKBDvd::save(QSqlQuery* query)
     query->addBindValue(m_nComIndex);
     query->addBindValue(sceneIdForRow());
     if (!query->exec()) {
-        qDebug().noquote() << query->lastQuery() << "error";
+        qCDebug(lcDevices).noquote() << query->lastQuery() << "error";
         return;
     }
     const bool hasPlay = query->exec(QStringLiteral("SELECT ABD_Play FROM CArrangeKBDvd"));
     query->finish();
     if (!hasPlay && !query->exec(QStringLiteral("ALTER TABLE CArrangeKBDvd ADD ABD_Play VCHAR"))) {
-        qDebug().noquote() << query->lastQuery() << "error";
+        qCDebug(lcDevices).noquote() << query->lastQuery() << "error";
         return;
     }
     query->prepare(QStringLiteral("UPDATE CArrangeKBDvd SET ABD_Play = ? WHERE ABD_DvdID = ?"));
     query->addBindValue(m_strCommands[DVD_CMD_PLAY]);
     query->addBindValue(m_nItemId);
     if (!query->exec())
-        qDebug().noquote() << query->lastQuery() << "error";
+        qCDebug(lcDevices).noquote() << query->lastQuery() << "error";
 }
 
 int CArrangeKBDvd::artworkVariant(int language) const

@@ -1,5 +1,7 @@
 #include "devices/CArrangeKBProjection.h"
 
+#include "devices/DevicesLog.h"
+
 #include <QDebug>
 #include <QSqlQuery>
 #include <QVariant>
@@ -138,7 +140,7 @@ void CArrangeKBProjection::save(QSqlQuery* query)
     query->addBindValue(m_nComIndex);
     query->addBindValue(sceneIdForRow());
     if (!query->exec())
-        qDebug().noquote() << query->lastQuery() << "error";
+        qCDebug(lcDevices).noquote() << query->lastQuery() << "error";
 }
 
 QString CArrangeKBProjection::backgroundPicture(int variant) const

@@ -10,6 +10,7 @@
 #include "devices/CArrangeKBCamera.h"
 #include "devices/CArrangeKBDvd.h"
 #include "devices/CArrangeKBProjection.h"
+#include "scene/CPictureCache.h"
 #include "scene/FontWeight.h"
 
 #include <QDir>
@@ -222,6 +223,23 @@ private Q_SLOTS:
         QVERIFY(blue.save(outside.filePath(QStringLiteral("x.png")), "PNG"));
         b.m_strPicture = outside.filePath(QStringLiteral("x.png"));
         QCOMPARE(QColor(render().pixel(50, 50)), QColor(Qt::white));
+    }
+
+    void artworkIsRenderedOncePerSize()
+    {
+        CArrangeKBProjection k;
+        k.setWidth(333); // a size no other test draws
+        auto render = [&] {
+            QImage img(333, 265, QImage::Format_ARGB32);
+            QPainter p(&img);
+            QStyleOptionGraphicsItem opt;
+            k.paint(&p, &opt, nullptr);
+        };
+        render();
+        const int after = CPictureCache::decodeCount();
+        render();
+        render();
+        QCOMPARE(CPictureCache::decodeCount(), after);
     }
 
     void unknownLanguageDrawsNoDvdArtwork()
