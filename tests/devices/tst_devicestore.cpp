@@ -14,6 +14,7 @@
 #include "scene/CArrangeScene.h"
 #include "scene/CDatabaseProject.h"
 #include "scene/FontWeight.h"
+#include "scene/PictureFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -334,7 +335,7 @@ private Q_SLOTS:
 
     void cloneCopiesThePictureByContent()
     {
-        const QString folder = PictureFiles_currentFolder();
+        const QString folder = PictureFiles::currentImageFolder();
         QDir().mkpath(folder);
         // A PNG named logo.png elsewhere inside the project; logo.png and
         // logo(1).png are taken in the picture folder.
@@ -380,7 +381,7 @@ private Q_SLOTS:
         QImage img(4, 4, QImage::Format_ARGB32);
         img.fill(Qt::red);
         QVERIFY(img.save(source, "PNG"));
-        const QString folder = PictureFiles_currentFolder();
+        const QString folder = PictureFiles::currentImageFolder();
         const QStringList before = QDir(folder).entryList(QDir::Files);
         CArrangeBtnPixmap b;
         b.m_strPicture = source;
@@ -389,17 +390,7 @@ private Q_SLOTS:
         QCOMPARE(dynamic_cast<CArrangeBtnPixmap*>(copy.get())->m_strPicture, CArrangeBtnPixmap::defaultPicture());
         QCOMPARE(QDir(folder).entryList(QDir::Files), before);
     }
-
-private:
-    static QString PictureFiles_currentFolder();
 };
-
-#include "scene/PictureFiles.h"
-
-QString TestDeviceStore::PictureFiles_currentFolder()
-{
-    return PictureFiles::currentImageFolder();
-}
 
 QTEST_MAIN(TestDeviceStore)
 #include "tst_devicestore.moc"
