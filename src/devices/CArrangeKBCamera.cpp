@@ -1,7 +1,33 @@
 #include "devices/CArrangeKBCamera.h"
 
+#include "devices/DevicesLog.h"
+
+#include <QDebug>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace {
+
+const QList<QRectF>& designAreas()
+{
+    static const QList<QRectF> areas{
+        {72, 8, 78, 40},   // up
+        {72, 120, 78, 40}, // down
+        {35, 44, 40, 78},  // left
+        {147, 44, 40, 78}, // right
+        {74, 47, 76, 76},  // all
+        {14, 160, 74, 26}, // far focus
+        {14, 197, 74, 26}, // near focus
+        {135, 160, 74, 26}, // +
+        {135, 197, 74, 26}, // -
+    };
+    return areas;
+}
+
+} // namespace
+
 CArrangeKBCamera::CArrangeKBCamera()
-    : CArrangeKeypad(225, 265, PROP_KBCAMERA)
+    : CArrangeKeypad(225, 265, PROP_KBCAMERA, designAreas())
     , m_strUp(QStringLiteral(","))
     , m_strDown(QStringLiteral(","))
     , m_strLeft(QStringLiteral(","))
@@ -45,4 +71,140 @@ void CArrangeKBCamera::setCommands(const CKBCameraCmd& c)
     m_strReduce = c.m_strReduce;
     m_strStop = c.m_strStop;
     m_nComIndex = c.m_nComIndex;
+}
+
+QString CArrangeKBCamera::pressPart(const QString& text)
+{
+    return text.split(QLatin1Char(',')).value(0);
+}
+
+QString CArrangeKBCamera::releasePart(const QString& text)
+{
+    return text.split(QLatin1Char(',')).value(1);
+}
+
+QString CArrangeKBCamera::keyText(int key) const
+{
+    switch (key) {
+    case CAMERA_KEY_UP: return m_strUp;
+    case CAMERA_KEY_DOWN: return m_strDown;
+    case CAMERA_KEY_LEFT: return m_strLeft;
+    case CAMERA_KEY_RIGHT: return m_strRight;
+    case CAMERA_KEY_ALL: return m_strAll;
+    case CAMERA_KEY_FAR: return m_strFar;
+    case CAMERA_KEY_NEAR: return m_strNear;
+    case CAMERA_KEY_ADD: return m_strAdd;
+    case CAMERA_KEY_REDUCE: return m_strReduce;
+    default: return QString();
+    }
+}
+
+void CArrangeKBCamera::copyTo(CArrangeItem* target)
+{
+    CArrangeItem::copyTo(target);
+    auto* t = dynamic_cast<CArrangeKBCamera*>(target);
+    if (!t)
+        return;
+    // The stop command stays behind: a copy starts without one.
+    t->m_strUp = m_strUp;
+    t->m_strAll = m_strAll;
+    t->m_strDown = m_strDown;
+    t->m_strLeft = m_strLeft;
+    t->m_strRight = m_strRight;
+    t->m_strFar = m_strFar;
+    t->m_strNear = m_strNear;
+    t->m_strAdd = m_strAdd;
+    t->m_strReduce = m_strReduce;
+    t->m_nComIndex = m_nComIndex;
+}
+
+CArrangeItem* CArrangeKBCamera::clone()
+{
+    auto* copy = new CArrangeKBCamera;
+    copyTo(copy);
+    return copy;
+}
+
+void CArrangeKBCamera::pressAt(const QPointF& pos)
+{
+    const int key = firstKeyAt(pos);
+    if (key >= 0) {
+        const QString text = keyText(key);
+        sendOnPort(m_nComIndex, key == CAMERA_KEY_ALL ? text : pressPart(text));
+        setPressed(key, true);
+    }
+    update(QRectF());
+}
+
+void CArrangeKBCamera::sendRelease(int key)
+{
+    const QString text = keyText(key);
+    sendOnPort(m_nComIndex, key == CAMERA_KEY_ALL ? text : releasePart(text));
+    setPressed(key, false);
+}
+
+void CArrangeKBCamera::releaseAt(const QPointF& pos)
+{
+    // A key held down stops its camera wherever the mouse is let go: a
+    // release that slipped off the key, or off the keypad, would otherwise
+    // leave the camera moving.
+    bool anyPressed = false;
+    for (int key = 0; key < keyCount(); ++key) {
+        if (isKeyPressed(key)) {
+            anyPressed = true;
+            sendRelease(key);
+        }
+    }
+    if (!anyPressed) {
+        // No press of ours came first (a right click): the key under the
+        // release sends its release part.
+        const int key = firstKeyAt(pos);
+        if (key >= 0)
+            sendRelease(key);
+    }
+    update(QRectF());
+}
+
+void CArrangeKBCamera::clickAt(const QPointF&)
+{
+}
+
+void CArrangeKBCamera::save(QSqlQuery* query)
+{
+    if (!query)
+        return;
+    query->prepare(QStringLiteral(
+        "INSERT OR REPLACE INTO CArrangeKBCamera (ABC_CameraID, ABC_X, ABC_Y, ABC_Up, ABC_All, ABC_Down, "
+        "ABC_Left, ABC_Right, ABC_Far, ABC_Near, ABC_Add, ABC_Reduce, ABC_Stop, ABC_COM, ABC_SCENEID) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    query->addBindValue(m_nItemId);
+    bindPosition(query);
+    for (const QString& s : {m_strUp, m_strAll, m_strDown, m_strLeft, m_strRight, m_strFar, m_strNear, m_strAdd,
+                             m_strReduce, m_strStop})
+        query->addBindValue(s);
+    query->addBindValue(m_nComIndex);
+    query->addBindValue(sceneIdForRow());
+    if (!query->exec())
+        qCDebug(lcDevices).noquote() << query->lastQuery() << "error";
+}
+
+QString CArrangeKBCamera::backgroundPicture(int variant) const
+{
+    return variant == 1 ? QStringLiteral(":/images/keyboard/vidicon/01-a.svg")
+                        : QStringLiteral(":/images/keyboard/vidicon/01.svg");
+}
+
+QString CArrangeKBCamera::keyPicture(int key, bool pressed, int variant) const
+{
+    static const char* const names[CAMERA_KEY_COUNT] = {"03", "04", "05", "06", "02", "07", "08", "09", "10"};
+    if (key < 0 || key >= CAMERA_KEY_COUNT)
+        return QString();
+    // The labelled keys (centre, far and near focus) have English pictures.
+    const bool labelled = key == CAMERA_KEY_ALL || key == CAMERA_KEY_FAR || key == CAMERA_KEY_NEAR;
+    QString suffix;
+    if (variant == 1 && labelled)
+        suffix = pressed ? QStringLiteral("-4") : QStringLiteral("-3");
+    else if (pressed)
+        suffix = QStringLiteral("-2");
+    return QStringLiteral(":/images/keyboard/vidicon/%1%2.svg").arg(QLatin1String(names[key]), suffix);
 }

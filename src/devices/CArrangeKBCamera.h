@@ -4,9 +4,24 @@
 #include "devices/CArrangeKeypad.h"
 #include "devices/CKBCameraCmd.h"
 
+// Key areas of the camera keypad, in drawing and hit-test order.
+enum ECameraKey {
+    CAMERA_KEY_UP = 0,
+    CAMERA_KEY_DOWN,
+    CAMERA_KEY_LEFT,
+    CAMERA_KEY_RIGHT,
+    CAMERA_KEY_ALL,
+    CAMERA_KEY_FAR,
+    CAMERA_KEY_NEAR,
+    CAMERA_KEY_ADD,
+    CAMERA_KEY_REDUCE,
+    CAMERA_KEY_COUNT
+};
+
 // The camera control keypad: its keys send the operator's command texts to a
 // camera through the conference host. The motion texts hold the press and
-// the release command joined by a comma.
+// the release command joined by a comma: the camera moves while a key is
+// held and stops when it is let go.
 class CArrangeKBCamera : public CArrangeKeypad
 {
     Q_OBJECT
@@ -14,9 +29,24 @@ public:
     CArrangeKBCamera();
     ~CArrangeKBCamera() override;
 
+    void copyTo(CArrangeItem* target) override;
+    CArrangeItem* clone() override;
+    void pressAt(const QPointF& pos) override;
+    void releaseAt(const QPointF& pos) override;
+    void clickAt(const QPointF& pos) override;
+    void save(QSqlQuery* query) override;
+
     // The texts and the port as one record, and back.
     CKBCameraCmd commands() const;
     void setCommands(const CKBCameraCmd& cmd);
+
+    // The command before the first comma, and the one between the first and
+    // the second comma (empty without a comma). Anything after a second
+    // comma is never sent.
+    static QString pressPart(const QString& text);
+    static QString releasePart(const QString& text);
+    // The text a key keeps: All whole, the motion keys in comma form.
+    QString keyText(int key) const;
 
     QString m_strUp;
     QString m_strAll;
@@ -28,6 +58,13 @@ public:
     QString m_strAdd;
     QString m_strReduce;
     QString m_strStop;
+
+protected:
+    QString backgroundPicture(int variant) const override;
+    QString keyPicture(int key, bool pressed, int variant) const override;
+
+private:
+    void sendRelease(int key);
 };
 
 #endif

@@ -4,8 +4,22 @@
 #include "devices/CArrangeKeypad.h"
 #include "devices/CKBProjectionCmd.h"
 
+// Key areas of the projector keypad, in drawing and hit-test order.
+enum EProjectorKey {
+    PROJECTOR_KEY_POWER = 0,
+    PROJECTOR_KEY_UP,
+    PROJECTOR_KEY_DOWN,
+    PROJECTOR_KEY_STOP,
+    PROJECTOR_KEY_AV,
+    PROJECTOR_KEY_VGA,
+    PROJECTOR_KEY_DVI,
+    PROJECTOR_KEY_HDMI,
+    PROJECTOR_KEY_COUNT
+};
+
 // The projector remote keypad: each key sends one of the operator's command
-// texts to a projector through the conference host.
+// texts to a projector through the conference host when it is clicked. The
+// Off text is kept and stored, but no key sends it.
 class CArrangeKBProjection : public CArrangeKeypad
 {
     Q_OBJECT
@@ -13,9 +27,18 @@ public:
     CArrangeKBProjection();
     ~CArrangeKBProjection() override;
 
+    void copyTo(CArrangeItem* target) override;
+    CArrangeItem* clone() override;
+    void pressAt(const QPointF& pos) override;
+    void releaseAt(const QPointF& pos) override;
+    void clickAt(const QPointF& pos) override;
+    void save(QSqlQuery* query) override;
+
     // The texts and the port as one record, and back.
     CKBProjectionCmd commands() const;
     void setCommands(const CKBProjectionCmd& cmd);
+
+    QString keyText(int key) const;
 
     QString m_strUp;
     QString m_strStop;
@@ -26,6 +49,10 @@ public:
     QString m_strVGA;
     QString m_strDVI;
     QString m_strHDMI;
+
+protected:
+    QString backgroundPicture(int variant) const override;
+    QString keyPicture(int key, bool pressed, int variant) const override;
 };
 
 #endif

@@ -187,6 +187,11 @@ public:
     QProcess m_pdfProcess;
     QProgressDialog m_pdfProgress;
     int m_nPageKind;
+
+    // Device keypads, each added centred on the scene point.
+    class CArrangeKBCamera* addKBCamera(const QPointF& pt);
+    class CArrangeKBProjection* addKBProjection(const QPointF& pt);
+    class CArrangeKBDvd* addKBDvd(const QPointF& pt);
 };
 
 #endif

@@ -519,11 +519,15 @@ void CDatabaseProject::loadSceneItems(CArrangeScene* scene)
     loadStaticTexts(scene);
     loadDynamicTexts(scene);
     loadPixmaps(scene);
-    // Device keypads and design buttons (camera, projector, DVD keypads,
-    // ellipse and rectangle buttons) load here once their classes exist.
+    loadKBCameras(scene);
+    loadKBProjections(scene);
+    loadKBDvds(scene);
+    loadBtnEllipses(scene);
+    loadBtnRects(scene);
     loadTexts(scene);
     loadHosts(scene);
-    // Picture buttons load here once their class exists.
+    loadBtnPixmaps(scene);
+    loadButtonMacros();
     loadSigns(scene);
     loadVotes(scene);
     loadPDFs(scene);

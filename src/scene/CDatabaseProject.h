@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariant>
 
+class CArrangeDesignButton;
 class CArrangeScene;
 class CArrangeView;
 class QSqlQuery;
@@ -80,6 +81,15 @@ public:
     void loadSigns(CArrangeScene* scene);
     void loadVotes(CArrangeScene* scene);
     void loadPDFs(CArrangeScene* scene);
+    // Device keypads and design buttons; the buttons' macros are read in a
+    // second pass, once every button of the scene exists.
+    void loadKBCameras(CArrangeScene* scene);
+    void loadKBProjections(CArrangeScene* scene);
+    void loadKBDvds(CArrangeScene* scene);
+    void loadBtnEllipses(CArrangeScene* scene);
+    void loadBtnRects(CArrangeScene* scene);
+    void loadBtnPixmaps(CArrangeScene* scene);
+    void loadButtonMacros();
 
     // Value rules of stored rows.
     static QColor opaqueColor(const QVariant& value);
@@ -98,8 +108,13 @@ private:
     bool finish(bool report);
     bool prepareSelect(const QString& sql, const QVariantList& values);
 
+    template <class Button>
+    void loadGlossButtons(CArrangeScene* scene, const char* table, const char* prefix, const char* key);
+
     QSqlDatabase m_db;
     QSqlQuery* m_pQuery;
+    // Buttons loaded and waiting for their macros.
+    QList<CArrangeDesignButton*> m_loadedButtons;
     QString m_strPath;
     QStringList m_failures;
     bool m_bOpen;

@@ -1,5 +1,11 @@
 #include "tools/PlacingSupport.h"
 
+#include "devices/CArrangeBtnEllipse.h"
+#include "devices/CArrangeBtnPixmap.h"
+#include "devices/CArrangeBtnRect.h"
+#include "devices/CArrangeKBCamera.h"
+#include "devices/CArrangeKBDvd.h"
+#include "devices/CArrangeKBProjection.h"
 #include "scene/CArrangeColumn.h"
 #include "scene/CArrangeDynamicText.h"
 #include "scene/CArrangeEllipse.h"
@@ -30,6 +36,12 @@ bool itemKindAvailable(int itemToolKind)
     case ITEMTOOL_COLUMN:
     case ITEMTOOL_STATICTEXT:
     case ITEMTOOL_DYNAMICTEXT:
+    case ITEMTOOL_KBPROJECTION:
+    case ITEMTOOL_KBDVD:
+    case ITEMTOOL_KBCAMERA:
+    case ITEMTOOL_BTNRECT:
+    case ITEMTOOL_BTNPIXMAP:
+    case ITEMTOOL_BTNELLIPSE:
         return true;
     default:
         return false;
@@ -69,6 +81,18 @@ CArrangeItem* addItemOfKind(CArrangeScene* scene, int itemToolKind, const QPoint
         return scene->addDynamicText(pt);
     case ITEMTOOL_PDF:
         return scene->addPDF(pt);
+    case ITEMTOOL_KBPROJECTION:
+        return scene->addKBProjection(pt);
+    case ITEMTOOL_KBDVD:
+        return scene->addKBDvd(pt);
+    case ITEMTOOL_KBCAMERA:
+        return scene->addKBCamera(pt);
+    case ITEMTOOL_BTNRECT:
+        return scene->placeCentred(new CArrangeBtnRect, pt);
+    case ITEMTOOL_BTNPIXMAP:
+        return scene->placeCentred(new CArrangeBtnPixmap, pt);
+    case ITEMTOOL_BTNELLIPSE:
+        return scene->placeCentred(new CArrangeBtnEllipse, pt);
     default:
         return nullptr;
     }

@@ -1,0 +1,66 @@
+#include "devices/CDlgButtonFont.h"
+
+#include "app/Globals.h"
+#include "devices/CArrangeDesignButton.h"
+#include "tools/CAction_BtnFont.h"
+
+#include <QGraphicsScene>
+#include <QMap>
+
+CDlgButtonFont::CDlgButtonFont(QWidget* parent)
+    : QFontDialog(parent)
+    , m_bLoaded(false)
+{
+    setWindowTitle(QStringLiteral("设置字体"));
+    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(true);
+}
+
+CDlgButtonFont::~CDlgButtonFont() = default;
+
+void CDlgButtonFont::loadFromSelection()
+{
+    QGraphicsScene* scene = currentScene();
+    if (!scene)
+        return;
+    const QList<QGraphicsItem*> selected = scene->selectedItems();
+    if (selected.size() != 1)
+        return;
+    auto* button = dynamic_cast<CArrangeDesignButton*>(selected.first());
+    if (!button)
+        return;
+    setCurrentFont(button->m_font);
+    m_loadedFont = button->m_font;
+    m_strShownFamily = currentFont().family();
+    m_bLoaded = true;
+}
+
+void CDlgButtonFont::done(int result)
+{
+    QFontDialog::done(result);
+    if (result == 0)
+        return;
+    m_acceptedFont = currentFont();
+    // Where the stored family is not installed the box shows a substitute;
+    // unless the operator picked another family, the button keeps its own,
+    // so the project shows the same on a machine that has it.
+    if (m_bLoaded && m_acceptedFont.family() == m_strShownFamily)
+        m_acceptedFont.setFamily(m_loadedFont.family());
+    QGraphicsScene* scene = currentScene();
+    if (!scene)
+        return;
+    QMap<QGraphicsItem*, QFont> before;
+    QMap<QGraphicsItem*, QFont> after;
+    const QList<QGraphicsItem*> selected = scene->selectedItems();
+    for (QGraphicsItem* gi : selected) {
+        auto* button = dynamic_cast<CArrangeDesignButton*>(gi);
+        if (!button)
+            continue;
+        before.insert(gi, button->m_font);
+        button->m_font = m_acceptedFont;
+        after.insert(gi, button->m_font);
+        button->update(QRectF());
+    }
+    new CAction_BtnFont(before, after);
+}

@@ -1,0 +1,78 @@
+#include "devices/CDlgButtonText.h"
+
+#include "app/Globals.h"
+#include "devices/CArrangeDesignButton.h"
+#include "tools/CAction_DlgText.h"
+
+#include <QGraphicsScene>
+#include <QHBoxLayout>
+#include <QMap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CDlgButtonText::CDlgButtonText(QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowTitle(tr("Button Text"));
+    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setSizeIncrement(300, 100);
+    setModal(true);
+
+    m_edit.setFixedHeight(40);
+    m_edit.setFixedWidth(400);
+    m_pOk = new QPushButton(tr("OK"));
+    m_pOk->setFixedWidth(100);
+    auto* main = new QVBoxLayout;
+    main->addWidget(&m_edit);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(m_pOk);
+    main->addLayout(row);
+    setLayout(main);
+
+    connect(&m_edit, &QLineEdit::textChanged, this, &CDlgButtonText::sl_setText);
+    connect(m_pOk, &QPushButton::pressed, this, &CDlgButtonText::sl_ok);
+    loadFromSelection();
+}
+
+CDlgButtonText::~CDlgButtonText() = default;
+
+void CDlgButtonText::loadFromSelection()
+{
+    QGraphicsScene* scene = currentScene();
+    if (!scene)
+        return;
+    const QList<QGraphicsItem*> selected = scene->selectedItems();
+    if (selected.size() != 1)
+        return;
+    if (auto* button = dynamic_cast<CArrangeDesignButton*>(selected.first()))
+        m_edit.setText(button->m_strText);
+}
+
+void CDlgButtonText::sl_setText(const QString& text)
+{
+    m_strText = text;
+}
+
+void CDlgButtonText::sl_ok()
+{
+    QGraphicsScene* scene = currentScene();
+    if (!scene)
+        return;
+    QMap<QGraphicsItem*, QString> before;
+    QMap<QGraphicsItem*, QString> after;
+    const QList<QGraphicsItem*> selected = scene->selectedItems();
+    for (QGraphicsItem* gi : selected) {
+        auto* button = dynamic_cast<CArrangeDesignButton*>(gi);
+        if (!button)
+            continue;
+        before.insert(gi, button->m_strText);
+        after.insert(gi, m_strText);
+        button->m_strText = m_strText;
+        button->update(QRectF());
+    }
+    if (!selected.isEmpty())
+        new CAction_DlgText(before, after);
+    close();
+}

@@ -1,0 +1,145 @@
+#include "devices/CDlgKBProjection.h"
+
+#include "app/Globals.h"
+#include "devices/CArrangeKBProjection.h"
+#include "tools/CAction_KBProjection.h"
+
+#include <QComboBox>
+#include <QGraphicsScene>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+enum { EDIT_UP, EDIT_STOP, EDIT_DOWN, EDIT_ON, EDIT_OFF, EDIT_AV, EDIT_VGA, EDIT_DVI, EDIT_HDMI };
+}
+
+CDlgKBProjection::CDlgKBProjection(QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowTitle(tr("Keyboard Settings"));
+    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(true);
+
+    auto* main = new QVBoxLayout;
+    auto* comRow = new QHBoxLayout;
+    m_pCombo = new QComboBox;
+    m_pCombo->addItem(tr("COM1"));
+    m_pCombo->addItem(tr("COM2"));
+    m_pCombo->setFixedWidth(230);
+    comRow->addWidget(new QLabel(tr("COM")));
+    comRow->addWidget(m_pCombo);
+    main->addLayout(comRow);
+
+    const QString labels[kEditCount] = {tr("Up"), tr("Stop"), tr("Down"), tr("Power"), QString(),
+                                        tr("AV"), tr("VGA"), tr("DVI"), tr("HDMI")};
+    for (int i = 0; i < kEditCount; ++i) {
+        auto* label = new QLabel(labels[i]);
+        label->setFixedWidth(50);
+        m_edits[i] = new QLineEdit;
+        m_testButtons[i] = new QPushButton(tr("Test"));
+        auto* row = new QHBoxLayout;
+        row->addWidget(label);
+        row->addWidget(m_edits[i]);
+        row->addWidget(m_testButtons[i]);
+        if (i == EDIT_OFF) {
+            // The Off command is kept with the keypad, yet no key sends it:
+            // its row exists but the window does not show it.
+            m_pOffRow = new QWidget(this);
+            m_pOffRow->setLayout(row);
+            m_pOffRow->hide();
+        } else {
+            main->addLayout(row);
+        }
+    }
+    auto* buttons = new QHBoxLayout;
+    m_pOk = new QPushButton(tr("OK"));
+    m_pCancel = new QPushButton(tr("Cancel"));
+    buttons->addStretch();
+    buttons->addWidget(m_pOk);
+    buttons->addWidget(m_pCancel);
+    main->addLayout(buttons);
+    setLayout(main);
+    resize(320, 280);
+
+    connect(m_pOk, &QPushButton::pressed, this, &CDlgKBProjection::sl_ok);
+    connect(m_pCancel, &QPushButton::pressed, this, &QDialog::close);
+
+    loadFromSelection();
+
+    using Slot = void (CDlgKBProjection::*)();
+    const Slot testSlots[kEditCount] = {&CDlgKBProjection::sl_ensureLine1Btn, &CDlgKBProjection::sl_ensureLine2Btn,
+                                        &CDlgKBProjection::sl_ensureLine3Btn, &CDlgKBProjection::sl_ensureLine4Btn,
+                                        &CDlgKBProjection::sl_ensureLine5Btn, &CDlgKBProjection::sl_ensureLine6Btn,
+                                        &CDlgKBProjection::sl_ensureLine7Btn, &CDlgKBProjection::sl_ensureLine8Btn,
+                                        &CDlgKBProjection::sl_ensureLine9Btn};
+    for (int i = 0; i < kEditCount; ++i)
+        connect(m_testButtons[i], &QPushButton::clicked, this, testSlots[i]);
+}
+
+CDlgKBProjection::~CDlgKBProjection() = default;
+
+static QString* projectorText(CArrangeKBProjection* k, int i)
+{
+    QString* texts[CDlgKBProjection::kEditCount] = {&k->m_strUp, &k->m_strStop, &k->m_strDown,
+                                                    &k->m_strOn, &k->m_strOff, &k->m_strAV,
+                                                    &k->m_strVGA, &k->m_strDVI, &k->m_strHDMI};
+    return texts[i];
+}
+
+void CDlgKBProjection::loadFromSelection()
+{
+    QGraphicsScene* scene = currentScene();
+    if (!scene)
+        return;
+    const QList<QGraphicsItem*> selected = scene->selectedItems();
+    if (selected.size() != 1)
+        return;
+    auto* k = dynamic_cast<CArrangeKBProjection*>(selected.first());
+    if (!k)
+        return;
+    m_pCombo->setCurrentIndex(k->m_nComIndex == 1 ? 1 : 0);
+    for (int i = 0; i < kEditCount; ++i)
+        m_edits[i]->setText(*projectorText(k, i));
+}
+
+void CDlgKBProjection::testSend(int i)
+{
+    CArrangeKeypad::sendOnPort(m_pCombo->currentIndex(), m_edits[i]->text());
+}
+
+void CDlgKBProjection::sl_ok()
+{
+    QGraphicsScene* scene = currentScene();
+    if (!scene)
+        return;
+    QMap<QGraphicsItem*, CKBProjectionCmd> before;
+    QMap<QGraphicsItem*, CKBProjectionCmd> after;
+    const QList<QGraphicsItem*> selected = scene->selectedItems();
+    for (QGraphicsItem* gi : selected) {
+        auto* k = dynamic_cast<CArrangeKBProjection*>(gi);
+        if (!k)
+            continue;
+        before.insert(gi, k->commands());
+        k->m_nComIndex = m_pCombo->currentIndex();
+        for (int i = 0; i < kEditCount; ++i)
+            *projectorText(k, i) = m_edits[i]->text();
+        after.insert(gi, k->commands());
+    }
+    new CAction_KBProjection(before, after);
+    close();
+}
+
+void CDlgKBProjection::sl_ensureLine1Btn() { testSend(0); }
+void CDlgKBProjection::sl_ensureLine2Btn() { testSend(1); }
+void CDlgKBProjection::sl_ensureLine3Btn() { testSend(2); }
+void CDlgKBProjection::sl_ensureLine4Btn() { testSend(3); }
+void CDlgKBProjection::sl_ensureLine5Btn() { testSend(4); }
+void CDlgKBProjection::sl_ensureLine6Btn() { testSend(5); }
+void CDlgKBProjection::sl_ensureLine7Btn() { testSend(6); }
+void CDlgKBProjection::sl_ensureLine8Btn() { testSend(7); }
+void CDlgKBProjection::sl_ensureLine9Btn() { testSend(8); }

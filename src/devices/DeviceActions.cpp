@@ -1,0 +1,135 @@
+#include "devices/DeviceActions.h"
+
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "devices/CArrangeBtnPixmap.h"
+#include "devices/CDlgButtonFont.h"
+#include "devices/CDlgButtonText.h"
+#include "devices/CDlgButtonTextColor.h"
+#include "devices/CDlgCommandMacro.h"
+#include "devices/CDlgKBCamera.h"
+#include "devices/CDlgKBDvd.h"
+#include "devices/CDlgKBProjection.h"
+#include "scene/ArrangeTypes.h"
+#include "scene/PictureFiles.h"
+#include "tools/CAction_BtnPixmap.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QGraphicsScene>
+#include <QMap>
+
+namespace {
+
+std::function<QString()>& pictureChooser()
+{
+    static std::function<QString()> chooser;
+    return chooser;
+}
+
+QString askForPicture()
+{
+    if (pictureChooser())
+        return pictureChooser()();
+    return QFileDialog::getOpenFileName(
+        nullptr, QCoreApplication::translate("CArrangeScene", "Import Members"), QStringLiteral("./"),
+        QStringLiteral("All Supported Files (*.bmp *.jpg *.png *.gif *.svg);;"
+                       "BMP Files (*.bmp);;SVG Files (*.svg);;PNG Files (*.png);;JPG Files (*.jpg);;GIF Files (*.gif)"));
+}
+
+template <class Dialog>
+Dialog* showNew(Dialog* dialog)
+{
+    dialog->setVisible(true);
+    return dialog;
+}
+
+} // namespace
+
+namespace DeviceActions {
+
+CDlgKBCamera* openKBCameraSettings()
+{
+    return showNew(new CDlgKBCamera(g_pMainWindow));
+}
+
+CDlgKBProjection* openKBProjectionSettings()
+{
+    return showNew(new CDlgKBProjection(g_pMainWindow));
+}
+
+CDlgKBDvd* openKBDvdSettings()
+{
+    return showNew(new CDlgKBDvd(g_pMainWindow));
+}
+
+QDialog* openKeyboardSettings(int propertyKind)
+{
+    switch (propertyKind) {
+    case PROP_KBPROJECTION:
+        return openKBProjectionSettings();
+    case PROP_KBDVD:
+        return openKBDvdSettings();
+    case PROP_KBCAMERA:
+        return openKBCameraSettings();
+    default:
+        return nullptr;
+    }
+}
+
+CDlgCommandMacro* openCommandMacro()
+{
+    auto* dialog = new CDlgCommandMacro(g_pMainWindow);
+    dialog->loadFromSelection();
+    return showNew(dialog);
+}
+
+CDlgButtonText* openButtonText()
+{
+    return showNew(new CDlgButtonText(g_pMainWindow));
+}
+
+CDlgButtonFont* openButtonFont()
+{
+    auto* dialog = new CDlgButtonFont(g_pMainWindow);
+    dialog->loadFromSelection();
+    return showNew(dialog);
+}
+
+CDlgButtonTextColor* openButtonTextColor()
+{
+    auto* dialog = new CDlgButtonTextColor(g_pMainWindow);
+    dialog->loadFromSelection();
+    return showNew(dialog);
+}
+
+QString chooseButtonPicture()
+{
+    const QString chosen = askForPicture();
+    if (chosen.isEmpty())
+        return QString();
+    const QString copy = PictureFiles::copyPictureInto(chosen, PictureFiles::currentImageFolder());
+    QGraphicsScene* scene = currentScene();
+    if (!scene)
+        return copy;
+    QMap<QGraphicsItem*, QString> before;
+    QMap<QGraphicsItem*, QString> after;
+    const QList<QGraphicsItem*> selected = scene->selectedItems();
+    for (QGraphicsItem* gi : selected) {
+        auto* button = dynamic_cast<CArrangeBtnPixmap*>(gi);
+        if (!button)
+            continue;
+        before.insert(gi, button->m_strPicture);
+        after.insert(gi, copy);
+        button->m_strPicture = copy;
+    }
+    new CAction_BtnPixmap(before, after);
+    return copy;
+}
+
+void setPictureChooser(const std::function<QString()>& chooser)
+{
+    pictureChooser() = chooser;
+}
+
+}

@@ -1,0 +1,252 @@
+// When a design button's macro reaches the test host, read from the host's
+// own time stamps over real TCP on this test's loopback address, and what
+// stops a run.
+
+#include "peers/CTestHost.h"
+#include "support/KelTestSupport.h"
+#include "support/ViewDriver.h"
+
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "devices/CArrangeBtnRect.h"
+#include "devices/CDlgCommandMacro.h"
+#include "devices/CMsg_ProessThread.h"
+#include "devices/DeviceActions.h"
+#include "host/CHost.h"
+#include "scene/CArrangeScene.h"
+#include "scene/CArrangeView.h"
+#include "scene/CTaskTab.h"
+#include "tools/CAction_AddItem.h"
+#include "tools/CAction_DeleteItem.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace KelTest;
+
+namespace {
+
+const QString kAddress = KelTest::loopbackAddress(42);
+const QByteArray kMarker = QByteArray::fromHex("000600000E00FCFC"); // the online answer
+// The link asks for the host state by itself now and then.
+const QByteArray kStateRequest = QByteArray::fromHex("000600000300FCFC");
+// Early is never right; late is allowed generously for a loaded machine.
+constexpr qint64 kEarly = 150;
+constexpr qint64 kLate = 1500;
+
+// The frame of a one-letter command on COM1 (padded to an even length).
+QByteArray letterFrame(char c)
+{
+    QByteArray f = QByteArray::fromHex("0008090000 01");
+    f.append(c);
+    f.append(char(0));
+    f.append("\xFC\xFC", 2);
+    return f;
+}
+
+} // namespace
+
+class TestMacroTiming : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<EditingWindow> m_win;
+    CTestHost m_host;
+
+    CArrangeScene* scene() const { return m_win->scene(); }
+
+    CArrangeBtnRect* button(const QList<CCmdMacroItem>& macro)
+    {
+        auto* b = new CArrangeBtnRect;
+        scene()->addItem(b);
+        b->m_listMacro = macro;
+        return b;
+    }
+
+    // Host time stamps of the frames carrying the letter, the click time
+    // subtracted.
+    QList<qint64> arrivals(char c, qint64 clickMs) const
+    {
+        QList<qint64> out;
+        for (const CTestHost::Frame& f : m_host.frames()) {
+            if (f.bytes == letterFrame(c))
+                out.append(f.msecs - clickMs);
+        }
+        return out;
+    }
+
+    // The host's clock now, taken from a marker round trip.
+    qint64 hostNow()
+    {
+        const int before = int(m_host.frames().size());
+        g_pHost->sl_SendHostOnline();
+        if (!QTest::qWaitFor([&] { return m_host.frames().size() > before; }, 10000))
+            return -1;
+        return m_host.frames().last().msecs;
+    }
+
+    // Nothing but link frames until the host's clock passes `untilMs`.
+    bool onlyLinkFramesUntil(qint64 untilMs)
+    {
+        QTest::qWaitFor([&] { return hostNow() >= untilMs; }, int(untilMs + 10000));
+        for (const CTestHost::Frame& f : m_host.frames()) {
+            if (f.bytes != kMarker && f.bytes != kStateRequest) {
+                qWarning() << "unexpected frame" << f.bytes.toHex(' ') << "at" << f.msecs;
+                return false;
+            }
+        }
+        return true;
+    }
+
+    static void verifyNear(qint64 actual, qint64 expected)
+    {
+        QVERIFY2(actual >= expected - kEarly && actual <= expected + kLate,
+                 qPrintable(QStringLiteral("arrived at %1 ms, expected about %2 ms").arg(actual).arg(expected)));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_win = std::make_unique<EditingWindow>(m_dir);
+        writeLoopbackHostIni(m_dir.path(), kAddress);
+        g_pHost->loadSettings();
+        m_host.setOnlineQueryPeriod(0);
+        QVERIFY(m_host.listen(kAddress));
+        g_pHost->connectHost();
+        QTRY_VERIFY_WITH_TIMEOUT(m_host.isConnected(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(g_pHost->m_socket.state() == QAbstractSocket::ConnectedState, 10000);
+    }
+
+    void cleanupTestCase()
+    {
+        g_pHost->m_socket.abort();
+        m_win.reset();
+    }
+
+    void init()
+    {
+        g_pHost->m_nComIndex = 0;
+        resetEditingState();
+        m_win->addPage(QStringLiteral("page"));
+        QTest::qWait(200); // let the link's greeting frames arrive before clearing
+        m_host.clearFrames();
+    }
+
+    void delaysAreCumulative()
+    {
+        auto* b = button({{2, "A"}, {3, "B"}});
+        const qint64 click = hostNow();
+        b->clickAt({});
+        QTRY_COMPARE_WITH_TIMEOUT(arrivals('B', click).size(), 1, 5000 + 10000);
+        QCOMPARE(arrivals('A', click).size(), 1);
+        verifyNear(arrivals('A', click).first(), 2000);
+        verifyNear(arrivals('B', click).first(), 5000);
+    }
+
+    void secondClickRestartsTheMacro()
+    {
+        auto* b = button({{2, "A"}, {3, "B"}});
+        const qint64 click = hostNow();
+        b->clickAt({});
+        QTRY_COMPARE_WITH_TIMEOUT(arrivals('A', click).size(), 1, 2000 + 10000);
+        QTest::qWaitFor([&] { return hostNow() >= click + 4000; }, 4000 + 10000);
+        const qint64 second = hostNow();
+        b->clickAt({});
+        QTRY_COMPARE_WITH_TIMEOUT(arrivals('B', click).size(), 1, 5000 + 10000);
+        // The first run ended before its B: one B only, after the second A.
+        const QList<qint64> a = arrivals('A', second);
+        QCOMPARE(a.size(), 2);
+        verifyNear(a.last(), 2000);
+        verifyNear(arrivals('B', second).first(), 5000);
+    }
+
+    void emptyCommandIsAPause()
+    {
+        auto* b = button({{4, ""}, {0, "C"}});
+        const qint64 click = hostNow();
+        b->clickAt({});
+        QTRY_COMPARE_WITH_TIMEOUT(arrivals('C', click).size(), 1, 4000 + 10000);
+        verifyNear(arrivals('C', click).first(), 4000);
+    }
+
+    void deletedButtonSendsNothing()
+    {
+        auto* b = button({{2, "A"}, {3, "B"}});
+        b->setSelected(true);
+        const qint64 click = hostNow();
+        b->clickAt({});
+        QTest::qWaitFor([&] { return hostNow() >= click + 1000; }, 1000 + 10000);
+        // What the delete command does: the item leaves the scene and is
+        // kept for undo.
+        scene()->removeItem(b);
+        new CAction_DeleteItem({{b, 0}});
+        QVERIFY(!b->macroRun());
+        m_host.clearFrames();
+        QVERIFY(onlyLinkFramesUntil(click + 5500));
+    }
+
+    void undoneAddSendsNothing()
+    {
+        auto* b = button({{2, "A"}, {3, "B"}});
+        new CAction_AddItem(QList<CArrangeItem*>{b});
+        const qint64 click = hostNow();
+        b->clickAt({});
+        QTest::qWaitFor([&] { return hostNow() >= click + 1000; }, 1000 + 10000);
+        scene()->m_history.undo();
+        QVERIFY(!b->scene());
+        m_host.clearFrames();
+        QVERIFY(onlyLinkFramesUntil(click + 5500));
+    }
+
+    void closedTabStopsNothing()
+    {
+        auto* b = button({{2, "A"}, {3, "B"}});
+        const qint64 click = hostNow();
+        b->clickAt({});
+        QTest::qWaitFor([&] { return hostNow() >= click + 1000; }, 1000 + 10000);
+        CTaskTab* tabs = m_win->window()->sceneTabWidget();
+        tabs->removeTab(tabs->indexOf(scene()->m_pView));
+        QTRY_COMPARE_WITH_TIMEOUT(arrivals('B', click).size(), 1, 5000 + 10000);
+        QCOMPARE(arrivals('A', click).size(), 1);
+    }
+
+    void closingTheDialogStopsItsTest()
+    {
+        QPointer<CDlgCommandMacro> dlg = DeviceActions::openCommandMacro();
+        dlg->model()->setData(dlg->model()->index(0, 0), QStringLiteral("2"));
+        dlg->model()->setData(dlg->model()->index(0, 1), QStringLiteral("X"));
+        const qint64 click = hostNow();
+        QTest::mouseClick(dlg->testButton(), Qt::LeftButton);
+        QVERIFY(dlg->testRun() && dlg->testRun()->isRunning());
+        dlg->close();
+        QTRY_VERIFY(!dlg);
+        QVERIFY(onlyLinkFramesUntil(click + 3000));
+    }
+
+    void stopIsPromptAndDelaysNeverNegative()
+    {
+        QCOMPARE(CMsg_ProessThread::delayMsecs(-5), qint64(0));
+        QCOMPARE(CMsg_ProessThread::delayMsecs(0), qint64(0));
+        // Past the 32-bit range of milliseconds: still a plain wait.
+        QCOMPARE(CMsg_ProessThread::delayMsecs(3000000), qint64(3000000000LL));
+        CMsg_ProessThread run;
+        run.m_listMacro = {{3000000, "never"}};
+        run.start();
+        QElapsedTimer t;
+        t.start();
+        QTRY_VERIFY(run.isRunning());
+        run.stop();
+        QVERIFY(run.isFinished());
+        QVERIFY2(t.elapsed() < 5000, "a stop must not wait for the delay");
+    }
+};
+
+QTEST_MAIN(TestMacroTiming)
+#include "tst_macrotiming.moc"
