@@ -481,8 +481,10 @@ void TestProjectTree::doubleClickAndArrowsOpenPages()
 {
     CTaskTab* tabs = m_window->meetingTabWidget();
     auto doubleClick = [this](QTreeWidgetItem* item) {
-        const QPoint centre = m_tree->visualItemRect(item).center();
-        QTest::mouseDClick(m_tree->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+        // Near the start of the text: a wide column may reach past the
+        // dock's edge, so the item's centre can lie outside the viewport.
+        const QRect r = m_tree->visualItemRect(item);
+        QTest::mouseDClick(m_tree->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(r.left() + 8, r.center().y()));
     };
     m_tree->expandAll();
     doubleClick(m_tree->m_pMeetingPageItem);

@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "app/Prompts.h"
+#include "scene/SelectionMenus.h"
 
 #include <QCryptographicHash>
 #include <QSettings>
@@ -18,6 +19,9 @@ void initGlobals(QTemporaryDir& programDir)
     // its file choosers are cancelled.
     setQuestionAnswerer([](const QString&, const QString&, const QStringList&) { return 1; });
     setOpenFileChooser([](const QString&, const QString&, const QString&) { return QString(); });
+    // Selection menus are modal too: unless a test runs them itself, they
+    // close at once with nothing chosen.
+    setSelectionMenuRunner([](QMenu*) {});
 }
 
 QString loopbackAddress(int n)
