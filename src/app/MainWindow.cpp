@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/CComboBox.h"
+#include "properties/CPropertyList_General.h"
 #include "app/CIni_LanguageSetting.h"
 #include "app/CMem_OneProject.h"
 #include "app/CProjectionExpandScreen.h"
@@ -124,6 +125,8 @@ MainWindow::MainWindow(QWidget* parent)
     createConnections();
 
     enterMode(g_pUserMgr ? g_pUserMgr->currentMode() : int(USER_PROJECT));
+    if (CArrangeView* view = currentView())
+        view->updatePropertyPanel();
     createMirrorWindow();
 
     m_pProgressBar = new QProgressBar(nullptr);
@@ -537,8 +540,7 @@ void MainWindow::createDocks()
     m_pPropertyDock->setMinimumWidth(200);
     m_pPropertyDock->setMaximumWidth(300);
     m_pPropertyDock->setMinimumHeight(300);
-    // The property panel takes this place once it is part of the program.
-    m_pPropertyPanel = new QWidget(m_pPropertyDock);
+    m_pPropertyPanel = new CPropertyList_General(m_pPropertyDock);
     m_pPropertyDock->setWidget(m_pPropertyPanel);
     addDockWidget(Qt::RightDockWidgetArea, m_pPropertyDock);
     m_pViewMenu->addAction(m_pPropertyDock->toggleViewAction());
@@ -1044,6 +1046,8 @@ void MainWindow::stopUnitCheck()
 // their texts.
 void MainWindow::retranslatePanels()
 {
+    if (auto* panel = qobject_cast<CPropertyList_General*>(m_pPropertyPanel))
+        panel->retranslate();
 }
 
 // The number the seat-numbering tool gives next.
