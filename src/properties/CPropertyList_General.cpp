@@ -80,7 +80,10 @@ QSize boundingSize(const QGraphicsItem* item)
 CPropertyList_General::CPropertyList_General(QWidget* parent)
     : QtTreePropertyBrowser(parent)
 {
-    s_pInstance = this;
+    // The main window's panel is the first; a panel made later (a test's)
+    // does not take its place.
+    if (!s_pInstance)
+        s_pInstance = this;
     m_pIntManager = new QtIntPropertyManager(parent);
     m_pEnumManager = new QtEnumPropertyManager(parent);
     m_pColorManager = new QtColorPropertyManager(parent);
