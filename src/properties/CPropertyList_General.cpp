@@ -84,13 +84,16 @@ CPropertyList_General::CPropertyList_General(QWidget* parent)
     // does not take its place.
     if (!s_pInstance)
         s_pInstance = this;
-    m_pIntManager = new QtIntPropertyManager(parent);
-    m_pEnumManager = new QtEnumPropertyManager(parent);
-    m_pColorManager = new QtColorPropertyManager(parent);
-    m_pFontManager = new QtFontPropertyManager(parent);
-    m_pStringManager = new QtStringPropertyManager(parent);
+    // Managers and factories belong to the dock; a panel without one owns
+    // them itself.
+    QObject* owner = parent ? static_cast<QObject*>(parent) : this;
+    m_pIntManager = new QtIntPropertyManager(owner);
+    m_pEnumManager = new QtEnumPropertyManager(owner);
+    m_pColorManager = new QtColorPropertyManager(owner);
+    m_pFontManager = new QtFontPropertyManager(owner);
+    m_pStringManager = new QtStringPropertyManager(owner);
     for (int i = 0; i < 21; ++i)
-        m_settingsManagers.append(new QtSettingsPropertyManager(parent));
+        m_settingsManagers.append(new QtSettingsPropertyManager(owner));
 
     int settings = 0;
     for (int r = 0; r < RowCount; ++r) {
@@ -126,14 +129,14 @@ CPropertyList_General::CPropertyList_General(QWidget* parent)
     }
     m_pEnumManager->setEnumNames(m_rows[RowDynamicType], QStringList{tr("temp")});
 
-    auto* spinBox = new QtSpinBoxFactory(parent);
-    auto* enumFactory = new QtEnumEditorFactory(parent);
-    auto* colorFactory = new QtColorEditorFactory(parent);
-    auto* fontFactory = new QtFontEditorFactory(parent);
-    auto* lineEdit = new QtLineEditFactory(parent);
+    auto* spinBox = new QtSpinBoxFactory(owner);
+    auto* enumFactory = new QtEnumEditorFactory(owner);
+    auto* colorFactory = new QtColorEditorFactory(owner);
+    auto* fontFactory = new QtFontEditorFactory(owner);
+    auto* lineEdit = new QtLineEditFactory(owner);
     QList<QtSettingsEditFactory*> settingsFactories;
     for (int kind : kSettingsKinds)
-        settingsFactories.append(new QtSettingsEditFactory(kind, parent));
+        settingsFactories.append(new QtSettingsEditFactory(kind, owner));
 
     setFactoryForManager(m_pIntManager, spinBox);
     setFactoryForManager(m_pEnumManager, enumFactory);
