@@ -41,6 +41,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -596,6 +597,58 @@ private Q_SLOTS:
         dlg->sl_OK();
         QCOMPARE(a->m_strJumpView, QStringLiteral("Results"));
         QCOMPARE(b->m_strJumpView, QStringLiteral("Results"));
+    }
+
+    void settingsRowsOpenTheirDialogs_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("okSlot");
+        QTest::addColumn<QString>("step");
+        QTest::newRow("frame") << 3 << QStringLiteral("CDlgInstallRect") << QStringLiteral("sl_ok") << QStringLiteral("Set Item BordAndColor");
+        QTest::newRow("column") << 7 << QStringLiteral("CDlgColumnSetting") << QStringLiteral("sl_okBtn") << QStringLiteral("Column Item Setting");
+        QTest::newRow("pie") << 8 << QStringLiteral("CDlgPieSetting") << QStringLiteral("sl_okBtn") << QStringLiteral("Pie Setting");
+        QTest::newRow("rich text") << 46 << QStringLiteral("CDlgSetText") << QStringLiteral("sl_OK") << QStringLiteral("Set Item StaticTex");
+    }
+    void settingsRowsOpenTheirDialogs()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, dialog);
+        QFETCH(QString, okSlot);
+        QFETCH(QString, step);
+        CArrangeItem* item = nullptr;
+        if (kind == 7)
+            item = new CArrangeColumn;
+        else if (kind == 8)
+            item = new CArrangePrjPie;
+        else if (kind == 46)
+            item = new CArrangeStaticText;
+        else
+            item = new CArrangeRect;
+        scene()->addItem(item);
+        item->setSelected(true);
+        QString seen;
+        bool answered = false;
+        // Answers the dialog once it is the modal window, whether it was run
+        // with exec or shown.
+        auto answer = std::make_shared<std::function<void()>>();
+        *answer = [&, answer]() {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal) {
+                QTimer::singleShot(10, *answer);
+                return;
+            }
+            seen = QString::fromLatin1(modal->metaObject()->className());
+            QMetaObject::invokeMethod(modal, okSlot.toLatin1().constData());
+            answered = true;
+        };
+        QTimer::singleShot(0, *answer);
+        const int start = steps();
+        PropertySeams::runSettingsAction(kind);
+        QTRY_VERIFY(answered);
+        QCOMPARE(seen, dialog);
+        QCOMPARE(steps(), start + 1);
+        QCOMPARE(lastStep(), step);
     }
 
     void settingsOpenersAreCalledByKind()
