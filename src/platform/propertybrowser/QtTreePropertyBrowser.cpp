@@ -215,6 +215,9 @@ QWidget* QtTreePropertyBrowser::currentEditor() const
 
 void QtTreePropertyBrowser::slotCurrentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous)
 {
+    // Another column of the same row: its editor stays.
+    if (current && current == previous && m_pTree->itemWidget(current, 1))
+        return;
     if (previous && m_itemOfTree.contains(previous) && m_pTree->itemWidget(previous, 1))
         m_pTree->removeItemWidget(previous, 1);
     QtBrowserItem* item = m_itemOfTree.value(current);
