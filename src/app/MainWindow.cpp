@@ -1,7 +1,6 @@
 #include "app/MainWindow.h"
 
 #include "app/CComboBox.h"
-#include "properties/CPropertyList_General.h"
 #include "app/CIni_LanguageSetting.h"
 #include "app/CMem_OneProject.h"
 #include "app/CProjectionExpandScreen.h"
@@ -21,6 +20,7 @@
 #include "meeting/CVoteRecord.h"
 #include "meeting/CVoteRecordList.h"
 #include "members/CMemberMgr.h"
+#include "properties/CPropertyList_General.h"
 #include "scene/ArrangeTypes.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeView.h"
@@ -125,8 +125,6 @@ MainWindow::MainWindow(QWidget* parent)
     createConnections();
 
     enterMode(g_pUserMgr ? g_pUserMgr->currentMode() : int(USER_PROJECT));
-    if (CArrangeView* view = currentView())
-        view->updatePropertyPanel();
     createMirrorWindow();
 
     m_pProgressBar = new QProgressBar(nullptr);
