@@ -20,6 +20,7 @@
 #include "meeting/CVoteRecord.h"
 #include "meeting/CVoteRecordList.h"
 #include "members/CMemberMgr.h"
+#include "properties/CPropertyList_General.h"
 #include "scene/ArrangeTypes.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeView.h"
@@ -537,8 +538,7 @@ void MainWindow::createDocks()
     m_pPropertyDock->setMinimumWidth(200);
     m_pPropertyDock->setMaximumWidth(300);
     m_pPropertyDock->setMinimumHeight(300);
-    // The property panel takes this place once it is part of the program.
-    m_pPropertyPanel = new QWidget(m_pPropertyDock);
+    m_pPropertyPanel = new CPropertyList_General(m_pPropertyDock);
     m_pPropertyDock->setWidget(m_pPropertyPanel);
     addDockWidget(Qt::RightDockWidgetArea, m_pPropertyDock);
     m_pViewMenu->addAction(m_pPropertyDock->toggleViewAction());
@@ -1044,6 +1044,8 @@ void MainWindow::stopUnitCheck()
 // their texts.
 void MainWindow::retranslatePanels()
 {
+    if (auto* panel = qobject_cast<CPropertyList_General*>(m_pPropertyPanel))
+        panel->retranslate();
 }
 
 // The number the seat-numbering tool gives next.

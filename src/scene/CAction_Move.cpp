@@ -26,11 +26,12 @@ void CAction_Move::undo()
 
 void CAction_Move::apply(const QMap<QGraphicsItem*, QPointF>& positions)
 {
-    for (auto it = positions.cbegin(); it != positions.cend(); ++it) {
+    for (auto it = positions.cbegin(); it != positions.cend(); ++it)
         it.key()->setPos(it.value());
-        if (CArrangeView* view = currentView())
-            view->updatePropertyPanel();
-    }
+    // One refill for the whole step: one per item made a large step's undo
+    // take seconds.
+    if (CArrangeView* view = currentView())
+        view->updatePropertyPanel();
     if (QGraphicsScene* scene = currentScene())
         scene->update(QRectF());
 }

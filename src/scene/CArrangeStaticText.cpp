@@ -24,6 +24,7 @@ CArrangeStaticText::CArrangeStaticText()
     m_propertyMask[kPropStaticText] = false;
     m_propertyMask[PROP_DYNAMICTYPE] = false;
     m_propertyMask[PROP_SETTEXT] = true;
+    m_charFormat.setFont(m_font);
 }
 
 CArrangeStaticText::~CArrangeStaticText() = default;

@@ -3,6 +3,8 @@
 
 #include "scene/CArrangeFont.h"
 
+#include <QTextCharFormat>
+
 #include <QSizeF>
 #include <QString>
 
@@ -25,6 +27,8 @@ public:
     static QSizeF measureText(const QString& text, const QFont& font);
 
     QString m_strText;
+    // Read only by the rich text dialog, which hands it back on OK.
+    QTextCharFormat m_charFormat;
 };
 
 #endif

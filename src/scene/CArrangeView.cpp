@@ -3,6 +3,7 @@
 #include "app/CUserMgr.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "properties/CPropertyList_General.h"
 #include "scene/CArrangeItem.h"
 #include "scene/CArrangePDF.h"
 #include "scene/CArrangeScene.h"
@@ -106,10 +107,36 @@ void CArrangeView::combinedPropertyMask(const QList<QGraphicsItem*>& items, bool
     }
 }
 
-// The property panel is built by its own subsystem; until it exists the
-// selection has nowhere to be shown.
 void CArrangeView::updatePropertyPanel()
 {
+    CPropertyList_General* panel = CPropertyList_General::instance();
+    if (!panel || !m_pScene)
+        return;
+    const QList<QGraphicsItem*> selection = m_pScene->selectedItems();
+    if (selection.isEmpty()) {
+        panel->showScene();
+    } else if (selection.size() == 1) {
+        if (auto* item = dynamic_cast<CArrangeItem*>(selection.first()))
+            panel->showItem(item);
+    } else {
+        bool mask[PROP_COUNT];
+        combinedPropertyMask(selection, mask);
+        panel->showItems(mask);
+    }
+}
+
+void CArrangeView::sl_ArrangeChanged(QtBrowserItem* pItem)
+{
+    CPropertyList_General* panel = CPropertyList_General::instance();
+    if (!panel || !m_pScene || currentView() != this)
+        return;
+    const QList<QGraphicsItem*> selection = m_pScene->selectedItems();
+    if (selection.isEmpty())
+        panel->applySceneChange(pItem);
+    else
+        // One undo step for all the selected items the row changes.
+        panel->applyItemChanges(pItem, selection);
+    m_pScene->update(QRectF());
 }
 
 void CArrangeView::sl_ToolChange(int nIndex)

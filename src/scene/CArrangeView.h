@@ -7,6 +7,7 @@
 
 class CArrangeScene;
 class QGraphicsItem;
+class QtBrowserItem;
 
 // Escape presses in all views; its parity picks the next Escape's tool.
 extern int g_nEscapeCount;
@@ -49,6 +50,8 @@ public:
 
 public Q_SLOTS:
     void sl_ToolChange(int nIndex);
+    // An edit of the property panel; only the view shown acts on it.
+    void sl_ArrangeChanged(QtBrowserItem* pItem);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -29,7 +29,8 @@ void CAction_BackgroudColor::apply(const GuardedEntries<CArrangeView, QBrush>& b
     brushes.forEach([](CArrangeView* view, const QBrush& brush) {
         if (QGraphicsScene* scene = view->scene())
             scene->setBackgroundBrush(brush);
-        refreshPropertyPanel();
     });
+    // One refill for the whole step, however many entries it holds.
+    refreshPropertyPanel();
     repaintCurrentScene();
 }

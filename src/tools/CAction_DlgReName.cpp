@@ -2,6 +2,13 @@
 
 #include "tools/ActionRefresh.h"
 
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "properties/PropertySeams.h"
+#include "scene/CArrangeScene.h"
+#include "scene/CArrangeView.h"
+#include "scene/CTaskTab.h"
+
 #include <QTabBar>
 
 CAction_DlgReName::CAction_DlgReName(const QMap<QTabBar*, QString>& oldNames, const QMap<QTabBar*, QString>& newNames)
@@ -31,7 +38,15 @@ void CAction_DlgReName::apply(const GuardedEntries<QTabBar, QString>& names)
 {
     names.forEach([](QTabBar* bar, const QString& name) {
         bar->setTabText(bar->currentIndex(), name);
-        refreshPropertyPanel();
+        // The page's scene and its tree entry follow the tab, so an undone
+        // rename is not saved under the new name.
+        auto* tabs = qobject_cast<QTabWidget*>(bar->parentWidget());
+        auto* view = tabs ? qobject_cast<CArrangeView*>(tabs->widget(bar->currentIndex())) : nullptr;
+        if (view && view->arrangeScene())
+            view->arrangeScene()->m_strName = name;
+        if (g_pMainWindow && tabs && tabs == g_pMainWindow->meetingTabWidget())
+            PropertySeams::renameShownPageTreeItem(name);
     });
+    refreshPropertyPanel();
     repaintCurrentScene();
 }

@@ -25,6 +25,7 @@ void CAction_DynamicText::apply(const GuardedEntries<CArrangeDynamicText, int>& 
 {
     values.forEach([](CArrangeDynamicText* item, const int& value) {
         item->m_nDynamicType = value;
-        refreshPropertyPanel();
     });
+    // One refill for the whole step, however many entries it holds.
+    refreshPropertyPanel();
 }

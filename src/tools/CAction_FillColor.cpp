@@ -26,7 +26,8 @@ void CAction_FillColor::apply(const GuardedEntries<CArrangeColor, CFillColorValu
     values.forEach([](CArrangeColor* item, const CFillColorValue& value) {
         item->m_fillColor = value.color;
         item->m_nFillOpacity = value.nOpacity;
-        refreshPropertyPanel();
     });
+    // One refill for the whole step, however many entries it holds.
+    refreshPropertyPanel();
     repaintCurrentScene();
 }

@@ -27,7 +27,8 @@ void CAction_Size::apply(const GuardedEntries<CArrangeItem, QSize>& sizes)
     sizes.forEach([](CArrangeItem* item, const QSize& size) {
         item->setWidth(size.width());
         item->setHeight(size.height());
-        refreshPropertyPanel();
     });
+    // One refill for the whole step, however many entries it holds.
+    refreshPropertyPanel();
     repaintCurrentScene();
 }

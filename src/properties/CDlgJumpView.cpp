@@ -1,0 +1,144 @@
+#include "properties/CDlgJumpView.h"
+
+#include "app/CMem_OneProject.h"
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "meeting/CArrangeElect.h"
+#include "meeting/CArrangeRate.h"
+#include "meeting/CArrangeSign.h"
+#include "meeting/CArrangeVote.h"
+#include "scene/ArrangeTypes.h"
+#include "scene/CArrangeScene.h"
+#include "scene/CArrangeView.h"
+
+#include <QComboBox>
+#include <QGraphicsScene>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+std::function<void(QWidget*, const QString&, const QString&)>& errorSeam()
+{
+    static std::function<void(QWidget*, const QString&, const QString&)> seam;
+    return seam;
+}
+
+// The data show page name of a run button, or null for other items.
+QString* jumpViewOf(QGraphicsItem* gi)
+{
+    auto* item = dynamic_cast<CArrangeItem*>(gi);
+    if (!item)
+        return nullptr;
+    switch (item->m_nType) {
+    case ITEM_SIGN:
+        if (auto* b = dynamic_cast<CArrangeSign*>(item))
+            return &b->m_strJumpView;
+        break;
+    case ITEM_VOTE:
+        if (auto* b = dynamic_cast<CArrangeVote*>(item))
+            return &b->m_strJumpView;
+        break;
+    case ITEM_ELECT:
+        if (auto* b = dynamic_cast<CArrangeElect*>(item))
+            return &b->m_strJumpView;
+        break;
+    case ITEM_RATE:
+        if (auto* b = dynamic_cast<CArrangeRate*>(item))
+            return &b->m_strJumpView;
+        break;
+    default:
+        break;
+    }
+    return nullptr;
+}
+
+}
+
+CDlgJumpView::CDlgJumpView(QWidget* parent, QGraphicsScene* scene)
+    : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Data show setting"));
+    setFixedSize(250, 120);
+    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(true);
+    m_pLabel = new QLabel(tr("show page："), this);
+    m_pLabel->setFixedWidth(50);
+    m_pPageCombo = new QComboBox(this);
+    m_pPageCombo->setFixedWidth(150);
+    m_pPageCombo->setStyleSheet(QStringLiteral(
+        "QComboBox{border:1px solid rgb(180, 180, 180);}QComboBox QAbstractItemView::item{height:30px;}"
+        "QComboBox::down-arrow{image:url(:/images/skin/ComboBox-D.png);}QComboBox::drop-down{width:20px; "
+        "border-left:1px solid rgb(180, 180, 180);}"));
+    m_pOkButton = new QPushButton(tr("OK"), this);
+    m_pCancelButton = new QPushButton(tr("Cancel"), this);
+    m_pPageRow = new QHBoxLayout;
+    m_pPageRow->addWidget(m_pLabel);
+    m_pPageRow->addWidget(m_pPageCombo);
+    m_pButtonRow = new QHBoxLayout;
+    m_pButtonRow->addWidget(m_pOkButton);
+    m_pButtonRow->addWidget(m_pCancelButton);
+    m_pMainLayout = new QVBoxLayout;
+    m_pMainLayout->addLayout(m_pPageRow);
+    m_pMainLayout->addLayout(m_pButtonRow);
+    setLayout(m_pMainLayout);
+    connect(m_pOkButton, &QPushButton::clicked, this, &CDlgJumpView::sl_OK);
+    connect(m_pCancelButton, &QPushButton::clicked, this, &QWidget::close);
+    if (scene)
+        m_selectedItems = scene->selectedItems();
+}
+
+CDlgJumpView* CDlgJumpView::openForScene(QGraphicsScene* scene)
+{
+    auto* dlg = new CDlgJumpView(g_pMainWindow, scene);
+    dlg->loadPages();
+    dlg->show();
+    return dlg;
+}
+
+void CDlgJumpView::setErrorSeam(std::function<void(QWidget*, const QString&, const QString&)> seam)
+{
+    errorSeam() = std::move(seam);
+}
+
+void CDlgJumpView::loadPages()
+{
+    if (CMem_OneProject* project = g_pMainWindow ? g_pMainWindow->meetingProject() : nullptr) {
+        const QList<CArrangeView*>& pages = project->m_pageList;
+        for (int i = 0; i < pages.size(); ++i) {
+            CArrangeView* view = pages.at(i);
+            if (!view || !view->arrangeScene())
+                continue;
+            const QString name = view->arrangeScene()->m_strName;
+            m_pPageCombo->insertItem(qMin(i, m_pPageCombo->count()), name);
+            m_pages[name] = view;
+        }
+    }
+    for (QGraphicsItem* gi : qAsConst(m_selectedItems)) {
+        if (QString* jump = jumpViewOf(gi))
+            m_pPageCombo->setCurrentIndex(m_pPageCombo->findText(*jump, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    }
+}
+
+void CDlgJumpView::sl_OK()
+{
+    const QString name = m_pPageCombo->currentText();
+    if (!m_pages.contains(name) || m_pPageCombo->currentIndex() < 0) {
+        const QString title = tr("Error Tips");
+        const QString text = tr("Cann't find view object");
+        if (errorSeam())
+            errorSeam()(this, title, text);
+        else
+            QMessageBox::critical(this, title, text, QMessageBox::Ok);
+        return;
+    }
+    for (QGraphicsItem* gi : qAsConst(m_selectedItems)) {
+        if (QString* jump = jumpViewOf(gi))
+            *jump = name;
+    }
+    close();
+}

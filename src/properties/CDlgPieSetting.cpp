@@ -1,0 +1,62 @@
+#include "properties/CDlgPieSetting.h"
+
+#include "app/Globals.h"
+#include "scene/CArrangePrjPie.h"
+#include "tools/CAction_PieSetting.h"
+
+#include <QGraphicsScene>
+
+CDlgPieSetting::CDlgPieSetting(QWidget* parent)
+    : CChartSettingDialog(parent)
+{
+    setWindowTitle(tr("Pie Chart Settings"));
+    buildTable({});
+}
+
+void CDlgPieSetting::openForSelection(QWidget* parent)
+{
+    auto* dlg = new CDlgPieSetting(parent);
+    dlg->loadFromSelection();
+    dlg->exec();
+}
+
+void CDlgPieSetting::loadFromSelection()
+{
+    QGraphicsScene* scene = currentScene();
+    if (!scene)
+        return;
+    const QList<QGraphicsItem*> selection = scene->selectedItems();
+    if (selection.size() >= 2 || selection.isEmpty())
+        return;
+    auto* pie = dynamic_cast<CArrangePrjPie*>(selection.first());
+    if (!pie)
+        return;
+    m_rows = pie->m_sliceList;
+    for (const CPieSliceData& slice : qAsConst(m_rows))
+        appendRow(slice.m_color, slice.m_strColorName, slice.m_nType, slice.m_strTypeName);
+}
+
+void CDlgPieSetting::sl_okBtn()
+{
+    QGraphicsScene* scene = currentScene();
+    if (!scene)
+        return;
+    m_rows.clear();
+    for (int row = 0; row < m_nRowCount; ++row) {
+        CPieSliceData slice;
+        rowCells(row, slice.m_strColorName, slice.m_color, slice.m_strTypeName, slice.m_nType);
+        slice.m_nValue = 0;
+        m_rows.append(slice);
+    }
+    for (QGraphicsItem* gi : scene->selectedItems()) {
+        auto* pie = dynamic_cast<CArrangePrjPie*>(gi);
+        if (!pie)
+            continue;
+        m_oldValues[gi] = pie->m_sliceList;
+        pie->m_sliceList = m_rows;
+        m_newValues[gi] = pie->m_sliceList;
+    }
+    new CAction_PieSetting(m_oldValues, m_newValues);
+    scene->update(QRectF());
+    close();
+}

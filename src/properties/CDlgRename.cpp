@@ -1,0 +1,93 @@
+#include "properties/CDlgRename.h"
+
+#include "app/CMem_OneProject.h"
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "properties/PropertySeams.h"
+#include "scene/CArrangeScene.h"
+#include "scene/CArrangeView.h"
+#include "scene/CTaskTab.h"
+#include "tools/CAction_DlgReName.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabBar>
+
+namespace {
+std::function<void(QWidget*, const QString&)>& warningSeam()
+{
+    static std::function<void(QWidget*, const QString&)> seam;
+    return seam;
+}
+}
+
+CDlgRename::CDlgRename(QWidget* parent, QTabBar* tabBar)
+    : QDialog(parent)
+    , m_pTabBar(tabBar)
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
+    m_pNameEdit = new QLineEdit(this);
+    m_pOkButton = new QPushButton(tr("OK"), this);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(m_pNameEdit);
+    layout->addWidget(m_pOkButton);
+    loadCurrentName();
+    connect(m_pOkButton, &QPushButton::clicked, this, &CDlgRename::sl_ensure);
+}
+
+CDlgRename* CDlgRename::openForTabBar(QTabBar* tabBar)
+{
+    auto* dlg = new CDlgRename(g_pMainWindow, tabBar);
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    dlg->setModal(true);
+    dlg->show();
+    return dlg;
+}
+
+void CDlgRename::setWarningSeam(std::function<void(QWidget*, const QString&)> seam)
+{
+    warningSeam() = std::move(seam);
+}
+
+void CDlgRename::loadCurrentName()
+{
+    if (m_pTabBar)
+        m_pNameEdit->setText(m_pTabBar->tabText(m_pTabBar->currentIndex()));
+}
+
+void CDlgRename::sl_ensure()
+{
+    const QString name = m_pNameEdit->text().trimmed();
+    CMem_OneProject* project = g_pMainWindow ? g_pMainWindow->meetingProject() : nullptr;
+    CTaskTab* pages = g_pMainWindow ? g_pMainWindow->meetingTabWidget() : nullptr;
+    if (!project || !pages || !m_pTabBar)
+        return;
+    CArrangeView* shown = pages->currentView();
+    for (CArrangeView* view : qAsConst(project->m_pageList)) {
+        if (!view || view == shown || !view->arrangeScene())
+            continue;
+        if (view->arrangeScene()->m_strName == name) {
+            const QString text = tr("Appear duplicate name or illegal character,please check again!");
+            if (warningSeam())
+                warningSeam()(this, text);
+            else
+                QMessageBox::warning(this, QString(), text, QMessageBox::Ok);
+            return;
+        }
+    }
+    if (!name.isEmpty()) {
+        const int index = m_pTabBar->currentIndex();
+        m_oldNames[m_pTabBar] = m_pTabBar->tabText(index);
+        m_pTabBar->setTabText(index, name);
+        PropertySeams::setCurrentSceneName(name);
+        m_newNames[m_pTabBar] = m_pTabBar->tabText(index);
+        PropertySeams::renameShownPageTreeItem(name);
+        if (CArrangeView* view = currentView())
+            view->updatePropertyPanel();
+        new CAction_DlgReName(m_oldNames, m_newNames);
+    }
+    close();
+    deleteLater();
+}

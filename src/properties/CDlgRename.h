@@ -1,0 +1,42 @@
+#ifndef KEL_PROPERTIES_CDLGRENAME_H
+#define KEL_PROPERTIES_CDLGRENAME_H
+
+#include <QDialog>
+#include <QMap>
+#include <QString>
+#include <functional>
+
+class QLineEdit;
+class QPushButton;
+class QTabBar;
+
+// Renames the current tab of a page tab bar together with its scene, after
+// checking the name against the other meeting pages.
+class CDlgRename : public QDialog
+{
+    Q_OBJECT
+public:
+    CDlgRename(QWidget* parent, QTabBar* tabBar);
+
+    // What the tab bar's rename opens: the dialog on the main window, modal,
+    // shown without waiting.
+    static CDlgRename* openForTabBar(QTabBar* tabBar);
+
+    void loadCurrentName();
+    QLineEdit* nameEdit() const { return m_pNameEdit; }
+
+    // Shows the duplicate-name warning; tests answer it here.
+    static void setWarningSeam(std::function<void(QWidget*, const QString&)> seam);
+
+public Q_SLOTS:
+    void sl_ensure();
+
+private:
+    QTabBar* m_pTabBar;
+    QLineEdit* m_pNameEdit;
+    QPushButton* m_pOkButton;
+    QMap<QTabBar*, QString> m_oldNames;
+    QMap<QTabBar*, QString> m_newNames;
+};
+
+#endif

@@ -1,0 +1,494 @@
+#include "support/ViewDriver.h"
+
+#include "app/CUserMgr.h"
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "devices/CArrangeDesignButton.h"
+#include "platform/propertybrowser/QtEditorFactories.h"
+#include "platform/propertybrowser/QtProperty.h"
+#include "platform/propertybrowser/QtPropertyManagers.h"
+#include "properties/CPropertyList_General.h"
+#include "properties/PropertySeams.h"
+#include "scene/CArrangeDynamicText.h"
+#include "scene/CArrangeRect.h"
+#include "scene/CArrangeScene.h"
+#include "scene/CArrangeSeat.h"
+#include "scene/CArrangeView.h"
+#include "scene/CFindData.h"
+#include "scene/CTaskTab.h"
+
+#include <QApplication>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace KelTest;
+using Row = CPropertyList_General::Row;
+using RowList = QList<CPropertyList_General::Row>;
+
+Q_DECLARE_METATYPE(RowList)
+
+// The "Properties" dock of a shown main window: which rows a selection
+// gets, what they show, and what their edits do to the items and the undo
+// history.
+class TestPropertyPanel : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<EditingWindow> m_win;
+
+    MainWindow* window() const { return m_win->window(); }
+    CArrangeScene* scene() const { return qobject_cast<CArrangeScene*>(currentScene()); }
+    CPropertyList_General* panel() const { return CPropertyList_General::instance(); }
+    int steps() const { return scene()->m_history.index(); }
+    QStringList undoTexts() const
+    {
+        QStringList t;
+        scene()->m_history.undoTexts(t);
+        return t;
+    }
+    void refill() { currentView()->updatePropertyPanel(); }
+
+    // Two meeting pages "A" and "B", "B" shown in meeting edit.
+    void enterMeetingEdit()
+    {
+        CTaskTab* pages = window()->meetingTabWidget();
+        while (pages->count() > 0) {
+            QWidget* w = pages->widget(0);
+            pages->removeTab(0);
+            delete w;
+        }
+        pages->addScene(QStringLiteral("A"));
+        pages->addScene(QStringLiteral("B"));
+        window()->enterMode(USER_EDIT);
+        g_pUserMgr->m_nCurrentMode = USER_EDIT;
+        pages->setCurrentIndex(1);
+        QApplication::processEvents();
+        QCOMPARE(currentView(), pages->viewAt(1));
+    }
+
+    void setMode(int mode)
+    {
+        if (mode == USER_EDIT) {
+            enterMeetingEdit();
+        } else if (mode == USER_CONSUMER) {
+            // Meeting control shows the meeting pages.
+            enterMeetingEdit();
+            window()->enterMode(USER_CONSUMER);
+            g_pUserMgr->m_nCurrentMode = USER_CONSUMER;
+            QApplication::processEvents();
+        } else {
+            window()->enterMode(mode);
+            g_pUserMgr->m_nCurrentMode = mode;
+            QApplication::processEvents();
+        }
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_win = std::make_unique<EditingWindow>(m_dir);
+        if (g_dynamicTypeNames.isEmpty())
+            CFindData::initTypeNames();
+        QVERIFY(panel());
+    }
+
+    void cleanupTestCase()
+    {
+        PropertySeams::setSeatIdDisplayStateRecorder(nullptr);
+        m_win.reset();
+    }
+
+    void init()
+    {
+        resetEditingState();
+        window()->enterMode(USER_PROJECT);
+        m_win->addPage(QStringLiteral("page"));
+        QApplication::processEvents();
+    }
+
+    void freshPanelShowsNothing()
+    {
+        CPropertyList_General fresh;
+        QVERIFY(fresh.shownRows().isEmpty());
+        for (int r = 0; r < CPropertyList_General::RowCount; ++r)
+            QVERIFY(!fresh.row(Row(r))->notifyEnabled());
+        QCOMPARE(fresh.enumManager()->enumNames(fresh.row(CPropertyList_General::RowDynamicType)), QStringList{QStringLiteral("temp")});
+    }
+
+    void sceneRowsByMode_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<RowList>("rows");
+        QTest::newRow("meeting control") << int(USER_CONSUMER) << RowList{};
+        QTest::newRow("scene layout") << int(USER_PROJECT) << RowList{CPropertyList_General::RowTitle};
+        QTest::newRow("meeting edit") << int(USER_EDIT)
+                                      << RowList{CPropertyList_General::RowTitle, CPropertyList_General::RowSceneFillColor,
+                                                 CPropertyList_General::RowScenePicture, CPropertyList_General::RowDisplayId};
+    }
+    void sceneRowsByMode()
+    {
+        QFETCH(int, mode);
+        QFETCH(RowList, rows);
+        setMode(mode);
+        scene()->addSeat(QPointF(100, 100))->setSelected(true);
+        refill();
+        scene()->clearSelection();
+        refill();
+        QCOMPARE(panel()->shownRows(), rows);
+        if (mode == USER_EDIT) {
+            QCOMPARE(panel()->row(CPropertyList_General::RowTitle)->valueText(), QStringLiteral("B"));
+            CArrangeView* view = currentView();
+            view->m_bShowSeatId = true;
+            refill();
+            QCOMPARE(panel()->row(CPropertyList_General::RowDisplayId)->valueText(), QStringLiteral("yes"));
+            view->m_bShowSeatId = false;
+            refill();
+            QCOMPARE(panel()->row(CPropertyList_General::RowDisplayId)->valueText(), QStringLiteral("no"));
+        }
+    }
+
+    void oneSeatByMode_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<RowList>("rows");
+        QTest::newRow("scene layout") << int(USER_PROJECT)
+                                      << RowList{CPropertyList_General::RowLeft, CPropertyList_General::RowTop,
+                                                 CPropertyList_General::RowWidth, CPropertyList_General::RowHeight,
+                                                 CPropertyList_General::RowId};
+        QTest::newRow("meeting edit") << int(USER_EDIT)
+                                      << RowList{CPropertyList_General::RowLeft, CPropertyList_General::RowTop,
+                                                 CPropertyList_General::RowWidth, CPropertyList_General::RowHeight,
+                                                 CPropertyList_General::RowMember, CPropertyList_General::RowMemberInfo,
+                                                 CPropertyList_General::RowDownload, CPropertyList_General::RowLimit};
+    }
+    void oneSeatByMode()
+    {
+        QFETCH(int, mode);
+        QFETCH(RowList, rows);
+        setMode(mode);
+        CArrangeSeat* seat = scene()->addSeat(QPointF(300, 200));
+        seat->setPos(250.7, 180.2);
+        seat->setSelected(true);
+        refill();
+        QCOMPARE(panel()->shownRows(), rows);
+        QCOMPARE(panel()->intManager()->value(panel()->row(CPropertyList_General::RowLeft)), 250);
+        QCOMPARE(panel()->intManager()->value(panel()->row(CPropertyList_General::RowTop)), 180);
+        QCOMPARE(panel()->intManager()->value(panel()->row(CPropertyList_General::RowWidth)), int(seat->width()));
+        if (mode == USER_PROJECT)
+            QCOMPARE(panel()->intManager()->value(panel()->row(CPropertyList_General::RowId)), 0);
+    }
+
+    void severalItemsShowCommonRowsAtZero()
+    {
+        CArrangeSeat* a = scene()->addSeat(QPointF(100, 100));
+        CArrangeSeat* b = scene()->addSeat(QPointF(300, 100));
+        a->setSelected(true);
+        b->setSelected(true);
+        refill();
+        QCOMPARE(panel()->shownRows(), (RowList{CPropertyList_General::RowLeft, CPropertyList_General::RowTop,
+                                                CPropertyList_General::RowWidth, CPropertyList_General::RowHeight,
+                                                CPropertyList_General::RowArrangeId}));
+        // A seat and a rectangle share only position and size.
+        b->setSelected(false);
+        CArrangeRect* rect = scene()->addRect(QPointF(500, 500));
+        rect->setSelected(true);
+        refill();
+        QCOMPARE(panel()->shownRows(), (RowList{CPropertyList_General::RowLeft, CPropertyList_General::RowTop,
+                                                CPropertyList_General::RowWidth, CPropertyList_General::RowHeight}));
+        for (Row r : panel()->shownRows())
+            QCOMPARE(panel()->intManager()->value(panel()->row(r)), 0);
+    }
+
+    void positionIsClampedIntoTheRowRange_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("left of the origin") << -30.0 << 0;
+        QTest::newRow("beyond 5000") << 6000.0 << 5000;
+    }
+    void positionIsClampedIntoTheRowRange()
+    {
+        QFETCH(double, x);
+        QFETCH(int, shown);
+        CArrangeRect* rect = scene()->addRect(QPointF(100, 100));
+        rect->setPos(x, 10);
+        rect->setSelected(true);
+        refill();
+        QCOMPARE(panel()->intManager()->value(panel()->row(CPropertyList_General::RowLeft)), shown);
+        QCOMPARE(rect->x(), x);
+    }
+
+    void dynamicTextAndDesignButtonRows()
+    {
+        setMode(USER_EDIT);
+        CArrangeDynamicText* dyn = scene()->addDynamicText(QPointF(100, 100));
+        dyn->m_nDynamicType = 5;
+        dyn->setSelected(true);
+        refill();
+        RowList rows = panel()->shownRows();
+        QVERIFY(!rows.contains(CPropertyList_General::RowWidth));
+        QVERIFY(!rows.contains(CPropertyList_General::RowFillColor));
+        QVERIFY(rows.contains(CPropertyList_General::RowDynamicType));
+        QtProperty* type = panel()->row(CPropertyList_General::RowDynamicType);
+        QCOMPARE(panel()->enumManager()->enumNames(type), g_dynamicTypeNames);
+        QCOMPARE(panel()->enumManager()->value(type), 5);
+        QCOMPARE(type->enumIndex(), 5);
+
+        dyn->setSelected(false);
+        auto* button = new CArrangeDesignButton;
+        scene()->addItem(button);
+        button->m_textColor = QColor(1, 2, 3);
+        button->setSelected(true);
+        refill();
+        rows = panel()->shownRows();
+        for (Row r : {CPropertyList_General::RowFillColor, CPropertyList_General::RowBorder, CPropertyList_General::RowButtonText,
+                      CPropertyList_General::RowButtonFont, CPropertyList_General::RowTextColor, CPropertyList_General::RowCommandList})
+            QVERIFY2(rows.contains(r), qPrintable(QString::number(r)));
+        // Two buttons keep the first button's colour in view.
+        auto* other = new CArrangeDesignButton;
+        scene()->addItem(other);
+        other->setSelected(true);
+        refill();
+        QVERIFY(panel()->shownRows().contains(CPropertyList_General::RowTextColor));
+        QCOMPARE(panel()->colorManager()->value(panel()->row(CPropertyList_General::RowTextColor)), QColor(1, 2, 3));
+    }
+
+    void fillingRecordsNothing()
+    {
+        setMode(USER_EDIT);
+        CArrangeRect* rect = scene()->addRect(QPointF(100, 100));
+        const int before = steps();
+        refill();
+        rect->setSelected(true);
+        refill();
+        rect->setPos(-5, 7000);
+        refill();
+        scene()->clearSelection();
+        refill();
+        QCOMPARE(steps(), before);
+    }
+
+    void leftOnThreeItemsIsOneStep()
+    {
+        QList<CArrangeRect*> rects;
+        for (int i = 0; i < 3; ++i) {
+            rects.append(scene()->addRect(QPointF(200 + 100 * i, 300 + 50 * i)));
+            rects.last()->setSelected(true);
+        }
+        const QList<QPointF> before{rects[0]->pos(), rects[1]->pos(), rects[2]->pos()};
+        refill();
+        const int start = steps();
+        // Typed into the row's spin box, as the operator does.
+        QtBrowserItem* left = panel()->items(panel()->row(CPropertyList_General::RowLeft)).first();
+        panel()->setCurrentItem(left);
+        auto* box = qobject_cast<QSpinBox*>(panel()->currentEditor());
+        QVERIFY(box);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("100"));
+        QTest::keyClick(box, Qt::Key_Enter);
+        for (CArrangeRect* r : rects)
+            QCOMPARE(r->x(), 100.0);
+        QCOMPARE(steps(), start + 1);
+        QCOMPARE(undoTexts().last(), QStringLiteral("Move Item"));
+        scene()->m_history.undo();
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(rects[i]->pos(), before[i]);
+        // The same value again changes nothing.
+        scene()->m_history.redo();
+        panel()->intManager()->setValue(panel()->row(CPropertyList_General::RowLeft), 0);
+        const int afterRedo = steps();
+        for (CArrangeRect* r : rects)
+            r->setX(100);
+        panel()->intManager()->setValue(panel()->row(CPropertyList_General::RowLeft), 100);
+        QCOMPARE(steps(), afterRedo);
+    }
+
+    void heightIsRecordedEvenWhenUnchangedWidthIsNot()
+    {
+        CArrangeRect* rect = scene()->addRect(QPointF(200, 200));
+        rect->setSelected(true);
+        refill();
+        const int start = steps();
+        // Both rows already show the rect's values; a fill-free setValue of
+        // the same value does nothing, so the apply is driven directly.
+        QtBrowserItem* width = panel()->items(panel()->row(CPropertyList_General::RowWidth)).first();
+        QtBrowserItem* height = panel()->items(panel()->row(CPropertyList_General::RowHeight)).first();
+        panel()->applyItemChanges(width, {rect});
+        QCOMPARE(steps(), start);
+        panel()->applyItemChanges(height, {rect});
+        QCOMPARE(steps(), start + 1);
+        QCOMPARE(undoTexts().last(), QStringLiteral("Set Item Size"));
+    }
+
+    void idTakenFromAnotherSeat()
+    {
+        CArrangeSeat* holder = scene()->addSeat(QPointF(100, 100));
+        CArrangeSeat* seat = scene()->addSeat(QPointF(300, 100));
+        scene()->setSeatId(17, holder);
+        scene()->setSeatId(3, seat);
+        g_nMaxSeatId = 1;
+        seat->setSelected(true);
+        refill();
+        const int start = steps();
+        panel()->intManager()->setValue(panel()->row(CPropertyList_General::RowId), 17);
+        QCOMPARE(seat->m_nSeatId, 17);
+        QCOMPARE(holder->m_nSeatId, 0);
+        QCOMPARE(scene()->seatById(17), seat);
+        QCOMPARE(g_nMaxSeatId.load(), 17);
+        QCOMPARE(steps(), start + 1);
+        QCOMPARE(undoTexts().last(), QStringLiteral("Change Seat ID"));
+        scene()->m_history.undo();
+        QCOMPARE(seat->m_nSeatId, 3);
+        QCOMPARE(holder->m_nSeatId, 17);
+    }
+
+    void alphaSubRowSetsTheFill()
+    {
+        CArrangeRect* rect = scene()->addRect(QPointF(100, 100));
+        rect->m_fillColor = QColor(10, 20, 30);
+        rect->m_nFillOpacity = 255;
+        rect->setSelected(true);
+        refill();
+        const int start = steps();
+        QtProperty* fill = panel()->row(CPropertyList_General::RowFillColor);
+        QtProperty* alpha = fill->subProperties().at(3);
+        panel()->colorManager()->subIntPropertyManager()->setValue(alpha, 100);
+        QCOMPARE(rect->m_fillColor, QColor(10, 20, 30, 100));
+        QCOMPARE(rect->m_nFillOpacity, 100);
+        QCOMPARE(steps(), start + 1);
+        QCOMPARE(undoTexts().last(), QStringLiteral("Set Item FillColor"));
+        scene()->m_history.undo();
+        QCOMPARE(rect->m_nFillOpacity, 255);
+    }
+
+    void colorFromText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("color");
+        QTest::newRow("plain") << QStringLiteral("[10, 20, 30] (40)") << QColor(10, 20, 30, 40);
+        QTest::newRow("full") << QStringLiteral("[255, 0, 128] (255)") << QColor(255, 0, 128, 255);
+        QTest::newRow("no numbers") << QStringLiteral("[a, b, c] (d)") << QColor(0, 0, 0, 0);
+    }
+    void colorFromText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QColor, color);
+        QColor result;
+        CPropertyList_General::colorFromText(text, result);
+        QCOMPARE(result, color);
+    }
+
+    void buttonRowsAreOneStepEach()
+    {
+        QList<CArrangeDesignButton*> buttons;
+        for (int i = 0; i < 2; ++i) {
+            buttons.append(new CArrangeDesignButton);
+            scene()->addItem(buttons.last());
+            buttons.last()->setSelected(true);
+        }
+        buttons[1]->m_strText = QStringLiteral("Go");
+        refill();
+        const int start = steps();
+        panel()->stringManager()->setValue(panel()->row(CPropertyList_General::RowButtonText), QStringLiteral("Go"));
+        QCOMPARE(buttons[0]->m_strText, QStringLiteral("Go"));
+        QCOMPARE(steps(), start + 1);
+        QCOMPARE(undoTexts().last(), QStringLiteral("Dlg TextSetting"));
+        panel()->colorManager()->setValue(panel()->row(CPropertyList_General::RowTextColor), QColor(9, 8, 7, 6));
+        QCOMPARE(buttons[1]->m_textColor, QColor(9, 8, 7, 6));
+        QCOMPARE(buttons[1]->m_nTextOpacity, 6);
+        QCOMPARE(undoTexts().last(), QStringLiteral("Set Button TextColor"));
+        QFont font(QStringLiteral("Serif"), 31);
+        panel()->fontManager()->setValue(panel()->row(CPropertyList_General::RowButtonFont), font);
+        QCOMPARE(buttons[0]->m_font, font);
+        QCOMPARE(undoTexts().last(), QStringLiteral("Set Button Font"));
+        QCOMPARE(steps(), start + 3);
+        scene()->m_history.undo();
+        scene()->m_history.undo();
+        scene()->m_history.undo();
+        QCOMPARE(buttons[0]->m_strText, QStringLiteral("Button"));
+        QCOMPARE(buttons[1]->m_strText, QStringLiteral("Go"));
+        QCOMPARE(buttons[1]->m_textColor, QColor(0, 0, 0));
+    }
+
+    void emptyTitleBringsTheOldOneBack()
+    {
+        setMode(USER_EDIT);
+        refill();
+        const int start = steps();
+        QtProperty* title = panel()->row(CPropertyList_General::RowTitle);
+        panel()->stringManager()->setValue(title, QString());
+        QCOMPARE(panel()->stringManager()->value(title), QStringLiteral("B"));
+        QCOMPARE(steps(), start);
+        // A real rename renames tab and scene; its undo brings both back.
+        panel()->stringManager()->setValue(title, QStringLiteral("Votes"));
+        CTaskTab* pages = window()->meetingTabWidget();
+        QCOMPARE(pages->tabText(1), QStringLiteral("Votes"));
+        QCOMPARE(scene()->m_strName, QStringLiteral("Votes"));
+        QCOMPARE(steps(), start + 1);
+        QCOMPARE(undoTexts().last(), QStringLiteral("Item ReName"));
+        scene()->m_history.undo();
+        QCOMPARE(pages->tabText(1), QStringLiteral("B"));
+        QCOMPARE(scene()->m_strName, QStringLiteral("B"));
+    }
+
+    void displayIdNoRecordsOneStep()
+    {
+        setMode(USER_EDIT);
+        QList<QPair<QMap<CArrangeView*, bool>, QMap<CArrangeView*, bool>>> recorded;
+        PropertySeams::setSeatIdDisplayStateRecorder([&](const QMap<CArrangeView*, bool>& o, const QMap<CArrangeView*, bool>& n) {
+            recorded.append(qMakePair(o, n));
+        });
+        CArrangeView* view = currentView();
+        view->m_bShowSeatId = true;
+        refill();
+        panel()->enumManager()->setValue(panel()->row(CPropertyList_General::RowDisplayId), 1);
+        QVERIFY(!view->m_bShowSeatId);
+        QCOMPARE(recorded.size(), 1);
+        QCOMPARE(recorded.first().first, (QMap<CArrangeView*, bool>{{view, true}}));
+        QCOMPARE(recorded.first().second, (QMap<CArrangeView*, bool>{{view, false}}));
+        PropertySeams::setSeatIdDisplayStateRecorder(nullptr);
+    }
+
+    void retranslateRecordsNothing()
+    {
+        QList<CArrangeRect*> rects;
+        for (int i = 0; i < 2; ++i) {
+            rects.append(scene()->addRect(QPointF(300 + 200 * i, 300)));
+            rects.last()->setSelected(true);
+        }
+        const QPointF first = rects[0]->pos();
+        refill();
+        const int start = steps();
+        panel()->retranslate();
+        QCOMPARE(steps(), start);
+        QCOMPARE(rects[0]->pos(), first);
+        QVERIFY(panel()->row(CPropertyList_General::RowLeft)->notifyEnabled());
+        QCOMPARE(panel()->row(CPropertyList_General::RowFillColor)->subProperties().at(0)->propertyName(), QStringLiteral("Red"));
+    }
+
+    void editsActOnlyInTheShownView()
+    {
+        CArrangeView* shown = currentView();
+        CArrangeRect* rect = scene()->addRect(QPointF(100, 100));
+        rect->setSelected(true);
+        refill();
+        // Another page's view hears the edit but leaves it to the shown one.
+        CArrangeView* other = window()->sceneTabWidget()->viewAt(0);
+        QVERIFY(other != shown);
+        CArrangeRect* otherRect = other->arrangeScene()->addRect(QPointF(100, 100));
+        otherRect->setSelected(true);
+        const double otherX = otherRect->x();
+        QtBrowserItem* left = panel()->items(panel()->row(CPropertyList_General::RowLeft)).first();
+        panel()->intManager()->setValue(left->property(), 321);
+        other->sl_ArrangeChanged(left);
+        QCOMPARE(otherRect->x(), otherX);
+        QCOMPARE(rect->x(), 321.0);
+    }
+};
+
+QTEST_MAIN(TestPropertyPanel)
+#include "tst_propertypanel.moc"
