@@ -49,6 +49,19 @@ int peek(const uchar* ring, int readPos, int writePos, const int* pattern, int l
 {
     if (!ring || readPos < 0 || readPos >= kRing || writePos < 0 || writePos >= kRing)
         return CHostFrameCodec::DECODE_NOT_THIS;
+    if (readPos + len <= kRing) {
+        // The report lies whole before the ring's wrap: plain indexing.
+        const int available = writePos >= readPos ? writePos - readPos : writePos + kRing - readPos;
+        const uchar* at = ring + readPos;
+        for (int i = 0; i < len; ++i) {
+            if (i == available)
+                return CHostFrameCodec::DECODE_INCOMPLETE;
+            if (pattern[i] >= 0 && at[i] != pattern[i])
+                return CHostFrameCodec::DECODE_NOT_THIS;
+            out[i] = at[i];
+        }
+        return CHostFrameCodec::DECODE_DONE;
+    }
     for (int i = 0; i < len; ++i) {
         const int p = (readPos + i) % kRing;
         if (p == writePos)
@@ -69,7 +82,9 @@ int peek5(const uchar* ring, int readPos, int writePos, int b1, int b2, int b3, 
 
 int consume(int& readPos, int count)
 {
-    readPos = (readPos + count) % kRing;
+    readPos += count;
+    if (readPos >= kRing)
+        readPos -= kRing;
     return CHostFrameCodec::DECODE_DONE;
 }
 

@@ -1,5 +1,7 @@
 #include "scene/CArrangeSeat.h"
 
+#include "scene/PreparedOnce.h"
+
 #include "scene/DisplayText.h"
 
 #include "app/CUserMgr.h"
@@ -473,7 +475,7 @@ void CArrangeSeat::save(QSqlQuery* query)
 {
     if (!query)
         return;
-    query->prepare(QStringLiteral(
+    prepareOnce(query, QStringLiteral(
         "INSERT OR REPLACE INTO CArrangeSeat (DAS_ItemID, DAS_SeatID, DAS_X, DAS_Y, DAS_Width, DAS_Height, "
         "DAS_DisplayModel, DAS_SCENEID) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
     query->addBindValue(m_nItemId);

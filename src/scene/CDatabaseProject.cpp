@@ -233,6 +233,7 @@ CDatabaseProject::~CDatabaseProject()
             qCWarning(lcDatabase).noquote() << m_strPath << "rolled back:" << m_failures.join(QLatin1String("; "));
         finish(false);
     }
+    m_itemQueries.clear();
     delete m_pQuery;
     m_pQuery = nullptr;
     m_db.close();
@@ -307,7 +308,7 @@ bool CDatabaseProject::saveSceneRow(CArrangeScene* scene)
 
 bool CDatabaseProject::saveSceneItems(CArrangeScene* scene)
 {
-    if (!scene)
+    if (!scene || !m_bOpen)
         return true;
     bool ok = true;
     const QList<QGraphicsItem*> all = scene->items();
@@ -315,12 +316,23 @@ bool CDatabaseProject::saveSceneItems(CArrangeScene* scene)
         auto* item = dynamic_cast<CArrangeItem*>(gi);
         if (!item)
             continue;
-        // A save that writes nothing leaves no error behind; clear any
-        // error of the previous statement so it is not blamed on this item.
-        m_pQuery->finish();
-        m_pQuery->clear();
-        item->save(m_pQuery);
-        ok = check(tr("Writing item %1 of the page \"%2\"").arg(item->m_nItemId).arg(scene->m_strName)) && ok;
+        // Each item class writes through a query of its own that lives for
+        // the whole save, so its statement is compiled once.
+        std::unique_ptr<QSqlQuery>& query = m_itemQueries[std::type_index(typeid(*item))];
+        if (!query)
+            query.reset(new QSqlQuery(m_db));
+        else
+            query->finish();
+        item->save(query.get());
+        if (query->lastError().type() == QSqlError::NoError)
+            continue;
+        fail(tr("Writing item %1 of the page \"%2\"").arg(item->m_nItemId).arg(scene->m_strName),
+             query->lastError().text());
+        ok = false;
+        // A save that writes nothing leaves no error behind; the next item
+        // of the class starts on a fresh query, so this error is not blamed
+        // on it.
+        query.reset();
     }
     return ok;
 }
@@ -369,6 +381,7 @@ bool CDatabaseProject::commit()
 bool CDatabaseProject::finish(bool report)
 {
     m_bFinished = true;
+    m_itemQueries.clear();
     if (m_pQuery) {
         m_pQuery->finish();
         m_pQuery->clear();

@@ -6,13 +6,17 @@
 #include <QList>
 #include <QObject>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+
 class CArrangeScene;
 class CArrangeView;
-class QSqlQuery;
 
 // Scoped access to one project database ("Install.db", "project.db", a
 // template's "project.db"). Constructing it opens the file on the one named
@@ -100,6 +104,8 @@ private:
 
     QSqlDatabase m_db;
     QSqlQuery* m_pQuery;
+    // The queries of the item classes during a save, one per class.
+    std::unordered_map<std::type_index, std::unique_ptr<QSqlQuery>> m_itemQueries;
     QString m_strPath;
     QStringList m_failures;
     bool m_bOpen;
