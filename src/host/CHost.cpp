@@ -777,13 +777,17 @@ void CHost::sl_SendGetHostState()
 
 void CHost::sl_SendHostOnline()
 {
+    // Answered for every online query; with no link there is no one to
+    // answer, so the frame is not even built.
+    if (m_socket.state() != QAbstractSocket::ConnectedState)
+        return;
     FrameBuffer f;
     writeFrame(f.bytes, Codec::packHostOnline(f.bytes));
 }
 
 void CHost::sl_SendICCardBack(int nID, int)
 {
-    if (!inRange(nID, kLastUnitId))
+    if (!inRange(nID, kLastUnitId) || m_socket.state() != QAbstractSocket::ConnectedState)
         return;
     FrameBuffer f;
     writeFrame(f.bytes, Codec::packICCardBack(f.bytes, nID));

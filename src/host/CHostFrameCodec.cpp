@@ -76,6 +76,17 @@ int peek(const uchar* ring, int readPos, int writePos, const int* pattern, int l
 // Five-byte reports FE G C V FC; -1 marks a byte that is only read.
 int peek5(const uchar* ring, int readPos, int writePos, int b1, int b2, int b3, int b4, uchar* out)
 {
+    // The common case, a whole report before the ring's wrap, checked
+    // byte by byte in the same order as the general reading below.
+    if (ring && readPos >= 0 && readPos <= kRing - 5 && writePos >= 0 && writePos < kRing
+        && (writePos >= readPos ? writePos - readPos : writePos + kRing - readPos) >= 5) {
+        const uchar* at = ring + readPos;
+        if (at[0] != 0xFE || (b1 >= 0 && at[1] != b1) || (b2 >= 0 && at[2] != b2) || (b3 >= 0 && at[3] != b3)
+            || (b4 >= 0 && at[4] != b4))
+            return CHostFrameCodec::DECODE_NOT_THIS;
+        std::memcpy(out, at, 5);
+        return CHostFrameCodec::DECODE_DONE;
+    }
     const int pattern[5] = {0xFE, b1, b2, b3, b4};
     return peek(ring, readPos, writePos, pattern, 5, out);
 }
