@@ -130,6 +130,10 @@ CArrangeItem* CArrangeSeat::clone()
 
 bool CArrangeSeat::sceneEvent(QEvent* event)
 {
+    // The tooltip names the member seated now; it is built when the pointer
+    // comes over the seat, before the scene looks for a tooltip to show.
+    if (event->type() == QEvent::GraphicsSceneHoverEnter)
+        updateToolTip();
     return QGraphicsItem::sceneEvent(event);
 }
 

@@ -559,7 +559,8 @@ void CDatabaseProject::loadSeats(CArrangeScene* scene)
         seat->setWidth(StoredValues::length(m_pQuery->value(4)));
         seat->setHeight(StoredValues::length(m_pQuery->value(5)));
         seat->m_nDisplayMode = m_pQuery->value(6).toInt();
-        seat->updateToolTip();
+        // The tooltip is built when the seat is first hovered, not here:
+        // building thousands of them looked up thousands of photo files.
         scene->addItem(seat);
         scene->setSeatId(seatId, seat);
         raiseCounter(g_itemIdCounter, seat->m_nItemId);
