@@ -124,7 +124,7 @@ private Q_SLOTS:
         QList<CArrangeSeat*> seats;
         const int ids[] = {1, 7, 57, 404, 1234, 3999};
         for (int i = 0; i < 6; ++i) {
-            CArrangeSeat* seat = scene.addSeat(QPointF(10 + i * 90, 10 + (i % 2) * 70));
+            CArrangeSeat* seat = scene.addSeat(QPointF(100 + i * 90, 100 + (i % 2) * 70));
             scene.setSeatId(ids[i], seat);
             seats.append(seat);
         }
