@@ -289,7 +289,45 @@ void CArrangeSeat::paint(QPainter* painter, const QStyleOptionGraphicsItem* opti
     state.levelOfDetail = QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform());
     const Choice choice = choose(state);
 
-    if (choice.closeUp) {
+    const QTransform world = painter->worldTransform();
+    bool drawn = false;
+    if (!choice.closeUp && world.type() <= QTransform::TxScale && choice.keyNumber == 0 && !choice.micMark
+        && !choice.teaMark) {
+        // The icon and the label are both pictures of device pixels: the
+        // page's thousands of seats put them down under one reset of the
+        // transform, at the same places as drawn one by one.
+        const double w = width();
+        const double h = height();
+        const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        COneRenderTemp* theme = g_pRenderMgr ? g_pRenderMgr->templateAt(0) : nullptr;
+        QPixmap icon;
+        QPointF iconAt;
+        bool vector = false;
+        if (theme && choice.icon >= 0 && w > 0 && h > 0) {
+            const QRectF device = world.mapRect(QRectF(0, 0, w, h));
+            icon = theme->devicePicture(choice.icon, qRound(device.width() * dpr), qRound(device.height() * dpr), dpr,
+                                        &vector);
+            iconAt = QPointF(qRound(device.x() * dpr) / dpr, qRound(device.y() * dpr) / dpr);
+        }
+        QPointF labelAt;
+        const bool label = choice.label && prepareLabel(painter, world, dpr, &labelAt);
+        if (!vector && label == choice.label) {
+            if (!icon.isNull() || label) {
+                painter->setWorldTransform(QTransform());
+                if (!icon.isNull())
+                    painter->drawPixmap(iconAt, icon);
+                if (label)
+                    painter->drawPixmap(labelAt, m_label.pixmap);
+                painter->setWorldTransform(world);
+            }
+            if (choice.label)
+                paintName(painter);
+            drawn = true;
+        }
+    }
+
+    if (drawn) {
+    } else if (choice.closeUp) {
         paintCloseUp(painter);
     } else {
         const double w = width();
@@ -322,7 +360,7 @@ void CArrangeSeat::paint(QPainter* painter, const QStyleOptionGraphicsItem* opti
     CArrangeItem::paint(painter, option, widget);
 }
 
-void CArrangeSeat::paintLabel(QPainter* painter)
+bool CArrangeSeat::prepareLabel(QPainter* painter, const QTransform& world, qreal dpr, QPointF* at)
 {
     const LabelFonts& fonts = labelFonts();
     if (m_label.seatId != m_nSeatId || m_label.fontSerial != fonts.serial) {
@@ -333,51 +371,61 @@ void CArrangeSeat::paintLabel(QPainter* painter)
         m_label.fontSerial = fonts.serial;
         m_label.pixmap = QPixmap();
     }
+    if (world.type() > QTransform::TxScale)
+        return false;
     const QRect box = m_label.box;
-    const QTransform world = painter->worldTransform();
-    bool cached = false;
-    if (world.type() <= QTransform::TxScale) {
-        const QRectF device = world.mapRect(QRectF(box));
-        const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        const QSize pixels(qRound(device.width() * dpr), qRound(device.height() * dpr));
-        if (!pixels.isEmpty() && pixels.width() <= 1024 && pixels.height() <= 1024 && dpr <= 2.5) {
-            const int hints = int(painter->renderHints());
-            if (m_label.pixmap.isNull() || m_label.pixels != pixels || m_label.dpr != dpr || m_label.hints != hints) {
-                QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-                image.fill(Qt::black);
-                {
-                    QPainter p(&image);
-                    p.setRenderHints(painter->renderHints());
-                    p.scale(pixels.width() / qreal(box.width()), pixels.height() / qreal(box.height()));
-                    p.setFont(fonts.idFont);
-                    p.setPen(QPen(QBrush(Qt::white), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-                    p.drawText(QRect(0, 0, box.width(), box.height()), Qt::AlignHCenter | Qt::AlignVCenter,
-                               QString::number(m_nSeatId));
-                }
-                m_label.pixmap = QPixmap::fromImage(std::move(image));
-                m_label.pixmap.setDevicePixelRatio(dpr);
-                m_label.pixels = pixels;
-                m_label.dpr = dpr;
-                m_label.hints = hints;
-            }
-            painter->setWorldTransform(QTransform());
-            painter->drawPixmap(QPointF(qRound(device.x() * dpr) / dpr, qRound(device.y() * dpr) / dpr),
-                                m_label.pixmap);
-            painter->setWorldTransform(world);
-            cached = true;
+    const QRectF device = world.mapRect(QRectF(box));
+    const QSize pixels(qRound(device.width() * dpr), qRound(device.height() * dpr));
+    if (pixels.isEmpty() || pixels.width() > 1024 || pixels.height() > 1024 || dpr > 2.5)
+        return false;
+    const int hints = int(painter->renderHints());
+    if (m_label.pixmap.isNull() || m_label.pixels != pixels || m_label.dpr != dpr || m_label.hints != hints) {
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        {
+            QPainter p(&image);
+            p.setRenderHints(painter->renderHints());
+            p.scale(pixels.width() / qreal(box.width()), pixels.height() / qreal(box.height()));
+            p.setFont(fonts.idFont);
+            p.setPen(QPen(QBrush(Qt::white), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+            p.drawText(QRect(0, 0, box.width(), box.height()), Qt::AlignHCenter | Qt::AlignVCenter,
+                       QString::number(m_nSeatId));
         }
+        m_label.pixmap = QPixmap::fromImage(std::move(image));
+        m_label.pixmap.setDevicePixelRatio(dpr);
+        m_label.pixels = pixels;
+        m_label.dpr = dpr;
+        m_label.hints = hints;
     }
-    if (!cached) {
-        painter->setFont(fonts.idFont);
-        painter->fillRect(box, Qt::black);
-        painter->setPen(QPen(QBrush(Qt::white), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-        painter->drawText(box, Qt::AlignHCenter | Qt::AlignVCenter, QString::number(m_nSeatId));
-    }
+    *at = QPointF(qRound(device.x() * dpr) / dpr, qRound(device.y() * dpr) / dpr);
+    return true;
+}
 
+void CArrangeSeat::paintLabel(QPainter* painter)
+{
+    const QTransform world = painter->worldTransform();
+    const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    QPointF at;
+    if (prepareLabel(painter, world, dpr, &at)) {
+        painter->setWorldTransform(QTransform());
+        painter->drawPixmap(at, m_label.pixmap);
+        painter->setWorldTransform(world);
+    } else {
+        const LabelFonts& fonts = labelFonts();
+        painter->setFont(fonts.idFont);
+        painter->fillRect(m_label.box, Qt::black);
+        painter->setPen(QPen(QBrush(Qt::white), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        painter->drawText(m_label.box, Qt::AlignHCenter | Qt::AlignVCenter, QString::number(m_nSeatId));
+    }
+    paintName(painter);
+}
+
+void CArrangeSeat::paintName(QPainter* painter)
+{
     if (g_pMemberMgr && g_pMemberMgr->m_bShowName) {
         const double w = width();
         const double h = height();
-        painter->setFont(fonts.nameFont);
+        painter->setFont(labelFonts().nameFont);
         painter->setPen(QPen(QBrush(Qt::red), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         painter->drawText(QRectF(0, 2 * h / 3, w, h), Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap,
                           displayName());

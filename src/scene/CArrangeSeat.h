@@ -97,6 +97,10 @@ private:
     };
 
     void paintLabel(QPainter* painter);
+    // Readies the kept label picture for this painter and tells where it
+    // goes in device space; false when the label is drawn directly instead.
+    bool prepareLabel(QPainter* painter, const QTransform& world, qreal dpr, QPointF* at);
+    void paintName(QPainter* painter);
     void paintCloseUp(QPainter* painter);
 
     LabelPixmap m_label;
