@@ -183,7 +183,8 @@ private Q_SLOTS:
 
     // (1b) The whole page of 3999 seats at scale 1, rendered into one image
     // made and touched before the rounds and reused by all of them; against
-    // it, the same seats drawn as pictures rendered beforehand.
+    // it, the same picture made the cheapest way: the page's background
+    // filled, then the seats drawn as pictures rendered beforehand.
     void wholePage_data()
     {
         QTest::addColumn<int>("mode");
@@ -241,7 +242,10 @@ private Q_SLOTS:
             QElapsedTimer t;
             t.start();
             {
+                // The same picture as the page's repaint: its background,
+                // then the seats.
                 QPainter p(&image);
+                p.fillRect(image.rect(), m_scene->backgroundBrush());
                 for (const Sprite& s : sprites)
                     p.drawPixmap(s.at, s.picture);
             }
@@ -250,7 +254,7 @@ private Q_SLOTS:
         renderPage(); // warm the caches
         drawSprites();
         std::vector<double> pageTimes, baseTimes;
-        for (int round = 0; round < 15; ++round) {
+        for (int round = 0; round < 31; ++round) {
             pageTimes.push_back(renderPage());
             baseTimes.push_back(drawSprites());
         }
@@ -260,8 +264,8 @@ private Q_SLOTS:
         std::sort(baseTimes.begin(), baseTimes.end());
         const double pageMs = pageTimes[pageTimes.size() / 2];
         const double baseMs = baseTimes[baseTimes.size() / 2];
-        qInfo("%s: whole page %dx%d, %d seats: repaint median %.1f ms; baseline, %zu pre-rendered seat pictures "
-              "at the same places: median %.1f ms; ratio %.2f (goal <= 1.5)",
+        qInfo("%s: whole page %dx%d, %d seats: repaint median %.1f ms; baseline, the page's background and %zu "
+              "pre-rendered seat pictures at the same places: median %.1f ms; ratio %.2f (goal <= 1.5)",
               QTest::currentDataTag(), image.width(), image.height(), kSeats, pageMs, sprites.size(), baseMs,
               pageMs / baseMs);
     }
