@@ -1,6 +1,11 @@
 // Decoder throughput of the host link: a 1 MB stream of mixed reports and
 // three pathological streams, each cut and dispatched exactly as received
 // bytes are. Sizes from 256 KB to 2 MB show that the cost grows linearly.
+//
+// The mixed stream is measured against a baseline over the same buffer:
+// memchr finding every FC end byte, the least any decoder must do to see
+// where the reports end. Decoder and baseline take turns in one process;
+// the medians give the ratio (decoder throughput / baseline throughput).
 
 #include "host/CHost.h"
 
@@ -11,6 +16,8 @@
 #include <algorithm>
 #include <functional>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -71,6 +78,31 @@ double feed(CHost& host, const QByteArray& stream)
     return double(t.nsecsElapsed());
 }
 
+// Every FC of the buffer found with memchr; the count keeps the work alive.
+double memchrWalk(const QByteArray& stream, int& found)
+{
+    QElapsedTimer t;
+    t.start();
+    const char* p = stream.constData();
+    const char* end = p + stream.size();
+    int n = 0;
+    while (p < end) {
+        const void* hit = std::memchr(p, 0xFC, size_t(end - p));
+        if (!hit)
+            break;
+        ++n;
+        p = static_cast<const char*>(hit) + 1;
+    }
+    found = n;
+    return double(t.nsecsElapsed());
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
 double best(CHost& host, const QByteArray& stream, int runs = 5)
 {
     double b = 1e300;
@@ -92,9 +124,23 @@ int main(int argc, char* argv[])
     const int mb = 1 << 20;
     int reports = 0;
     const QByteArray mixed = mixedStream(mb, reports);
-    const double ns = best(host, mixed);
-    std::printf("mixed stream: %d bytes, %d reports: %.1f ms, %.2f M reports/s, %.1f MB/s\n", int(mixed.size()),
-                reports, ns / 1e6, reports / (ns / 1e9) / 1e6, mixed.size() / (ns / 1e9) / mb);
+    feed(host, mixed); // warm the ring, the tables and the caches
+    std::vector<double> decoder, baseline;
+    int fcs = 0;
+    const int rounds = 21;
+    for (int i = 0; i < rounds; ++i) {
+        decoder.push_back(feed(host, mixed));
+        baseline.push_back(memchrWalk(mixed, fcs));
+    }
+    const double ns = median(decoder);
+    const double base = median(baseline);
+    const double mbps = mixed.size() / (ns / 1e9) / mb;
+    const double baseMbps = mixed.size() / (base / 1e9) / mb;
+    std::printf("mixed stream: %d bytes, %d reports: %.2f ms, %.2f M reports/s, %.1f MB/s (median of %d)\n",
+                int(mixed.size()), reports, ns / 1e6, reports / (ns / 1e9) / 1e6, mbps, rounds);
+    std::printf("baseline, memchr for every FC of the same buffer (%d found): %.3f ms, %.1f MB/s\n", fcs,
+                base / 1e6, baseMbps);
+    std::printf("ratio decoder/baseline throughput: %.2f (goal >= 0.30)\n", mbps / baseMbps);
 
     struct Kind {
         const char* name;

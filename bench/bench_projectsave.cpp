@@ -1,10 +1,23 @@
-// Saving and loading a full meeting project: one page with 3999 seats and
-// 3999 members, each store written with its statements inside the one
+// Saving and loading a full meeting project: one page with 3999 seats, 3999
+// members, the unit settings of every seat (permissions and name cards) and
+// a sign-in and a vote result over the whole hall, all written inside the one
 // transaction of the project database.
+//
+// Each is measured against a baseline on the same file: the sqlite3 C API
+// writing the very rows the project wrote, into the same tables, with one
+// statement per table prepared once, and reading them all back. Project and
+// baseline take turns in one process; the medians give the ratios.
+
 #include "support/KelTestSupport.h"
 
 #include "app/CMem_OneProject.h"
 #include "app/Globals.h"
+#include "host/CUnitDataOpt.h"
+#include "host/CUnitEnableOpt.h"
+#include "meeting/CSignRecord.h"
+#include "meeting/CSignRecordList.h"
+#include "meeting/CVoteRecord.h"
+#include "meeting/CVoteRecordList.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
 #include "scene/CArrangeScene.h"
@@ -14,14 +27,177 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 static constexpr int kSeats = 3999;
-static constexpr int kRounds = 5;
+static constexpr int kRounds = 7;
+
+namespace {
+
+// One stored value, as sqlite3 hands it out.
+struct Cell {
+    int type = SQLITE_NULL;
+    sqlite3_int64 i = 0;
+    double d = 0;
+    std::string bytes;
+};
+
+struct Table {
+    std::string name;
+    std::string create;
+    int columns = 0;
+    std::vector<std::vector<Cell>> rows;
+};
+
+bool ok(int rc, sqlite3* db, const char* what)
+{
+    if (rc == SQLITE_OK || rc == SQLITE_DONE || rc == SQLITE_ROW)
+        return true;
+    std::fprintf(stderr, "%s: %s\n", what, sqlite3_errmsg(db));
+    return false;
+}
+
+// Every table of the file the project wrote, with its rows.
+std::vector<Table> readBack(const QString& path)
+{
+    std::vector<Table> tables;
+    sqlite3* db = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &db);
+    sqlite3_stmt* list = nullptr;
+    sqlite3_prepare_v2(db, "SELECT name, sql FROM sqlite_master WHERE type = 'table'", -1, &list, nullptr);
+    while (sqlite3_step(list) == SQLITE_ROW) {
+        Table t;
+        t.name = reinterpret_cast<const char*>(sqlite3_column_text(list, 0));
+        t.create = reinterpret_cast<const char*>(sqlite3_column_text(list, 1));
+        tables.push_back(t);
+    }
+    sqlite3_finalize(list);
+    for (Table& t : tables) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, ("SELECT * FROM \"" + t.name + "\"").c_str(), -1, &s, nullptr);
+        t.columns = sqlite3_column_count(s);
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            std::vector<Cell> row(size_t(t.columns));
+            for (int c = 0; c < t.columns; ++c) {
+                Cell& cell = row[size_t(c)];
+                cell.type = sqlite3_column_type(s, c);
+                if (cell.type == SQLITE_INTEGER)
+                    cell.i = sqlite3_column_int64(s, c);
+                else if (cell.type == SQLITE_FLOAT)
+                    cell.d = sqlite3_column_double(s, c);
+                else if (cell.type != SQLITE_NULL)
+                    cell.bytes.assign(static_cast<const char*>(sqlite3_column_blob(s, c)),
+                                      size_t(sqlite3_column_bytes(s, c)));
+            }
+            t.rows.push_back(std::move(row));
+        }
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    return tables;
+}
+
+size_t rowCount(const std::vector<Table>& tables)
+{
+    size_t n = 0;
+    for (const Table& t : tables)
+        n += t.rows.size();
+    return n;
+}
+
+// The same rows into the same tables: open, one transaction, empty every
+// table, one prepared INSERT per table, commit.
+double baselineSave(const QString& path, const std::vector<Table>& tables)
+{
+    QElapsedTimer t;
+    t.start();
+    sqlite3* db = nullptr;
+    bool good = ok(sqlite3_open(path.toUtf8().constData(), &db), db, "open");
+    good = good && ok(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db, "begin");
+    for (const Table& table : tables) {
+        const std::string create = "CREATE TABLE IF NOT EXISTS" + table.create.substr(std::string("CREATE TABLE").size());
+        good = good && ok(sqlite3_exec(db, create.c_str(), nullptr, nullptr, nullptr), db, "create");
+        good = good && ok(sqlite3_exec(db, ("DELETE FROM \"" + table.name + "\"").c_str(), nullptr, nullptr, nullptr), db, "delete");
+    }
+    for (const Table& table : tables) {
+        if (table.rows.empty())
+            continue;
+        std::string sql = "INSERT INTO \"" + table.name + "\" VALUES (";
+        for (int c = 0; c < table.columns; ++c)
+            sql += c ? ", ?" : "?";
+        sql += ")";
+        sqlite3_stmt* s = nullptr;
+        good = good && ok(sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr), db, "prepare");
+        for (const std::vector<Cell>& row : table.rows) {
+            for (int c = 0; c < table.columns; ++c) {
+                const Cell& cell = row[size_t(c)];
+                switch (cell.type) {
+                case SQLITE_INTEGER: sqlite3_bind_int64(s, c + 1, cell.i); break;
+                case SQLITE_FLOAT: sqlite3_bind_double(s, c + 1, cell.d); break;
+                case SQLITE_TEXT: sqlite3_bind_text(s, c + 1, cell.bytes.data(), int(cell.bytes.size()), SQLITE_STATIC); break;
+                case SQLITE_BLOB: sqlite3_bind_blob(s, c + 1, cell.bytes.data(), int(cell.bytes.size()), SQLITE_STATIC); break;
+                default: sqlite3_bind_null(s, c + 1); break;
+                }
+            }
+            good = good && ok(sqlite3_step(s), db, "insert");
+            sqlite3_reset(s);
+        }
+        sqlite3_finalize(s);
+    }
+    good = good && ok(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db, "commit");
+    sqlite3_close(db);
+    if (!good)
+        std::exit(1);
+    return t.nsecsElapsed() / 1e6;
+}
+
+// Every row of every table read, each value taken out as its type.
+double baselineLoad(const QString& path, const std::vector<Table>& tables, size_t& seen)
+{
+    QElapsedTimer t;
+    t.start();
+    sqlite3* db = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &db);
+    seen = 0;
+    std::string text;
+    for (const Table& table : tables) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, ("SELECT * FROM \"" + table.name + "\"").c_str(), -1, &s, nullptr);
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            for (int c = 0; c < table.columns; ++c) {
+                switch (sqlite3_column_type(s, c)) {
+                case SQLITE_INTEGER: seen += size_t(sqlite3_column_int64(s, c) & 1); break;
+                case SQLITE_FLOAT: seen += sqlite3_column_double(s, c) > 0; break;
+                case SQLITE_NULL: break;
+                default:
+                    text.assign(static_cast<const char*>(sqlite3_column_blob(s, c)), size_t(sqlite3_column_bytes(s, c)));
+                    seen += text.size() & 1;
+                }
+            }
+            ++seen;
+        }
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    return t.nsecsElapsed() / 1e6;
+}
+
+double median(QList<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.at(v.size() / 2);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -30,6 +206,7 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     KelTest::initGlobals(dir);
     const QString path = dir.filePath(QStringLiteral("bench.db"));
+    const QString basePath = dir.filePath(QStringLiteral("baseline.db"));
 
     CMem_OneProject project;
     auto* view = new CArrangeView(nullptr);
@@ -37,6 +214,8 @@ int main(int argc, char** argv)
     CArrangeScene* scene = view->arrangeScene();
     scene->m_strName = QStringLiteral("Hall");
     scene->m_nPageKind = 1;
+    auto* signIn = new CSignRecord(QStringLiteral("Morning sign-in"), QStringLiteral("2026-12-17 08:00:00"), kSeats);
+    auto* vote = new CVoteRecord(QStringLiteral("Motion 1"), QStringLiteral("2026-12-17 09:00:00"), 0, false, kSeats);
     for (int id = 1; id <= kSeats; ++id) {
         auto* seat = new CArrangeSeat;
         scene->addItem(seat);
@@ -49,10 +228,38 @@ int main(int argc, char** argv)
         m->m_strCareer = QStringLiteral("Delegate");
         m->m_strPhotoName = QStringLiteral("%1.jpg").arg(id);
         g_pMemberMgr->m_members.append(m);
+        // Every seat's name card, and every tenth seat with its tea off.
+        g_pUnitDataOpt->setName(id, m->m_strName);
+        g_pUnitDataOpt->setCareer(id, m->m_strCareer);
+        g_pUnitDataOpt->setOther(id, QStringLiteral("Row %1").arg(id / 80 + 1));
+        if (id % 10 == 0)
+            g_pUnitEnableOpt->setTeaEnabled(id, false);
+        (id % 20 ? signIn->arrivedNames : signIn->absentNames).append(m->m_strName);
+        if (QStringList* names = vote->namesOfKey(id % 20 ? 1 + id % 3 : CVoteRecord::kNotVotedList))
+            names->append(m->m_strName);
     }
+    signIn->signedCount = int(signIn->arrivedNames.size());
+    g_pSignResults->records.append(signIn);
+    g_pVoteResults->records.append(vote);
 
-    QList<double> saves;
-    QList<double> loads;
+    // One save first: its file gives the rows the baseline writes.
+    {
+        CDatabaseProject db(path);
+        project.saveTo(db);
+        if (!db.commit()) {
+            std::fprintf(stderr, "save failed\n");
+            return 1;
+        }
+    }
+    const std::vector<Table> tables = readBack(path);
+    size_t nonEmpty = 0;
+    for (const Table& t : tables)
+        nonEmpty += t.rows.empty() ? 0 : 1;
+    QFile::remove(basePath);
+    baselineSave(basePath, tables);
+
+    QList<double> saves, loads, baseSaves, baseLoads;
+    size_t baseSeen = 0;
     for (int round = 0; round < kRounds; ++round) {
         QElapsedTimer t;
         t.start();
@@ -65,8 +272,13 @@ int main(int argc, char** argv)
             }
         }
         saves.append(t.nsecsElapsed() / 1e6);
+        baseSaves.append(baselineSave(basePath, tables));
 
         g_pMemberMgr->clear();
+        // The load adds the stored results to the lists; the bench's own
+        // records step aside meanwhile and come back for the next save.
+        g_pSignResults->records.clear();
+        g_pVoteResults->records.clear();
         CMem_OneProject loaded;
         t.restart();
         {
@@ -74,20 +286,37 @@ int main(int argc, char** argv)
             loaded.loadFrom(db);
         }
         loads.append(t.nsecsElapsed() / 1e6);
+        baseLoads.append(baselineLoad(basePath, tables, baseSeen));
         const int seats = int(loaded.m_pageList.value(0)->arrangeScene()->items().size());
         if (seats != kSeats || g_pMemberMgr->m_members.size() != kSeats) {
             std::fprintf(stderr, "load gave %d seats, %d members\n", seats, int(g_pMemberMgr->m_members.size()));
             return 1;
         }
+        if (g_pSignResults->records.size() != 1 || g_pVoteResults->records.size() != 1) {
+            std::fprintf(stderr, "load gave %d sign-in and %d vote results\n", int(g_pSignResults->records.size()),
+                         int(g_pVoteResults->records.size()));
+            return 1;
+        }
         qDeleteAll(loaded.m_pageList);
+        qDeleteAll(g_pSignResults->records);
+        qDeleteAll(g_pVoteResults->records);
+        g_pSignResults->records = {signIn};
+        g_pVoteResults->records = {vote};
     }
-    std::sort(saves.begin(), saves.end());
-    std::sort(loads.begin(), loads.end());
-    std::printf("project: 1 page, %d seats, %d members, file %lld bytes\n", kSeats, kSeats,
-                QFileInfo(path).size());
-    std::printf("save (clear + members + page + items, one transaction): median %.1f ms, best %.1f ms over %d rounds\n",
-                saves.at(kRounds / 2), saves.first(), kRounds);
-    std::printf("load (members + scenes + items):                        median %.1f ms, best %.1f ms over %d rounds\n",
-                loads.at(kRounds / 2), loads.first(), kRounds);
+    const std::vector<Table> again = readBack(path);
+    std::printf("project: 1 page, %d seats, %d members, unit settings, 1 sign-in and 1 vote result; "
+                "file %lld bytes, %zu rows in %zu tables (%zu rows after the last round)\n",
+                kSeats, kSeats, QFileInfo(path).size(), rowCount(tables), nonEmpty, rowCount(again));
+    std::printf("save, one transaction:        median %6.1f ms (best %.1f) over %d rounds\n", median(saves),
+                *std::min_element(saves.begin(), saves.end()), kRounds);
+    std::printf("  baseline, sqlite3 C API:    median %6.1f ms (best %.1f), same tables and rows, one statement "
+                "per table prepared once\n",
+                median(baseSaves), *std::min_element(baseSaves.begin(), baseSaves.end()));
+    std::printf("  ratio %.2f (goal <= 3)\n", median(saves) / median(baseSaves));
+    std::printf("load:                         median %6.1f ms (best %.1f) over %d rounds\n", median(loads),
+                *std::min_element(loads.begin(), loads.end()), kRounds);
+    std::printf("  baseline, sqlite3 C API:    median %6.1f ms (best %.1f), every row read (%zu)\n", median(baseLoads),
+                *std::min_element(baseLoads.begin(), baseLoads.end()), rowCount(tables));
+    std::printf("  ratio %.2f (goal <= 5)\n", median(loads) / median(baseLoads));
     return 0;
 }

@@ -1,5 +1,7 @@
 // Cost of one vote key with a full hall shown twice (the operator's page and
 // the second-screen mirror), and of closing a run's record for a full hall.
+// The live items paint their real figures, and every sampled key changes
+// its seat's key, so each one costs a real repaint.
 #include "app/CProjectionExpandScreen.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
@@ -43,7 +45,11 @@ class CountingLive : public CArrangeDynamicText
 {
 public:
     CountingLive() { setWidth(120); setHeight(20); }
-    void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override { ++g_livePaints; }
+    void paint(QPainter* p, const QStyleOptionGraphicsItem* o, QWidget* w) override
+    {
+        ++g_livePaints;
+        CArrangeDynamicText::paint(p, o, w);
+    }
 };
 
 const int kSeats = 3999;
@@ -108,18 +114,25 @@ int main(int argc, char** argv)
     std::printf("vote key, tally + repaint requests: %.2f us per key (%d keys)\n", requestNs / 1000.0 / keys, keys);
     app.processEvents();
 
-    // 2. One key followed by the repaint it causes in both views.
+    // 2. One key followed by the repaint it causes in both views. Every
+    // sampled key differs from the key its seat holds, so every one changes
+    // the tally and repaints.
     const int sample = 400;
     g_seatPaints = 0;
     g_livePaints = 0;
+    int changed = 0;
     t.restart();
     for (int i = 0; i < sample; ++i) {
-        g_pVoteOpt->sl_addOneVote(1 + (i * 37) % kSeats, i % 5 + 1);
+        const int id = 1 + (i * 37) % kSeats;
+        const int held = g_pVoteOpt->voteKey(id);
+        g_pVoteOpt->sl_addOneVote(id, EVoteResultKey(held % 5 + 1));
+        changed += g_pVoteOpt->voteKey(id) != held ? 1 : 0;
         app.processEvents();
     }
     const qint64 paintedNs = t.nsecsElapsed();
     std::printf("vote key with its repaint in both views: %.1f us per key (%d keys)\n",
                 paintedNs / 1000.0 / sample, sample);
+    std::printf("keys that changed the tally: %d of %d\n", changed, sample);
     std::printf("painted per key: %.2f seats, %.2f live items (of %d seats, %d live items shown)\n",
                 double(g_seatPaints) / sample, double(g_livePaints) / sample, 2 * kSeats, 2 * kLiveItems);
 

@@ -3,6 +3,11 @@
 //   bench_seatpaint            (all benchmarks; add -median 5 for steadier figures)
 //
 // Each benchmark prints the work it measures (seats painted, viewport size).
+// The whole-page figures print their own baseline: the same seats drawn as
+// pictures rendered beforehand, at the same places, into the same image,
+// taking turns with the page's own repaint; the medians give the ratio.
+// Every seat has a member with a photo of its own, so that the close-up
+// scales and draws a different picture for every seat.
 
 #include "support/KelTestSupport.h"
 
@@ -19,14 +24,20 @@
 #include "scene/CArrangeSeat.h"
 #include "scene/CArrangeView.h"
 #include "scene/CTaskTab.h"
+#include "members/CMember.h"
+#include "members/CMemberMgr.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -88,6 +99,20 @@ private Q_SLOTS:
             CArrangeSeat* seat = m_scene->addSeat(QPointF(40 + (i % kColumns) * kPitch, 40 + (i / kColumns) * kPitch));
             m_scene->setSeatId(id, seat);
             seat->m_nDisplayMode = 1 + (i % 4);
+        }
+        // A member with a photo of their own on every seat.
+        QDir().mkpath(g_strPhotoDir);
+        for (int id = 1; id <= kSeats; ++id) {
+            QImage photo(80, 110, QImage::Format_RGB32);
+            photo.fill(QColor::fromHsv((id * 37) % 360, 40 + id % 200, 120 + id % 120));
+            const QString name = QStringLiteral("%1.png").arg(id);
+            QVERIFY(photo.save(g_strPhotoDir + name));
+            auto* member = new CMember;
+            member->m_nId = id;
+            member->m_strName = QStringLiteral("Member %1").arg(id);
+            member->m_strPhotoName = name;
+            g_pMemberMgr->m_members.append(member);
+            g_pMemberMgr->linkMember(id, member);
         }
         // The page's live items, and a sentinel far from the seat that changes.
         m_text = new CountingItem(200, 40);
@@ -156,7 +181,10 @@ private Q_SLOTS:
         }
     }
 
-    // (1b) The whole page of 3999 seats at zoom 150, rendered into one picture.
+    // (1b) The whole page of 3999 seats at scale 1, rendered into one image
+    // made and touched before the rounds and reused by all of them; against
+    // it, the same picture made the cheapest way: the page's background
+    // filled, then the seats drawn as pictures rendered beforehand.
     void wholePage_data()
     {
         QTest::addColumn<int>("mode");
@@ -169,11 +197,77 @@ private Q_SLOTS:
         g_pUserMgr->m_nCurrentMode = UserMode(mode);
         const QRectF page(0, 0, 40 + kColumns * kPitch, 40 + ((kSeats + kColumns - 1) / kColumns) * kPitch);
         QImage image(page.size().toSize(), QImage::Format_ARGB32_Premultiplied);
-        qInfo("whole page %dx%d, %d seats", image.width(), image.height(), kSeats);
-        QBENCHMARK {
-            QPainter p(&image);
-            m_scene->render(&p, QRectF(image.rect()), page);
+        image.fill(Qt::white);
+
+        // Each seat painted once, alone, into a picture of its own.
+        struct Sprite {
+            QPointF at;
+            QPixmap picture;
+        };
+        std::vector<Sprite> sprites;
+        QStyleOptionGraphicsItem option;
+        for (int id = 1; id <= kSeats; ++id) {
+            CArrangeSeat* seat = m_scene->seatById(id);
+            const QRectF r = seat->boundingRect();
+            QImage one(r.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+            one.fill(Qt::transparent);
+            {
+                QPainter p(&one);
+                p.translate(-r.topLeft());
+                option.exposedRect = r;
+                seat->paint(&p, &option, nullptr);
+            }
+            sprites.push_back({seat->scenePos() + r.topLeft(), QPixmap::fromImage(one)});
         }
+        // Only the seats: the page's other items stay out of both figures.
+        QList<QGraphicsItem*> others;
+        for (QGraphicsItem* item : m_scene->items())
+            if (!dynamic_cast<CArrangeSeat*>(item) && item->isVisible())
+                others.append(item);
+        for (QGraphicsItem* item : others)
+            item->hide();
+
+        auto renderPage = [&] {
+            image.fill(Qt::white);
+            QElapsedTimer t;
+            t.start();
+            {
+                QPainter p(&image);
+                m_scene->render(&p, QRectF(image.rect()), page);
+            }
+            return t.nsecsElapsed() / 1e6;
+        };
+        auto drawSprites = [&] {
+            image.fill(Qt::white);
+            QElapsedTimer t;
+            t.start();
+            {
+                // The same picture as the page's repaint: its background,
+                // then the seats.
+                QPainter p(&image);
+                p.fillRect(image.rect(), m_scene->backgroundBrush());
+                for (const Sprite& s : sprites)
+                    p.drawPixmap(s.at, s.picture);
+            }
+            return t.nsecsElapsed() / 1e6;
+        };
+        renderPage(); // warm the caches
+        drawSprites();
+        std::vector<double> pageTimes, baseTimes;
+        for (int round = 0; round < 31; ++round) {
+            pageTimes.push_back(renderPage());
+            baseTimes.push_back(drawSprites());
+        }
+        for (QGraphicsItem* item : others)
+            item->show();
+        std::sort(pageTimes.begin(), pageTimes.end());
+        std::sort(baseTimes.begin(), baseTimes.end());
+        const double pageMs = pageTimes[pageTimes.size() / 2];
+        const double baseMs = baseTimes[baseTimes.size() / 2];
+        qInfo("%s: whole page %dx%d, %d seats: repaint median %.1f ms; baseline, the page's background and %zu "
+              "pre-rendered seat pictures at the same places: median %.1f ms; ratio %.2f (goal <= 1.5)",
+              QTest::currentDataTag(), image.width(), image.height(), kSeats, pageMs, sprites.size(), baseMs,
+              pageMs / baseMs);
     }
 
     // What the icon cache saves: 551 seat icons (a 1920x1080 view at zoom

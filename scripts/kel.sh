@@ -17,7 +17,7 @@ packages=(
     g++ cmake ninja-build ccache pkg-config
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite
     qt6-svg-dev libqt6svgwidgets6 qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-    libgl-dev libpoppler-qt6-dev poppler-utils
+    libgl-dev libpoppler-qt6-dev poppler-utils libsqlite3-dev
     fonts-noto-cjk xvfb xauth
     libminizip-dev libxlsxwriter-dev libfreexl-dev python3-openpyxl python3-xlrd
 )

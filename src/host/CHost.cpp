@@ -20,7 +20,9 @@
 #include <QSettings>
 #include <QTimer>
 
+#include <array>
 #include <cstring>
+#include <vector>
 
 Q_LOGGING_CATEGORY(lcHost, "kel.host", QtInfoMsg)
 // Every received byte in hex; far too chatty to be on unless asked for.
@@ -179,9 +181,145 @@ void CHost::parseReceived()
     }
 }
 
-// One decoder after the other, in the order that tells apart the reports
-// sharing their first bytes. The first complete report is acted on; an
-// incomplete one ends the search until more bytes arrive.
+// The decoders in the order that tells apart the reports sharing their first
+// bytes. `Reset` is no decoder: where the order reaches it, the open and
+// waiting microphone lists are emptied before the state frame is tried.
+namespace {
+
+enum Decoder {
+    D_HostOnline, D_SignInUnit, D_MicState, D_VoteKey, D_TeaRequest, D_VoteOptionsAck, D_VoteModeAck,
+    D_VoteStarted, D_VoteEndAck, D_VoteStopped, D_Group13Key, D_SignInStarted, D_SignInStopped, D_MicMode,
+    D_UnitType, D_SystemAck, D_VfdDisplayMode, D_HostAck0405, D_SaveSettingsAck, D_Speaker, D_TeaService,
+    D_InputVol, D_OutputVol, D_Bass, D_Treble, D_UnitEnableAck, D_EnableAck0F, D_ChairmanSignInAck,
+    D_ChairmanVoteAck, D_HostAck0305, D_MicSoundAck, D_SignInUnitAck, D_ShowVersionAck,
+    D_Reset,
+    D_HostState, D_ICCard,
+    D_DownloadReady, D_FileDataAck, D_DownloadOver, D_NameMatrixAck, D_CareerMatrixAck, D_MessageMatrixAck,
+    D_DownloadModeAck,
+    D_Count
+};
+static_assert(D_Count <= 64, "one bit per decoder");
+
+// Runs one decoder without acting on what it finds.
+int probe(int decoder, const uchar* ring, int& rd, int wr)
+{
+    int id = 0, k = 0, v = 0;
+    bool on = false;
+    Codec::HostState state;
+    switch (decoder) {
+    case D_HostOnline: return Codec::parseHostOnline(ring, rd, wr);
+    case D_SignInUnit: return Codec::parseSignInUnit(ring, rd, wr, id);
+    case D_MicState: return Codec::parseMicState(ring, rd, wr, id, k);
+    case D_VoteKey: return Codec::parseVoteKey(ring, rd, wr, id, k);
+    case D_TeaRequest: return Codec::parseTeaRequest(ring, rd, wr, id, k);
+    case D_VoteOptionsAck: return Codec::parseVoteOptionsAck(ring, rd, wr);
+    case D_VoteModeAck: return Codec::parseVoteModeAck(ring, rd, wr);
+    case D_VoteStarted: return Codec::parseVoteStarted(ring, rd, wr);
+    case D_VoteEndAck: return Codec::parseVoteEndAck(ring, rd, wr);
+    case D_VoteStopped: return Codec::parseVoteStopped(ring, rd, wr);
+    case D_Group13Key: return Codec::parseGroup13Key(ring, rd, wr, id, k);
+    case D_SignInStarted: return Codec::parseSignInStarted(ring, rd, wr);
+    case D_SignInStopped: return Codec::parseSignInStopped(ring, rd, wr);
+    case D_MicMode: return Codec::parseMicMode(ring, rd, wr, k, v);
+    case D_UnitType: return Codec::parseUnitType(ring, rd, wr, id, k);
+    case D_SystemAck: return Codec::parseSystemAck(ring, rd, wr);
+    case D_VfdDisplayMode: return Codec::parseVfdDisplayMode(ring, rd, wr, v);
+    case D_HostAck0405: return Codec::parseHostAck0405(ring, rd, wr);
+    case D_SaveSettingsAck: return Codec::parseSaveSettingsAck(ring, rd, wr);
+    case D_Speaker: return Codec::parseSpeaker(ring, rd, wr, on);
+    case D_TeaService: return Codec::parseTeaService(ring, rd, wr, on);
+    case D_InputVol: return Codec::parseInputVol(ring, rd, wr, v);
+    case D_OutputVol: return Codec::parseOutputVol(ring, rd, wr, v);
+    case D_Bass: return Codec::parseBass(ring, rd, wr, v);
+    case D_Treble: return Codec::parseTreble(ring, rd, wr, v);
+    case D_UnitEnableAck: return Codec::parseUnitEnableAck(ring, rd, wr);
+    case D_EnableAck0F: return Codec::parseEnableAck0F(ring, rd, wr);
+    case D_ChairmanSignInAck: return Codec::parseChairmanSignInAck(ring, rd, wr);
+    case D_ChairmanVoteAck: return Codec::parseChairmanVoteAck(ring, rd, wr);
+    case D_HostAck0305: return Codec::parseHostAck0305(ring, rd, wr);
+    case D_MicSoundAck: return Codec::parseMicSoundAck(ring, rd, wr, id);
+    case D_SignInUnitAck: return Codec::parseSignInUnitAck(ring, rd, wr, id);
+    case D_ShowVersionAck: return Codec::parseShowVersionAck(ring, rd, wr);
+    case D_HostState: return Codec::parseHostState(ring, rd, wr, state);
+    case D_ICCard: return Codec::parseICCard(ring, rd, wr, id, v);
+    case D_DownloadReady: return Codec::parseDownloadReady(ring, rd, wr);
+    case D_FileDataAck: return Codec::parseFileDataAck(ring, rd, wr);
+    case D_DownloadOver: return Codec::parseDownloadOver(ring, rd, wr);
+    case D_NameMatrixAck: return Codec::parseNameMatrixAck(ring, rd, wr);
+    case D_CareerMatrixAck: return Codec::parseCareerMatrixAck(ring, rd, wr);
+    case D_MessageMatrixAck: return Codec::parseMessageMatrixAck(ring, rd, wr);
+    case D_DownloadModeAck: return Codec::parseDownloadModeAck(ring, rd, wr);
+    default: return Codec::DECODE_NOT_THIS;
+    }
+}
+
+// For the first one or two bytes at the read index, the decoders that can
+// accept there, as bits in the fixed order. A decoder checks its fixed bytes
+// from the first on and says "not this" at the first that differs, so one
+// that refuses the two bytes alone refuses every report starting with them;
+// skipping it changes nothing. The table is found by asking the decoders
+// themselves, so it cannot drift from them.
+class DispatchTable
+{
+public:
+    DispatchTable()
+    {
+        rowOf.fill(-1);
+        const quint64 reset = quint64(1) << D_Reset;
+        for (int b0 = 0; b0 < 256; ++b0) {
+            const uchar one[1] = {uchar(b0)};
+            quint64 mask = reset;
+            for (int d = 0; d < D_Count; ++d) {
+                int rd = 0;
+                if (d != D_Reset && probe(d, one, rd, 1) != Codec::DECODE_NOT_THIS)
+                    mask |= quint64(1) << d;
+            }
+            firstOnly[b0] = mask;
+            if (mask == reset)
+                continue;
+            rowOf[b0] = int(rows.size());
+            rows.emplace_back();
+            for (int b1 = 0; b1 < 256; ++b1) {
+                const uchar two[2] = {uchar(b0), uchar(b1)};
+                quint64 both = reset;
+                for (quint64 m = mask & ~reset; m; m &= m - 1) {
+                    const int d = __builtin_ctzll(m);
+                    int rd = 0;
+                    if (probe(d, two, rd, 2) != Codec::DECODE_NOT_THIS)
+                        both |= quint64(1) << d;
+                }
+                rows.back()[b1] = both;
+            }
+        }
+    }
+
+    quint64 candidates(const uchar* ring, int rd, int wr) const
+    {
+        const uchar b0 = ring[rd];
+        const int row = rowOf[b0];
+        const int next = rd + 1 == Codec::kRingSize ? 0 : rd + 1;
+        if (row < 0 || next == wr)
+            return firstOnly[b0];
+        return rows[size_t(row)][ring[next]];
+    }
+
+private:
+    std::array<quint64, 256> firstOnly{};
+    std::array<int, 256> rowOf{};
+    std::vector<std::array<quint64, 256>> rows;
+};
+
+const DispatchTable& dispatchTable()
+{
+    static const DispatchTable table;
+    return table;
+}
+
+} // namespace
+
+// The decoders that can accept at the read index, in their fixed order; the
+// first complete report is acted on, an incomplete one ends the search until
+// more bytes arrive.
 #define KEL_TRY(decode, effect)                          \
     do {                                                 \
         const int r_ = (decode);                         \
@@ -201,135 +339,212 @@ int CHost::dispatchOne()
     int id = 0, k = 0, v = 0;
     bool on = false;
 
-    // Every report starts with FE, except the state frame (00) and the card
-    // frame (03): any other byte is known to start nothing.
-    const uchar first = ring[rd];
-    if (first != 0xFE && first != 0x00 && first != 0x03) {
-        m_openList.clear();
-        m_waitList.clear();
-        return Codec::DECODE_NOT_THIS;
-    }
-
-    // Reports that start with FE; none of them can start with 00 or 03, so
-    // for those bytes the search goes straight to the two long frames.
-    if (first == 0xFE) {
-        KEL_TRY(Codec::parseHostOnline(ring, rd, wr), emit si_SendHostOnline());
-        KEL_TRY(Codec::parseSignInUnit(ring, rd, wr, id), {
-            qCDebug(lcHost) << "check is ok:::";
-            emit si_AddOneSign(id);
-        });
-        KEL_TRY(Codec::parseMicState(ring, rd, wr, id, k), emit si_AddOneMic(id, EMicState(k)));
-        KEL_TRY(Codec::parseVoteKey(ring, rd, wr, id, k), emit si_AddOneVote(id, EVoteResultKey(k)));
-        KEL_TRY(Codec::parseTeaRequest(ring, rd, wr, id, k), emit si_AddOneTea(id, ETeaRequestMode(k)));
-        KEL_TRY(Codec::parseVoteOptionsAck(ring, rd, wr), {});
-        KEL_TRY(Codec::parseVoteModeAck(ring, rd, wr), {});
-        KEL_TRY(Codec::parseVoteStarted(ring, rd, wr), {
-            emit si_SendGetHostState();
-            if (g_pVoteOpt) {
-                if (g_pVoteOpt->runState != 2) {
-                    g_pVoteOpt->runState = 1;
-                    g_pVoteOpt->reset();
+    for (quint64 todo = dispatchTable().candidates(ring, rd, wr); todo; todo &= todo - 1) {
+        switch (__builtin_ctzll(todo)) {
+        case D_HostOnline:
+            KEL_TRY(Codec::parseHostOnline(ring, rd, wr), emit si_SendHostOnline());
+            break;
+        case D_SignInUnit:
+            KEL_TRY(Codec::parseSignInUnit(ring, rd, wr, id), {
+                qCDebug(lcHost) << "check is ok:::";
+                emit si_AddOneSign(id);
+            });
+            break;
+        case D_MicState:
+            KEL_TRY(Codec::parseMicState(ring, rd, wr, id, k), emit si_AddOneMic(id, EMicState(k)));
+            break;
+        case D_VoteKey:
+            KEL_TRY(Codec::parseVoteKey(ring, rd, wr, id, k), emit si_AddOneVote(id, EVoteResultKey(k)));
+            break;
+        case D_TeaRequest:
+            KEL_TRY(Codec::parseTeaRequest(ring, rd, wr, id, k), emit si_AddOneTea(id, ETeaRequestMode(k)));
+            break;
+        case D_VoteOptionsAck:
+            KEL_TRY(Codec::parseVoteOptionsAck(ring, rd, wr), {});
+            break;
+        case D_VoteModeAck:
+            KEL_TRY(Codec::parseVoteModeAck(ring, rd, wr), {});
+            break;
+        case D_VoteStarted:
+            KEL_TRY(Codec::parseVoteStarted(ring, rd, wr), {
+                emit si_SendGetHostState();
+                if (g_pVoteOpt) {
+                    if (g_pVoteOpt->runState != 2) {
+                        g_pVoteOpt->runState = 1;
+                        g_pVoteOpt->reset();
+                    }
+                    g_pVoteOpt->running = true;
+                    g_pVoteOpt->beginRecord();
                 }
-                g_pVoteOpt->running = true;
-                g_pVoteOpt->beginRecord();
-            }
-            repaintScenes();
-        });
-        KEL_TRY(Codec::parseVoteEndAck(ring, rd, wr), {});
-        KEL_TRY(Codec::parseVoteStopped(ring, rd, wr), {
-            if (g_pVoteOpt) {
-                g_pVoteOpt->running = false;
-                g_pVoteOpt->runState = 0;
-                g_pVoteOpt->finishRecord();
-            }
-            repaintScenes();
-        });
-        KEL_TRY(Codec::parseGroup13Key(ring, rd, wr, id, k), {});
-        KEL_TRY(Codec::parseSignInStarted(ring, rd, wr), {
-            emit si_SendGetHostState();
-            if (g_pSignOpt) {
-                if (g_pSignOpt->runState != 2) {
-                    g_pSignOpt->runState = 1;
-                    g_pSignOpt->reset();
+                repaintScenes();
+            });
+            break;
+        case D_VoteEndAck:
+            KEL_TRY(Codec::parseVoteEndAck(ring, rd, wr), {});
+            break;
+        case D_VoteStopped:
+            KEL_TRY(Codec::parseVoteStopped(ring, rd, wr), {
+                if (g_pVoteOpt) {
+                    g_pVoteOpt->running = false;
+                    g_pVoteOpt->runState = 0;
+                    g_pVoteOpt->finishRecord();
                 }
-                g_pSignOpt->running = true;
-                g_pSignOpt->beginRecord();
-            }
-            repaintScenes();
-        });
-        KEL_TRY(Codec::parseSignInStopped(ring, rd, wr), {
-            if (g_pSignOpt) {
-                g_pSignOpt->running = false;
-                g_pSignOpt->runState = 0;
-                g_pSignOpt->finishRecord();
-            }
-            repaintScenes();
-        });
-        KEL_TRY(Codec::parseMicMode(ring, rd, wr, k, v), {
-            m_eMicOpenSwitchMode = k;
-            m_eMicMaxOpen = v;
-            emit si_HostConf();
-        });
-        KEL_TRY(Codec::parseUnitType(ring, rd, wr, id, k), emit si_AddOneType(id, U_CHAR(k)));
-        KEL_TRY(Codec::parseSystemAck(ring, rd, wr), {});
-        KEL_TRY(Codec::parseVfdDisplayMode(ring, rd, wr, v), m_eVFDDisplayMode = v);
-        KEL_TRY(Codec::parseHostAck0405(ring, rd, wr), {});
-        KEL_TRY(Codec::parseSaveSettingsAck(ring, rd, wr), {});
-        KEL_TRY(Codec::parseSpeaker(ring, rd, wr, on), m_bEnableSpeaker = on);
-        KEL_TRY(Codec::parseTeaService(ring, rd, wr, on), m_bTeaService = on);
-        KEL_TRY(Codec::parseInputVol(ring, rd, wr, v), m_nInputVol = v);
-        KEL_TRY(Codec::parseOutputVol(ring, rd, wr, v), m_nOutputVol = v);
-        KEL_TRY(Codec::parseBass(ring, rd, wr, v), m_nBass = v);
-        KEL_TRY(Codec::parseTreble(ring, rd, wr, v), m_nTreble = v);
-        KEL_TRY(Codec::parseUnitEnableAck(ring, rd, wr), {});
-        KEL_TRY(Codec::parseEnableAck0F(ring, rd, wr), {});
-        KEL_TRY(Codec::parseChairmanSignInAck(ring, rd, wr), {});
-        KEL_TRY(Codec::parseChairmanVoteAck(ring, rd, wr), {});
-        KEL_TRY(Codec::parseHostAck0305(ring, rd, wr), {});
-        KEL_TRY(Codec::parseMicSoundAck(ring, rd, wr, id), {});
-        KEL_TRY(Codec::parseSignInUnitAck(ring, rd, wr, id), {});
-        KEL_TRY(Codec::parseShowVersionAck(ring, rd, wr), {});
-    }
-
-    m_openList.clear();
-    m_waitList.clear();
-    Codec::HostState state;
-    KEL_TRY(Codec::parseHostState(ring, rd, wr, state), {
-        m_eMicOpenSwitchMode = state.micMode;
-        m_eMicMaxOpen = state.micMaxOpen;
-        m_nInputVol = state.inputVol;
-        m_nBass = state.bass;
-        m_nTreble = state.treble;
-        m_nOutputVol = state.outputVol;
-        m_nIRVol = state.irVol;
-        for (int open : state.openIds)
-            if (open != 0)
-                m_openList.push_back(open);
-        for (int wait : state.waitIds)
-            if (wait != 0)
-                m_waitList.push_back(wait);
-        emit si_RevHostState();
-        if (g_pMicOpt) {
-            g_pMicOpt->setOpenList(QList<int>(m_openList.begin(), m_openList.end()));
-            g_pMicOpt->setWaitList(QList<int>(m_waitList.begin(), m_waitList.end()));
+                repaintScenes();
+            });
+            break;
+        case D_Group13Key:
+            KEL_TRY(Codec::parseGroup13Key(ring, rd, wr, id, k), {});
+            break;
+        case D_SignInStarted:
+            KEL_TRY(Codec::parseSignInStarted(ring, rd, wr), {
+                emit si_SendGetHostState();
+                if (g_pSignOpt) {
+                    if (g_pSignOpt->runState != 2) {
+                        g_pSignOpt->runState = 1;
+                        g_pSignOpt->reset();
+                    }
+                    g_pSignOpt->running = true;
+                    g_pSignOpt->beginRecord();
+                }
+                repaintScenes();
+            });
+            break;
+        case D_SignInStopped:
+            KEL_TRY(Codec::parseSignInStopped(ring, rd, wr), {
+                if (g_pSignOpt) {
+                    g_pSignOpt->running = false;
+                    g_pSignOpt->runState = 0;
+                    g_pSignOpt->finishRecord();
+                }
+                repaintScenes();
+            });
+            break;
+        case D_MicMode:
+            KEL_TRY(Codec::parseMicMode(ring, rd, wr, k, v), {
+                m_eMicOpenSwitchMode = k;
+                m_eMicMaxOpen = v;
+                emit si_HostConf();
+            });
+            break;
+        case D_UnitType:
+            KEL_TRY(Codec::parseUnitType(ring, rd, wr, id, k), emit si_AddOneType(id, U_CHAR(k)));
+            break;
+        case D_SystemAck:
+            KEL_TRY(Codec::parseSystemAck(ring, rd, wr), {});
+            break;
+        case D_VfdDisplayMode:
+            KEL_TRY(Codec::parseVfdDisplayMode(ring, rd, wr, v), m_eVFDDisplayMode = v);
+            break;
+        case D_HostAck0405:
+            KEL_TRY(Codec::parseHostAck0405(ring, rd, wr), {});
+            break;
+        case D_SaveSettingsAck:
+            KEL_TRY(Codec::parseSaveSettingsAck(ring, rd, wr), {});
+            break;
+        case D_Speaker:
+            KEL_TRY(Codec::parseSpeaker(ring, rd, wr, on), m_bEnableSpeaker = on);
+            break;
+        case D_TeaService:
+            KEL_TRY(Codec::parseTeaService(ring, rd, wr, on), m_bTeaService = on);
+            break;
+        case D_InputVol:
+            KEL_TRY(Codec::parseInputVol(ring, rd, wr, v), m_nInputVol = v);
+            break;
+        case D_OutputVol:
+            KEL_TRY(Codec::parseOutputVol(ring, rd, wr, v), m_nOutputVol = v);
+            break;
+        case D_Bass:
+            KEL_TRY(Codec::parseBass(ring, rd, wr, v), m_nBass = v);
+            break;
+        case D_Treble:
+            KEL_TRY(Codec::parseTreble(ring, rd, wr, v), m_nTreble = v);
+            break;
+        case D_UnitEnableAck:
+            KEL_TRY(Codec::parseUnitEnableAck(ring, rd, wr), {});
+            break;
+        case D_EnableAck0F:
+            KEL_TRY(Codec::parseEnableAck0F(ring, rd, wr), {});
+            break;
+        case D_ChairmanSignInAck:
+            KEL_TRY(Codec::parseChairmanSignInAck(ring, rd, wr), {});
+            break;
+        case D_ChairmanVoteAck:
+            KEL_TRY(Codec::parseChairmanVoteAck(ring, rd, wr), {});
+            break;
+        case D_HostAck0305:
+            KEL_TRY(Codec::parseHostAck0305(ring, rd, wr), {});
+            break;
+        case D_MicSoundAck:
+            KEL_TRY(Codec::parseMicSoundAck(ring, rd, wr, id), {});
+            break;
+        case D_SignInUnitAck:
+            KEL_TRY(Codec::parseSignInUnitAck(ring, rd, wr, id), {});
+            break;
+        case D_ShowVersionAck:
+            KEL_TRY(Codec::parseShowVersionAck(ring, rd, wr), {});
+            break;
+        case D_Reset:
+            m_openList.clear();
+            m_waitList.clear();
+            break;
+        case D_HostState: {
+            Codec::HostState state;
+            KEL_TRY(Codec::parseHostState(ring, rd, wr, state), {
+                m_eMicOpenSwitchMode = state.micMode;
+                m_eMicMaxOpen = state.micMaxOpen;
+                m_nInputVol = state.inputVol;
+                m_nBass = state.bass;
+                m_nTreble = state.treble;
+                m_nOutputVol = state.outputVol;
+                m_nIRVol = state.irVol;
+                for (int open : state.openIds)
+                    if (open != 0)
+                        m_openList.push_back(open);
+                for (int wait : state.waitIds)
+                    if (wait != 0)
+                        m_waitList.push_back(wait);
+                emit si_RevHostState();
+                if (g_pMicOpt) {
+                    g_pMicOpt->setOpenList(QList<int>(m_openList.begin(), m_openList.end()));
+                    g_pMicOpt->setWaitList(QList<int>(m_waitList.begin(), m_waitList.end()));
+                }
+            });
+            break;
         }
-    });
-    KEL_TRY(Codec::parseICCard(ring, rd, wr, id, v), {
-        emit si_ICCard(id, v);
-        if (g_pMemberMgr)
-            g_pMemberMgr->linkMemberById(id, v);
-        if (g_pSignOpt && !g_pSignOpt->running)
-            sendSignInUnit(id);
-    });
-    if (first != 0xFE)
-        return Codec::DECODE_NOT_THIS;
-    KEL_TRY(Codec::parseDownloadReady(ring, rd, wr), emit si_HostReadlyData());
-    KEL_TRY(Codec::parseFileDataAck(ring, rd, wr), emit si_HostSucceRecvData());
-    KEL_TRY(Codec::parseDownloadOver(ring, rd, wr), emit si_HostRecvDowladOver());
-    KEL_TRY(Codec::parseNameMatrixAck(ring, rd, wr), emit si_VFDNameMatrix());
-    KEL_TRY(Codec::parseCareerMatrixAck(ring, rd, wr), emit si_VFDCareerMatrix());
-    KEL_TRY(Codec::parseMessageMatrixAck(ring, rd, wr), emit si_MessagePointMatrix());
-    KEL_TRY(Codec::parseDownloadModeAck(ring, rd, wr), emit si_SelcetDownloadCOM());
+        case D_ICCard:
+            KEL_TRY(Codec::parseICCard(ring, rd, wr, id, v), {
+                emit si_ICCard(id, v);
+                if (g_pMemberMgr)
+                    g_pMemberMgr->linkMemberById(id, v);
+                if (g_pSignOpt && !g_pSignOpt->running)
+                    sendSignInUnit(id);
+            });
+            break;
+        case D_DownloadReady:
+            KEL_TRY(Codec::parseDownloadReady(ring, rd, wr), emit si_HostReadlyData());
+            break;
+        case D_FileDataAck:
+            KEL_TRY(Codec::parseFileDataAck(ring, rd, wr), emit si_HostSucceRecvData());
+            break;
+        case D_DownloadOver:
+            KEL_TRY(Codec::parseDownloadOver(ring, rd, wr), emit si_HostRecvDowladOver());
+            break;
+        case D_NameMatrixAck:
+            KEL_TRY(Codec::parseNameMatrixAck(ring, rd, wr), emit si_VFDNameMatrix());
+            break;
+        case D_CareerMatrixAck:
+            KEL_TRY(Codec::parseCareerMatrixAck(ring, rd, wr), emit si_VFDCareerMatrix());
+            break;
+        case D_MessageMatrixAck:
+            KEL_TRY(Codec::parseMessageMatrixAck(ring, rd, wr), emit si_MessagePointMatrix());
+            break;
+        case D_DownloadModeAck:
+            KEL_TRY(Codec::parseDownloadModeAck(ring, rd, wr), emit si_SelcetDownloadCOM());
+            break;
+        default:
+            break;
+        }
+    }
     return Codec::DECODE_NOT_THIS;
 }
 
@@ -643,13 +858,17 @@ void CHost::sl_SendGetHostState()
 
 void CHost::sl_SendHostOnline()
 {
+    // Answered for every online query; with no link there is no one to
+    // answer, so the frame is not even built.
+    if (m_socket.state() != QAbstractSocket::ConnectedState)
+        return;
     FrameBuffer f;
     writeFrame(f.bytes, Codec::packHostOnline(f.bytes));
 }
 
 void CHost::sl_SendICCardBack(int nID, int)
 {
-    if (!inRange(nID, kLastUnitId))
+    if (!inRange(nID, kLastUnitId) || m_socket.state() != QAbstractSocket::ConnectedState)
         return;
     FrameBuffer f;
     writeFrame(f.bytes, Codec::packICCardBack(f.bytes, nID));

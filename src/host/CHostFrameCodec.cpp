@@ -49,6 +49,19 @@ int peek(const uchar* ring, int readPos, int writePos, const int* pattern, int l
 {
     if (!ring || readPos < 0 || readPos >= kRing || writePos < 0 || writePos >= kRing)
         return CHostFrameCodec::DECODE_NOT_THIS;
+    if (readPos + len <= kRing) {
+        // The report lies whole before the ring's wrap: plain indexing.
+        const int available = writePos >= readPos ? writePos - readPos : writePos + kRing - readPos;
+        const uchar* at = ring + readPos;
+        for (int i = 0; i < len; ++i) {
+            if (i == available)
+                return CHostFrameCodec::DECODE_INCOMPLETE;
+            if (pattern[i] >= 0 && at[i] != pattern[i])
+                return CHostFrameCodec::DECODE_NOT_THIS;
+            out[i] = at[i];
+        }
+        return CHostFrameCodec::DECODE_DONE;
+    }
     for (int i = 0; i < len; ++i) {
         const int p = (readPos + i) % kRing;
         if (p == writePos)
@@ -63,13 +76,26 @@ int peek(const uchar* ring, int readPos, int writePos, const int* pattern, int l
 // Five-byte reports FE G C V FC; -1 marks a byte that is only read.
 int peek5(const uchar* ring, int readPos, int writePos, int b1, int b2, int b3, int b4, uchar* out)
 {
+    // The common case, a whole report before the ring's wrap, checked
+    // byte by byte in the same order as the general reading below.
+    if (ring && readPos >= 0 && readPos <= kRing - 5 && writePos >= 0 && writePos < kRing
+        && (writePos >= readPos ? writePos - readPos : writePos + kRing - readPos) >= 5) {
+        const uchar* at = ring + readPos;
+        if (at[0] != 0xFE || (b1 >= 0 && at[1] != b1) || (b2 >= 0 && at[2] != b2) || (b3 >= 0 && at[3] != b3)
+            || (b4 >= 0 && at[4] != b4))
+            return CHostFrameCodec::DECODE_NOT_THIS;
+        std::memcpy(out, at, 5);
+        return CHostFrameCodec::DECODE_DONE;
+    }
     const int pattern[5] = {0xFE, b1, b2, b3, b4};
     return peek(ring, readPos, writePos, pattern, 5, out);
 }
 
 int consume(int& readPos, int count)
 {
-    readPos = (readPos + count) % kRing;
+    readPos += count;
+    if (readPos >= kRing)
+        readPos -= kRing;
     return CHostFrameCodec::DECODE_DONE;
 }
 

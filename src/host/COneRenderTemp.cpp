@@ -74,6 +74,35 @@ void COneRenderTemp::clearCache()
     m_cache.clear();
 }
 
+QPixmap COneRenderTemp::devicePicture(int index, int w, int h, qreal dpr, bool* vector)
+{
+    *vector = false;
+    QSvgRenderer* svg = renderer(index);
+    if (!svg || !svg->isValid() || w <= 0 || h <= 0)
+        return QPixmap();
+    if (w > kMaxCachedSide || h > kMaxCachedSide) {
+        *vector = true;
+        return QPixmap();
+    }
+    const quint64 key = cacheKey(index, w, h, dpr);
+    if (QPixmap* pixmap = m_cache.object(key))
+        return *pixmap;
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        svg->render(&p, QRectF(0, 0, w, h));
+    }
+    auto* pixmap = new QPixmap(QPixmap::fromImage(std::move(image)));
+    pixmap->setDevicePixelRatio(dpr);
+    const QPixmap result = *pixmap;
+    const int cost = qMax(1, (w * h * 4) / 1024);
+    if (!m_cache.insert(key, pixmap, cost))
+        return QPixmap();
+    return result;
+}
+
 void COneRenderTemp::drawIcon(QPainter* painter, int index, const QRectF& target)
 {
     QSvgRenderer* svg = renderer(index);
@@ -88,35 +117,18 @@ void COneRenderTemp::drawIcon(QPainter* painter, int index, const QRectF& target
     }
     const QRectF device = world.mapRect(target);
     const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-    const int w = qRound(device.width() * dpr);
-    const int h = qRound(device.height() * dpr);
-    if (w <= 0 || h <= 0)
-        return;
-    if (w > kMaxCachedSide || h > kMaxCachedSide) {
+    bool vector = false;
+    const QPixmap pixmap = devicePicture(index, qRound(device.width() * dpr), qRound(device.height() * dpr), dpr, &vector);
+    if (vector) {
         svg->render(painter, target);
         return;
     }
-
-    const quint64 key = cacheKey(index, w, h, dpr);
-    QPixmap* pixmap = m_cache.object(key);
-    if (!pixmap) {
-        QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        {
-            QPainter p(&image);
-            p.setRenderHint(QPainter::Antialiasing);
-            svg->render(&p, QRectF(0, 0, w, h));
-        }
-        pixmap = new QPixmap(QPixmap::fromImage(std::move(image)));
-        pixmap->setDevicePixelRatio(dpr);
-        const int cost = qMax(1, (w * h * 4) / 1024);
-        if (!m_cache.insert(key, pixmap, cost))
-            return;
-    }
+    if (pixmap.isNull())
+        return;
 
     // Blit in device space: the picture already has the device size, so the
     // world transform would only resample it.
     painter->setWorldTransform(QTransform());
-    painter->drawPixmap(QPointF(qRound(device.x() * dpr) / dpr, qRound(device.y() * dpr) / dpr), *pixmap);
+    painter->drawPixmap(QPointF(qRound(device.x() * dpr) / dpr, qRound(device.y() * dpr) / dpr), pixmap);
     painter->setWorldTransform(world);
 }

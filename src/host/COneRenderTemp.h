@@ -54,6 +54,11 @@ public:
     // or an index outside the theme draws nothing.
     void drawIcon(QPainter* painter, int index, const QRectF& target);
 
+    // What drawIcon would put down for a target of w x h device pixels: the
+    // picture to blit (null when nothing is drawn), or true in *vector when
+    // the target is too large to keep and is drawn from the SVG instead.
+    QPixmap devicePicture(int index, int w, int h, qreal dpr, bool* vector);
+
     // Drops the rendered pictures (the parsed SVGs stay).
     void clearCache();
     int cachedCount() const { return m_cache.count(); }

@@ -49,11 +49,16 @@ void CUnitDataOpt::save(QSqlQuery* query)
 {
     if (!query)
         return;
+    // One statement for all rows, compiled for the first.
+    bool prepared = false;
     for (int id = 0; id < 4000; ++id) {
         if (m_names[id].isEmpty() && m_careers[id].isEmpty() && m_others[id].isEmpty())
             continue;
-        query->prepare(QStringLiteral(
-            "INSERT OR REPLACE INTO CUnitDataOpt (CUD_ID, CUD_Name, CUD_Career, CUD_Other) VALUES (?, ?, ?, ?)"));
+        if (!prepared) {
+            query->prepare(QStringLiteral(
+                "INSERT OR REPLACE INTO CUnitDataOpt (CUD_ID, CUD_Name, CUD_Career, CUD_Other) VALUES (?, ?, ?, ?)"));
+            prepared = true;
+        }
         query->addBindValue(id);
         // An empty text is stored as '' rather than NULL.
         query->addBindValue(m_names[id].isNull() ? QStringLiteral("") : m_names[id]);

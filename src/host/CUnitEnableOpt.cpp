@@ -49,12 +49,17 @@ void CUnitEnableOpt::save(QSqlQuery* query)
     if (!query)
         return;
     // Only units with something switched off get a row.
+    // One statement for all rows, compiled for the first.
+    bool prepared = false;
     for (int id = 0; id < 4000; ++id) {
         const std::atomic<bool>* f = m_flags[id];
         if (f[FlagMic] && f[FlagSign] && f[FlagVote] && f[FlagTea] && f[FlagUnit])
             continue;
-        query->prepare(QStringLiteral("INSERT OR REPLACE INTO CUnitEnableOpt (CUE_ID, CUE_All, CUE_Sign, CUE_Vote, "
-                                      "CUE_Tea, CUE_Mic) VALUES (?, ?, ?, ?, ?, ?)"));
+        if (!prepared) {
+            query->prepare(QStringLiteral("INSERT OR REPLACE INTO CUnitEnableOpt (CUE_ID, CUE_All, CUE_Sign, CUE_Vote, "
+                                          "CUE_Tea, CUE_Mic) VALUES (?, ?, ?, ?, ?, ?)"));
+            prepared = true;
+        }
         query->addBindValue(id);
         query->addBindValue(f[FlagUnit] ? 1 : 0);
         query->addBindValue(f[FlagSign] ? 1 : 0);

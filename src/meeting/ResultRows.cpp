@@ -1,5 +1,6 @@
 #include "meeting/ResultRows.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -9,16 +10,29 @@ namespace ResultRows {
 bool insert(QSqlQuery* query, const QString& table, const QStringList& columns, const QVariantList& values,
             qint64* rowCounter)
 {
-    QStringList cols = columns;
-    QStringList marks;
-    for (int i = 0; i < columns.size(); ++i)
-        marks.append(QStringLiteral("?"));
-    if (rowCounter) {
-        cols.prepend(QStringLiteral("rowid"));
-        marks.append(QStringLiteral("?"));
+    // A record's detail rows come one after the other into the same table:
+    // the statement is built and compiled for the first of them only.
+    static QString lastTable;
+    static QStringList lastColumns;
+    static bool lastNumbered = false;
+    static QString lastSql;
+    if (table != lastTable || columns != lastColumns || lastNumbered != (rowCounter != nullptr)) {
+        QStringList cols = columns;
+        QStringList marks;
+        for (int i = 0; i < columns.size(); ++i)
+            marks.append(QStringLiteral("?"));
+        if (rowCounter) {
+            cols.prepend(QStringLiteral("rowid"));
+            marks.append(QStringLiteral("?"));
+        }
+        lastSql = QStringLiteral("INSERT OR REPLACE INTO %1 (%2) VALUES (%3)")
+                      .arg(table, cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+        lastTable = table;
+        lastColumns = columns;
+        lastNumbered = rowCounter != nullptr;
     }
-    query->prepare(QStringLiteral("INSERT OR REPLACE INTO %1 (%2) VALUES (%3)")
-                       .arg(table, cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
+    if (query->lastQuery() != lastSql || query->lastError().type() != QSqlError::NoError)
+        query->prepare(lastSql);
     if (rowCounter)
         query->addBindValue((*rowCounter)++);
     for (const QVariant& v : values)

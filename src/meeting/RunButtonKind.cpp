@@ -1,5 +1,7 @@
 #include "meeting/RunButtonKind.h"
 
+#include "scene/PreparedOnce.h"
+
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "host/CHost.h"
@@ -185,11 +187,11 @@ void save(const RunButtonKind& kind, const CArrangeItem* item, QSqlQuery* query,
     if (!query)
         return;
     if (kind.run == RunButtonState::SignRun) {
-        query->prepare(QStringLiteral(
+        prepareOnce(query, QStringLiteral(
             "INSERT OR REPLACE INTO CArrangeSign (SIGN_ID, SIGN_X, SIGN_Y, SIGN_TYPE, SIGN_NUM, SIGN_JUMPVIEW, "
             "SIGN_SCENEID, SIGN_Width, SIGN_Height) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     } else {
-        query->prepare(QStringLiteral(
+        prepareOnce(query, QStringLiteral(
             "INSERT OR REPLACE INTO CArrangeVote (VOTE_ID, VOTE_X, VOTE_Y, VOTE_TYPE, VOTE_NUM, VOTE_JUMPVIEW, "
             "VOTE_ITEMTYPE, VOTE_SCENEID, VOTE_Width, VOTE_Height) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     }

@@ -1,5 +1,7 @@
 #include "scene/CArrangeColumn.h"
 
+#include "scene/PreparedOnce.h"
+
 #include "app/CUserMgr.h"
 #include "app/Globals.h"
 #include "scene/CArrangeScene.h"
@@ -132,7 +134,7 @@ void CArrangeColumn::save(QSqlQuery* query)
 {
     if (!query)
         return;
-    query->prepare(QStringLiteral(
+    prepareOnce(query, QStringLiteral(
         "INSERT OR REPLACE INTO CArrangeColumn (AC_ColumnID, AC_X, AC_Y, AC_Width, AC_Height, AC_BorderColor, "
         "AC_BorderStyle, AC_BorderOpacity, AC_BorderSize, AC_MaxNum, AC_SCENEID) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
@@ -144,7 +146,7 @@ void CArrangeColumn::save(QSqlQuery* query)
     query->exec();
 
     for (const CColumnBarData& bar : qAsConst(m_barList)) {
-        query->prepare(QStringLiteral(
+        prepareOnce(query, QStringLiteral(
             "INSERT OR REPLACE INTO ColumnScene (CS_ID, CS_FillColor, CS_Value, CS_ColorName, CS_Type, "
             "CS_TypeName) VALUES (?, ?, ?, ?, ?, ?)"));
         query->addBindValue(m_nItemId);

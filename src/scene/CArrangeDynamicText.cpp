@@ -1,5 +1,7 @@
 #include "scene/CArrangeDynamicText.h"
 
+#include "scene/PreparedOnce.h"
+
 #include "app/CUserMgr.h"
 #include "app/Globals.h"
 #include "scene/CArrangeScene.h"
@@ -100,7 +102,7 @@ void CArrangeDynamicText::save(QSqlQuery* query)
 {
     if (!query)
         return;
-    query->prepare(QStringLiteral(
+    prepareOnce(query, QStringLiteral(
         "INSERT OR REPLACE INTO CArrangeDynamicText (ADT_DynamicID, ADT_X, ADT_Y, ADT_Width, ADT_Height, "
         "ADT_FillColor, ADT_FillOpacity, ADT_DynamicType, ADT_Text, ADT_DynamicText, ADT_FontFamily, "
         "ADT_FontSize, ADT_Bold, ADT_Italic, ADT_Underline, ADT_SCENEID) "

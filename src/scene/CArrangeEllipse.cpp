@@ -1,5 +1,7 @@
 #include "scene/CArrangeEllipse.h"
 
+#include "scene/PreparedOnce.h"
+
 #include <QPainter>
 #include <QSqlQuery>
 #include <QVariant>
@@ -40,7 +42,7 @@ void CArrangeEllipse::save(QSqlQuery* query)
 {
     if (!query)
         return;
-    query->prepare(QStringLiteral(
+    prepareOnce(query, QStringLiteral(
         "INSERT OR REPLACE INTO CArrangeEllipse (DAE_EllispeID, DAE_X, DAE_Y, DAE_Width, DAE_Height, "
         "DAE_BorderColor, DAE_BorderStyle, DAE_BorderOpacity, DAE_BorderSize, DAE_FillColor, "
         "DAE_FillOpacity, DAE_SCENEID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));

@@ -1,5 +1,7 @@
 #include "scene/CArrangeHostItem.h"
 
+#include "scene/PreparedOnce.h"
+
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -56,7 +58,7 @@ void CArrangeHostItem::save(QSqlQuery* query)
 {
     if (!query)
         return;
-    query->prepare(QStringLiteral("INSERT OR REPLACE INTO CArrangeHost (HOST_ID, HOST_X, HOST_Y, HOST_Width, "
+    prepareOnce(query, QStringLiteral("INSERT OR REPLACE INTO CArrangeHost (HOST_ID, HOST_X, HOST_Y, HOST_Width, "
                                   "HOST_Height, HOST_SCENEID) VALUES (?, ?, ?, ?, ?, ?)"));
     query->addBindValue(m_nItemId);
     bindGeometry(query);

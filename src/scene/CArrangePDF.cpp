@@ -1,5 +1,7 @@
 #include "scene/CArrangePDF.h"
 
+#include "scene/PreparedOnce.h"
+
 #include "app/Globals.h"
 #include "scene/CPictureCache.h"
 #include "scene/PictureFiles.h"
@@ -194,7 +196,7 @@ void CArrangePDF::save(QSqlQuery* query)
 {
     if (!query)
         return;
-    query->prepare(QStringLiteral(
+    prepareOnce(query, QStringLiteral(
         "INSERT OR REPLACE INTO CArrangePDF (PDF_ID, PDF_X, PDF_Y, PDF_Weight, PDF_Height, PDF_ImgNum, "
         "PDF_SCENEID) VALUES (?, ?, ?, ?, ?, ?, ?)"));
     query->addBindValue(m_nItemId);

@@ -1,5 +1,7 @@
 #include "scene/CArrangePixmap.h"
 
+#include "scene/PreparedOnce.h"
+
 #include "scene/CPictureCache.h"
 #include "scene/PictureFiles.h"
 
@@ -69,7 +71,7 @@ void CArrangePixmap::save(QSqlQuery* query)
 {
     if (!query)
         return;
-    query->prepare(QStringLiteral(
+    prepareOnce(query, QStringLiteral(
         "INSERT OR REPLACE INTO CArrangePixmap (AP_PixmapID, AP_X, AP_Y, AP_Width, AP_Height, "
         "AP_LoadPicture, AP_SCENEID) VALUES (?, ?, ?, ?, ?, ?, ?)"));
     query->addBindValue(m_nItemId);

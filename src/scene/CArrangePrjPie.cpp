@@ -1,5 +1,7 @@
 #include "scene/CArrangePrjPie.h"
 
+#include "scene/PreparedOnce.h"
+
 #include "app/CUserMgr.h"
 #include "app/Globals.h"
 #include "scene/CArrangeScene.h"
@@ -132,7 +134,7 @@ void CArrangePrjPie::save(QSqlQuery* query)
 {
     if (!query)
         return;
-    query->prepare(QStringLiteral(
+    prepareOnce(query, QStringLiteral(
         "INSERT OR REPLACE INTO CArrangePrjPie (APP_PrjPieID, APP_X, APP_Y, APP_Width, APP_Height, "
         "APP_BorderColor, APP_BorderStyle, APP_BorderOpacity, APP_BorderSize, APP_SCENEID) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
@@ -143,7 +145,7 @@ void CArrangePrjPie::save(QSqlQuery* query)
     query->exec();
 
     for (const CPieSliceData& slice : qAsConst(m_sliceList)) {
-        query->prepare(QStringLiteral(
+        prepareOnce(query, QStringLiteral(
             "INSERT OR REPLACE INTO PrjPieScene (PS_ID, PS_TypeColor, PS_Angle, PS_ColorName, PS_Type, "
             "PS_TypeName) VALUES (?, ?, ?, ?, ?, ?)"));
         query->addBindValue(m_nItemId);

@@ -1,5 +1,7 @@
 #include "scene/CArrangeRect.h"
 
+#include "scene/PreparedOnce.h"
+
 #include <QDebug>
 #include <QPainter>
 #include <QSqlQuery>
@@ -42,7 +44,7 @@ void CArrangeRect::save(QSqlQuery* query)
 {
     if (!query)
         return;
-    query->prepare(QStringLiteral(
+    prepareOnce(query, QStringLiteral(
         "INSERT OR REPLACE INTO CArrangeRect (DAR_RectID, DAR_X, DAR_Y, DAR_Width, DAR_Height, "
         "DAR_BorderColor, DAR_BorderStyle, DAR_BorderOpacity, DAR_BorderSize, DAR_FillColor, "
         "DAR_FillOpacity, DAR_SCENEID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));

@@ -1,5 +1,7 @@
 #include "scene/CArrangeSeat.h"
 
+#include "scene/PreparedOnce.h"
+
 #include "scene/DisplayText.h"
 
 #include "app/CUserMgr.h"
@@ -35,6 +37,7 @@ namespace {
 // Fonts of the seat id label and the name under the seat, built once per
 // family: thousands of seats paint a label on every repaint.
 struct LabelFonts {
+    int serial = 0; // counts the rebuilds, so seats know their label is stale
     QString family;
     QFont idFont;
     QFont nameFont;
@@ -47,6 +50,7 @@ const LabelFonts& labelFonts()
     static LabelFonts fonts;
     const QString family = QCoreApplication::translate("QObject", "宋体");
     if (fonts.family != family || fonts.idHeight == 0) {
+        ++fonts.serial;
         fonts.family = family;
         fonts.idFont = QFont();
         fonts.idFont.setFamily(family);
@@ -128,6 +132,10 @@ CArrangeItem* CArrangeSeat::clone()
 
 bool CArrangeSeat::sceneEvent(QEvent* event)
 {
+    // The tooltip names the member seated now; it is built when the pointer
+    // comes over the seat, before the scene looks for a tooltip to show.
+    if (event->type() == QEvent::GraphicsSceneHoverEnter)
+        updateToolTip();
     return QGraphicsItem::sceneEvent(event);
 }
 
@@ -281,7 +289,45 @@ void CArrangeSeat::paint(QPainter* painter, const QStyleOptionGraphicsItem* opti
     state.levelOfDetail = QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform());
     const Choice choice = choose(state);
 
-    if (choice.closeUp) {
+    const QTransform world = painter->worldTransform();
+    bool drawn = false;
+    if (!choice.closeUp && world.type() <= QTransform::TxScale && choice.keyNumber == 0 && !choice.micMark
+        && !choice.teaMark) {
+        // The icon and the label are both pictures of device pixels: the
+        // page's thousands of seats put them down under one reset of the
+        // transform, at the same places as drawn one by one.
+        const double w = width();
+        const double h = height();
+        const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        COneRenderTemp* theme = g_pRenderMgr ? g_pRenderMgr->templateAt(0) : nullptr;
+        QPixmap icon;
+        QPointF iconAt;
+        bool vector = false;
+        if (theme && choice.icon >= 0 && w > 0 && h > 0) {
+            const QRectF device = world.mapRect(QRectF(0, 0, w, h));
+            icon = theme->devicePicture(choice.icon, qRound(device.width() * dpr), qRound(device.height() * dpr), dpr,
+                                        &vector);
+            iconAt = QPointF(qRound(device.x() * dpr) / dpr, qRound(device.y() * dpr) / dpr);
+        }
+        QPointF labelAt;
+        const bool label = choice.label && prepareLabel(painter, world, dpr, &labelAt);
+        if (!vector && label == choice.label) {
+            if (!icon.isNull() || label) {
+                painter->setWorldTransform(QTransform());
+                if (!icon.isNull())
+                    painter->drawPixmap(iconAt, icon);
+                if (label)
+                    painter->drawPixmap(labelAt, m_label.pixmap);
+                painter->setWorldTransform(world);
+            }
+            if (choice.label)
+                paintName(painter);
+            drawn = true;
+        }
+    }
+
+    if (drawn) {
+    } else if (choice.closeUp) {
         paintCloseUp(painter);
     } else {
         const double w = width();
@@ -303,71 +349,83 @@ void CArrangeSeat::paint(QPainter* painter, const QStyleOptionGraphicsItem* opti
             paintLabel(painter);
     }
 
-    painter->setPen(oldPen);
-    painter->setBrush(oldBrush);
-    painter->setFont(oldFont);
+    // Thousands of seats paint per page: what a seat did not change is not
+    // set again (setting a font resolves it against the device each time).
+    if (painter->pen() != oldPen)
+        painter->setPen(oldPen);
+    if (painter->brush() != oldBrush)
+        painter->setBrush(oldBrush);
+    if (painter->font() != oldFont)
+        painter->setFont(oldFont);
     CArrangeItem::paint(painter, option, widget);
+}
+
+bool CArrangeSeat::prepareLabel(QPainter* painter, const QTransform& world, qreal dpr, QPointF* at)
+{
+    const LabelFonts& fonts = labelFonts();
+    if (m_label.seatId != m_nSeatId || m_label.fontSerial != fonts.serial) {
+        // The box depends only on the id and the font.
+        const int tw = fonts.idMetrics.horizontalAdvance(QString::number(m_nSeatId));
+        m_label.box = QRect(QPoint(0, 0), QPoint(tw + 1, fonts.idHeight - 1));
+        m_label.seatId = m_nSeatId;
+        m_label.fontSerial = fonts.serial;
+        m_label.pixmap = QPixmap();
+    }
+    if (world.type() > QTransform::TxScale)
+        return false;
+    const QRect box = m_label.box;
+    const QRectF device = world.mapRect(QRectF(box));
+    const QSize pixels(qRound(device.width() * dpr), qRound(device.height() * dpr));
+    if (pixels.isEmpty() || pixels.width() > 1024 || pixels.height() > 1024 || dpr > 2.5)
+        return false;
+    const int hints = int(painter->renderHints());
+    if (m_label.pixmap.isNull() || m_label.pixels != pixels || m_label.dpr != dpr || m_label.hints != hints) {
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        {
+            QPainter p(&image);
+            p.setRenderHints(painter->renderHints());
+            p.scale(pixels.width() / qreal(box.width()), pixels.height() / qreal(box.height()));
+            p.setFont(fonts.idFont);
+            p.setPen(QPen(QBrush(Qt::white), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+            p.drawText(QRect(0, 0, box.width(), box.height()), Qt::AlignHCenter | Qt::AlignVCenter,
+                       QString::number(m_nSeatId));
+        }
+        m_label.pixmap = QPixmap::fromImage(std::move(image));
+        m_label.pixmap.setDevicePixelRatio(dpr);
+        m_label.pixels = pixels;
+        m_label.dpr = dpr;
+        m_label.hints = hints;
+    }
+    *at = QPointF(qRound(device.x() * dpr) / dpr, qRound(device.y() * dpr) / dpr);
+    return true;
 }
 
 void CArrangeSeat::paintLabel(QPainter* painter)
 {
-    const LabelFonts& fonts = labelFonts();
-    painter->setFont(fonts.idFont);
-    const QString text = QString::number(m_nSeatId);
-    const int tw = fonts.idMetrics.horizontalAdvance(text);
-    const QRect box(QPoint(0, 0), QPoint(tw + 1, fonts.idHeight - 1));
-    const QPen white(QBrush(Qt::white), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     const QTransform world = painter->worldTransform();
-    const QRectF device = world.mapRect(QRectF(box));
     const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-    const QSize pixels(qRound(device.width() * dpr), qRound(device.height() * dpr));
-    bool cached = false;
-    if (world.type() <= QTransform::TxScale && !pixels.isEmpty() && pixels.width() <= 1024
-        && pixels.height() <= 1024 && dpr <= 2.5) {
-        // Thousands of labels repaint with the page; each is drawn once per
-        // size and then blitted.
-        static QCache<quint64, QPixmap> labels(8 * 1024); // KiB
-        static QString labelFamily;
-        if (labelFamily != fonts.family) {
-            labels.clear();
-            labelFamily = fonts.family;
-        }
-        const quint64 key = (quint64(quint32(m_nSeatId)) << 32) | (quint64(qRound(dpr * 100) & 0xff) << 24)
-            | (quint64(pixels.width()) << 12) | quint64(pixels.height());
-        QPixmap* label = labels.object(key);
-        if (!label) {
-            QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::black);
-            {
-                QPainter p(&image);
-                p.setRenderHints(painter->renderHints());
-                p.scale(pixels.width() / qreal(box.width()), pixels.height() / qreal(box.height()));
-                p.setFont(fonts.idFont);
-                p.setPen(white);
-                p.drawText(QRect(0, 0, box.width(), box.height()), Qt::AlignHCenter | Qt::AlignVCenter, text);
-            }
-            label = new QPixmap(QPixmap::fromImage(std::move(image)));
-            label->setDevicePixelRatio(dpr);
-            if (!labels.insert(key, label, qMax(1, pixels.width() * pixels.height() * 4 / 1024)))
-                label = nullptr;
-        }
-        if (label) {
-            painter->setWorldTransform(QTransform());
-            painter->drawPixmap(QPointF(qRound(device.x() * dpr) / dpr, qRound(device.y() * dpr) / dpr), *label);
-            painter->setWorldTransform(world);
-            cached = true;
-        }
+    QPointF at;
+    if (prepareLabel(painter, world, dpr, &at)) {
+        painter->setWorldTransform(QTransform());
+        painter->drawPixmap(at, m_label.pixmap);
+        painter->setWorldTransform(world);
+    } else {
+        const LabelFonts& fonts = labelFonts();
+        painter->setFont(fonts.idFont);
+        painter->fillRect(m_label.box, Qt::black);
+        painter->setPen(QPen(QBrush(Qt::white), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        painter->drawText(m_label.box, Qt::AlignHCenter | Qt::AlignVCenter, QString::number(m_nSeatId));
     }
-    if (!cached) {
-        painter->fillRect(box, Qt::black);
-        painter->setPen(white);
-        painter->drawText(box, Qt::AlignHCenter | Qt::AlignVCenter, text);
-    }
+    paintName(painter);
+}
 
+void CArrangeSeat::paintName(QPainter* painter)
+{
     if (g_pMemberMgr && g_pMemberMgr->m_bShowName) {
         const double w = width();
         const double h = height();
-        painter->setFont(fonts.nameFont);
+        painter->setFont(labelFonts().nameFont);
         painter->setPen(QPen(QBrush(Qt::red), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         painter->drawText(QRectF(0, 2 * h / 3, w, h), Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap,
                           displayName());
@@ -473,7 +531,7 @@ void CArrangeSeat::save(QSqlQuery* query)
 {
     if (!query)
         return;
-    query->prepare(QStringLiteral(
+    prepareOnce(query, QStringLiteral(
         "INSERT OR REPLACE INTO CArrangeSeat (DAS_ItemID, DAS_SeatID, DAS_X, DAS_Y, DAS_Width, DAS_Height, "
         "DAS_DisplayModel, DAS_SCENEID) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
     query->addBindValue(m_nItemId);

@@ -3,6 +3,8 @@
 
 #include "scene/CArrangeItem.h"
 
+#include <QPixmap>
+#include <QRect>
 #include <QString>
 
 // One delegate seat: the place of one conference unit, identified by its seat
@@ -81,8 +83,27 @@ protected:
     bool sceneEvent(QEvent* event) override;
 
 private:
+    // The id label as this seat last drew it: device pixels for one size,
+    // ratio and font, so that a repaint of the page blits it without laying
+    // out the text or looking anything up.
+    struct LabelPixmap {
+        QPixmap pixmap;
+        QRect box;
+        QSize pixels;
+        qreal dpr = 0;
+        int seatId = -1;
+        int fontSerial = -1;
+        int hints = -1;
+    };
+
     void paintLabel(QPainter* painter);
+    // Readies the kept label picture for this painter and tells where it
+    // goes in device space; false when the label is drawn directly instead.
+    bool prepareLabel(QPainter* painter, const QTransform& world, qreal dpr, QPointF* at);
+    void paintName(QPainter* painter);
     void paintCloseUp(QPainter* painter);
+
+    LabelPixmap m_label;
 };
 
 #endif

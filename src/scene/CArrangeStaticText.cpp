@@ -1,5 +1,7 @@
 #include "scene/CArrangeStaticText.h"
 
+#include "scene/PreparedOnce.h"
+
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -94,7 +96,7 @@ void CArrangeStaticText::save(QSqlQuery* query)
 {
     if (!query)
         return;
-    query->prepare(QStringLiteral(
+    prepareOnce(query, QStringLiteral(
         "INSERT OR REPLACE INTO CArrangeStaticText (AST_StaticID, AST_X, AST_Y, AST_Width, AST_Height, "
         "AST_FillColor, AST_FillOpacity, AST_Text, AST_FontFamily, AST_FontSize, AST_Bold, AST_Italic, "
         "AST_Underline, AST_SCENEID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));

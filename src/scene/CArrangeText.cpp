@@ -1,5 +1,7 @@
 #include "scene/CArrangeText.h"
 
+#include "scene/PreparedOnce.h"
+
 #include <QFont>
 #include <QPainter>
 #include <QSqlQuery>
@@ -97,7 +99,7 @@ void CArrangeText::save(QSqlQuery* query)
 {
     if (!query)
         return;
-    query->prepare(QStringLiteral(
+    prepareOnce(query, QStringLiteral(
         "INSERT OR REPLACE INTO CArrangeText (TEXT_ID, TEXT_X, TEXT_Y, TEXT_Width, TEXT_Height, TEXT_IP, "
         "TEXT_Box, TEXT_Text, TEXT_Family, TEXT_Bold, TEXT_Italic, TEXT_FontSize, TEXT_SCENEID) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));

@@ -233,6 +233,7 @@ CDatabaseProject::~CDatabaseProject()
             qCWarning(lcDatabase).noquote() << m_strPath << "rolled back:" << m_failures.join(QLatin1String("; "));
         finish(false);
     }
+    m_itemQueries.clear();
     delete m_pQuery;
     m_pQuery = nullptr;
     m_db.close();
@@ -307,7 +308,7 @@ bool CDatabaseProject::saveSceneRow(CArrangeScene* scene)
 
 bool CDatabaseProject::saveSceneItems(CArrangeScene* scene)
 {
-    if (!scene)
+    if (!scene || !m_bOpen)
         return true;
     bool ok = true;
     // Rows are read back in the order written and stacked in that order, so
@@ -317,12 +318,23 @@ bool CDatabaseProject::saveSceneItems(CArrangeScene* scene)
         auto* item = dynamic_cast<CArrangeItem*>(gi);
         if (!item)
             continue;
-        // A save that writes nothing leaves no error behind; clear any
-        // error of the previous statement so it is not blamed on this item.
-        m_pQuery->finish();
-        m_pQuery->clear();
-        item->save(m_pQuery);
-        ok = check(tr("Writing item %1 of the page \"%2\"").arg(item->m_nItemId).arg(scene->m_strName)) && ok;
+        // Each item class writes through a query of its own that lives for
+        // the whole save, so its statement is compiled once.
+        std::unique_ptr<QSqlQuery>& query = m_itemQueries[std::type_index(typeid(*item))];
+        if (!query)
+            query.reset(new QSqlQuery(m_db));
+        else
+            query->finish();
+        item->save(query.get());
+        if (query->lastError().type() == QSqlError::NoError)
+            continue;
+        fail(tr("Writing item %1 of the page \"%2\"").arg(item->m_nItemId).arg(scene->m_strName),
+             query->lastError().text());
+        ok = false;
+        // A save that writes nothing leaves no error behind; the next item
+        // of the class starts on a fresh query, so this error is not blamed
+        // on it.
+        query.reset();
     }
     return ok;
 }
@@ -371,6 +383,7 @@ bool CDatabaseProject::commit()
 bool CDatabaseProject::finish(bool report)
 {
     m_bFinished = true;
+    m_itemQueries.clear();
     if (m_pQuery) {
         m_pQuery->finish();
         m_pQuery->clear();
@@ -552,7 +565,8 @@ void CDatabaseProject::loadSeats(CArrangeScene* scene)
         seat->setWidth(StoredValues::length(m_pQuery->value(4)));
         seat->setHeight(StoredValues::length(m_pQuery->value(5)));
         seat->m_nDisplayMode = m_pQuery->value(6).toInt();
-        seat->updateToolTip();
+        // The tooltip is built when the seat is first hovered, not here:
+        // building thousands of them looked up thousands of photo files.
         scene->addItem(seat);
         scene->setSeatId(seatId, seat);
         raiseCounter(g_itemIdCounter, seat->m_nItemId);

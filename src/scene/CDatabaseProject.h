@@ -6,14 +6,18 @@
 #include <QList>
 #include <QObject>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+
 class CArrangeDesignButton;
 class CArrangeScene;
 class CArrangeView;
-class QSqlQuery;
 
 // Scoped access to one project database ("Install.db", "project.db", a
 // template's "project.db"). Constructing it opens the file on the one named
@@ -115,6 +119,8 @@ private:
     QSqlQuery* m_pQuery;
     // Buttons loaded and waiting for their macros.
     QList<CArrangeDesignButton*> m_loadedButtons;
+    // The queries of the item classes during a save, one per class.
+    std::unordered_map<std::type_index, std::unique_ptr<QSqlQuery>> m_itemQueries;
     QString m_strPath;
     QStringList m_failures;
     bool m_bOpen;

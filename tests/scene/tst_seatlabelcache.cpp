@@ -1,0 +1,299 @@
+// A seat keeps its id label as a picture of its own and draws it without a
+// font change or a cache lookup; the pixels must be those of drawing the
+// icon, the label and the name one by one as before. A loaded seat builds its
+// tooltip when the pointer comes over it. And a project save with many items
+// of one class still writes every row and still names the item that failed.
+
+#include "support/KelTestSupport.h"
+
+#include "app/CUserMgr.h"
+#include "app/Globals.h"
+#include "host/COneRenderManager.h"
+#include "host/COneRenderTemp.h"
+#include "members/CMember.h"
+#include "members/CMemberMgr.h"
+#include "scene/CArrangeRect.h"
+#include "scene/CArrangeScene.h"
+#include "scene/CArrangeSeat.h"
+#include "scene/CArrangeView.h"
+#include "scene/CDatabaseProject.h"
+
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QGraphicsSceneHoverEvent>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// The label as it was drawn before it was kept per seat: the id in white on
+// black, rendered at the device size and put down at the rounded device
+// place, or drawn directly under a transform that is more than a scale.
+void referenceLabel(QPainter* painter, int seatId)
+{
+    QFont idFont;
+    idFont.setFamily(QCoreApplication::translate("QObject", "宋体"));
+    idFont.setPointSize(10);
+    const QFontMetrics metrics(idFont);
+    const QString text = QString::number(seatId);
+    const QRect box(QPoint(0, 0), QPoint(metrics.horizontalAdvance(text) + 1, metrics.height() - 1));
+    const QPen white(QBrush(Qt::white), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    const QTransform world = painter->worldTransform();
+    const QRectF device = world.mapRect(QRectF(box));
+    const qreal dpr = painter->device()->devicePixelRatioF();
+    const QSize pixels(qRound(device.width() * dpr), qRound(device.height() * dpr));
+    if (world.type() <= QTransform::TxScale && !pixels.isEmpty()) {
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        {
+            QPainter p(&image);
+            p.setRenderHints(painter->renderHints());
+            p.scale(pixels.width() / qreal(box.width()), pixels.height() / qreal(box.height()));
+            p.setFont(idFont);
+            p.setPen(white);
+            p.drawText(QRect(0, 0, box.width(), box.height()), Qt::AlignHCenter | Qt::AlignVCenter, text);
+        }
+        QPixmap label = QPixmap::fromImage(image);
+        label.setDevicePixelRatio(dpr);
+        painter->setWorldTransform(QTransform());
+        painter->drawPixmap(QPointF(qRound(device.x() * dpr) / dpr, qRound(device.y() * dpr) / dpr), label);
+        painter->setWorldTransform(world);
+    } else {
+        painter->setFont(idFont);
+        painter->fillRect(box, Qt::black);
+        painter->setPen(white);
+        painter->drawText(box, Qt::AlignHCenter | Qt::AlignVCenter, text);
+    }
+}
+
+void referenceName(QPainter* painter, const CArrangeSeat* seat)
+{
+    QFont nameFont;
+    nameFont.setFamily(QCoreApplication::translate("QObject", "宋体"));
+    nameFont.setPointSize(8);
+    painter->setFont(nameFont);
+    painter->setPen(QPen(QBrush(Qt::red), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter->drawText(QRectF(0, 2 * seat->height() / 3, seat->width(), seat->height()),
+                      Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap, seat->displayName());
+}
+
+QTransform placeOf(const CArrangeSeat* seat, const QTransform& view)
+{
+    return QTransform::fromTranslate(seat->x(), seat->y()) * view;
+}
+
+} // namespace
+
+class TestSeatLabelCache : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        KelTest::initGlobals(m_dir);
+        g_strSeatTemplateDir = QStringLiteral(KEL_BIN_DIR "/SeatTemplate/");
+        applyStartupPresets();
+        QVERIFY(g_pRenderMgr->templateAt(0));
+        g_pUserMgr->m_nCurrentMode = USER_PROJECT;
+    }
+
+    void cleanup()
+    {
+        g_pMemberMgr->m_bShowName = false;
+    }
+
+    void pixelsAsDrawnOneByOne_data()
+    {
+        QTest::addColumn<QTransform>("view");
+        QTest::addColumn<bool>("names");
+        QTest::newRow("scale 1") << QTransform() << false;
+        QTest::newRow("zoom 150, names") << QTransform::fromScale(1.5, 1.5) << true;
+        QTest::newRow("zoom 75, odd offset") << QTransform(0.75, 0, 0, 0.75, 3.3, 7.6) << false;
+        QTest::newRow("zoom 300, names") << QTransform::fromScale(3, 3) << true;
+        QTest::newRow("mirrored") << QTransform::fromScale(-1.25, 1.25).translate(-700, 0) << false;
+        QTest::newRow("rotated, drawn directly") << QTransform().rotate(10) << true;
+    }
+    void pixelsAsDrawnOneByOne()
+    {
+        QFETCH(QTransform, view);
+        QFETCH(bool, names);
+        CArrangeScene scene;
+        QList<CArrangeSeat*> seats;
+        const int ids[] = {1, 7, 57, 404, 1234, 3999};
+        for (int i = 0; i < 6; ++i) {
+            CArrangeSeat* seat = scene.addSeat(QPointF(100 + i * 90, 100 + (i % 2) * 70));
+            scene.setSeatId(ids[i], seat);
+            seats.append(seat);
+        }
+        auto* member = new CMember;
+        member->m_nId = 77;
+        member->m_strName = QStringLiteral("Zhang Wei Long Name");
+        g_pMemberMgr->m_members.append(member);
+        g_pMemberMgr->linkMember(57, member);
+        g_pMemberMgr->m_bShowName = names;
+        COneRenderTemp* theme = g_pRenderMgr->templateAt(0);
+
+        const QSize size(1200, 500);
+        auto painted = [&] {
+            QImage image(size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            QStyleOptionGraphicsItem option;
+            for (CArrangeSeat* seat : seats) {
+                p.setWorldTransform(placeOf(seat, view));
+                seat->paint(&p, &option, nullptr);
+            }
+            return image;
+        };
+        auto reference = [&] {
+            QImage image(size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            for (CArrangeSeat* seat : seats) {
+                p.setWorldTransform(placeOf(seat, view));
+                theme->drawIcon(&p, COneRenderTemp::ICON_MIC_NORMAL, QRectF(0, 0, seat->width(), seat->height()));
+                referenceLabel(&p, seat->m_nSeatId);
+                if (names)
+                    referenceName(&p, seat);
+            }
+            return image;
+        };
+
+        // Drawn first, then again from what the seats kept.
+        const QImage expected = reference();
+        QCOMPARE(painted(), expected);
+        QCOMPARE(painted(), expected);
+        // A renumbered seat shows its new number, not the kept picture.
+        scene.setSeatId(58, seats.at(2));
+        QCOMPARE(seats.at(2)->m_nSeatId, 58);
+        QCOMPARE(painted(), reference());
+        g_pMemberMgr->linkMember(57, nullptr);
+    }
+
+    // The painter leaves a seat as it found it, whether the seat changed
+    // the font and pen (names shown) or not.
+    void painterStateKept()
+    {
+        CArrangeScene scene;
+        CArrangeSeat* seat = scene.addSeat(QPointF(0, 0));
+        scene.setSeatId(9, seat);
+        for (bool names : {false, true}) {
+            g_pMemberMgr->m_bShowName = names;
+            QImage image(100, 100, QImage::Format_ARGB32_Premultiplied);
+            QPainter p(&image);
+            QFont font(QStringLiteral("Serif"), 17);
+            p.setFont(font);
+            p.setPen(QPen(Qt::green, 3));
+            p.setBrush(Qt::blue);
+            QStyleOptionGraphicsItem option;
+            seat->paint(&p, &option, nullptr);
+            QCOMPARE(p.font().pointSize(), 17);
+            QCOMPARE(p.pen().color(), QColor(Qt::green));
+            QCOMPARE(p.pen().widthF(), 3.0);
+            QCOMPARE(p.brush().color(), QColor(Qt::blue));
+        }
+    }
+
+    void tooltipBuiltWhenHovered()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("hover.db"));
+        {
+            CDatabaseProject db(path);
+            QVERIFY(db.exec("INSERT INTO CArrangeScene (SCENE_ID, SCENE_Name) VALUES (3, 'p')"));
+            QVERIFY(db.exec("INSERT INTO CArrangeSeat VALUES (21, 15, 0, 0, 50, 50, 1, 3)"));
+            QVERIFY(db.commit());
+        }
+        auto* member = new CMember;
+        member->m_nId = 15;
+        member->m_strName = QStringLiteral("Li <b>Na</b>");
+        member->m_strCareer = QStringLiteral("Clerk");
+        g_pMemberMgr->m_members.append(member);
+        g_pMemberMgr->linkMember(15, member);
+
+        CDatabaseProject db(path);
+        const QList<CArrangeView*> views = db.loadScenes();
+        QCOMPARE(views.size(), 1);
+        CArrangeScene* scene = views.first()->arrangeScene();
+        db.loadSceneItems(scene);
+        CArrangeSeat* seat = scene->seatById(15);
+        QVERIFY(seat);
+        QVERIFY(seat->toolTip().isEmpty()); // nothing built while loading
+
+        QGraphicsSceneHoverEvent enter(QEvent::GraphicsSceneHoverEnter);
+        enter.setScenePos(QPointF(10, 10));
+        enter.setPos(QPointF(10, 10));
+        scene->sendEvent(seat, &enter);
+        QCOMPARE(seat->toolTip(), seat->toolTipHtml());
+        QVERIFY(seat->toolTip().contains(QStringLiteral("Li &lt;b&gt;Na&lt;/b&gt;")));
+        QVERIFY(seat->toolTip().contains(QStringLiteral("Clerk")));
+
+        // Hovered again after the member changed: the tooltip follows.
+        member->m_strCareer = QStringLiteral("Chair");
+        scene->sendEvent(seat, &enter);
+        QVERIFY(seat->toolTip().contains(QStringLiteral("Chair")));
+        g_pMemberMgr->linkMember(15, nullptr);
+        qDeleteAll(views);
+    }
+
+    // Many seats and rectangles through one statement per class: every row
+    // arrives; a failing row names its item and the rows of that class after
+    // it are still written and not blamed.
+    void oneStatementPerClass()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("classes.db"));
+        CArrangeScene scene;
+        scene.m_nSceneId = 2;
+        scene.m_strName = QStringLiteral("Hall");
+        for (int i = 0; i < 300; ++i) {
+            CArrangeSeat* seat = scene.addSeat(QPointF(i * 3, i * 2));
+            seat->m_nItemId = 1000 + i;
+            scene.setSeatId(i + 1, seat);
+            auto* rect = new CArrangeRect;
+            rect->m_nItemId = 5000 + i;
+            scene.addItem(rect);
+        }
+        {
+            CDatabaseProject db(path);
+            QVERIFY(db.saveSceneItems(&scene));
+            QVERIFY(db.commit());
+        }
+        {
+            CDatabaseProject db(path);
+            QVERIFY(db.exec("SELECT count(*), sum(DAS_SeatID), min(DAS_ItemID), max(DAS_ItemID) FROM CArrangeSeat"));
+            QVERIFY(db.query()->next());
+            QCOMPARE(db.query()->value(0).toInt(), 300);
+            QCOMPARE(db.query()->value(1).toInt(), 300 * 301 / 2);
+            QCOMPARE(db.query()->value(2).toInt(), 1000);
+            QCOMPARE(db.query()->value(3).toInt(), 1299);
+            QVERIFY(db.exec("SELECT count(*) FROM CArrangeRect"));
+            QVERIFY(db.query()->next());
+            QCOMPARE(db.query()->value(0).toInt(), 300);
+        }
+        // A trigger refuses one seat row.
+        {
+            CDatabaseProject db(path);
+            QVERIFY(db.exec("CREATE TRIGGER refuse BEFORE INSERT ON CArrangeSeat WHEN NEW.DAS_ItemID = 1100 "
+                            "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+            QVERIFY(db.commit());
+        }
+        CDatabaseProject db(path);
+        QVERIFY(!db.saveSceneItems(&scene));
+        QCOMPARE(db.failures().size(), 1);
+        QVERIFY(db.failures().first().contains(QStringLiteral("1100")));
+        QVERIFY(db.failures().first().contains(QStringLiteral("refused")));
+        QVERIFY(db.exec("SELECT count(*) FROM CArrangeSeat WHERE DAS_ItemID > 1100"));
+        QVERIFY(db.query()->next());
+        QCOMPARE(db.query()->value(0).toInt(), 199);
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QTEST_MAIN(TestSeatLabelCache)
+#include "tst_seatlabelcache.moc"
