@@ -5,8 +5,11 @@
 #include "scene/CArrangeScene.h"
 
 #include "app/Globals.h"
+#include "app/MainWindow.h"
 #include "host/CHost.h"
 #include "host/CTeaOpt.h"
+#include "meeting/CDlgSignSetting.h"
+#include "meeting/CDlgVoteSetting.h"
 #include "meeting/CSignOpt.h"
 #include "scene/CArrangeItem.h"
 #include "scene/CArrangeSeat.h"
@@ -158,10 +161,15 @@ void CArrangeScene::sl_prop_Prjpie() {}
 void CArrangeScene::sl_prop_seatID() {}
 // CDlgSeatSort, modal (several seats selected).
 void CArrangeScene::sl_prop_sortID() {}
-// CDlgSignSetting, modal.
-void CArrangeScene::sl_prop_sign() {}
-// CDlgVoteSetting, modal.
-void CArrangeScene::sl_prop_vote() {}
+void CArrangeScene::sl_prop_sign()
+{
+    CDlgSignSetting::openModal(g_pMainWindow);
+}
+
+void CArrangeScene::sl_prop_vote()
+{
+    CDlgVoteSetting::openModal(g_pMainWindow);
+}
 // CDlgHostSetting, modal.
 void CArrangeScene::sl_prop_hostbase() {}
 // CDlgHostDetSetting, modal.
