@@ -8,6 +8,7 @@
 #include "meeting/CSignRecordList.h"
 #include "meeting/CVoteRecordList.h"
 #include "members/CMemberMgr.h"
+#include "scene/DisplayText.h"
 #include "scene/ArrangeTypes.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeView.h"
@@ -139,7 +140,7 @@ bool CMem_OneProject::showPages(QProgressDialog* progress)
         if (!scene)
             continue;
         tree->addPageItem(scene->m_strName, view, scene->m_nPageKind);
-        tabs->addTab(view, scene->m_strName);
+        tabs->addTab(view, displayText(scene->m_strName));
         view->applyZoomAndCenter();
         step(progress, ++value);
     }

@@ -13,6 +13,8 @@
 #include "app/Prompts.h"
 #include "host/CDlgDisposeTea.h"
 #include "host/CHost.h"
+#include "host/CThreadCheckUnit.h"
+#include "host/HostDialogs.h"
 #include "host/CUnitDataOpt.h"
 #include "host/CUnitEnableOpt.h"
 #include "meeting/CSignRecord.h"
@@ -20,14 +22,22 @@
 #include "meeting/CVoteRecord.h"
 #include "meeting/CVoteRecordList.h"
 #include "members/CMemberMgr.h"
+#include "members/MemberActions.h"
+#include "devices/CArrangeEtextDialog.h"
+#include "devices/CDlgEtextIP.h"
+#include "devices/DeviceActions.h"
 #include "properties/CPropertyList_General.h"
+#include "properties/PropertySeams.h"
 #include "scene/ArrangeTypes.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeView.h"
 #include "scene/CDatabaseProject.h"
+#include "scene/CArrangeTabBar.h"
 #include "scene/CTaskTab.h"
+#include "scene/DisplayText.h"
 #include "scene/IActionBase.h"
 #include "scene/UnreadableDatabase.h"
+#include "tools/CAction_SeatIDDisplayState.h"
 #include "tools/CCentralWidget.h"
 #include "tools/CToolBackGround.h"
 #include "tools/CToolBtnAligning.h"
@@ -37,6 +47,7 @@
 #include "tools/CToolBtnKB.h"
 #include "tools/CToolBtnSeat.h"
 #include "tools/CToolBtnSpacing.h"
+#include "tools/CToolCusor.h"
 #include "tools/CToolMgr.h"
 #include "tools/CToolRedoBtn.h"
 #include "tools/CToolUndoBtn.h"
@@ -75,22 +86,46 @@ namespace {
 const char* const kVersionText = "V3.929.1.7";
 const int kButtonSize = 30;
 
-// Calls a slot that another part of the program provides, when it is there.
-bool invokeIfPresent(QObject* target, const char* slot)
+CArrangeTabBar* meetingTabBar()
 {
-    if (!target)
-        return false;
-    const QByteArray signature = QByteArray(slot) + "()";
-    if (target->metaObject()->indexOfMethod(signature.constData()) < 0) {
-        qCDebug(lcMainWindow) << "not available yet:" << target->metaObject()->className() << slot;
-        return false;
-    }
-    return QMetaObject::invokeMethod(target, slot, Qt::DirectConnection);
+    CTaskTab* pages = g_pMainWindow ? g_pMainWindow->meetingTabWidget() : nullptr;
+    return pages ? pages->arrangeTabBar() : nullptr;
 }
 
-CArrangeScene* currentArrangeScene()
+// The property panel's rows reach the other subsystems' dialogs through
+// these; they look the window up when they run, so a later window finds
+// them ready.
+void installPropertySeams()
 {
-    return qobject_cast<CArrangeScene*>(currentScene());
+    using namespace PropertySeams;
+    setSeatIdDisplayStateRecorder([](const QMap<CArrangeView*, bool>& oldFlags, const QMap<CArrangeView*, bool>& newFlags) {
+        new CAction_SeatIDDisplayState(oldFlags, newFlags);
+    });
+    setCurrentSceneNameSetter([](const QString& name) {
+        if (CArrangeTabBar* bar = meetingTabBar())
+            bar->setCurrentSceneName(name);
+    });
+    setSettingsOpener(PROP_ETEXT, [] { CArrangeEtextDialog::openFromSelection(g_pMainWindow); });
+    setSettingsOpener(PROP_ETEXTIP, [] { CDlgEtextIP::runFromSelection(g_pMainWindow); });
+    for (int kind : {int(PROP_KBPROJECTION), int(PROP_KBDVD), int(PROP_KBCAMERA)})
+        setSettingsOpener(kind, [kind] { DeviceActions::openKeyboardSettings(kind); });
+    setSettingsOpener(PROP_CMDLIST, [] { DeviceActions::openCommandMacro(); });
+    setSettingsOpener(PROP_BUTTONPICTURE, [] {
+        if (auto* scene = qobject_cast<CArrangeScene*>(currentScene()))
+            scene->sl_prop_buttonPhoto();
+    });
+    setSettingsOpener(PROP_PICTURE, [] {
+        if (auto* scene = qobject_cast<CArrangeScene*>(currentScene()))
+            scene->sl_prop_loadpix();
+    });
+    setSettingsOpener(64, [] {
+        CArrangeTabBar* bar = meetingTabBar();
+        if (bar && currentView())
+            bar->changeBGPicOf(currentView());
+    });
+    setSettingsOpener(PROP_SEATPARAM, [] { HostDialogs::openSeatFunction(g_pMainWindow); });
+    setSettingsOpener(PROP_DOWNLOAD, [] { HostDialogs::openDataDownload(g_pMainWindow, currentScene()); });
+    setSettingsOpener(PROP_NAMEDISPLAY, [] { HostDialogs::openEditVfd(g_pMainWindow); });
 }
 
 } // namespace
@@ -123,6 +158,7 @@ MainWindow::MainWindow(QWidget* parent)
     createCentralWidget();
     createDocks();
     createConnections();
+    installPropertySeams();
 
     enterMode(g_pUserMgr ? g_pUserMgr->currentMode() : int(USER_PROJECT));
     createMirrorWindow();
@@ -199,6 +235,7 @@ void MainWindow::createActions()
         m_pDownloadGroup->addAction(a);
     }
     m_pActDisplayName = make(tr("Display Name(&D)"));
+    m_pActApplyTea = make(tr("Apply Tea"));
     m_pActAbout = make(tr("&About"));
     m_pActAbout->setStatusTip(tr("Show the application's About box"));
     m_pActLanguage = make(tr("&Language"));
@@ -242,8 +279,10 @@ void MainWindow::createMenus()
 
     m_pToolMenu = menuBar()->addMenu(tr("Tool[&T]"));
     m_pToolMenu->addAction(m_pActCharDownload);
+    m_pToolMenu->addAction(m_pActMatrixDownload);
     m_pToolMenu->addSeparator();
     m_pToolMenu->addAction(m_pActDisplayName);
+    m_pToolMenu->addAction(m_pActApplyTea);
     m_pToolMenu->addSeparator();
     m_pToolMenu->addAction(m_pActVotePrint);
     m_pToolMenu->addAction(m_pActSignPrint);
@@ -555,6 +594,7 @@ void MainWindow::createConnections()
     connect(m_pActCharDownload, &QAction::triggered, this, &MainWindow::sl_LoadChar);
     connect(m_pActMatrixDownload, &QAction::triggered, this, &MainWindow::sl_LoadLed);
     connect(m_pActDisplayName, &QAction::triggered, this, &MainWindow::sl_changeNameState);
+    connect(m_pActApplyTea, &QAction::triggered, this, &MainWindow::sl_applyTea);
     connect(m_pActAbout, &QAction::triggered, this, &MainWindow::sl_clickedMenuAbout);
     connect(m_pActLanguage, &QAction::triggered, this, &MainWindow::sl_clickedMenuChangeLanguage);
     connect(m_pActHelp, &QAction::triggered, this, &MainWindow::sl_openHelpFile);
@@ -614,8 +654,11 @@ void MainWindow::createConnections()
     connect(m_pControlHand, &QAbstractButton::clicked, this, &MainWindow::sl_clickToolHand);
     connect(m_pControlRubber, &QAbstractButton::clicked, this, &MainWindow::sl_clickedToolRubber);
 
-    if (g_pToolMgr)
+    if (g_pToolMgr) {
         connect(g_pToolMgr, &CToolMgr::si_setTool, this, &MainWindow::sl_loadTool);
+        if (auto* cursor = qobject_cast<CToolCusor*>(g_pToolMgr->getTool(TOOL_CUSOR)))
+            connect(cursor, &CToolCusor::si_nextSeatIdChanged, this, &MainWindow::sl_clickToolCusor);
+    }
 }
 
 void MainWindow::applyStyleSheet()
@@ -734,9 +777,9 @@ void MainWindow::loadLayoutIntoMeeting()
             // not added twice.
             const int index = pages->indexOf(page);
             if (index >= 0)
-                pages->setTabText(index, name);
+                pages->setTabText(index, displayText(name));
             else
-                pages->addTab(page, name);
+                pages->addTab(page, displayText(name));
             pages->setCurrentWidget(page);
         }
     }
@@ -822,7 +865,7 @@ void MainWindow::loadInstallProject()
     for (CArrangeView* view : views) {
         if (!view->arrangeScene())
             continue;
-        tabs->addTab(view, view->arrangeScene()->m_strName);
+        tabs->addTab(view, displayText(view->arrangeScene()->m_strName));
         view->applyZoomAndCenter();
     }
     if (views.isEmpty()) {
@@ -948,8 +991,7 @@ void MainWindow::sl_clickToolEditOpen()
         g_pUnitEnableOpt->enableAll();
     if (g_pUnitDataOpt)
         g_pUnitDataOpt->clear();
-    if (g_pMemberMgr)
-        g_pMemberMgr->clear();
+    MemberActions::clearMembersForPackage();
     if (g_pVoteResults)
         g_pVoteResults->clear();
     if (g_pSignResults)
@@ -1025,33 +1067,36 @@ void MainWindow::createMirrorWindow()
 {
 }
 
-// A new seat-binding dialog (CDlgBindSeatPerson) for the meeting just loaded.
 void MainWindow::createSeatBindingDialog()
 {
+    MemberActions::rebuildBindSeatPersonDialog(this);
 }
 
-// Refills the seat list of the seat-binding dialog's table.
 void MainWindow::refreshSeatBindingSeats()
 {
+    MemberActions::listSeatsForBinding();
 }
 
-// Stops a running unit check (terminate, wait) and frees its thread.
 void MainWindow::stopUnitCheck()
 {
+    CThreadCheckUnit::stopAndDelete(m_walk);
+    m_walk = nullptr;
 }
 
 // The page tree, the seat-binding dialog and the property panel re-apply
 // their texts.
 void MainWindow::retranslatePanels()
 {
+    if (m_pProjectTree)
+        m_pProjectTree->retranslate();
+    MemberActions::retranslate();
     if (auto* panel = qobject_cast<CPropertyList_General*>(m_pPropertyPanel))
         panel->retranslate();
 }
 
-// The number the seat-numbering tool gives next.
 int MainWindow::cursorSeatNumber() const
 {
-    return 1;
+    return g_nNextSeatId;
 }
 
 // ---------------------------------------------------------------------------
@@ -1075,11 +1120,9 @@ void MainWindow::sl_checkProcHide()
     statusBar()->hide();
 }
 
-// Restarts the unit check: a running check is stopped first, then a new
-// check thread is made and started.
 void MainWindow::sl_checkUnitType()
 {
-    stopUnitCheck();
+    m_walk = CThreadCheckUnit::restart(m_walk);
 }
 
 // ---------------------------------------------------------------------------
@@ -1087,17 +1130,17 @@ void MainWindow::sl_checkUnitType()
 
 void MainWindow::sl_HostSetting()
 {
-    invokeIfPresent(currentArrangeScene(), "sl_prop_hostnet");
+    HostDialogs::openNetSetting(this);
 }
 
 void MainWindow::sl_NormalSetting()
 {
-    invokeIfPresent(currentArrangeScene(), "sl_prop_hostbase");
+    HostDialogs::openHostSetting(this);
 }
 
 void MainWindow::sl_AdvanceSetting()
 {
-    invokeIfPresent(currentArrangeScene(), "sl_prop_hostdetail");
+    HostDialogs::openHostDetSetting(this);
 }
 
 void MainWindow::sl_LoadChar()
@@ -1114,18 +1157,18 @@ void MainWindow::sl_LoadLed()
 
 void MainWindow::sl_changeNameState()
 {
-    if (!g_pMemberMgr)
-        return;
-    g_pMemberMgr->m_bShowName = !g_pMemberMgr->m_bShowName;
-    m_pActDisplayName->setText(g_pMemberMgr->m_bShowName ? tr("Hide Person Name") : tr("Display Person Name"));
-    if (QGraphicsScene* scene = currentScene())
-        scene->update(QRectF());
+    const bool shown = MemberActions::toggleMemberNames();
+    m_pActDisplayName->setText(shown ? tr("Hide Person Name") : tr("Display Person Name"));
 }
 
-// Sends the name plates of all members (CThread_SendMemberInfo, run on this
-// thread with its own progress).
+void MainWindow::sl_applyTea()
+{
+    HostDialogs::showTeaList(m_pDlgDisposeTea);
+}
+
 void MainWindow::sl_quickSetDesk()
 {
+    HostDialogs::sendAllMemberNames(this);
 }
 
 void MainWindow::sl_saveVFD()
@@ -1327,7 +1370,8 @@ void MainWindow::sl_find()
 // "Browse Attendance": the member photo dialog of the meeting pages.
 void MainWindow::sl_browseAttendance()
 {
-    invokeIfPresent(meetingTabWidget(), "sl_addMemberDlg");
+    if (CTaskTab* pages = meetingTabWidget())
+        pages->sl_addMemberDlg();
 }
 
 // ---------------------------------------------------------------------------
@@ -1353,6 +1397,7 @@ void MainWindow::retranslateUi()
     m_pActCharDownload->setText(tr("Character Download(&F)"));
     m_pActMatrixDownload->setText(tr("Maxtrix Download(&E)"));
     m_pActDisplayName->setText(tr("Display Name(&D)"));
+    m_pActApplyTea->setText(tr("Apply Tea"));
     m_pActAbout->setText(tr("About"));
     m_pActAbout->setStatusTip(tr("Show the application's About box"));
     m_pActLanguage->setText(tr("Language"));

@@ -10,6 +10,7 @@ class CComboBox;
 class CDlgDisposeTea;
 class CMem_OneProject;
 class CTaskTab;
+class CThreadCheckUnit;
 class CToolBtnAligning;
 class CToolBtnArc;
 class CToolBtnCustomBtn;
@@ -113,6 +114,7 @@ public Q_SLOTS:
     void sl_LoadChar();
     void sl_LoadLed();
     void sl_changeNameState();
+    void sl_applyTea();
     void sl_quickSetDesk();
     void sl_saveVFD();
     void sl_DeskCardMoveLeft();
@@ -208,6 +210,7 @@ public:
     QAction* m_pActCharDownload;
     QAction* m_pActMatrixDownload;
     QAction* m_pActDisplayName;
+    QAction* m_pActApplyTea;
     QAction* m_pActAbout;
     QAction* m_pActLanguage;
     QAction* m_pActHelp;
@@ -306,6 +309,7 @@ public:
     QDockWidget* m_pPropertyDock;
     CMem_OneProject* m_pMemProject;
     CDlgDisposeTea* m_pDlgDisposeTea;
+    CThreadCheckUnit* m_walk = nullptr;
 
     // The "load new template?" question was asked since scene layout was
     // last entered.

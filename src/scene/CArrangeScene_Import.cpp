@@ -7,6 +7,7 @@
 
 #include "app/ErrorReport.h"
 #include "app/Globals.h"
+#include "devices/DeviceActions.h"
 #include "scene/CArrangePDF.h"
 #include "scene/CArrangePixmap.h"
 #include "scene/OpenFileChooser.h"
@@ -126,11 +127,9 @@ void CArrangeScene::sl_prop_loadpix()
     new CAction_PictureChange(oldPaths, newPaths);
 }
 
-// The picture design buttons are built with the design buttons: that issue
-// fills this with importPicture(), the buttons' picture paths and one
-// CAction_BtnPixmap, as sl_prop_loadpix does for picture items.
 void CArrangeScene::sl_prop_buttonPhoto()
 {
+    DeviceActions::chooseButtonPicture();
 }
 
 void CArrangeScene::sl_prop_importPDF()

@@ -6,6 +6,24 @@
 
 #include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "devices/CArrangeEtextDialog.h"
+#include "devices/CDlgEtextIP.h"
+#include "devices/CEtextHost.h"
+#include "devices/DeviceActions.h"
+#include "host/HostDialogs.h"
+#include "members/MemberActions.h"
+#include "properties/CArrangeResizeDilog.h"
+#include "properties/CColorDialog.h"
+#include "properties/CDlgColumnSetting.h"
+#include "properties/CDlgDynamicText.h"
+#include "properties/CDlgInstallRect.h"
+#include "properties/CDlgPieSetting.h"
+#include "properties/CDlgSetSeatId.h"
+#include "properties/CDlgSetText.h"
+#include "properties/CFontDialog.h"
+#include "properties/CPosDialog.h"
+#include "tools/CDlgSeatSort.h"
+#include "tools/CDlgStaticTextChange.h"
 #include "host/CHost.h"
 #include "host/CTeaOpt.h"
 #include "meeting/CDlgSignSetting.h"
@@ -122,91 +140,51 @@ void CArrangeScene::sl_prop_setSignIn()
 
 void CArrangeScene::sl_prop_elescreenOpen()
 {
-    for (CArrangeText* plate : selectedNamePlates(this))
-        etextDisplaySwitch(plate->m_strIP, 1);
+    if (g_pEtextHost)
+        g_pEtextHost->sendDisplaySwitch(selectedItems(), true);
 }
 
 void CArrangeScene::sl_prop_elescreenClose()
 {
-    for (CArrangeText* plate : selectedNamePlates(this))
-        etextDisplaySwitch(plate->m_strIP, 0);
+    if (g_pEtextHost)
+        g_pEtextHost->sendDisplaySwitch(selectedItems(), false);
 }
 
-// The name-plate link (CEtextHost::sendDisplaySwitch) is built with the
-// name plates; until then the plates are not switched.
-void CArrangeScene::etextDisplaySwitch(const QString&, int)
+void CArrangeScene::etextDisplaySwitch(const QString& ip, int nOn)
 {
+    if (g_pEtextHost)
+        g_pEtextHost->sendDisplaySwitch(ip, nOn != 0);
 }
 
-// The dialogs below belong to the subsystems named at each; the issue that
-// builds a dialog fills its slot. Until then the menu entry opens nothing.
-
-// CPosDialog (this scene), modal.
-void CArrangeScene::sl_prop_pos() {}
-// CArrangeResizeDilog (this scene), modal.
-void CArrangeScene::sl_prop_size() {}
-// CDlgInstallRect, modal.
-void CArrangeScene::sl_prop_border() {}
-// CColorDialog without parent, loadFromSelection, modal.
-void CArrangeScene::sl_prop_color() {}
-// CFontDialog without parent, loadFromSelection, modal.
-void CArrangeScene::sl_prop_textfont() {}
-// CDlgDynamicText, modal.
-void CArrangeScene::sl_prop_dynamicType() {}
-// CDlgColumnSetting, loadFromSelection, modal.
-void CArrangeScene::sl_prop_column() {}
-// CDlgPieSetting, loadFromSelection, modal.
-void CArrangeScene::sl_prop_Prjpie() {}
-// CDlgSetSeatId, loadFromSelection, modal (one seat selected).
-void CArrangeScene::sl_prop_seatID() {}
-// CDlgSeatSort, modal (several seats selected).
-void CArrangeScene::sl_prop_sortID() {}
-void CArrangeScene::sl_prop_sign()
-{
-    CDlgSignSetting::openModal(g_pMainWindow);
-}
-
-void CArrangeScene::sl_prop_vote()
-{
-    CDlgVoteSetting::openModal(g_pMainWindow);
-}
-// CDlgHostSetting, modal.
-void CArrangeScene::sl_prop_hostbase() {}
-// CDlgHostDetSetting, modal.
-void CArrangeScene::sl_prop_hostdetail() {}
-// CDlgNetSetting, modal.
-void CArrangeScene::sl_prop_hostnet() {}
-// CDlgSendMsg, modal.
-void CArrangeScene::sl_prop_micMessage() {}
-// CDlgSetSeatFunciton, modal.
-void CArrangeScene::sl_prop_seatConfig() {}
-// CDlgEditVfd, a local object, modal.
-void CArrangeScene::sl_Prop_setVFD() {}
-// CDlgHostDataLoad in its file-download form (this scene), modal.
-void CArrangeScene::sl_prop_micDownloadData() {}
-// CDlgLinkMember, modal (one seat selected).
-void CArrangeScene::sl_prop_micLinkMember() {}
-// Shows the main window's one CDlgBindSeatPerson (several seats selected).
-void CArrangeScene::sl_prop_micLinkMembers() {}
-// CDlgEtextIP, loadFromSelection, modal.
-void CArrangeScene::sl_prop_elescreenIP() {}
-// CArrangeEtextDialog, loadFromSelection, shown.
-void CArrangeScene::sl_prop_elescreenText() {}
-// CDlgKBCamera, shown.
-void CArrangeScene::sl_prop_KBCamera() {}
-// CDlgKBDvd, shown.
-void CArrangeScene::sl_prop_KBDVD() {}
-// CDlgKBProjection, shown.
-void CArrangeScene::sl_prop_KBProjection() {}
-// CDlgButtonText, shown.
-void CArrangeScene::sl_prop_buttonText() {}
-// CDlgButtonTextColor, loadFromSelection, shown.
-void CArrangeScene::sl_prop_buttonTextColor() {}
-// CDlgButtonFont, loadFromSelection, shown.
-void CArrangeScene::sl_prop_buttonFont() {}
-// CDlgCommandMacro, loadFromSelection, shown.
-void CArrangeScene::sl_prop_buttonMacro() {}
-// CDlgSetText, shown (meeting edit).
-void CArrangeScene::sl_prop_settext() {}
-// The static text dialog of scene layout (CDlgStaticTextChange).
-void CArrangeScene::sl_prop_staticText() {}
+void CArrangeScene::sl_prop_pos() { CPosDialog::openForScene(this); }
+void CArrangeScene::sl_prop_size() { CArrangeResizeDilog::openForScene(this); }
+void CArrangeScene::sl_prop_border() { CDlgInstallRect::openForSelection(); }
+void CArrangeScene::sl_prop_color() { CColorDialog::openForSelection(); }
+void CArrangeScene::sl_prop_textfont() { CFontDialog::openForSelection(); }
+void CArrangeScene::sl_prop_dynamicType() { CDlgDynamicText::openForSelection(); }
+void CArrangeScene::sl_prop_column() { CDlgColumnSetting::openForSelection(g_pMainWindow); }
+void CArrangeScene::sl_prop_Prjpie() { CDlgPieSetting::openForSelection(g_pMainWindow); }
+void CArrangeScene::sl_prop_seatID() { CDlgSetSeatId::openForSelection(); }
+void CArrangeScene::sl_prop_sortID() { CDlgSeatSort::openModal(g_pMainWindow); }
+void CArrangeScene::sl_prop_sign() { CDlgSignSetting::openModal(g_pMainWindow); }
+void CArrangeScene::sl_prop_vote() { CDlgVoteSetting::openModal(g_pMainWindow); }
+void CArrangeScene::sl_prop_hostbase() { HostDialogs::openHostSetting(g_pMainWindow); }
+void CArrangeScene::sl_prop_hostdetail() { HostDialogs::openHostDetSetting(g_pMainWindow); }
+void CArrangeScene::sl_prop_hostnet() { HostDialogs::openNetSetting(g_pMainWindow); }
+void CArrangeScene::sl_prop_micMessage() { HostDialogs::openSendMessage(g_pMainWindow); }
+void CArrangeScene::sl_prop_seatConfig() { HostDialogs::openSeatFunction(g_pMainWindow); }
+void CArrangeScene::sl_Prop_setVFD() { HostDialogs::openEditVfd(g_pMainWindow); }
+void CArrangeScene::sl_prop_micDownloadData() { HostDialogs::openDataDownload(g_pMainWindow, this); }
+void CArrangeScene::sl_prop_micLinkMember() { MemberActions::linkSeatMember(g_pMainWindow); }
+void CArrangeScene::sl_prop_micLinkMembers() { MemberActions::showBindSeatPersonDialog(); }
+void CArrangeScene::sl_prop_elescreenIP() { CDlgEtextIP::runFromSelection(g_pMainWindow); }
+void CArrangeScene::sl_prop_elescreenText() { CArrangeEtextDialog::openFromSelection(g_pMainWindow); }
+void CArrangeScene::sl_prop_KBCamera() { DeviceActions::openKBCameraSettings(); }
+void CArrangeScene::sl_prop_KBDVD() { DeviceActions::openKBDvdSettings(); }
+void CArrangeScene::sl_prop_KBProjection() { DeviceActions::openKBProjectionSettings(); }
+void CArrangeScene::sl_prop_buttonText() { DeviceActions::openButtonText(); }
+void CArrangeScene::sl_prop_buttonTextColor() { DeviceActions::openButtonTextColor(); }
+void CArrangeScene::sl_prop_buttonFont() { DeviceActions::openButtonFont(); }
+void CArrangeScene::sl_prop_buttonMacro() { DeviceActions::openCommandMacro(); }
+void CArrangeScene::sl_prop_settext() { CDlgSetText::openForSelection(g_pMainWindow); }
+void CArrangeScene::sl_prop_staticText() { CDlgStaticTextChange::openModal(g_pMainWindow); }

@@ -9,14 +9,19 @@
 #include "scene/CTaskTab.h"
 #include "scene/OpenFileChooser.h"
 #include "tools/CAction_BackgroudColor.h"
+#include "properties/CDlgRename.h"
 #include "tools/CAction_DeletePixMap.h"
+#include "tools/CDlgLoadScene.h"
 
 #include <QColorDialog>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMouseEvent>
 
 CArrangeTabBar::CArrangeTabBar(QWidget* parent)
     : QTabBar(parent)
 {
+    connect(this, &QTabBar::tabBarDoubleClicked, this, &CArrangeTabBar::sl_changeName);
 }
 
 void CArrangeTabBar::changeBGColorOf(CArrangeView* view)
@@ -58,6 +63,40 @@ void CArrangeTabBar::setCurrentSceneName(const QString& name)
     CArrangeView* view = tabs ? tabs->currentView() : nullptr;
     if (view && view->arrangeScene())
         view->arrangeScene()->m_strName = name;
+}
+
+QMenu* CArrangeTabBar::createContextMenu()
+{
+    CTaskTab* pages = g_pMainWindow ? g_pMainWindow->meetingTabWidget() : nullptr;
+    if (!pages || pages->arrangeTabBar() != this)
+        return nullptr;
+    if (!g_pUserMgr || g_pUserMgr->currentMode() != USER_EDIT)
+        return nullptr;
+    auto* menu = new QMenu(this);
+    QAction* import = menu->addAction(tr("Import Scene"));
+    connect(import, &QAction::triggered, this, &CArrangeTabBar::sl_loadView);
+    return menu;
+}
+
+void CArrangeTabBar::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createContextMenu();
+    if (!menu) {
+        QTabBar::contextMenuEvent(event);
+        return;
+    }
+    menu->exec(event->globalPos());
+    delete menu;
+}
+
+void CArrangeTabBar::sl_changeName()
+{
+    CDlgRename::openForTabBar(this);
+}
+
+void CArrangeTabBar::sl_loadView()
+{
+    CDlgLoadScene::openModeless(g_pMainWindow);
 }
 
 void CArrangeTabBar::mousePressEvent(QMouseEvent* event)

@@ -6,6 +6,7 @@
 
 class CArrangeView;
 class QColorDialog;
+class QMenu;
 
 // The tab bar of the page tabs. It carries the page-level edits that the
 // project tree and the property panel start for one page (the target view):
@@ -28,6 +29,10 @@ public:
     // stays as it is.
     void setCurrentSceneName(const QString& name);
 
+    // The right-click menu of the tab bar: "Import Scene" on the meeting
+    // pages in meeting edit; null where nothing is offered. The caller owns it.
+    QMenu* createContextMenu();
+
 public Q_SLOTS:
     void sl_changeBGColor();
     void sl_setColor();
@@ -35,9 +40,14 @@ public Q_SLOTS:
     void sl_changeBGPic();
     void sl_deletePic();
     void sl_pdisplaySeatID();
+    // Renames the current tab and its scene.
+    void sl_changeName();
+    // Replaces the current scene's content by a copy of another scene.
+    void sl_loadView();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 public:
     // Guarded: the dialog deletes itself when it closes, and a page may be

@@ -1,5 +1,8 @@
 #include "scene/CTaskTab.h"
 
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "members/MemberActions.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeTabBar.h"
 #include "scene/CArrangeView.h"
@@ -61,8 +64,7 @@ void CTaskTab::slotTabRemoved(int nIndex)
     removeTab(nIndex);
 }
 
-// The member photo dialog belongs to the members' subsystem, which fills
-// this in; until then the button opens nothing.
 void CTaskTab::sl_addMemberDlg()
 {
+    MemberActions::browseAttendance(g_pMainWindow);
 }
