@@ -122,6 +122,9 @@ private Q_SLOTS:
         g_pHost->connectHost();
         QTRY_VERIFY_WITH_TIMEOUT(m_host.isConnected(), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(g_pHost->m_socket.state() == QAbstractSocket::ConnectedState, 10000);
+        // The link coming up starts the unit check, whose frames are not
+        // the ones counted here.
+        g_pMainWindow->stopUnitCheck();
     }
 
     void cleanupTestCase()
