@@ -8,6 +8,7 @@
 
 #include "app/CUserMgr.h"
 #include "app/Globals.h"
+#include "app/MainWindow.h"
 #include "devices/CArrangeBtnRect.h"
 #include "devices/CArrangeKBCamera.h"
 #include "devices/CArrangeKBDvd.h"
@@ -125,6 +126,9 @@ private Q_SLOTS:
         g_pHost->connectHost();
         QTRY_VERIFY_WITH_TIMEOUT(m_host.isConnected(), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(g_pHost->m_socket.state() == QAbstractSocket::ConnectedState, 10000);
+        // The link coming up starts the unit check, whose frames are not
+        // the ones counted here.
+        g_pMainWindow->stopUnitCheck();
     }
 
     void cleanupTestCase()
@@ -342,6 +346,7 @@ private Q_SLOTS:
         k->clickAt({50, 90});
         g_pHost->connectHost();
         QTRY_VERIFY_WITH_TIMEOUT(g_pHost->m_socket.state() == QAbstractSocket::ConnectedState, 10000);
+        g_pMainWindow->stopUnitCheck();
         QCOMPARE(framesOf([] {}), QList<QByteArray>{});
     }
 

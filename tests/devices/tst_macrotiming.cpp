@@ -35,6 +35,8 @@ const QString kAddress = KelTest::loopbackAddress(42);
 const QByteArray kMarker = QByteArray::fromHex("000600000E00FCFC"); // the online answer
 // The link asks for the host state by itself now and then.
 const QByteArray kStateRequest = QByteArray::fromHex("000600000300FCFC");
+// The unit check that a link coming up starts asks unit 1 for its type.
+const QByteArray kUnitCheck = QByteArray::fromHex("000600200001FCFC");
 // Early is never right; late is allowed generously for a loaded machine.
 constexpr qint64 kEarly = 150;
 constexpr qint64 kLate = 1500;
@@ -96,7 +98,7 @@ private:
     {
         QTest::qWaitFor([&] { return hostNow() >= untilMs; }, int(untilMs + 10000));
         for (const CTestHost::Frame& f : m_host.frames()) {
-            if (f.bytes != kMarker && f.bytes != kStateRequest) {
+            if (f.bytes != kMarker && f.bytes != kStateRequest && f.bytes != kUnitCheck) {
                 qWarning() << "unexpected frame" << f.bytes.toHex(' ') << "at" << f.msecs;
                 return false;
             }
@@ -122,6 +124,9 @@ private Q_SLOTS:
         g_pHost->connectHost();
         QTRY_VERIFY_WITH_TIMEOUT(m_host.isConnected(), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(g_pHost->m_socket.state() == QAbstractSocket::ConnectedState, 10000);
+        // The link coming up starts the unit check, whose frames are not
+        // the ones counted here.
+        g_pMainWindow->stopUnitCheck();
     }
 
     void cleanupTestCase()
