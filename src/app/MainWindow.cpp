@@ -19,7 +19,10 @@
 #include "meeting/CSignRecordList.h"
 #include "meeting/CVoteRecord.h"
 #include "meeting/CVoteRecordList.h"
+#include "members/CDlgExcelIn.h"
+#include "members/CDlgExcelOut.h"
 #include "members/CMemberMgr.h"
+#include "members/MemberPrompts.h"
 #include "properties/CPropertyList_General.h"
 #include "scene/ArrangeTypes.h"
 #include "scene/CArrangeScene.h"
@@ -1155,11 +1158,15 @@ void MainWindow::sl_DeskCardMoveNo()
 // The member workbook import (CDlgExcelIn, modal, parent this window).
 void MainWindow::sl_ExcelInput()
 {
+    auto* dialog = new CDlgExcelIn(g_pMainWindow ? static_cast<QWidget*>(g_pMainWindow) : this);
+    MemberPrompts::runDialog(dialog);
 }
 
 // The member workbook export (CDlgExcelOut, modal, parent this window).
 void MainWindow::sl_ExcelOutput()
 {
+    auto* dialog = new CDlgExcelOut(g_pMainWindow ? static_cast<QWidget*>(g_pMainWindow) : this);
+    MemberPrompts::runDialog(dialog);
 }
 
 // The About box (CDlgAbout, modal, deleted on close).
