@@ -219,7 +219,11 @@ void TestSpreadsheets::importDialogLeavesTheFileAlone()
 {
     const QString file = writeBook(path("members.xls"), Workbook::Xls,
                                    {{0, 0, "Name"}, {1, 0, "Ann"}, {2, 0, "Bob"}, {0, 1, "Seat Number"}, {1, 1, "3"}});
-    QFile::setFileTime(file, QDateTime::currentDateTimeUtc().addDays(-3), QFileDevice::FileModificationTime);
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime::currentDateTimeUtc().addDays(-3), QFileDevice::FileModificationTime));
+    }
     const QDateTime before = QFileInfo(file).lastModified();
     const QByteArray hash = hashOf(file);
 
