@@ -1,9 +1,15 @@
 // Cost of the workbook layer on a full hall: 3999 rows of six columns (seat,
 // member id, name, position, seat text, picture) written and read back in
-// both formats.
+// both formats, 3999 members imported from such a sheet, and 3999 rows read
+// into the seat-person table.
+#include "members/CExcelEngine.h"
+#include "members/CMember.h"
+#include "members/CMemberMgr.h"
+#include "members/CTwtPersonInfo.h"
+#include "members/MemberSheetImport.h"
 #include "platform/workbook/Workbook.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -50,7 +56,9 @@ void fill(Workbook& book)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QTemporaryDir dir;
     std::printf("sheet: %d rows x 6 columns, median of %d rounds\n", kRows + 1, kRounds);
     for (Workbook::Format fmt : { Workbook::Xlsx, Workbook::Xls }) {
@@ -71,5 +79,45 @@ int main(int argc, char** argv)
         std::printf("%-4s write %.1f ms, read %.1f ms (%d cells, %lld bytes)\n", name, write, read, cells,
                     static_cast<long long>(QFileInfo(path).size()));
     }
+
+    // Members under the headers "Seat ID" and "People Name" of the .xls file.
+    const QString xls = dir.filePath(QStringLiteral("seats.xls"));
+    int imported = 0;
+    const double import = medianMs([&] {
+        QString error;
+        auto book = Workbook::open(xls, &error);
+        QList<MemberSheetImport::Row> rows;
+        if (!book || !MemberSheetImport::read(*book, QStringLiteral("Sheet1"),
+                                              { QStringLiteral("People Name"), QStringLiteral("Post"),
+                                                QStringLiteral("Seat ID"), QStringLiteral("Picture Path") },
+                                              dir.path(), QStringLiteral("defaultMember.png"), &rows, &error)) {
+            std::printf("import failed: %s\n", qPrintable(error));
+            return;
+        }
+        CMemberMgr mgr;
+        QList<CMember*> members;
+        for (const auto& row : rows) {
+            auto* m = new CMember;
+            m->m_strName = row.name;
+            m->m_strCareer = row.career;
+            m->m_nSeatId = row.seatId;
+            m->m_strPhotoName = row.photo;
+            members.append(m);
+        }
+        mgr.appendMembers(members);
+        imported = mgr.m_members.size();
+        qDeleteAll(mgr.m_members);
+        mgr.m_members.clear();
+    });
+    std::printf("import %d members from xls %.1f ms\n", imported, import);
+
+    CTwtPersonInfo table;
+    const double tableRead = medianMs([&] {
+        CExcelEngine engine(xls);
+        if (engine.open(1, false))
+            engine.readToTable(&table);
+        engine.close();
+    });
+    std::printf("seat-person table: %d rows read from xls %.1f ms\n", table.rowCount(), tableRead);
     return 0;
 }

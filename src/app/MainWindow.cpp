@@ -21,8 +21,11 @@
 #include "meeting/CSignRecordList.h"
 #include "meeting/CVoteRecord.h"
 #include "meeting/CVoteRecordList.h"
+#include "members/CDlgExcelIn.h"
+#include "members/CDlgExcelOut.h"
 #include "members/CMemberMgr.h"
 #include "members/MemberActions.h"
+#include "members/MemberPrompts.h"
 #include "devices/CArrangeEtextDialog.h"
 #include "devices/CDlgEtextIP.h"
 #include "devices/DeviceActions.h"
@@ -1198,11 +1201,15 @@ void MainWindow::sl_DeskCardMoveNo()
 // The member workbook import (CDlgExcelIn, modal, parent this window).
 void MainWindow::sl_ExcelInput()
 {
+    auto* dialog = new CDlgExcelIn(g_pMainWindow ? static_cast<QWidget*>(g_pMainWindow) : this);
+    MemberPrompts::runDialog(dialog);
 }
 
 // The member workbook export (CDlgExcelOut, modal, parent this window).
 void MainWindow::sl_ExcelOutput()
 {
+    auto* dialog = new CDlgExcelOut(g_pMainWindow ? static_cast<QWidget*>(g_pMainWindow) : this);
+    MemberPrompts::runDialog(dialog);
 }
 
 // The About box (CDlgAbout, modal, deleted on close).

@@ -1,7 +1,9 @@
 #include "members/CDlgBindSeatPerson.h"
 
+#include "members/CExcelEngine.h"
 #include "members/CTwtPersonInfo.h"
 #include "members/MemberPrompts.h"
+#include "members/SpreadsheetPrompts.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -56,8 +58,32 @@ void CDlgBindSeatPerson::sl_BindPerson()
 
 void CDlgBindSeatPerson::sl_ImportExecl()
 {
+    const QString path = SpreadsheetPrompts::openFile(this, tr("Open Excel"), QString(), tr("*.xls"));
+    if (path.isEmpty())
+        return;
+    CExcelEngine engine(path);
+    if (engine.open(1, false))
+        engine.readToTable(m_pTable);
+    engine.close();
 }
 
 void CDlgBindSeatPerson::sl_ExportExecl()
 {
+    const QString path = SpreadsheetPrompts::saveFile(this, tr("Save Excel"), QString(), tr("*.xls"),
+                                                      QStringLiteral("xls"));
+    if (path.isEmpty())
+        return;
+    const QString fileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    if (fileName.size() <= 4)
+        return;
+    if (!fileName.endsWith(QLatin1String(".xls"), Qt::CaseSensitive)) {
+        MemberPrompts::message(this, MemberPrompts::Icon::Information, tr("Prompt Dialog"),
+                               tr("The file form is not the '.xls',export excel failed,please try again!"));
+        return;
+    }
+    CExcelEngine engine(path);
+    const bool written = engine.open(1, false) && engine.writeFromTable(m_pTable);
+    engine.close();
+    if (written)
+        MemberPrompts::message(this, MemberPrompts::Icon::Information, tr("Prompt Dialog"), tr("Export success!"));
 }

@@ -18,8 +18,7 @@ public:
 
 public Q_SLOTS:
     void sl_BindPerson();
-    // Reading and writing ".xls" workbooks belong to the spreadsheet engine;
-    // until it is there these two do nothing.
+    // The table from and to ".xls" workbooks.
     void sl_ImportExecl();
     void sl_ExportExecl();
 

@@ -148,6 +148,13 @@ bool Workbook::setText(int sheet, int row, int column, const QString& text)
 {
     if (!validCell(sheet, row, column) || text.size() > kMaxTextLength)
         return false;
+    // An empty text is an empty cell: nothing to store, and the .xls reader
+    // refuses a string cell without characters.
+    if (text.isEmpty()) {
+        if (m_sheets[sheet].cells.remove(qMakePair(row, column)) > 0)
+            m_bChanged = true;
+        return true;
+    }
     Cell c;
     c.text = text;
     m_sheets[sheet].cells.insert(qMakePair(row, column), c);

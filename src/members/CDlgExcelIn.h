@@ -1,0 +1,72 @@
+#ifndef KEL_MEMBERS_CDLGEXCELIN_H
+#define KEL_MEMBERS_CDLGEXCELIN_H
+
+#include <QDialog>
+
+#include <memory>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+class Workbook;
+
+// "Import Excel": new members from the rows under four headers of one
+// worksheet of an .xlsx or .xls file chosen when the dialog is made. The
+// file is only read, never written back.
+class CDlgExcelIn : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit CDlgExcelIn(QWidget* parent = nullptr);
+    ~CDlgExcelIn() override;
+
+    // A chosen file that is not there closes the dialog unshown.
+    int exec() override;
+
+    // Where the members' pictures fall back to.
+    static QString defaultPicture();
+
+public Q_SLOTS:
+    void sl_SelectPath();
+    void sl_Append();
+    void sl_Cover();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+public:
+    std::unique_ptr<Workbook> m_pWorkbook;
+    QGroupBox* m_pSheetGroup;
+    QLabel* m_pSheetLabel;
+    QComboBox* m_pSheetCombo;
+    QLabel* m_pFolderLabel;
+    QLineEdit* m_pFolderEdit;
+    QPushButton* m_pFolderButton;
+    QGroupBox* m_pHeaderGroup;
+    QLabel* m_pNameLabel;
+    QLineEdit* m_pNameEdit;
+    QLabel* m_pPositionLabel;
+    QLineEdit* m_pPositionEdit;
+    QLabel* m_pSeatLabel;
+    QLineEdit* m_pSeatEdit;
+    QLabel* m_pPictureLabel;
+    QLineEdit* m_pPictureEdit;
+    QPushButton* m_pAddButton;
+    QPushButton* m_pRecoverButton;
+    QPushButton* m_pCloseButton;
+    QVBoxLayout* m_pMainLayout;
+
+private:
+    void buildUi();
+    void openWorkbook();
+    // Reads the rows and only then clears (when asked) and appends.
+    void import(bool replace);
+
+    QString m_strOpenError;
+    bool m_bAbandoned = false;
+};
+
+#endif

@@ -1,0 +1,117 @@
+#include "members/CDlgExcelOut.h"
+
+#include "app/Globals.h"
+#include "members/CMemberMgr.h"
+#include "members/SpreadsheetPrompts.h"
+#include "platform/workbook/Workbook.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+CDlgExcelOut::CDlgExcelOut(QWidget* parent)
+    : QDialog(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(300, 240);
+    setWindowTitle(tr("Export Excel"));
+    m_pPreviewButton = new QPushButton(tr("Preview"));
+    m_pExportButton = new QPushButton(tr("Export"));
+    m_pNameBox = new QCheckBox(tr("Name："));
+    m_pPositionBox = new QCheckBox(tr("Position："));
+    m_pSeatBox = new QCheckBox(tr("Seat Number："));
+    m_pPictureBox = new QCheckBox(tr("Picture Name："));
+    m_pNameEdit = new QLineEdit(tr("Name"));
+    m_pPositionEdit = new QLineEdit(tr("Position"));
+    m_pSeatEdit = new QLineEdit(tr("Seat Number"));
+    m_pPictureEdit = new QLineEdit(tr("Picture Name"));
+    for (QCheckBox* box : {m_pNameBox, m_pPositionBox, m_pSeatBox, m_pPictureBox})
+        box->setChecked(true);
+    auto* boxes = new QVBoxLayout;
+    for (QCheckBox* box : {m_pNameBox, m_pPositionBox, m_pSeatBox, m_pPictureBox})
+        boxes->addWidget(box);
+    auto* edits = new QVBoxLayout;
+    for (QLineEdit* edit : {m_pNameEdit, m_pPositionEdit, m_pSeatEdit, m_pPictureEdit})
+        edits->addWidget(edit);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(m_pPreviewButton);
+    buttons->addWidget(m_pExportButton);
+    m_pMainLayout = new QHBoxLayout(this);
+    m_pMainLayout->addLayout(boxes);
+    m_pMainLayout->addLayout(edits);
+    m_pMainLayout->addLayout(buttons);
+    connect(m_pPreviewButton, &QPushButton::clicked, this, &CDlgExcelOut::sl_Preview);
+    connect(m_pExportButton, &QPushButton::clicked, this, &CDlgExcelOut::sl_Output);
+}
+
+CDlgExcelOut::~CDlgExcelOut() = default;
+
+QList<MemberSheetExport::Column> CDlgExcelOut::columns() const
+{
+    using MemberSheetExport::Field;
+    QList<MemberSheetExport::Column> list;
+    if (m_pNameBox->isChecked())
+        list.append({Field::Name, m_pNameEdit->text()});
+    if (m_pPositionBox->isChecked())
+        list.append({Field::Position, m_pPositionEdit->text()});
+    if (m_pSeatBox->isChecked())
+        list.append({Field::Seat, m_pSeatEdit->text()});
+    if (m_pPictureBox->isChecked())
+        list.append({Field::Picture, m_pPictureEdit->text()});
+    return list;
+}
+
+std::unique_ptr<Workbook> CDlgExcelOut::buildWorkbook() const
+{
+    auto book = Workbook::create(Workbook::Xlsx);
+    book->setTitle(tr("Attendent Person"));
+    MemberSheetExport::fill(book.get(), columns(), g_pMemberMgr->m_members);
+    return book;
+}
+
+void CDlgExcelOut::sl_Preview()
+{
+    const auto book = buildWorkbook();
+    if (!m_pPreview) {
+        m_pPreview = new QDialog(this);
+        m_pPreview->setWindowTitle(tr("Attendent Person"));
+        m_pPreview->resize(600, 400);
+        m_pPreviewTable = new QTableWidget(m_pPreview);
+        m_pPreviewTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        auto* layout = new QVBoxLayout(m_pPreview);
+        layout->addWidget(m_pPreviewTable);
+    }
+    // The preview is the worksheet itself: row 1 is a row like the others.
+    const Workbook::Range used = book->usedRange(0);
+    const int rows = used.row + used.rowCount;
+    const int cols = used.column + used.columnCount;
+    m_pPreviewTable->clear();
+    m_pPreviewTable->setRowCount(rows);
+    m_pPreviewTable->setColumnCount(cols);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            m_pPreviewTable->setItem(r, c, new QTableWidgetItem(book->cellText(0, r, c)));
+    m_pPreview->show();
+    m_pPreview->raise();
+}
+
+void CDlgExcelOut::sl_Output()
+{
+    const auto book = buildWorkbook();
+    QString path = SpreadsheetPrompts::saveFile(this, tr("Save File"), QStringLiteral("./"),
+                                                QStringLiteral("Excel 文件(*.xlsx)"), QStringLiteral("xlsx"));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".xlsx");
+    const Workbook::Format format =
+        path.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive) ? Workbook::Xls : Workbook::Xlsx;
+    QString error;
+    if (!book->saveAs(path, format, &error))
+        SpreadsheetPrompts::critical(this, tr("Error"), tr("Can not save the workbook %1: %2").arg(path, error));
+}

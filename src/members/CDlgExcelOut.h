@@ -1,0 +1,53 @@
+#ifndef KEL_MEMBERS_CDLGEXCELOUT_H
+#define KEL_MEMBERS_CDLGEXCELOUT_H
+
+#include <QDialog>
+#include <QList>
+
+#include <memory>
+
+#include "members/MemberSheetExport.h"
+
+class QCheckBox;
+class QHBoxLayout;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class Workbook;
+
+// "Export Excel": the member list as a workbook with the ticked columns.
+// "Preview" shows in a read-only table what "Export" would write.
+class CDlgExcelOut : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit CDlgExcelOut(QWidget* parent = nullptr);
+    ~CDlgExcelOut() override;
+
+    // The ticked columns, in the order name, position, seat, picture.
+    QList<MemberSheetExport::Column> columns() const;
+    // The workbook Export writes, titled "Attendent Person".
+    std::unique_ptr<Workbook> buildWorkbook() const;
+
+public Q_SLOTS:
+    void sl_Preview();
+    void sl_Output();
+
+public:
+    QPushButton* m_pPreviewButton;
+    QPushButton* m_pExportButton;
+    QCheckBox* m_pNameBox;
+    QCheckBox* m_pPositionBox;
+    QCheckBox* m_pSeatBox;
+    QCheckBox* m_pPictureBox;
+    QLineEdit* m_pNameEdit;
+    QLineEdit* m_pPositionEdit;
+    QLineEdit* m_pSeatEdit;
+    QLineEdit* m_pPictureEdit;
+    QHBoxLayout* m_pMainLayout;
+    // The preview window, made on the first "Preview".
+    QDialog* m_pPreview = nullptr;
+    QTableWidget* m_pPreviewTable = nullptr;
+};
+
+#endif

@@ -1,0 +1,62 @@
+#ifndef KEL_MEMBERS_CEXCELENGINE_H
+#define KEL_MEMBERS_CEXCELENGINE_H
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+class CTwtPersonInfo;
+class QProgressDialog;
+class QTableWidget;
+class Workbook;
+
+// One workbook file for the seat-person table: opened (or made new when the
+// file is not there), one worksheet's used range read into the table or the
+// table written into it, then saved. A new file is a 97-2003 workbook; an
+// existing one keeps its format, its other sheets and the cells outside the
+// written block. A workbook that was only read is never written back.
+class CExcelEngine : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CExcelEngine(const QString& fileName);
+    ~CExcelEngine() override;
+
+    bool open(int nSheetIndex, bool bVisible);
+    bool readToTable(CTwtPersonInfo* table);
+    bool writeFromTable(QTableWidget* table);
+    bool setCellValue(int nRow, int nColumn, const QVariant& value);
+    // Writes the workbook when it is new or changed; false when a write
+    // failed (the old file is then left as it was).
+    bool save();
+    void close();
+
+    bool isOpen() const { return m_bOpen; }
+    // The reason of the last failure, for the operator.
+    QString lastError() const { return m_strError; }
+
+    std::unique_ptr<Workbook> m_pWorkBook;
+    QString m_strFileName;
+    int m_nSheetIndex;
+    bool m_bVisible;
+    int m_nRowCount;
+    int m_nColumnCount;
+    int m_nStartRow;
+    int m_nStartColumn;
+    bool m_bOpen;
+    bool m_bValid;
+    bool m_bNewFile;
+    bool m_bSaved;
+
+private:
+    void fail(const QString& reason);
+    std::unique_ptr<QProgressDialog> newProgress();
+    static void advance(QProgressDialog* progress, int value);
+
+    QString m_strError;
+    bool m_bSaveFailed = false;
+};
+
+#endif

@@ -1,0 +1,510 @@
+// Member workbooks: the import under four headers, the export layouts, and
+// the seat-person table exchanged with .xls files. File choosers and boxes
+// are answered through the seams.
+
+#include "support/ViewDriver.h"
+
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "members/CDlgBindSeatPerson.h"
+#include "members/CDlgExcelIn.h"
+#include "members/CDlgExcelOut.h"
+#include "members/CExcelEngine.h"
+#include "members/CMember.h"
+#include "members/CMemberMgr.h"
+#include "members/CTwtPersonInfo.h"
+#include "members/MemberPrompts.h"
+#include "members/MemberSheetExport.h"
+#include "members/MemberSheetImport.h"
+#include "members/SpreadsheetPrompts.h"
+#include "platform/workbook/Workbook.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+using Cells = QList<std::tuple<int, int, QString>>;
+
+// Writes one sheet (plus an optional second) in the given format.
+QString writeBook(const QString& path, Workbook::Format format, const Cells& cells, bool secondSheet = false)
+{
+    auto book = Workbook::create(format);
+    for (const auto& [r, c, text] : cells)
+        book->setText(0, r, c, text);
+    if (secondSheet) {
+        Workbook::Sheet other;
+        other.name = QStringLiteral("Other");
+        other.cells.insert({0, 0}, Workbook::Cell{false, QStringLiteral("keep me"), 0});
+        book->sheets().append(other);
+    }
+    QString error;
+    if (!book->saveAs(path, format, &error))
+        qWarning() << error;
+    return path;
+}
+
+QByteArray hashOf(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+QStringList tableRow(const CTwtPersonInfo* table, int row)
+{
+    QStringList cells;
+    for (int c : {0, 1, 2, 3, 4, 6}) {
+        const QTableWidgetItem* item = table->item(row, c);
+        cells << (item ? item->text() : QString());
+    }
+    return cells;
+}
+
+void fillRow(CTwtPersonInfo* table, int row, const QStringList& cells)
+{
+    table->insertRow(row);
+    table->incRowCount();
+    for (int c = 0; c < cells.size(); ++c)
+        table->setCell(row, c, cells.at(c));
+}
+
+}
+
+class TestSpreadsheets : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void importRows_data();
+    void importRows();
+    void importDialogLeavesTheFileAlone();
+    void badFileLosesNoMember_data();
+    void badFileLosesNoMember();
+    void missingFileClosesTheDialog();
+
+    void exportLayouts_data();
+    void exportLayouts();
+    void exportFormatsAndCancel();
+
+    void seatTableRoundTrip();
+    void exportKeepsTheRestOfTheWorkbook();
+    void usedRangeFromC3AndHeaderOnly();
+    void exportRefusesOtherEndings();
+    void failedWriteIsReported();
+
+private:
+    QString path(const QString& name) const { return m_work->filePath(name); }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<QTemporaryDir> m_work;
+    std::unique_ptr<KelTest::EditingWindow> m_win;
+    QStringList m_errors;
+    QStringList m_infos;
+    QString m_openAnswer;
+    QString m_saveAnswer;
+    QString m_saveSuffix;
+};
+
+void TestSpreadsheets::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_win = std::make_unique<KelTest::EditingWindow>(m_dir);
+}
+
+void TestSpreadsheets::init()
+{
+    m_work = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_work->isValid());
+    m_errors.clear();
+    m_infos.clear();
+    m_openAnswer.clear();
+    m_saveAnswer.clear();
+    g_pMemberMgr->clear();
+    SpreadsheetPrompts::setCriticalHandler([this](const QString& title, const QString& text) {
+        m_errors << title + QLatin1Char('|') + text;
+    });
+    SpreadsheetPrompts::setOpenChooser(
+        [this](const QString&, const QString&, const QString&) { return m_openAnswer; });
+    SpreadsheetPrompts::setSaveChooser(
+        [this](const QString&, const QString&, const QString&, const QString& suffix) {
+            m_saveSuffix = suffix;
+            return m_saveAnswer;
+        });
+    MemberPrompts::setMessageHandler([this](MemberPrompts::Icon, const QString&, const QString& text) {
+        m_infos << text;
+    });
+}
+
+void TestSpreadsheets::cleanup()
+{
+    SpreadsheetPrompts::setCriticalHandler({});
+    SpreadsheetPrompts::setOpenChooser({});
+    SpreadsheetPrompts::setSaveChooser({});
+    MemberPrompts::setMessageHandler({});
+    g_pMemberMgr->clear();
+}
+
+void TestSpreadsheets::importRows_data()
+{
+    QTest::addColumn<Cells>("cells");
+    QTest::addColumn<QStringList>("expected"); // name|career|seat|picture ("D" default, "P" the picture file)
+
+    // Headers in different rows pair values the same distance below them.
+    QTest::newRow("headers in different rows")
+        << Cells{{0, 0, "Name"}, {1, 0, "Ann"}, {2, 0, "Bob"},
+                 {2, 1, "Position"}, {3, 1, "Chair"}, {4, 1, "Clerk"},
+                 {1, 2, "Seat Number"}, {2, 2, "12"}, {3, 2, "seven"}}
+        << QStringList{"Ann|Chair|12|D", "Bob|Clerk|0|D"};
+    // "Name" is not taken from "Picture Name": the whole cell must match.
+    QTest::newRow("whole cell, any case")
+        << Cells{{0, 0, "Picture Name"}, {0, 1, "  NAME "}, {1, 0, "p.png"}, {1, 1, "Cy"}}
+        << QStringList{"Cy||0|P"};
+    QTest::newRow("empty name stops")
+        << Cells{{0, 0, "Name"}, {1, 0, "A"}, {3, 0, "after the gap"}, {0, 1, "Seat Number"}, {1, 1, "4000"}}
+        << QStringList{"A||4000|D"};
+    QTest::newRow("pictures")
+        << Cells{{0, 0, "Name"}, {0, 1, "Picture Name"}, {1, 0, "A"}, {1, 1, "p.png"}, {2, 0, "B"},
+                 {2, 1, "missing.png"}, {3, 0, "C"}, {4, 0, "D"}, {4, 1, "sub\\q.png"}}
+        << QStringList{"A||0|P", "B||0|D", "C||0|D", "D||0|Q"};
+}
+
+void TestSpreadsheets::importRows()
+{
+    QFETCH(Cells, cells);
+    QFETCH(QStringList, expected);
+    QVERIFY(QDir(m_work->path()).mkpath("pics/sub"));
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QVERIFY(image.save(path("pics/p.png")));
+    QVERIFY(image.save(path("pics/sub/q.png")));
+    for (Workbook::Format format : {Workbook::Xlsx, Workbook::Xls}) {
+        const QString file = writeBook(path(format == Workbook::Xls ? "m.xls" : "m.xlsx"), format, cells);
+        QString error;
+        auto book = Workbook::open(file, &error);
+        QVERIFY2(book, qPrintable(error));
+        QList<MemberSheetImport::Row> rows;
+        QVERIFY2(MemberSheetImport::read(*book, "Sheet1", {"Name", "Position", "Seat Number", "Picture Name"},
+                                         path("pics"), "/default.png", &rows, &error),
+                 qPrintable(error));
+        QStringList got;
+        for (const auto& r : rows) {
+            QString picture = r.photo == "/default.png" ? "D"
+                              : r.photo == path("pics") + "/p.png" ? "P"
+                              : r.photo == path("pics") + "/sub/q.png" ? "Q"
+                                                                       : r.photo;
+            got << QStringList{r.name, r.career, QString::number(r.seatId), picture}.join('|');
+        }
+        QCOMPARE(got, expected);
+    }
+}
+
+void TestSpreadsheets::importDialogLeavesTheFileAlone()
+{
+    const QString file = writeBook(path("members.xls"), Workbook::Xls,
+                                   {{0, 0, "Name"}, {1, 0, "Ann"}, {2, 0, "Bob"}, {0, 1, "Seat Number"}, {1, 1, "3"}});
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime::currentDateTimeUtc().addDays(-3), QFileDevice::FileModificationTime));
+    }
+    const QDateTime before = QFileInfo(file).lastModified();
+    const QByteArray hash = hashOf(file);
+
+    m_openAnswer = file;
+    QPointer<CDlgExcelIn> dialog = new CDlgExcelIn(m_win->window());
+    QCOMPARE(dialog->m_pSheetCombo->count(), 1);
+    dialog->sl_Append();
+    dialog->sl_Append();
+    QCOMPARE(g_pMemberMgr->m_members.size(), 4);
+    dialog->sl_Cover();
+    QCOMPARE(g_pMemberMgr->m_members.size(), 2);
+    QCOMPARE(g_pMemberMgr->m_members.at(0)->m_strName, QStringLiteral("Ann"));
+    QCOMPARE(g_pMemberMgr->m_members.at(0)->m_nSeatId, 3);
+    QCOMPARE(g_pMemberMgr->m_members.at(1)->m_strPhotoName, g_strSeatTemplateDir + "defaultMember.png");
+    // Imports only write the member's own seat; the seat table waits for a reload.
+    QVERIFY(!g_pMemberMgr->memberBySeat(3));
+    dialog->close();
+    QTRY_VERIFY(dialog.isNull());
+    QVERIFY(m_errors.isEmpty());
+    QCOMPARE(hashOf(file), hash);
+    QCOMPARE(QFileInfo(file).lastModified(), before);
+}
+
+void TestSpreadsheets::badFileLosesNoMember_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("noNameHeader");
+    QTest::newRow("no name header") << QByteArray() << true;
+    QTest::newRow("random bytes") << QByteArray("\x01\x02garbage that is no workbook", 29) << false;
+    QTest::newRow("truncated zip") << QByteArray("PK\x03\x04\x14\x00", 6) << false;
+    QTest::newRow("truncated compound file") << QByteArray::fromHex("D0CF11E0A1B11AE10000") << false;
+}
+
+void TestSpreadsheets::badFileLosesNoMember()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, noNameHeader);
+    QString file = path("bad.xlsx");
+    if (noNameHeader) {
+        writeBook(file, Workbook::Xlsx, {{0, 0, "Full name"}, {1, 0, "Ann"}});
+    } else {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    CMember* kept = g_pMemberMgr->createMember();
+    kept->m_strName = "kept";
+    m_openAnswer = file;
+    QPointer<CDlgExcelIn> dialog = new CDlgExcelIn(m_win->window());
+    dialog->sl_Cover();
+    dialog->sl_Append();
+    QCOMPARE(g_pMemberMgr->m_members.size(), 1);
+    QCOMPARE(g_pMemberMgr->m_members.at(0)->m_strName, QStringLiteral("kept"));
+    QVERIFY(m_errors.size() >= 2);
+    QVERIFY(m_errors.last().startsWith("Error|"));
+    delete dialog;
+}
+
+void TestSpreadsheets::missingFileClosesTheDialog()
+{
+    m_openAnswer = path("nowhere.xls");
+    QPointer<CDlgExcelIn> dialog = new CDlgExcelIn(m_win->window());
+    QCOMPARE(m_errors, QStringList{"Error|Cann't open file"});
+    QCOMPARE(dialog->exec(), int(QDialog::Rejected));
+    QTRY_VERIFY(dialog.isNull());
+
+    // A cancelled chooser leaves an open dialog with no sheet; nothing is lost.
+    m_openAnswer.clear();
+    m_errors.clear();
+    g_pMemberMgr->createMember()->m_strName = "kept";
+    QPointer<CDlgExcelIn> empty = new CDlgExcelIn(m_win->window());
+    QCOMPARE(empty->m_pSheetCombo->count(), 0);
+    empty->sl_Cover();
+    QCOMPARE(g_pMemberMgr->m_members.size(), 1);
+    delete empty;
+}
+
+void TestSpreadsheets::exportLayouts_data()
+{
+    QTest::addColumn<QList<bool>>("ticked");
+    QTest::addColumn<QStringList>("rows"); // cells joined with '|'
+    QTest::newRow("all") << QList<bool>{true, true, true, true}
+                         << QStringList{"Name|Position|Seat Number|Picture Name", "Ann|Chair|12|a.JPG",
+                                        "=1+1|+1|0|", "Bob||3999|DefaultMember.png"};
+    QTest::newRow("position unticked") << QList<bool>{true, false, true, true}
+                                       << QStringList{"Name|Seat Number|Picture Name", "Ann|12|a.JPG", "=1+1|0|",
+                                                      "Bob|3999|DefaultMember.png"};
+    QTest::newRow("none") << QList<bool>{false, false, false, false} << QStringList{""};
+}
+
+void TestSpreadsheets::exportLayouts()
+{
+    QFETCH(QList<bool>, ticked);
+    QFETCH(QStringList, rows);
+    struct M { const char* name; const char* career; int seat; const char* photo; };
+    for (const M& m : {M{"Ann", "Chair", 12, "a.JPG"}, M{"=1+1", "+1", 0, "/opt/kel/SeatTemplate/defaultMember.png"},
+                       M{"Bob", "", 3999, "C:\\pics\\DefaultMember.png"}}) {
+        CMember* member = g_pMemberMgr->createMember();
+        member->m_strName = m.name;
+        member->m_strCareer = m.career;
+        member->m_nSeatId = m.seat;
+        member->m_strPhotoName = m.photo;
+    }
+    auto* dialog = new CDlgExcelOut(m_win->window());
+    const QList<QCheckBox*> boxes{dialog->m_pNameBox, dialog->m_pPositionBox, dialog->m_pSeatBox,
+                                  dialog->m_pPictureBox};
+    for (int i = 0; i < 4; ++i)
+        boxes[i]->setChecked(ticked[i]);
+    // Preview and export show and write the same cells.
+    dialog->sl_Preview();
+    m_saveAnswer = path("members.xlsx");
+    dialog->sl_Output();
+    QVERIFY(m_errors.isEmpty());
+    QCOMPARE(m_saveSuffix, QStringLiteral("xlsx"));
+    QString error;
+    auto book = Workbook::open(m_saveAnswer, &error);
+    QVERIFY2(book, qPrintable(error));
+    QCOMPARE(book->title(), QStringLiteral("Attendent Person"));
+    const Workbook::Range used = book->usedRange(0);
+    QStringList got;
+    QStringList shown;
+    for (int r = 0; r < used.rowCount; ++r) {
+        QStringList cells;
+        QStringList previewCells;
+        for (int c = 0; c < used.columnCount; ++c) {
+            cells << book->cellText(0, r, c);
+            const QTableWidgetItem* item = dialog->m_pPreviewTable->item(r, c);
+            previewCells << (item ? item->text() : QString());
+        }
+        got << cells.join('|');
+        shown << previewCells.join('|');
+    }
+    QCOMPARE(got, rows);
+    QCOMPARE(shown, rows);
+    if (ticked[2]) {
+        // The seat is a number cell, the "=1+1" name a text.
+        const int seatColumn = ticked[1] ? 2 : 1;
+        QVERIFY(book->sheet(0).cells.value({1, seatColumn}).isNumber);
+        QVERIFY(!book->sheet(0).cells.value({2, 0}).isNumber);
+    }
+    delete dialog;
+}
+
+void TestSpreadsheets::exportFormatsAndCancel()
+{
+    g_pMemberMgr->createMember()->m_strName = "Ann";
+    auto* dialog = new CDlgExcelOut(m_win->window());
+    // Cancelled: nothing written, and the dialog keeps working afterwards.
+    m_saveAnswer.clear();
+    dialog->sl_Output();
+    QCOMPARE(QDir(m_work->path()).entryList(QDir::Files), QStringList());
+    m_saveAnswer = path("plain");
+    dialog->sl_Output();
+    QCOMPARE(Workbook::detect(path("plain.xlsx")), Workbook::XlsxFile);
+    m_saveAnswer = path("old.xls");
+    dialog->sl_Output();
+    QCOMPARE(Workbook::detect(path("old.xls")), Workbook::XlsFile);
+    // A file that is not a workbook is never overwritten.
+    QFile notes(path("notes.xlsx"));
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.write("my notes");
+    notes.close();
+    m_saveAnswer = path("notes.xlsx");
+    dialog->sl_Output();
+    QCOMPARE(m_errors.size(), 1);
+    QVERIFY(notes.open(QIODevice::ReadOnly));
+    QCOMPARE(notes.readAll(), QByteArray("my notes"));
+    delete dialog;
+}
+
+void TestSpreadsheets::seatTableRoundTrip()
+{
+    CDlgBindSeatPerson dialog;
+    CTwtPersonInfo* table = dialog.m_pTable;
+    const QList<QStringList> rows{{"1", "P-007", "安娜", "=1+1", "@A1", "/pics/a.png"},
+                                  {"2", "", "Bob <&>\"'", "-1", "", ""},
+                                  {"12", "13800138000", "", "", "x", "C:\\pics\\b.png"}};
+    for (int i = 0; i < rows.size(); ++i)
+        fillRow(table, i, rows.at(i));
+    m_saveAnswer = path("seats.xls");
+    dialog.sl_ExportExecl();
+    QCOMPARE(m_saveSuffix, QStringLiteral("xls"));
+    QCOMPARE(m_infos, QStringList{"Export success!"});
+    QCOMPARE(Workbook::detect(m_saveAnswer), Workbook::XlsFile);
+
+    table->clearRows();
+    m_openAnswer = m_saveAnswer;
+    const QByteArray hash = hashOf(m_saveAnswer);
+    dialog.sl_ImportExecl();
+    QCOMPARE(table->rowCount(), rows.size());
+    for (int i = 0; i < rows.size(); ++i)
+        QCOMPARE(tableRow(table, i), rows.at(i));
+    QVERIFY(m_errors.isEmpty());
+    // Reading never writes the workbook back.
+    QCOMPARE(hashOf(m_saveAnswer), hash);
+}
+
+void TestSpreadsheets::exportKeepsTheRestOfTheWorkbook()
+{
+    Cells old;
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 7; ++c)
+            old.append({r, c, QStringLiteral("old %1/%2").arg(r).arg(c)});
+    const QString file = writeBook(path("long.xls"), Workbook::Xls, old, true);
+    CDlgBindSeatPerson dialog;
+    fillRow(dialog.m_pTable, 0, {"5", "", "Eve", "", "", ""});
+    m_saveAnswer = file;
+    dialog.sl_ExportExecl();
+    QCOMPARE(m_infos, QStringList{"Export success!"});
+    QString error;
+    auto book = Workbook::open(file, &error);
+    QVERIFY2(book, qPrintable(error));
+    QCOMPARE(book->format(), Workbook::Xls);
+    QCOMPARE(book->sheetNames(), (QStringList{"Sheet1", "Other"}));
+    QCOMPARE(book->cellText(0, 0, 0), QStringLiteral("Seat ID"));
+    QCOMPARE(book->cellText(0, 0, 5), QStringLiteral("Picture Path"));
+    QCOMPARE(book->cellText(0, 1, 0), QStringLiteral("5"));
+    QCOMPARE(book->cellText(0, 1, 2), QStringLiteral("Eve"));
+    QCOMPARE(book->cellText(0, 1, 6), QStringLiteral("old 1/6"));
+    QCOMPARE(book->cellText(0, 2, 0), QStringLiteral("old 2/0"));
+    QCOMPARE(book->cellText(0, 5, 3), QStringLiteral("old 5/3"));
+    QCOMPARE(book->cellText(1, 0, 0), QStringLiteral("keep me"));
+}
+
+void TestSpreadsheets::usedRangeFromC3AndHeaderOnly()
+{
+    const QString file = writeBook(path("c3.xls"), Workbook::Xls,
+                                   {{2, 2, "Seat"}, {2, 3, "Id"}, {3, 2, "7"}, {3, 3, "X"}, {4, 2, "8"},
+                                    {4, 9, "far"}});
+    CDlgBindSeatPerson dialog;
+    m_openAnswer = file;
+    dialog.sl_ImportExecl();
+    QCOMPARE(dialog.m_pTable->rowCount(), 2);
+    QCOMPARE(tableRow(dialog.m_pTable, 0), (QStringList{"7", "X", "", "", "", ""}));
+    QCOMPARE(tableRow(dialog.m_pTable, 1), (QStringList{"8", "", "", "", "", ""}));
+
+    m_openAnswer = writeBook(path("header.xls"), Workbook::Xls, {{0, 0, "Seat ID"}, {0, 1, "People ID"}});
+    dialog.sl_ImportExecl();
+    QCOMPARE(dialog.m_pTable->rowCount(), 0);
+
+    // A file that is not a workbook leaves the rows as they are.
+    fillRow(dialog.m_pTable, 0, {"9"});
+    QFile junk(path("junk.xls"));
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.write("junk");
+    junk.close();
+    m_openAnswer = junk.fileName();
+    dialog.sl_ImportExecl();
+    QCOMPARE(dialog.m_pTable->rowCount(), 1);
+    QCOMPARE(m_errors.size(), 1);
+}
+
+void TestSpreadsheets::exportRefusesOtherEndings()
+{
+    CDlgBindSeatPerson dialog;
+    fillRow(dialog.m_pTable, 0, {"1"});
+    m_saveAnswer = path("seats.XLS");
+    dialog.sl_ExportExecl();
+    QCOMPARE(m_infos, QStringList{"The file form is not the '.xls',export excel failed,please try again!"});
+    QVERIFY(!QFile::exists(m_saveAnswer));
+    m_infos.clear();
+    m_saveAnswer = path(".xls");
+    dialog.sl_ExportExecl();
+    QVERIFY(m_infos.isEmpty());
+    QVERIFY(!QFile::exists(m_saveAnswer));
+}
+
+void TestSpreadsheets::failedWriteIsReported()
+{
+    // A folder path through a plain file cannot be written, even by root.
+    QFile plain(path("plain"));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    CDlgBindSeatPerson dialog;
+    fillRow(dialog.m_pTable, 0, {"1"});
+    m_saveAnswer = path("plain/seats.xls");
+    dialog.sl_ExportExecl();
+    QVERIFY(m_infos.isEmpty());
+    QCOMPARE(m_errors.size(), 1);
+    QVERIFY(!QFile::exists(m_saveAnswer));
+}
+
+QTEST_MAIN(TestSpreadsheets)
+#include "tst_spreadsheets.moc"
