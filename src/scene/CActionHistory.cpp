@@ -6,6 +6,9 @@
 
 #include <QTimer>
 
+#include <memory>
+#include <vector>
+
 namespace {
 CArrangeScene* s_recordTarget = nullptr;
 }
@@ -33,8 +36,11 @@ CArrangeScene* IActionBase::record()
         scene->m_history.push(this);
         return scene;
     }
-    IActionBase* orphan = this;
-    QTimer::singleShot(0, [orphan]() { delete orphan; });
+    // No page took the command: it is freed once control returns to the
+    // event loop, or at exit when none follows.
+    static std::vector<std::unique_ptr<IActionBase>> orphans;
+    orphans.emplace_back(this);
+    QTimer::singleShot(0, [] { orphans.clear(); });
     return nullptr;
 }
 

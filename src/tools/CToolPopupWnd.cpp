@@ -31,6 +31,16 @@ CToolPopupWnd::CToolPopupWnd(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
+CToolPopupWnd::~CToolPopupWnd()
+{
+    // A popup that built no list (the custom-item popup in meeting control)
+    // never handed its list and layout to the window.
+    if (!m_pList->parent())
+        delete m_pList;
+    if (!m_pLayout->parent())
+        delete m_pLayout;
+}
+
 QPoint CToolPopupWnd::placeBeside(const QWidget* button)
 {
     // The right edge is taken from the geometry in the parent's coordinates

@@ -33,6 +33,8 @@ public:
 
     explicit CToolPopupWnd(QWidget* parent);
 
+    ~CToolPopupWnd() override;
+
     QListView* listView() const { return m_pList; }
     QStandardItemModel* model() const { return m_pModel; }
 

@@ -646,6 +646,8 @@ private Q_SLOTS:
         const int start = steps();
         PropertySeams::runSettingsAction(kind);
         QTRY_VERIFY(answered);
+        // The answerer holds itself to re-arm; let it go.
+        *answer = nullptr;
         QCOMPARE(seen, dialog);
         QCOMPARE(steps(), start + 1);
         QCOMPARE(lastStep(), step);
