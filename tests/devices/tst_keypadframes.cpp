@@ -37,7 +37,7 @@ using namespace KelTest;
 
 namespace {
 
-const QString kAddress = KelTest::loopbackAddress(41);
+const QString kAddress = KelTest::loopbackAddress(45);
 const QByteArray kMarker = QByteArray::fromHex("000600000E00FCFC"); // the online answer
 const QByteArray kStateRequest = QByteArray::fromHex("000600000300FCFC");
 
