@@ -1,6 +1,8 @@
 #include "app/MainWindow.h"
 
 #include "app/CComboBox.h"
+#include "app/CDlgAddTab.h"
+#include "app/CDlgNewPrj.h"
 #include "app/CIni_LanguageSetting.h"
 #include "app/CMem_OneProject.h"
 #include "app/CProjectionExpandScreen.h"
@@ -60,6 +62,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QPointer>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
@@ -1048,15 +1051,52 @@ void MainWindow::sl_AddTab()
 // ---------------------------------------------------------------------------
 // Seams filled by later parts of the program
 
-// The new-project dialog (CDlgNewPrj, with this window as parent, modal,
-// deleted on close).
-void MainWindow::runNewProjectDialog()
+namespace {
+
+MainWindow::TemplateDialogRunner& templateDialogRunner()
 {
+    static MainWindow::TemplateDialogRunner runner;
+    return runner;
 }
 
-// The page-template dialog (CDlgAddTab, with this window as parent).
+int runTemplateDialog(QDialog* dialog)
+{
+    if (templateDialogRunner())
+        return templateDialogRunner()(dialog);
+    return dialog->exec();
+}
+
+} // namespace
+
+MainWindow::TemplateDialogRunner MainWindow::setTemplateDialogRunner(TemplateDialogRunner runner)
+{
+    TemplateDialogRunner previous = templateDialogRunner();
+    templateDialogRunner() = std::move(runner);
+    return previous;
+}
+
+// The new-project dialog: modal, deleted once it closes.
+void MainWindow::runNewProjectDialog()
+{
+    QPointer<CDlgNewPrj> dialog = new CDlgNewPrj(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setModal(true);
+    runTemplateDialog(dialog);
+    // A runner that did not close it leaves it here to go.
+    if (dialog)
+        dialog->deleteLater();
+}
+
+// The page-template dialog, a local object.
 void MainWindow::runAddPageDialog()
 {
+    CDlgAddTab dialog(this);
+    runTemplateDialog(&dialog);
+}
+
+void MainWindow::forgetInstallPackage()
+{
+    m_strInstallFile.clear();
 }
 
 // Shows the view's scene on the second screen with the view's transform.

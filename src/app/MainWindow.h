@@ -4,6 +4,8 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <functional>
+
 class CArrangeView;
 class CCentralWidget;
 class CComboBox;
@@ -27,6 +29,7 @@ class QAction;
 class QActionGroup;
 class QButtonGroup;
 class QCloseEvent;
+class QDialog;
 class QComboBox;
 class QContextMenuEvent;
 class QDockWidget;
@@ -87,6 +90,13 @@ public:
     // dialog or service is reached from the main window.
     void runNewProjectDialog();       // New in scene layout: the new-project dialog
     void runAddPageDialog();          // New in meeting edit: the page-template dialog
+    // Forgets the ".Ikel" package: the working layout no longer comes from it.
+    void forgetInstallPackage();
+    // Runs the two template pickers modally; the default is exec(). Tests
+    // install a runner that clicks in the dialog instead. Returns the
+    // previous runner; an empty one brings back exec().
+    using TemplateDialogRunner = std::function<int(QDialog* dialog)>;
+    static TemplateDialogRunner setTemplateDialogRunner(TemplateDialogRunner runner);
     void showSceneOnMirror(CArrangeView* view); // "Open Shadow": the second-screen mirror
     void createMirrorWindow();        // the mirror window on the second screen, at start
     void createSeatBindingDialog();   // the seat-binding dialog of each loaded meeting

@@ -1,6 +1,7 @@
 #include "KelTestSupport.h"
 
 #include "app/Globals.h"
+#include "app/MainWindow.h"
 #include "app/Prompts.h"
 #include "scene/SelectionMenus.h"
 
@@ -22,6 +23,8 @@ void initGlobals(QTemporaryDir& programDir)
     // Selection menus are modal too: unless a test runs them itself, they
     // close at once with nothing chosen.
     setSelectionMenuRunner([](QMenu*) {});
+    // The template pickers likewise close at once with nothing clicked.
+    MainWindow::setTemplateDialogRunner([](QDialog*) { return 0; });
 }
 
 QString loopbackAddress(int n)
