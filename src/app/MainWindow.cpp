@@ -1,6 +1,8 @@
 #include "app/MainWindow.h"
 
 #include "app/CComboBox.h"
+#include "app/CDlgAbout.h"
+#include "app/CDlgLanguage.h"
 #include "app/CIni_LanguageSetting.h"
 #include "app/CMem_OneProject.h"
 #include "app/CProjectionExpandScreen.h"
@@ -1215,11 +1217,18 @@ void MainWindow::sl_ExcelOutput()
 // The About box (CDlgAbout, modal, deleted on close).
 void MainWindow::sl_clickedMenuAbout()
 {
+    auto* dialog = new CDlgAbout(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setModal(true);
+    runModalDialog(dialog);
 }
 
-// The language dialog (CDlgLanguage, modal, deleted on close).
 void MainWindow::sl_clickedMenuChangeLanguage()
 {
+    auto* dialog = new CDlgLanguage(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setModal(true);
+    runModalDialog(dialog);
 }
 
 void MainWindow::sl_openHelpFile()
