@@ -6,25 +6,33 @@
 #include <QSettings>
 #include <QTranslator>
 
+namespace {
+const QString kLanguageKey = QStringLiteral("/config/Language");
+}
+
 CIni_LanguageSetting::CIni_LanguageSetting(const QString& path)
-    : m_strPath(path)
+    : m_pSettings(std::make_unique<QSettings>(path, QSettings::IniFormat))
 {
 }
+
+CIni_LanguageSetting::~CIni_LanguageSetting() = default;
 
 void CIni_LanguageSetting::readLanguage()
 {
-    QSettings ini(m_strPath, QSettings::IniFormat);
-    const int value = ini.value(QStringLiteral("/config/Language"), 0).toInt();
-    g_nLanguage = value == 1 ? 1 : 0;
+    // Anything but 1 (a missing key, text, 2, -1) means Chinese. It is kept
+    // as 0 rather than as read, because code elsewhere that draws
+    // language-dependent pictures asks for 0 and must agree with the
+    // translation and the template folders chosen here.
+    bool ok = false;
+    const int value = m_pSettings->value(kLanguageKey, 0).toInt(&ok);
+    g_nLanguage = ok && value == 1 ? 1 : 0;
 }
 
-void CIni_LanguageSetting::writeKey(int key, int value)
+void CIni_LanguageSetting::writeKey(int key, const QVariant& value)
 {
     if (key != 0)
         return;
-    QSettings ini(m_strPath, QSettings::IniFormat);
-    ini.setValue(QStringLiteral("/config/Language"), value);
-    ini.sync();
+    m_pSettings->setValue(kLanguageKey, value);
 }
 
 void applyLanguageFolders(int language)
@@ -34,12 +42,27 @@ void applyLanguageFolders(int language)
     g_strSceneTempDir = g_strAppDir + QStringLiteral("sceneTemp/sceneTemp") + QLatin1String(suffix);
 }
 
+QString languageFileName(int language)
+{
+    return language == 1 ? QStringLiteral("Kel_zh_EN.qm") : QStringLiteral("Kel_zh_CN.qm");
+}
+
+bool loadTranslator(int language)
+{
+    if (!g_pTranslator)
+        return false;
+    if (!g_pTranslator->load(languageFileName(language), g_strLanguageDir))
+        return false;
+    // Installed once: a second install would list the same translator twice.
+    QCoreApplication::removeTranslator(g_pTranslator);
+    QCoreApplication::installTranslator(g_pTranslator);
+    return true;
+}
+
 void loadLanguage()
 {
     CIni_LanguageSetting setting(g_strLanguageDir + QStringLiteral("KelSoftConfigure.ini"));
     setting.readLanguage();
     applyLanguageFolders(g_nLanguage);
-    const QString file = g_nLanguage == 1 ? QStringLiteral("Kel_zh_EN.qm") : QStringLiteral("Kel_zh_CN.qm");
-    if (g_pTranslator && g_pTranslator->load(file, g_strLanguageDir))
-        QCoreApplication::installTranslator(g_pTranslator);
+    loadTranslator(g_nLanguage);
 }

@@ -2,18 +2,26 @@
 #define KEL_APP_CINI_LANGUAGESETTING_H
 
 #include <QString>
+#include <QVariant>
+
+#include <memory>
+
+class QSettings;
 
 // The language ini, "KelSoftConfigure.ini": key "/config/Language", 0 Chinese, 1 English.
+// A changed value reaches the file when the object is destroyed.
 class CIni_LanguageSetting
 {
 public:
     explicit CIni_LanguageSetting(const QString& path);
+    ~CIni_LanguageSetting();
 
     void readLanguage();
-    void writeKey(int key, int value);
+    // Key 0 is the language; no other key is stored.
+    void writeKey(int key, const QVariant& value);
 
 private:
-    QString m_strPath;
+    std::unique_ptr<QSettings> m_pSettings;
 };
 
 // Reads the language, points the template folders at it and installs the
@@ -22,5 +30,13 @@ void loadLanguage();
 
 // Points the two template folders at the "_CN" or "_EN" folders of a language.
 void applyLanguageFolders(int language);
+
+// The translation file of a language: "Kel_zh_EN.qm" for 1, "Kel_zh_CN.qm" otherwise.
+QString languageFileName(int language);
+
+// Loads the translation file of a language from the language folder into the
+// one translator and installs it when the load succeeded. A failed load leaves
+// the translator empty, so the interface shows the source texts.
+bool loadTranslator(int language);
 
 #endif

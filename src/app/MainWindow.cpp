@@ -3,6 +3,8 @@
 #include "app/CComboBox.h"
 #include "app/CDlgAddTab.h"
 #include "app/CDlgNewPrj.h"
+#include "app/CDlgAbout.h"
+#include "app/CDlgLanguage.h"
 #include "app/CIni_LanguageSetting.h"
 #include "app/CMem_OneProject.h"
 #include "app/CProjectionExpandScreen.h"
@@ -1255,11 +1257,18 @@ void MainWindow::sl_ExcelOutput()
 // The About box (CDlgAbout, modal, deleted on close).
 void MainWindow::sl_clickedMenuAbout()
 {
+    auto* dialog = new CDlgAbout(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setModal(true);
+    runModalDialog(dialog);
 }
 
-// The language dialog (CDlgLanguage, modal, deleted on close).
 void MainWindow::sl_clickedMenuChangeLanguage()
 {
+    auto* dialog = new CDlgLanguage(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setModal(true);
+    runModalDialog(dialog);
 }
 
 void MainWindow::sl_openHelpFile()

@@ -1,5 +1,6 @@
 #include "app/Prompts.h"
 
+#include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -15,6 +16,12 @@ QuestionAnswerer& answerer()
 OpenFileChooser& openChooser()
 {
     static OpenFileChooser handler;
+    return handler;
+}
+
+ModalDialogRunner& dialogRunner()
+{
+    static ModalDialogRunner handler;
     return handler;
 }
 
@@ -55,4 +62,20 @@ OpenFileChooser setOpenFileChooser(OpenFileChooser chooser)
     OpenFileChooser previous = openChooser();
     openChooser() = std::move(chooser);
     return previous;
+}
+
+ModalDialogRunner setModalDialogRunner(ModalDialogRunner runner)
+{
+    ModalDialogRunner previous = dialogRunner();
+    dialogRunner() = std::move(runner);
+    return previous;
+}
+
+int runModalDialog(QDialog* dialog)
+{
+    if (!dialog)
+        return QDialog::Rejected;
+    if (dialogRunner())
+        return dialogRunner()(dialog);
+    return dialog->exec();
 }

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QDialog;
 class QWidget;
 
 // The main window's questions and file choosers go through these two
@@ -30,5 +31,11 @@ using OpenFileChooser = std::function<QString(const QString& caption, const QStr
 // restores the real dialog.
 QuestionAnswerer setQuestionAnswerer(QuestionAnswerer answerer);
 OpenFileChooser setOpenFileChooser(OpenFileChooser chooser);
+
+// Runs a modal dialog of the main window (exec) and returns its result. A test
+// installs a runner that gets the dialog to drive and close instead.
+using ModalDialogRunner = std::function<int(QDialog* dialog)>;
+ModalDialogRunner setModalDialogRunner(ModalDialogRunner runner);
+int runModalDialog(QDialog* dialog);
 
 #endif

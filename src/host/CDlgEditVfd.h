@@ -13,6 +13,7 @@ class QPushButton;
 // members, sent to the units and recorded for undo.
 class CDlgEditVfd : public QDialog
 {
+    Q_OBJECT
 public:
     explicit CDlgEditVfd(QWidget* parent = nullptr);
 

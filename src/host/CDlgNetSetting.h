@@ -13,6 +13,7 @@ class QPushButton;
 // for the host.
 class CDlgNetSetting : public QDialog
 {
+    Q_OBJECT
 public:
     explicit CDlgNetSetting(QWidget* parent = nullptr);
 

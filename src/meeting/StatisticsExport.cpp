@@ -13,11 +13,6 @@ namespace {
 
 constexpr int A = 0, C = 2, D = 3, F = 5, G = 6, I = 8;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
-
 void add(Sheet& s, int row, int first, int last, const QString& text, Align align = Left)
 {
     Range r;
@@ -53,22 +48,23 @@ int Sheet::lastRow() const
 Sheet signLayout(const CSignRecord& r, const QString& timeText)
 {
     Sheet s;
-    s.caption = tr("Sign-in Information Chart");
-    const QString per = tr(" per");
+    s.caption = QObject::tr("Sign-in Information Chart");
+    const QString per = QObject::tr(" per");
     add(s, 1, A, I, r.title, Centre);
-    add(s, 2, A, I, tr("Time:") + timeText);
-    add(s, 3, A, C, tr("Due: ") + figure(r.dueCount) + per);
-    add(s, 3, D, F, tr("Arrival: ") + figure(r.signedCount) + per);
-    add(s, 3, G, I, tr("Non-arrival: ") + figure(StatisticsReports::missingCount(r.dueCount, r.signedCount)) + per);
-    add(s, 4, A, F, tr("Name"));
-    add(s, 4, G, I, tr("Sign-in Info"));
+    add(s, 2, A, I, QObject::tr("Time:") + timeText);
+    add(s, 3, A, C, QObject::tr("Due: ") + figure(r.dueCount) + per);
+    add(s, 3, D, F, QObject::tr("Arrival: ") + figure(r.signedCount) + per);
+    add(s, 3, G, I,
+        QObject::tr("Non-arrival: ") + figure(StatisticsReports::missingCount(r.dueCount, r.signedCount)) + per);
+    add(s, 4, A, F, QObject::tr("Name"));
+    add(s, 4, G, I, QObject::tr("Sign-in Info"));
     int row = 5;
-    const QString arrival = tr("Arrival");
+    const QString arrival = QObject::tr("Arrival");
     for (const QString& name : r.arrivedNames) {
         add(s, row, A, F, name);
         add(s, row++, G, I, arrival);
     }
-    const QString absent = tr("Non-Arrival");
+    const QString absent = QObject::tr("Non-Arrival");
     for (const QString& name : r.absentNames) {
         add(s, row, A, F, name);
         add(s, row++, G, I, absent);
@@ -81,37 +77,37 @@ Sheet voteLayout(const CVoteRecord& r, const QString& timeText, int mode, bool s
     QString word, due, voted, notVoted;
     switch (mode) {
     case 0:
-        word = tr("Vote");
-        due = tr("All Vote: ");
-        voted = tr("Voted: ");
-        notVoted = tr("Un-Vote: ");
+        word = QObject::tr("Vote");
+        due = QObject::tr("All Vote: ");
+        voted = QObject::tr("Voted: ");
+        notVoted = QObject::tr("Un-Vote: ");
         break;
     case 1:
-        word = tr("Election");
-        due = tr("All Elect: ");
-        voted = tr("Elected: ");
-        notVoted = tr("Un-Elect: ");
+        word = QObject::tr("Election");
+        due = QObject::tr("All Elect: ");
+        voted = QObject::tr("Elected: ");
+        notVoted = QObject::tr("Un-Elect: ");
         break;
     case 2:
-        word = tr("Evaluation");
-        due = tr("All Rate: ");
-        voted = tr("Rated: ");
-        notVoted = tr("Un-Rate: ");
+        word = QObject::tr("Evaluation");
+        due = QObject::tr("All Rate: ");
+        voted = QObject::tr("Rated: ");
+        notVoted = QObject::tr("Un-Rate: ");
         break;
     default:
         break;
     }
     const int keys = mode == 0 ? 3 : 5;
     Sheet s;
-    s.caption = word + tr("Information");
-    const QString per = tr(" per");
-    const QString sep = tr(": ");
-    const QString tickets = tr(" tickets");
+    s.caption = word + QObject::tr("Information");
+    const QString per = QObject::tr(" per");
+    const QString sep = QObject::tr(": ");
+    const QString tickets = QObject::tr(" tickets");
     auto keyText = [&](int key) {
         return r.keyName(key) + sep + figure(int(r.namesOfKey(key)->size())) + tickets;
     };
     add(s, 1, A, I, r.title, Centre);
-    add(s, 2, A, I, tr("Time: ") + timeText);
+    add(s, 2, A, I, QObject::tr("Time: ") + timeText);
     add(s, 3, A, C, due + figure(r.dueCount) + per);
     add(s, 3, D, F, voted + figure(r.votedCount) + per);
     add(s, 3, G, I, notVoted + figure(StatisticsReports::missingCount(r.dueCount, r.votedCount)) + per);
@@ -125,17 +121,17 @@ Sheet voteLayout(const CVoteRecord& r, const QString& timeText, int mode, bool s
         add(s, 5, G, I, QString(), NotAligned);
         heading = 6;
     }
-    add(s, heading, A, F, tr("Name"));
-    add(s, heading, G, I, word + tr("Info"));
+    add(s, heading, A, F, QObject::tr("Name"));
+    add(s, heading, G, I, word + QObject::tr("Info"));
     int row = heading + 1;
-    const QString anonymous = tr("Anonymous");
+    const QString anonymous = QObject::tr("Anonymous");
     for (int key = 1; key <= keys; ++key) {
         for (const QString& name : *r.namesOfKey(key)) {
             add(s, row, A, F, secret ? anonymous : name);
             add(s, row++, G, I, r.keyName(key));
         }
     }
-    const QString notVotedText = tr("Not Voted");
+    const QString notVotedText = QObject::tr("Not Voted");
     for (const QString& name : r.voterNames[CVoteRecord::kNotVotedList]) {
         add(s, row, A, F, secret ? anonymous : name);
         add(s, row++, G, I, notVotedText);

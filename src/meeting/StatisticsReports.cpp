@@ -9,11 +9,6 @@ namespace StatisticsReports {
 
 namespace {
 
-QString signTr(const char* text)
-{
-    return QCoreApplication::translate("CDlgSignStatistics", text);
-}
-
 QString voteTr(const char* text)
 {
     return QCoreApplication::translate("CDlgVoteStatistics", text);
@@ -58,17 +53,21 @@ int missingCount(int due, int done)
 
 QString signReport(const CSignRecord& r, const QString& timeText)
 {
-    const QString per = signTr(" per");
+    const QString per = QCoreApplication::translate("CDlgSignStatistics", " per");
     QString rows = wideRow(esc(r.title), true);
-    rows += wideRow(signTr("Time:") + esc(timeText), false);
-    rows += thirdsRow({ signTr("Due: ") + QString::number(r.dueCount) + per,
-                        signTr("Arrival: ") + QString::number(r.signedCount) + per,
-                        signTr("Non arrival: ") + QString::number(missingCount(r.dueCount, r.signedCount)) + per });
-    rows += nameRow(signTr("Name"), signTr("Voting Info"));
-    const QString arrival = signTr("Arrival");
+    rows += wideRow(QCoreApplication::translate("CDlgSignStatistics", "Time:") + esc(timeText), false);
+    rows += thirdsRow({ QCoreApplication::translate("CDlgSignStatistics", "Due: ")
+                            + QString::number(r.dueCount) + per,
+                        QCoreApplication::translate("CDlgSignStatistics", "Arrival: ")
+                            + QString::number(r.signedCount) + per,
+                        QCoreApplication::translate("CDlgSignStatistics", "Non arrival: ")
+                            + QString::number(missingCount(r.dueCount, r.signedCount)) + per });
+    rows += nameRow(QCoreApplication::translate("CDlgSignStatistics", "Name"),
+                    QCoreApplication::translate("CDlgSignStatistics", "Voting Info"));
+    const QString arrival = QCoreApplication::translate("CDlgSignStatistics", "Arrival");
     for (const QString& name : r.arrivedNames)
         rows += nameRow(esc(name), arrival);
-    const QString absent = signTr("Non-arrival");
+    const QString absent = QCoreApplication::translate("CDlgSignStatistics", "Non-arrival");
     for (const QString& name : r.absentNames)
         rows += nameRow(esc(name), absent);
     return table(3, rows);
@@ -104,28 +103,28 @@ QString voteReport(const CVoteRecord& r, const QString& timeText, int mode)
         return QString();
     const Words& w = kWords[mode];
 
-    const QString per = voteTr(" per");
-    const QString tickets = voteTr(" tickets");
-    const QString sep = voteTr(": ");
+    const QString per = QCoreApplication::translate("CDlgVoteStatistics", " per");
+    const QString tickets = QCoreApplication::translate("CDlgVoteStatistics", " tickets");
+    const QString sep = QCoreApplication::translate("CDlgVoteStatistics", ": ");
     auto keyCell = [&](int key) {
         return esc(r.keyName(key)) + sep + QString::number(r.namesOfKey(key)->size()) + tickets;
     };
 
     QString rows = wideRow(esc(r.title), true);
-    rows += wideRow(voteTr("Time:") + esc(timeText), false);
+    rows += wideRow(QCoreApplication::translate("CDlgVoteStatistics", "Time:") + esc(timeText), false);
     rows += thirdsRow({ voteTr(w.due) + QString::number(r.dueCount) + per,
                         voteTr(w.done) + QString::number(r.votedCount) + per,
                         voteTr(w.missing) + QString::number(missingCount(r.dueCount, r.votedCount)) + per });
     rows += thirdsRow({ keyCell(1), keyCell(2), keyCell(3) });
     if (w.keys == 5)
         rows += thirdsRow({ keyCell(4), keyCell(5) });
-    rows += nameRow(voteTr("Name"), voteTr(w.heading));
+    rows += nameRow(QCoreApplication::translate("CDlgVoteStatistics", "Name"), voteTr(w.heading));
     for (int key = 1; key <= w.keys; ++key) {
         const QString state = esc(r.keyName(key));
         for (const QString& name : *r.namesOfKey(key))
             rows += nameRow(esc(name), state);
     }
-    const QString notVoted = voteTr("Not Voted");
+    const QString notVoted = QCoreApplication::translate("CDlgVoteStatistics", "Not Voted");
     for (const QString& name : r.voterNames[CVoteRecord::kNotVotedList])
         rows += nameRow(esc(name), notVoted);
     return table(5, rows);

@@ -11,15 +11,6 @@
 #include <cmath>
 #include <cstdio>
 
-namespace {
-
-QString trText(const char* text)
-{
-    return QCoreApplication::translate("Workbook", text);
-}
-
-}
-
 QString WorkbookFormats::numberText(double value)
 {
     if (!std::isfinite(value))
@@ -46,8 +37,8 @@ std::unique_ptr<Workbook> Workbook::open(const QString& path, QString* error)
     if (kind == NotWorkbook) {
         if (error) {
             *error = QFileInfo(path).isFile() && QFile(path).open(QIODevice::ReadOnly)
-                ? trText("The file is not a workbook.")
-                : trText("The file cannot be read.");
+                ? Workbook::tr("The file is not a workbook.")
+                : Workbook::tr("The file cannot be read.");
         }
         return nullptr;
     }
@@ -57,7 +48,7 @@ std::unique_ptr<Workbook> Workbook::open(const QString& path, QString* error)
                                      : WorkbookFormats::readXls(path, &book->m_sheets, &book->m_title, &reason);
     if (!ok || book->m_sheets.isEmpty()) {
         if (error)
-            *error = reason.isEmpty() ? trText("The workbook holds no sheet.") : reason;
+            *error = reason.isEmpty() ? Workbook::tr("The workbook holds no sheet.") : reason;
         return nullptr;
     }
     return book;
@@ -211,7 +202,7 @@ bool Workbook::saveAs(const QString& path, Format format, QString* error)
     const QFileInfo target(path);
     if (target.exists() && (!target.isFile() || (target.size() > 0 && detect(path) == NotWorkbook))) {
         if (error)
-            *error = trText("The file exists and is not a workbook; it was left as it is.");
+            *error = Workbook::tr("The file exists and is not a workbook; it was left as it is.");
         return false;
     }
     if (format == Xls) {
@@ -219,7 +210,7 @@ bool Workbook::saveAs(const QString& path, Format format, QString* error)
             for (auto it = s.cells.cbegin(); it != s.cells.cend(); ++it) {
                 if (it.key().first >= kMaxRows || it.key().second >= kMaxColumns) {
                     if (error)
-                        *error = trText("The sheet is larger than a 97-2003 workbook holds.");
+                        *error = Workbook::tr("The sheet is larger than a 97-2003 workbook holds.");
                     return false;
                 }
             }
@@ -227,13 +218,13 @@ bool Workbook::saveAs(const QString& path, Format format, QString* error)
         QSaveFile out(path);
         if (!out.open(QIODevice::WriteOnly)) {
             if (error)
-                *error = trText("The file cannot be written: %1").arg(out.errorString());
+                *error = Workbook::tr("The file cannot be written: %1").arg(out.errorString());
             return false;
         }
         out.write(WorkbookFormats::xlsBytes(m_sheets, m_title));
         if (!out.commit()) {
             if (error)
-                *error = trText("The file cannot be written: %1").arg(out.errorString());
+                *error = Workbook::tr("The file cannot be written: %1").arg(out.errorString());
             return false;
         }
     } else {
@@ -242,7 +233,7 @@ bool Workbook::saveAs(const QString& path, Format format, QString* error)
         QTemporaryFile temp(target.absoluteDir().filePath(QStringLiteral(".kel-XXXXXX.xlsx")));
         if (!temp.open()) {
             if (error)
-                *error = trText("The file cannot be written: %1").arg(temp.errorString());
+                *error = Workbook::tr("The file cannot be written: %1").arg(temp.errorString());
             return false;
         }
         temp.close();
@@ -254,7 +245,7 @@ bool Workbook::saveAs(const QString& path, Format format, QString* error)
         // rename(2) replaces the target in one step.
         if (std::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
             if (error)
-                *error = trText("The file cannot be replaced.");
+                *error = Workbook::tr("The file cannot be replaced.");
             return false;
         }
         temp.setAutoRemove(false);

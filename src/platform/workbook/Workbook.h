@@ -1,6 +1,7 @@
 #ifndef KEL_PLATFORM_WORKBOOK_WORKBOOK_H
 #define KEL_PLATFORM_WORKBOOK_WORKBOOK_H
 
+#include <QCoreApplication>
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -18,6 +19,8 @@
 // Rows and columns count from 0 (A1 is row 0, column 0).
 class Workbook
 {
+    Q_DECLARE_TR_FUNCTIONS(Workbook)
+
 public:
     enum Format { Xlsx, Xls };
 

@@ -15,10 +15,6 @@ namespace {
 
 constexpr qint64 kMaxFileSize = 256 * 1024 * 1024;
 
-QString trText(const char* text)
-{
-    return QCoreApplication::translate("Workbook", text);
-}
 
 // Closes the handle however the read ends.
 struct Handle
@@ -38,11 +34,11 @@ bool WorkbookFormats::readXls(const QString& path, QList<Workbook::Sheet>* sheet
     {
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly)) {
-            *error = trText("The file cannot be read.");
+            *error = Workbook::tr("The file cannot be read.");
             return false;
         }
         if (f.size() > kMaxFileSize) {
-            *error = trText("The workbook is too large.");
+            *error = Workbook::tr("The workbook is too large.");
             return false;
         }
         if (!checkCompoundFile(f.readAll(), error))
@@ -53,19 +49,19 @@ bool WorkbookFormats::readXls(const QString& path, QList<Workbook::Sheet>* sheet
     // FreeXL gives up on some files (a text spread over three records or
     // more) with success and no handle.
     if (rc != FREEXL_OK || !handle.h) {
-        *error = trText("The workbook cannot be opened: it is damaged or not a workbook.");
+        *error = Workbook::tr("The workbook cannot be opened: it is damaged or not a workbook.");
         return false;
     }
     unsigned int count = 0;
     if (freexl_get_info(handle.h, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK) {
-        *error = trText("The workbook cannot be opened: it is damaged or not a workbook.");
+        *error = Workbook::tr("The workbook cannot be opened: it is damaged or not a workbook.");
         return false;
     }
     for (unsigned int index = 0; index < count; ++index) {
         const char* name = nullptr;
         if (freexl_get_worksheet_name(handle.h, static_cast<unsigned short>(index), &name) != FREEXL_OK
             || freexl_select_active_worksheet(handle.h, static_cast<unsigned short>(index)) != FREEXL_OK) {
-            *error = trText("A sheet of the workbook cannot be read.");
+            *error = Workbook::tr("A sheet of the workbook cannot be read.");
             return false;
         }
         Workbook::Sheet sheet;
@@ -73,7 +69,7 @@ bool WorkbookFormats::readXls(const QString& path, QList<Workbook::Sheet>* sheet
         unsigned int rows = 0;
         unsigned short columns = 0;
         if (freexl_worksheet_dimensions(handle.h, &rows, &columns) != FREEXL_OK) {
-            *error = trText("A sheet of the workbook cannot be read.");
+            *error = Workbook::tr("A sheet of the workbook cannot be read.");
             return false;
         }
         // The sheet's own dimensions only bound the walk; the cells found

@@ -25,10 +25,6 @@ constexpr int kMaxSharedStrings = 4 * 1024 * 1024;
 constexpr int kMaxXlsxRows = 1048576;
 constexpr int kMaxXlsxColumns = 16384;
 
-QString trText(const char* text)
-{
-    return QCoreApplication::translate("Workbook", text);
-}
 
 // The zip container through minizip's own reader: the same zip code that the
 // .xlsx writer uses, so the two never meet different copies of it.
@@ -55,11 +51,11 @@ public:
     bool read(const QString& name, QByteArray* out, QString* error)
     {
         if (!has(name)) {
-            *error = trText("The workbook lacks its part %1.").arg(name);
+            *error = Workbook::tr("The workbook lacks its part %1.").arg(name);
             return false;
         }
         if (unzOpenCurrentFile(m_zip) != UNZ_OK) {
-            *error = trText("The workbook's part %1 cannot be read.").arg(name);
+            *error = Workbook::tr("The workbook's part %1 cannot be read.").arg(name);
             return false;
         }
         out->clear();
@@ -68,7 +64,7 @@ public:
             const int n = unzReadCurrentFile(m_zip, buffer, sizeof buffer);
             if (n < 0) {
                 unzCloseCurrentFile(m_zip);
-                *error = trText("The workbook's part %1 is damaged.").arg(name);
+                *error = Workbook::tr("The workbook's part %1 is damaged.").arg(name);
                 return false;
             }
             if (n == 0)
@@ -76,14 +72,14 @@ public:
             m_total += n;
             if (out->size() + n > kMaxPartSize || m_total > kMaxTotalSize) {
                 unzCloseCurrentFile(m_zip);
-                *error = trText("The workbook's part %1 is too large.").arg(name);
+                *error = Workbook::tr("The workbook's part %1 is too large.").arg(name);
                 return false;
             }
             out->append(buffer, n);
         }
         // The check sum is tested when the part is closed.
         if (unzCloseCurrentFile(m_zip) != UNZ_OK) {
-            *error = trText("The workbook's part %1 is damaged.").arg(name);
+            *error = Workbook::tr("The workbook's part %1 is damaged.").arg(name);
             return false;
         }
         return true;
@@ -151,7 +147,7 @@ public:
 
 QString xmlFailure(const QString& part)
 {
-    return trText("The workbook's part %1 is not well-formed.").arg(part);
+    return Workbook::tr("The workbook's part %1 is not well-formed.").arg(part);
 }
 
 // "AB12" -> row 11, column 27; false for anything outside the sheet.
@@ -211,7 +207,7 @@ bool readSharedStrings(Package& pkg, const QString& part, QStringList* strings, 
     while (xml.nextElement()) {
         if (xml.name() == QLatin1String("si")) {
             if (strings->size() >= kMaxSharedStrings) {
-                *error = trText("The workbook holds too many texts.");
+                *error = Workbook::tr("The workbook holds too many texts.");
                 return false;
             }
             strings->append(xml.collectText());
@@ -243,7 +239,7 @@ bool readSheet(Package& pkg, const QString& part, const QStringList& shared, Wor
                 bool ok = false;
                 const int v = r.toInt(&ok);
                 if (!ok || v < 1 || v > kMaxXlsxRows) {
-                    *error = trText("The sheet %1 names a row outside the sheet.").arg(sheet->name);
+                    *error = Workbook::tr("The sheet %1 names a row outside the sheet.").arg(sheet->name);
                     return false;
                 }
                 row = v - 1;
@@ -264,13 +260,13 @@ bool readSheet(Package& pkg, const QString& part, const QStringList& shared, Wor
                 if (row < 0)
                     row = 0;
                 if (++column >= kMaxXlsxColumns) {
-                    *error = trText("The sheet %1 names a cell outside the sheet.").arg(sheet->name);
+                    *error = Workbook::tr("The sheet %1 names a cell outside the sheet.").arg(sheet->name);
                     return false;
                 }
             } else {
                 int r = 0;
                 if (!parseCellRef(ref, &r, &column)) {
-                    *error = trText("The sheet %1 names a cell outside the sheet.").arg(sheet->name);
+                    *error = Workbook::tr("The sheet %1 names a cell outside the sheet.").arg(sheet->name);
                     return false;
                 }
                 row = r;
@@ -309,7 +305,7 @@ bool readSheet(Package& pkg, const QString& part, const QStringList& shared, Wor
                 bool ok = false;
                 const int index = value.trimmed().toInt(&ok);
                 if (!ok || index < 0 || index >= shared.size()) {
-                    *error = trText("The sheet %1 names a text the workbook does not hold.").arg(sheet->name);
+                    *error = Workbook::tr("The sheet %1 names a text the workbook does not hold.").arg(sheet->name);
                     return false;
                 }
                 cell.text = shared.at(index);
@@ -355,7 +351,7 @@ bool WorkbookFormats::readXlsx(const QString& path, QList<Workbook::Sheet>* shee
 {
     Package pkg(path);
     if (!pkg.open()) {
-        *error = trText("The workbook cannot be opened: it is damaged or not a workbook.");
+        *error = Workbook::tr("The workbook cannot be opened: it is damaged or not a workbook.");
         return false;
     }
     QByteArray workbookXml;
@@ -420,7 +416,7 @@ bool WorkbookFormats::readXlsx(const QString& path, QList<Workbook::Sheet>* shee
         }
     }
     if (order.isEmpty()) {
-        *error = trText("The workbook holds no sheet.");
+        *error = Workbook::tr("The workbook holds no sheet.");
         return false;
     }
     for (const SheetRef& ref : order) {

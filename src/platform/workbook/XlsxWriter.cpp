@@ -11,11 +11,6 @@
 
 namespace {
 
-QString trText(const char* text)
-{
-    return QCoreApplication::translate("Workbook", text);
-}
-
 struct FormatKey
 {
     Workbook::HAlign align;
@@ -80,7 +75,7 @@ bool failed(lxw_error e, QString* error)
     if (e == LXW_NO_ERROR)
         return false;
     if (error)
-        *error = trText("The workbook cannot be written: %1").arg(QString::fromUtf8(lxw_strerror(e)));
+        *error = Workbook::tr("The workbook cannot be written: %1").arg(QString::fromUtf8(lxw_strerror(e)));
     return true;
 }
 
@@ -92,7 +87,7 @@ bool WorkbookFormats::writeXlsx(const QString& path, const QList<Workbook::Sheet
     Writer w(path);
     if (!w.book()) {
         if (error)
-            *error = trText("The workbook cannot be written.");
+            *error = Workbook::tr("The workbook cannot be written.");
         return false;
     }
     const QByteArray titleUtf8 = title.toUtf8();
@@ -106,7 +101,7 @@ bool WorkbookFormats::writeXlsx(const QString& path, const QList<Workbook::Sheet
         lxw_worksheet* ws = workbook_add_worksheet(w.book(), s.name.isEmpty() ? nullptr : s.name.toUtf8().constData());
         if (!ws) {
             if (error)
-                *error = trText("The sheet name \"%1\" cannot be used in a workbook.").arg(s.name);
+                *error = Workbook::tr("The sheet name \"%1\" cannot be used in a workbook.").arg(s.name);
             return false;
         }
         // Cells inside a merged range take the range's alignment.

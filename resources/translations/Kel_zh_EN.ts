@@ -1,0 +1,3834 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name>CArrangeEtextDialog</name>
+    <message>
+        <source>Conference Information Display System Settigs</source>
+        <translation>Conference Information Display System Settigs</translation>
+    </message>
+    <message>
+        <source>&amp;Italic</source>
+        <translation>&amp;Italic</translation>
+    </message>
+    <message>
+        <source>&amp;Bold</source>
+        <translation>&amp;Bold</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>Preview Area</source>
+        <translation>Preview Area</translation>
+    </message>
+    <message>
+        <source>Edit Area</source>
+        <translation>Edit Area</translation>
+    </message>
+    <message>
+        <source>Control Area</source>
+        <translation>Control Area</translation>
+    </message>
+</context>
+<context>
+    <name>CArrangeItem</name>
+    <message>
+        <source>You should import people&apos;s information when you chose sign-vote!</source>
+        <translation>You should import people&apos;s information when you chose sign-vote!</translation>
+    </message>
+    <message>
+        <source>You should import people&apos;s information when you chose sign-rate!</source>
+        <translation>You should import people&apos;s information when you chose sign-rate!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>DynamicText</source>
+        <translation>DynamicText</translation>
+    </message>
+    <message>
+        <source>StaticText</source>
+        <translation>StaticText</translation>
+    </message>
+    <message>
+        <source>Set ID</source>
+        <translation>Set ID</translation>
+    </message>
+    <message>
+        <source>Bound Seat and Person</source>
+        <translation>Bound Seat and Person</translation>
+    </message>
+</context>
+<context>
+    <name>CArrangeResizeDilog</name>
+    <message>
+        <source>Width</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CArrangeScene</name>
+    <message>
+        <source>Import Members</source>
+        <translation>Import Members</translation>
+    </message>
+    <message>
+        <source>All Supported Files (*.bmp *.jpg *.png *.gif *.svg);;</source>
+        <translation>All Supported Files (*.bmp *.jpg *.png *.gif *.svg);;</translation>
+    </message>
+    <message>
+        <source>BMP Files (*.bmp);;SVG Files (*.svg);;PNG Files (*.png);;JPG Files (*.jpg);;GIF Files (*.gif)</source>
+        <translation>BMP Files (*.bmp);;SVG Files (*.svg);;PNG Files (*.png);;JPG Files (*.jpg);;GIF Files (*.gif)</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; could not be copied into &quot;%2&quot;; nothing was changed.</source>
+        <translation>The picture &quot;%1&quot; could not be copied into &quot;%2&quot;; nothing was changed.</translation>
+    </message>
+    <message>
+        <source>open pdf file</source>
+        <translation>open pdf file</translation>
+    </message>
+    <message>
+        <source>PDF File (*.pdf)</source>
+        <translation>PDF File (*.pdf)</translation>
+    </message>
+    <message>
+        <source>processing...</source>
+        <translation>processing...</translation>
+    </message>
+    <message>
+        <source>The PDF document &quot;%1&quot; could not be converted.</source>
+        <translation>The PDF document &quot;%1&quot; could not be converted.</translation>
+    </message>
+    <message>
+        <source>The PDF converter &quot;%1&quot; could not be started.</source>
+        <translation>The PDF converter &quot;%1&quot; could not be started.</translation>
+    </message>
+    <message>
+        <source>Some pages could not be copied:
+%1</source>
+        <translation>Some pages could not be copied:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>CArrangeTabBar</name>
+    <message>
+        <source>Import Scene</source>
+        <translation>Import Scene</translation>
+    </message>
+    <message>
+        <source>Open Config</source>
+        <translation>Open Config</translation>
+    </message>
+    <message>
+        <source>Config Files (*.*)</source>
+        <translation>Config Files (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>CChartSettingDialog</name>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Dynamic Text Type</source>
+        <translation>Dynamic Text Type</translation>
+    </message>
+    <message>
+        <source>Insert Row</source>
+        <translation>Insert Row</translation>
+    </message>
+    <message>
+        <source>Delete Row</source>
+        <translation>Delete Row</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CColorDialog</name>
+    <message>
+        <source>Color Setting</source>
+        <translation>Color Setting</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparency</translation>
+    </message>
+</context>
+<context>
+    <name>CDatabaseProject</name>
+    <message>
+        <source>Opening the file</source>
+        <translation>Opening the file</translation>
+    </message>
+    <message>
+        <source>Starting the transaction</source>
+        <translation>Starting the transaction</translation>
+    </message>
+    <message>
+        <source>Writing the page &quot;%1&quot;</source>
+        <translation>Writing the page &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Writing item %1 of the page &quot;%2&quot;</source>
+        <translation>Writing item %1 of the page &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Storing the changes</source>
+        <translation>Storing the changes</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n more)</source>
+        <translation>
+            <numerusform>(%n more)</numerusform>
+            <numerusform>(%n more)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save failed</source>
+        <translation>Save failed</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written; it keeps its previous content.
+
+%2</source>
+        <translation>The file %1 could not be written; it keeps its previous content.
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>CDisposeTeaTabWidget</name>
+    <message>
+        <source>Seat ID</source>
+        <translation>Seat ID</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Apply Tea</source>
+        <translation>Apply Tea</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>done</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgAbout</name>
+    <message>
+        <source>About KEL</source>
+        <translation>About KEL</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Kel Conference System</source>
+        <translation>Kel Conference System</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgAlterMember</name>
+    <message>
+        <source>Edit Person Information</source>
+        <translation>Edit Person Information</translation>
+    </message>
+    <message>
+        <source>Card Person Information</source>
+        <translation>Card Person Information</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation>Position:</translation>
+    </message>
+    <message>
+        <source>Seat Information:</source>
+        <translation>Seat Information:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Person Information</source>
+        <translation>Person Information</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Name cann&apos;t empty</source>
+        <translation>Name cann&apos;t empty</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgBindSeatPerson</name>
+    <message>
+        <source>Bind Seat Person</source>
+        <translation>Bind Seat Person</translation>
+    </message>
+    <message>
+        <source>Import Excel</source>
+        <translation>Import Excel</translation>
+    </message>
+    <message>
+        <source>Export Excel</source>
+        <translation>Export Excel</translation>
+    </message>
+    <message>
+        <source>Bind Person</source>
+        <translation>Bind Person</translation>
+    </message>
+    <message>
+        <source>Prompt Dialog</source>
+        <translation>Prompt Dialog</translation>
+    </message>
+    <message>
+        <source>Bind seat success!</source>
+        <translation>Bind seat success!</translation>
+    </message>
+    <message>
+        <source>Bind seat failed,please try again!</source>
+        <translation>Bind seat failed,please try again!</translation>
+    </message>
+    <message>
+        <source>Open Excel</source>
+        <translation>Open Excel</translation>
+    </message>
+    <message>
+        <source>*.xls</source>
+        <translation>*.xls</translation>
+    </message>
+    <message>
+        <source>Save Excel</source>
+        <translation>Save Excel</translation>
+    </message>
+    <message>
+        <source>The file form is not the &apos;.xls&apos;,export excel failed,please try again!</source>
+        <translation>The file form is not the &apos;.xls&apos;,export excel failed,please try again!</translation>
+    </message>
+    <message>
+        <source>Export success!</source>
+        <translation>Export success!</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgBrowsePhoto</name>
+    <message>
+        <source>Browse Attendance</source>
+        <translation>Browse Attendance</translation>
+    </message>
+    <message>
+        <source>Write Card</source>
+        <translation>Write Card</translation>
+    </message>
+    <message>
+        <source>Read Card</source>
+        <translation>Read Card</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Cann&apos;t find Writer</source>
+        <translation>Cann&apos;t find Writer</translation>
+    </message>
+    <message>
+        <source>Writer connect error</source>
+        <translation>Writer connect error</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Please insert card</source>
+        <translation>Please insert card</translation>
+    </message>
+    <message>
+        <source>Insert card error</source>
+        <translation>Insert card error</translation>
+    </message>
+    <message>
+        <source>Member ID does not fit on a card</source>
+        <translation>Member ID does not fit on a card</translation>
+    </message>
+    <message>
+        <source>Write card failed</source>
+        <translation>Write card failed</translation>
+    </message>
+    <message>
+        <source>This is a Empty Card</source>
+        <translation>This is a Empty Card</translation>
+    </message>
+    <message>
+        <source>Read card failed</source>
+        <translation>Read card failed</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgButtonText</name>
+    <message>
+        <source>Button Text</source>
+        <translation>Button Text</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgButtonTextColor</name>
+    <message>
+        <source>Button Text Color</source>
+        <translation>Button Text Color</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparency</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgColumnSetting</name>
+    <message>
+        <source>Column Setting</source>
+        <translation>Column Setting</translation>
+    </message>
+    <message>
+        <source>Maximum:</source>
+        <translation>Maximum:</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgCommandMacro</name>
+    <message>
+        <source>Commandline Setting</source>
+        <translation>Commandline Setting</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Second</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>Insert Row</source>
+        <translation>Insert Row</translation>
+    </message>
+    <message>
+        <source>Delete Row</source>
+        <translation>Delete Row</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgDisposeTea</name>
+    <message>
+        <source>Apply Tea</source>
+        <translation>Apply Tea</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgDynamicText</name>
+    <message>
+        <source>Dynamic Text Type</source>
+        <translation>Dynamic Text Type</translation>
+    </message>
+    <message>
+        <source>Label:</source>
+        <translation>Label:</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgEditVfd</name>
+    <message>
+        <source>Edit Card Display</source>
+        <translation>Edit Card Display</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation>Position:</translation>
+    </message>
+    <message>
+        <source>Seat Info:</source>
+        <translation>Seat Info:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgEtextIP</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>Network Settings</translation>
+    </message>
+    <message>
+        <source>IP:</source>
+        <translation>IP:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Alter</source>
+        <translation>Alter</translation>
+    </message>
+    <message>
+        <source>Cabinet Amount</source>
+        <translation>Cabinet Amount</translation>
+    </message>
+    <message>
+        <source>Edit MAC address</source>
+        <translation>Edit MAC address</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgExcelIn</name>
+    <message>
+        <source>Import Excel</source>
+        <translation>Import Excel</translation>
+    </message>
+    <message>
+        <source>Select Sheet</source>
+        <translation>Select Sheet</translation>
+    </message>
+    <message>
+        <source>Picture Folder</source>
+        <translation>Picture Folder</translation>
+    </message>
+    <message>
+        <source>Man-made</source>
+        <translation>Man-made</translation>
+    </message>
+    <message>
+        <source>Name：</source>
+        <translation>Name：</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Position：</source>
+        <translation>Position：</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Seat Number：</source>
+        <translation>Seat Number：</translation>
+    </message>
+    <message>
+        <source>Seat Number</source>
+        <translation>Seat Number</translation>
+    </message>
+    <message>
+        <source>Picture Name：</source>
+        <translation>Picture Name：</translation>
+    </message>
+    <message>
+        <source>Picture Name</source>
+        <translation>Picture Name</translation>
+    </message>
+    <message>
+        <source>Add Import</source>
+        <translation>Add Import</translation>
+    </message>
+    <message>
+        <source>Recover Import</source>
+        <translation>Recover Import</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Select xls File</source>
+        <translation>Select xls File</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Cann&apos;t open file</source>
+        <translation>Cann&apos;t open file</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Select Folder</translation>
+    </message>
+    <message>
+        <source>No workbook is open.</source>
+        <translation>No workbook is open.</translation>
+    </message>
+    <message>
+        <source>The workbook has no sheet &quot;%1&quot;.</source>
+        <translation>The workbook has no sheet &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The sheet &quot;%1&quot; has no cell &quot;%2&quot;.</source>
+        <translation>The sheet &quot;%1&quot; has no cell &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgExcelOut</name>
+    <message>
+        <source>Export Excel</source>
+        <translation>Export Excel</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Name：</source>
+        <translation>Name：</translation>
+    </message>
+    <message>
+        <source>Position：</source>
+        <translation>Position：</translation>
+    </message>
+    <message>
+        <source>Seat Number：</source>
+        <translation>Seat Number：</translation>
+    </message>
+    <message>
+        <source>Picture Name：</source>
+        <translation>Picture Name：</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Seat Number</source>
+        <translation>Seat Number</translation>
+    </message>
+    <message>
+        <source>Picture Name</source>
+        <translation>Picture Name</translation>
+    </message>
+    <message>
+        <source>Attendent Person</source>
+        <translation>Attendent Person</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Save File</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Can not save the workbook %1: %2</source>
+        <translation>Can not save the workbook %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgHostDataLoad</name>
+    <message>
+        <source>Host Data Download</source>
+        <translation>Host Data Download</translation>
+    </message>
+    <message>
+        <source>Date Type：</source>
+        <translation>Date Type：</translation>
+    </message>
+    <message>
+        <source>Project Update</source>
+        <translation>Project Update</translation>
+    </message>
+    <message>
+        <source>Card Update</source>
+        <translation>Card Update</translation>
+    </message>
+    <message>
+        <source>User Data Update</source>
+        <translation>User Data Update</translation>
+    </message>
+    <message>
+        <source>PDF1 Update</source>
+        <translation>PDF1 Update</translation>
+    </message>
+    <message>
+        <source>PDF2 Update</source>
+        <translation>PDF2 Update</translation>
+    </message>
+    <message>
+        <source>PDF3 Update</source>
+        <translation>PDF3 Update</translation>
+    </message>
+    <message>
+        <source>PDF4 Update</source>
+        <translation>PDF4 Update</translation>
+    </message>
+    <message>
+        <source>Update All</source>
+        <translation>Update All</translation>
+    </message>
+    <message>
+        <source>Appoint IP Update</source>
+        <translation>Appoint IP Update</translation>
+    </message>
+    <message>
+        <source>Import File</source>
+        <translation>Import File</translation>
+    </message>
+    <message>
+        <source>File Length</source>
+        <translation>File Length</translation>
+    </message>
+    <message>
+        <source>Download Update</source>
+        <translation>Download Update</translation>
+    </message>
+    <message>
+        <source>Cancel Update</source>
+        <translation>Cancel Update</translation>
+    </message>
+    <message>
+        <source>Download Type</source>
+        <translation>Download Type</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>Select File</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>File Length :    </source>
+        <translation>File Length :    </translation>
+    </message>
+    <message>
+        <source>  (Byte)</source>
+        <translation>  (Byte)</translation>
+    </message>
+    <message>
+        <source>there is no page</source>
+        <translation>there is no page</translation>
+    </message>
+    <message>
+        <source>Dowload Fail</source>
+        <translation>Dowload Fail</translation>
+    </message>
+    <message>
+        <source>Download.db could not be built: %1</source>
+        <translation>Download.db could not be built: %1</translation>
+    </message>
+    <message>
+        <source>Pls select download file !</source>
+        <translation>Pls select download file !</translation>
+    </message>
+    <message>
+        <source>Opne File </source>
+        <translation>Opne File </translation>
+    </message>
+    <message>
+        <source>Opne file fail,please reload file!</source>
+        <translation>Opne file fail,please reload file!</translation>
+    </message>
+    <message>
+        <source>Upadta data fail,Pls check file or Internet connection!</source>
+        <translation>Upadta data fail,Pls check file or Internet connection!</translation>
+    </message>
+    <message>
+        <source>Dowload Over</source>
+        <translation>Dowload Over</translation>
+    </message>
+    <message>
+        <source>Upadta succeed!</source>
+        <translation>Upadta succeed!</translation>
+    </message>
+    <message>
+        <source>Conference Data Download</source>
+        <translation>Conference Data Download</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgHostDetSetting</name>
+    <message>
+        <source>CCU Advanced Settings</source>
+        <translation>CCU Advanced Settings</translation>
+    </message>
+    <message>
+        <source>Start Chairman Unit Sign-in Function</source>
+        <translation>Start Chairman Unit Sign-in Function</translation>
+    </message>
+    <message>
+        <source>Start Chairman Unit Voting Function</source>
+        <translation>Start Chairman Unit Voting Function</translation>
+    </message>
+    <message>
+        <source>Open Display Host Version</source>
+        <translation>Open Display Host Version</translation>
+    </message>
+    <message>
+        <source>Force Inserting Smart IC Card First</source>
+        <translation>Force Inserting Smart IC Card First</translation>
+    </message>
+    <message>
+        <source>Loudspeaker ON/OFF</source>
+        <translation>Loudspeaker ON/OFF</translation>
+    </message>
+    <message>
+        <source>Force Inserting Smart IC Card for Downloading info</source>
+        <translation>Force Inserting Smart IC Card for Downloading info</translation>
+    </message>
+    <message>
+        <source>Tea Service</source>
+        <translation>Tea Service</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Chinese</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Input:</source>
+        <translation>Input:</translation>
+    </message>
+    <message>
+        <source>Output:</source>
+        <translation>Output:</translation>
+    </message>
+    <message>
+        <source>Low-Volume:</source>
+        <translation>Low-Volume:</translation>
+    </message>
+    <message>
+        <source>High-Volume:</source>
+        <translation>High-Volume:</translation>
+    </message>
+    <message>
+        <source>Language Settings</source>
+        <translation>Language Settings</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgHostSetting</name>
+    <message>
+        <source>Host Settings</source>
+        <translation>Host Settings</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Name/Position</source>
+        <translation>Name/Position</translation>
+    </message>
+    <message>
+        <source>FIFO</source>
+        <translation>FIFO</translation>
+    </message>
+    <message>
+        <source>NORMAL</source>
+        <translation>NORMAL</translation>
+    </message>
+    <message>
+        <source>FREE</source>
+        <translation>FREE</translation>
+    </message>
+    <message>
+        <source>APPLY</source>
+        <translation>APPLY</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>Force Sign-in First</source>
+        <translation>Force Sign-in First</translation>
+    </message>
+    <message>
+        <source>Effective at the first time</source>
+        <translation>Effective at the first time</translation>
+    </message>
+    <message>
+        <source>Anonymous Voting</source>
+        <translation>Anonymous Voting</translation>
+    </message>
+    <message>
+        <source>All Senator</source>
+        <translation>All Senator</translation>
+    </message>
+    <message>
+        <source>Sign-in Person Selection</source>
+        <translation>Sign-in Person Selection</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Customize</translation>
+    </message>
+    <message>
+        <source>All Conference Person</source>
+        <translation>All Conference Person</translation>
+    </message>
+    <message>
+        <source>Name Display Unit Information</source>
+        <translation>Name Display Unit Information</translation>
+    </message>
+    <message>
+        <source>Microphone Settings</source>
+        <translation>Microphone Settings</translation>
+    </message>
+    <message>
+        <source>Conference Mode:</source>
+        <translation>Conference Mode:</translation>
+    </message>
+    <message>
+        <source>Max Active Speakers:</source>
+        <translation>Max Active Speakers:</translation>
+    </message>
+    <message>
+        <source>Voting Settings</source>
+        <translation>Voting Settings</translation>
+    </message>
+    <message>
+        <source>Voting and Sign-in Amount Settings</source>
+        <translation>Voting and Sign-in Amount Settings</translation>
+    </message>
+    <message>
+        <source>Voting Person AmountType</source>
+        <translation>Voting Person AmountType</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgInstallRect</name>
+    <message>
+        <source>Frame and Color</source>
+        <translation>Frame and Color</translation>
+    </message>
+    <message>
+        <source>Frame Thickness</source>
+        <translation>Frame Thickness</translation>
+    </message>
+    <message>
+        <source>Frame Type</source>
+        <translation>Frame Type</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Continuous Line</source>
+        <translation>Continuous Line</translation>
+    </message>
+    <message>
+        <source>Dotted Line</source>
+        <translation>Dotted Line</translation>
+    </message>
+    <message>
+        <source>Dot Line</source>
+        <translation>Dot Line</translation>
+    </message>
+    <message>
+        <source>Dot Dash Line</source>
+        <translation>Dot Dash Line</translation>
+    </message>
+    <message>
+        <source>Dashed Line</source>
+        <translation>Dashed Line</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Customize</translation>
+    </message>
+    <message>
+        <source>Frame Color</source>
+        <translation>Frame Color</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparency</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgJumpView</name>
+    <message>
+        <source>show page：</source>
+        <translation>show page：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Error Tips</source>
+        <translation>Error Tips</translation>
+    </message>
+    <message>
+        <source>Cann&apos;t find view object</source>
+        <translation>Cann&apos;t find view object</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgKBCamera</name>
+    <message>
+        <source>Keyboard Settings</source>
+        <translation>Keyboard Settings</translation>
+    </message>
+    <message>
+        <source>COM</source>
+        <translation>COM</translation>
+    </message>
+    <message>
+        <source>COM1</source>
+        <translation>COM1</translation>
+    </message>
+    <message>
+        <source>COM2</source>
+        <translation>COM2</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Far Focus</source>
+        <translation>Far Focus</translation>
+    </message>
+    <message>
+        <source>Near Focus</source>
+        <translation>Near Focus</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Up-Stop</source>
+        <translation>Up-Stop</translation>
+    </message>
+    <message>
+        <source>Down-Stop</source>
+        <translation>Down-Stop</translation>
+    </message>
+    <message>
+        <source>Left-Stop</source>
+        <translation>Left-Stop</translation>
+    </message>
+    <message>
+        <source>Right-Stop</source>
+        <translation>Right-Stop</translation>
+    </message>
+    <message>
+        <source>Far-Stop</source>
+        <translation>Far-Stop</translation>
+    </message>
+    <message>
+        <source>Near-Stop</source>
+        <translation>Near-Stop</translation>
+    </message>
+    <message>
+        <source>+ Stop</source>
+        <translation>+ Stop</translation>
+    </message>
+    <message>
+        <source>- Stop</source>
+        <translation>- Stop</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Pan-view</source>
+        <translation>Pan-view</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>stop</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgKBDvd</name>
+    <message>
+        <source>Keyboard Settings</source>
+        <translation>Keyboard Settings</translation>
+    </message>
+    <message>
+        <source>COM1</source>
+        <translation>COM1</translation>
+    </message>
+    <message>
+        <source>COM2</source>
+        <translation>COM2</translation>
+    </message>
+    <message>
+        <source>COM Port Selection</source>
+        <translation>COM Port Selection</translation>
+    </message>
+    <message>
+        <source>Power Supply</source>
+        <translation>Power Supply</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Next Song</source>
+        <translation>Next Song</translation>
+    </message>
+    <message>
+        <source>Former Song</source>
+        <translation>Former Song</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgKBProjection</name>
+    <message>
+        <source>Keyboard Settings</source>
+        <translation>Keyboard Settings</translation>
+    </message>
+    <message>
+        <source>COM1</source>
+        <translation>COM1</translation>
+    </message>
+    <message>
+        <source>COM2</source>
+        <translation>COM2</translation>
+    </message>
+    <message>
+        <source>COM</source>
+        <translation>COM</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>AV</source>
+        <translation>AV</translation>
+    </message>
+    <message>
+        <source>VGA</source>
+        <translation>VGA</translation>
+    </message>
+    <message>
+        <source>DVI</source>
+        <translation>DVI</translation>
+    </message>
+    <message>
+        <source>HDMI</source>
+        <translation>HDMI</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgLanguage</name>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Chinese</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgLinkMember</name>
+    <message>
+        <source>Binding Seat Person</source>
+        <translation>Binding Seat Person</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgLoadScene</name>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>It will recover the old scene,isn&apos;t still import it？</source>
+        <translation>It will recover the old scene,isn&apos;t still import it？</translation>
+    </message>
+    <message>
+        <source>Import Scene</source>
+        <translation>Import Scene</translation>
+    </message>
+    <message>
+        <source>Scene</source>
+        <translation>Scene</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgNetSetting</name>
+    <message>
+        <source>Conference Network Settings</source>
+        <translation>Conference Network Settings</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Connect Hot Back CCU</source>
+        <translation>Connect Hot Back CCU</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP Address:</translation>
+    </message>
+    <message>
+        <source>Conference Settings</source>
+        <translation>Conference Settings</translation>
+    </message>
+    <message>
+        <source>Dual-CCU Hot Back</source>
+        <translation>Dual-CCU Hot Back</translation>
+    </message>
+    <message>
+        <source>CAlter MAC Address</source>
+        <translation>CAlter MAC Address</translation>
+    </message>
+    <message>
+        <source>MAC Address:</source>
+        <translation>MAC Address:</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgPieSetting</name>
+    <message>
+        <source>Pie Chart Settings</source>
+        <translation>Pie Chart Settings</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgRecordStatistics</name>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Output PDF</source>
+        <translation>Output PDF</translation>
+    </message>
+    <message>
+        <source>Print Scan</source>
+        <translation>Print Scan</translation>
+    </message>
+    <message>
+        <source>Output Excel</source>
+        <translation>Output Excel</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Prompt Dialog</source>
+        <translation>Prompt Dialog</translation>
+    </message>
+    <message>
+        <source>This run is still in progress. Its record can be deleted once the run has stopped.</source>
+        <translation>This run is still in progress. Its record can be deleted once the run has stopped.</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgRename</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Appear duplicate name or illegal character,please check again!</source>
+        <translation>Appear duplicate name or illegal character,please check again!</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgSeatSort</name>
+    <message>
+        <source>Edit Seat ID</source>
+        <translation>Edit Seat ID</translation>
+    </message>
+    <message>
+        <source>Start Value:</source>
+        <translation>Start Value:</translation>
+    </message>
+    <message>
+        <source>From Up to Down</source>
+        <translation>From Up to Down</translation>
+    </message>
+    <message>
+        <source>From Left to Right</source>
+        <translation>From Left to Right</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgSendMsg</name>
+    <message>
+        <source>Send Message</source>
+        <translation>Send Message</translation>
+    </message>
+    <message>
+        <source>Send Broadcast Message</source>
+        <translation>Send Broadcast Message</translation>
+    </message>
+    <message>
+        <source>Message Context:</source>
+        <translation>Message Context:</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Message Context cann&apos;t empty.</source>
+        <translation>Message Context cann&apos;t empty.</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgSetSeatFunciton</name>
+    <message>
+        <source>Edit Personal Authority</source>
+        <translation>Edit Personal Authority</translation>
+    </message>
+    <message>
+        <source>Forbidden  Unit</source>
+        <translation>Forbidden  Unit</translation>
+    </message>
+    <message>
+        <source>Forbidden Speak</source>
+        <translation>Forbidden Speak</translation>
+    </message>
+    <message>
+        <source>Forbidden Sign-in</source>
+        <translation>Forbidden Sign-in</translation>
+    </message>
+    <message>
+        <source>Forbidden Voting</source>
+        <translation>Forbidden Voting</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgSetSeatId</name>
+    <message>
+        <source>Edit Seat ID</source>
+        <translation>Edit Seat ID</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Seat ID:</source>
+        <translation>Seat ID:</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgSetText</name>
+    <message>
+        <source>Set Text</source>
+        <translation>Set Text</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Underline</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Align Left</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Align Right</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Align Center</translation>
+    </message>
+    <message>
+        <source>Align Justify</source>
+        <translation>Align Justify</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>gray</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Customize</translation>
+    </message>
+    <message>
+        <source>QToolButton{image:url(&apos;:/images/skin/textbold.png&apos;);}</source>
+        <translation>QToolButton{image:url(&apos;:/images/skin/textbold.png&apos;);}</translation>
+    </message>
+    <message>
+        <source>QToolButton{image:url(&apos;:/images/skin/textitalic.png&apos;)}</source>
+        <translation>QToolButton{image:url(&apos;:/images/skin/textitalic.png&apos;)}</translation>
+    </message>
+    <message>
+        <source>QToolButton{image:url(&apos;:/images/skin/textunder.png&apos;)}</source>
+        <translation>QToolButton{image:url(&apos;:/images/skin/textunder.png&apos;)}</translation>
+    </message>
+    <message>
+        <source>QToolButton{image:url(&apos;:/images/skin/textleft.png&apos;)}</source>
+        <translation>QToolButton{image:url(&apos;:/images/skin/textleft.png&apos;)}</translation>
+    </message>
+    <message>
+        <source>QToolButton{image:url(&apos;:/images/skin/textright.png&apos;)}</source>
+        <translation>QToolButton{image:url(&apos;:/images/skin/textright.png&apos;)}</translation>
+    </message>
+    <message>
+        <source>QToolButton{image:url(&apos;:/images/skin/textcenter.png&apos;)}</source>
+        <translation>QToolButton{image:url(&apos;:/images/skin/textcenter.png&apos;)}</translation>
+    </message>
+    <message>
+        <source>QToolButton{image:url(&apos;:/images/skin/textjustify.png&apos;)}</source>
+        <translation>QToolButton{image:url(&apos;:/images/skin/textjustify.png&apos;)}</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgSignSetting</name>
+    <message>
+        <source>Sign-in Settings</source>
+        <translation>Sign-in Settings</translation>
+    </message>
+    <message>
+        <source> Person Amount Selection</source>
+        <translation> Person Amount Selection</translation>
+    </message>
+    <message>
+        <source>Total Attendance</source>
+        <translation>Total Attendance</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Customize</translation>
+    </message>
+    <message>
+        <source>Customize Persons</source>
+        <translation>Customize Persons</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgSignStatistics</name>
+    <message>
+        <source>Sign-in Statistics</source>
+        <translation>Sign-in Statistics</translation>
+    </message>
+    <message>
+        <source>Sign-in Time:</source>
+        <translation>Sign-in Time:</translation>
+    </message>
+    <message>
+        <source>Signed-in Attendance:</source>
+        <translation>Signed-in Attendance:</translation>
+    </message>
+    <message>
+        <source>Absent Attendance:</source>
+        <translation>Absent Attendance:</translation>
+    </message>
+    <message>
+        <source>Arrival Person: </source>
+        <translation>Arrival Person: </translation>
+    </message>
+    <message>
+        <source>Non-arrival Person: </source>
+        <translation>Non-arrival Person: </translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Arrival</translation>
+    </message>
+    <message>
+        <source>Non-arrival</source>
+        <translation>Non-arrival</translation>
+    </message>
+    <message>
+        <source> per</source>
+        <translation> per</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>Due: </source>
+        <translation>Due: </translation>
+    </message>
+    <message>
+        <source>Arrival: </source>
+        <translation>Arrival: </translation>
+    </message>
+    <message>
+        <source>Non arrival: </source>
+        <translation>Non arrival: </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Voting Info</source>
+        <translation>Voting Info</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgStaticTextChange</name>
+    <message>
+        <source>Text Settings</source>
+        <translation>Text Settings</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgVoteSetting</name>
+    <message>
+        <source>Voting Settings</source>
+        <translation>Voting Settings</translation>
+    </message>
+    <message>
+        <source>Vote Type</source>
+        <translation>Vote Type</translation>
+    </message>
+    <message>
+        <source>All Senator</source>
+        <translation>All Senator</translation>
+    </message>
+    <message>
+        <source>Sign-in Person Amount Select</source>
+        <translation>Sign-in Person Amount Select</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Customize</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgVoteStatistics</name>
+    <message>
+        <source>Voting Statistics</source>
+        <translation>Voting Statistics</translation>
+    </message>
+    <message>
+        <source>Voting Time:</source>
+        <translation>Voting Time:</translation>
+    </message>
+    <message>
+        <source>Voting Model:</source>
+        <translation>Voting Model:</translation>
+    </message>
+    <message>
+        <source>Record Type:</source>
+        <translation>Record Type:</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <translation>Button</translation>
+    </message>
+    <message>
+        <source>Record Type: Anonymous</source>
+        <translation>Record Type: Anonymous</translation>
+    </message>
+    <message>
+        <source>Record Type: Record Name</source>
+        <translation>Record Type: Record Name</translation>
+    </message>
+    <message>
+        <source>Voting Model: Vote</source>
+        <translation>Voting Model: Vote</translation>
+    </message>
+    <message>
+        <source>Voting Model: Election</source>
+        <translation>Voting Model: Election</translation>
+    </message>
+    <message>
+        <source>Voting Model: Evaluation</source>
+        <translation>Voting Model: Evaluation</translation>
+    </message>
+    <message>
+        <source>Voting Model: Others</source>
+        <translation>Voting Model: Others</translation>
+    </message>
+    <message>
+        <source>Not Vote</source>
+        <translation>Not Vote</translation>
+    </message>
+    <message>
+        <source>Due vote: </source>
+        <translation>Due vote: </translation>
+    </message>
+    <message>
+        <source>voted: </source>
+        <translation>voted: </translation>
+    </message>
+    <message>
+        <source>Non-voted: </source>
+        <translation>Non-voted: </translation>
+    </message>
+    <message>
+        <source>Voting Info</source>
+        <translation>Voting Info</translation>
+    </message>
+    <message>
+        <source>Due elect: </source>
+        <translation>Due elect: </translation>
+    </message>
+    <message>
+        <source>Elect: </source>
+        <translation>Elect: </translation>
+    </message>
+    <message>
+        <source>Non-elect: </source>
+        <translation>Non-elect: </translation>
+    </message>
+    <message>
+        <source>Election Info</source>
+        <translation>Election Info</translation>
+    </message>
+    <message>
+        <source>Due rate: </source>
+        <translation>Due rate: </translation>
+    </message>
+    <message>
+        <source>rated: </source>
+        <translation>rated: </translation>
+    </message>
+    <message>
+        <source>Non-rate: </source>
+        <translation>Non-rate: </translation>
+    </message>
+    <message>
+        <source>Evaluation Info</source>
+        <translation>Evaluation Info</translation>
+    </message>
+    <message>
+        <source> per</source>
+        <translation> per</translation>
+    </message>
+    <message>
+        <source> tickets</source>
+        <translation> tickets</translation>
+    </message>
+    <message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Not Voted</source>
+        <translation>Not Voted</translation>
+    </message>
+</context>
+<context>
+    <name>CExcelEngine</name>
+    <message>
+        <source>Error Message</source>
+        <translation>Error Message</translation>
+    </message>
+    <message>
+        <source>Can not open the workbook %1: %2</source>
+        <translation>Can not open the workbook %1: %2</translation>
+    </message>
+    <message>
+        <source>The workbook %1 has no worksheet %2.</source>
+        <translation>The workbook %1 has no worksheet %2.</translation>
+    </message>
+    <message>
+        <source>processing...</source>
+        <translation>processing...</translation>
+    </message>
+    <message>
+        <source>Can not save the workbook %1: %2</source>
+        <translation>Can not save the workbook %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CFindData</name>
+    <message>
+        <source>与会总人数</source>
+        <translation>与会总人数</translation>
+    </message>
+    <message>
+        <source>应到人数</source>
+        <translation>应到人数</translation>
+    </message>
+    <message>
+        <source>已到人数</source>
+        <translation>已到人数</translation>
+    </message>
+    <message>
+        <source>未到人数</source>
+        <translation>未到人数</translation>
+    </message>
+    <message>
+        <source>应表决人数</source>
+        <translation>应表决人数</translation>
+    </message>
+    <message>
+        <source>已表决人数</source>
+        <translation>已表决人数</translation>
+    </message>
+    <message>
+        <source>未表决人数</source>
+        <translation>未表决人数</translation>
+    </message>
+    <message>
+        <source>赞成人数</source>
+        <translation>赞成人数</translation>
+    </message>
+    <message>
+        <source>弃权人数</source>
+        <translation>弃权人数</translation>
+    </message>
+    <message>
+        <source>反对人数</source>
+        <translation>反对人数</translation>
+    </message>
+    <message>
+        <source>候选人1</source>
+        <translation>候选人1</translation>
+    </message>
+    <message>
+        <source>候选人2</source>
+        <translation>候选人2</translation>
+    </message>
+    <message>
+        <source>候选人3</source>
+        <translation>候选人3</translation>
+    </message>
+    <message>
+        <source>候选人4</source>
+        <translation>候选人4</translation>
+    </message>
+    <message>
+        <source>候选人5</source>
+        <translation>候选人5</translation>
+    </message>
+    <message>
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>++</source>
+        <translation>++</translation>
+    </message>
+    <message>
+        <source>Total Attendance</source>
+        <translation>Total Attendance</translation>
+    </message>
+    <message>
+        <source>Due Attendance</source>
+        <translation>Due Attendance</translation>
+    </message>
+    <message>
+        <source>Signed-in Attendance</source>
+        <translation>Signed-in Attendance</translation>
+    </message>
+    <message>
+        <source>Absent Attendance</source>
+        <translation>Absent Attendance</translation>
+    </message>
+    <message>
+        <source>Due Voting Attendance</source>
+        <translation>Due Voting Attendance</translation>
+    </message>
+    <message>
+        <source>Voted Attendance</source>
+        <translation>Voted Attendance</translation>
+    </message>
+    <message>
+        <source>Not Voted Attendance</source>
+        <translation>Not Voted Attendance</translation>
+    </message>
+    <message>
+        <source>Affirmative Vote</source>
+        <translation>Affirmative Vote</translation>
+    </message>
+    <message>
+        <source>Abstention Vote</source>
+        <translation>Abstention Vote</translation>
+    </message>
+    <message>
+        <source>Veto</source>
+        <translation>Veto</translation>
+    </message>
+    <message>
+        <source>candidate 1</source>
+        <translation>candidate 1</translation>
+    </message>
+    <message>
+        <source>candidate 2</source>
+        <translation>candidate 2</translation>
+    </message>
+    <message>
+        <source>candidate 3</source>
+        <translation>candidate 3</translation>
+    </message>
+    <message>
+        <source>candidate 4</source>
+        <translation>candidate 4</translation>
+    </message>
+    <message>
+        <source>candidate 5</source>
+        <translation>candidate 5</translation>
+    </message>
+</context>
+<context>
+    <name>CHost</name>
+    <message>
+        <source>Kel Conference System </source>
+        <translation>Kel Conference System </translation>
+    </message>
+    <message>
+        <source>  (Connected)</source>
+        <translation>  (Connected)</translation>
+    </message>
+    <message>
+        <source>  (Disconnected,reconnecting...)</source>
+        <translation>  (Disconnected,reconnecting...)</translation>
+    </message>
+    <message>
+        <source>宋体</source>
+        <translation>宋体</translation>
+    </message>
+</context>
+<context>
+    <name>CMem_OneProject</name>
+    <message>
+        <source>processing...</source>
+        <translation>processing...</translation>
+    </message>
+    <message>
+        <source>Writing the members</source>
+        <translation>Writing the members</translation>
+    </message>
+    <message>
+        <source>Writing the unit permissions</source>
+        <translation>Writing the unit permissions</translation>
+    </message>
+    <message>
+        <source>Writing the unit texts</source>
+        <translation>Writing the unit texts</translation>
+    </message>
+    <message>
+        <source>Writing the sign-in results</source>
+        <translation>Writing the sign-in results</translation>
+    </message>
+    <message>
+        <source>Writing the vote results</source>
+        <translation>Writing the vote results</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Template</translation>
+    </message>
+</context>
+<context>
+    <name>CMemberMgr</name>
+    <message>
+        <source>Import Personal Picture</source>
+        <translation>Import Personal Picture</translation>
+    </message>
+    <message>
+        <source>
+Image formats and file extension does not match the format can not be imported!</source>
+        <translation>
+Image formats and file extension does not match the format can not be imported!</translation>
+    </message>
+</context>
+<context>
+    <name>CPosDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CPropertyList_General</name>
+    <message>
+        <source>temp</source>
+        <translation>temp</translation>
+    </message>
+    <message>
+        <source>Conference title</source>
+        <translation>Conference title</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>DynamicType</source>
+        <translation>DynamicType</translation>
+    </message>
+    <message>
+        <source>FillColor</source>
+        <translation>FillColor</translation>
+    </message>
+    <message>
+        <source>TextColor</source>
+        <translation>TextColor</translation>
+    </message>
+    <message>
+        <source>Scene FillColor</source>
+        <translation>Scene FillColor</translation>
+    </message>
+    <message>
+        <source>Button Font</source>
+        <translation>Button Font</translation>
+    </message>
+    <message>
+        <source>Button Text</source>
+        <translation>Button Text</translation>
+    </message>
+    <message>
+        <source>Border And Color</source>
+        <translation>Border And Color</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Static Text</source>
+        <translation>Static Text</translation>
+    </message>
+    <message>
+        <source>Set Text</source>
+        <translation>Set Text</translation>
+    </message>
+    <message>
+        <source>Command List</source>
+        <translation>Command List</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Meeting IP</source>
+        <translation>Meeting IP</translation>
+    </message>
+    <message>
+        <source>LED Text</source>
+        <translation>LED Text</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Keyboard</translation>
+    </message>
+    <message>
+        <source>Arrange ID</source>
+        <translation>Arrange ID</translation>
+    </message>
+    <message>
+        <source>Member</source>
+        <translation>Member</translation>
+    </message>
+    <message>
+        <source>Download To Panel</source>
+        <translation>Download To Panel</translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation>Limit</translation>
+    </message>
+    <message>
+        <source>Member Information</source>
+        <translation>Member Information</translation>
+    </message>
+    <message>
+        <source>Scene Picture</source>
+        <translation>Scene Picture</translation>
+    </message>
+    <message>
+        <source>Display ID</source>
+        <translation>Display ID</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+</context>
+<context>
+    <name>CThread_SendMemberInfo</name>
+    <message>
+        <source>Set Name Display...</source>
+        <translation>Set Name Display...</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+</context>
+<context>
+    <name>CToolBtnWndAligning</name>
+    <message>
+        <source>垂直顶对齐</source>
+        <translation>垂直顶对齐</translation>
+    </message>
+    <message>
+        <source>VTop Alignment</source>
+        <translation>VTop Alignment</translation>
+    </message>
+    <message>
+        <source>垂直居中对齐</source>
+        <translation>垂直居中对齐</translation>
+    </message>
+    <message>
+        <source>VCenter Alignment</source>
+        <translation>VCenter Alignment</translation>
+    </message>
+    <message>
+        <source>垂直底对齐</source>
+        <translation>垂直底对齐</translation>
+    </message>
+    <message>
+        <source>VBottom Alignment</source>
+        <translation>VBottom Alignment</translation>
+    </message>
+    <message>
+        <source>水平左对齐</source>
+        <translation>水平左对齐</translation>
+    </message>
+    <message>
+        <source>HLeft Alignment</source>
+        <translation>HLeft Alignment</translation>
+    </message>
+    <message>
+        <source>水平居中对齐</source>
+        <translation>水平居中对齐</translation>
+    </message>
+    <message>
+        <source>HCenter Alignment</source>
+        <translation>HCenter Alignment</translation>
+    </message>
+    <message>
+        <source>水平右对齐</source>
+        <translation>水平右对齐</translation>
+    </message>
+    <message>
+        <source>HRight Alignment</source>
+        <translation>HRight Alignment</translation>
+    </message>
+</context>
+<context>
+    <name>CToolBtnWndArc</name>
+    <message>
+        <source>上弧度45度</source>
+        <translation>上弧度45度</translation>
+    </message>
+    <message>
+        <source>Top Radian 45&apos;</source>
+        <translation>Top Radian 45&apos;</translation>
+    </message>
+    <message>
+        <source>上弧度90度</source>
+        <translation>上弧度90度</translation>
+    </message>
+    <message>
+        <source>Top Radian 90&apos;</source>
+        <translation>Top Radian 90&apos;</translation>
+    </message>
+    <message>
+        <source>上弧度135度</source>
+        <translation>上弧度135度</translation>
+    </message>
+    <message>
+        <source>Top Radian 135&apos;</source>
+        <translation>Top Radian 135&apos;</translation>
+    </message>
+    <message>
+        <source>上弧度180度</source>
+        <translation>上弧度180度</translation>
+    </message>
+    <message>
+        <source>Top Radian 180&apos;</source>
+        <translation>Top Radian 180&apos;</translation>
+    </message>
+    <message>
+        <source>左弧度45度</source>
+        <translation>左弧度45度</translation>
+    </message>
+    <message>
+        <source>Left Radian 45&apos;</source>
+        <translation>Left Radian 45&apos;</translation>
+    </message>
+    <message>
+        <source>左弧度90度</source>
+        <translation>左弧度90度</translation>
+    </message>
+    <message>
+        <source>Left Radian 90&apos;</source>
+        <translation>Left Radian 90&apos;</translation>
+    </message>
+    <message>
+        <source>左弧度135度</source>
+        <translation>左弧度135度</translation>
+    </message>
+    <message>
+        <source>Left Radian 135&apos;</source>
+        <translation>Left Radian 135&apos;</translation>
+    </message>
+    <message>
+        <source>左弧度180度</source>
+        <translation>左弧度180度</translation>
+    </message>
+    <message>
+        <source>Left Radian 180&apos;</source>
+        <translation>Left Radian 180&apos;</translation>
+    </message>
+    <message>
+        <source>右弧度45度</source>
+        <translation>右弧度45度</translation>
+    </message>
+    <message>
+        <source>Right Radian 45&apos;</source>
+        <translation>Right Radian 45&apos;</translation>
+    </message>
+    <message>
+        <source>右弧度90度</source>
+        <translation>右弧度90度</translation>
+    </message>
+    <message>
+        <source>Right Radian 90&apos;</source>
+        <translation>Right Radian 90&apos;</translation>
+    </message>
+    <message>
+        <source>右弧度135度</source>
+        <translation>右弧度135度</translation>
+    </message>
+    <message>
+        <source>Right Radian 135&apos;</source>
+        <translation>Right Radian 135&apos;</translation>
+    </message>
+    <message>
+        <source>右弧度180度</source>
+        <translation>右弧度180度</translation>
+    </message>
+    <message>
+        <source>Right Radian 180&apos;</source>
+        <translation>Right Radian 180&apos;</translation>
+    </message>
+    <message>
+        <source>下弧度45度</source>
+        <translation>下弧度45度</translation>
+    </message>
+    <message>
+        <source>Bottom Radian 45&apos;</source>
+        <translation>Bottom Radian 45&apos;</translation>
+    </message>
+    <message>
+        <source>下弧度90度</source>
+        <translation>下弧度90度</translation>
+    </message>
+    <message>
+        <source>Bottom Radian 90&apos;</source>
+        <translation>Bottom Radian 90&apos;</translation>
+    </message>
+    <message>
+        <source>下弧度135度</source>
+        <translation>下弧度135度</translation>
+    </message>
+    <message>
+        <source>Bottom Radian 135&apos;</source>
+        <translation>Bottom Radian 135&apos;</translation>
+    </message>
+    <message>
+        <source>下弧度180度</source>
+        <translation>下弧度180度</translation>
+    </message>
+    <message>
+        <source>Bottom Radian 180&apos;</source>
+        <translation>Bottom Radian 180&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CToolBtnWndKB</name>
+    <message>
+        <source>投影机控制工具</source>
+        <translation>投影机控制工具</translation>
+    </message>
+    <message>
+        <source>Projector Control Tools</source>
+        <translation>Projector Control Tools</translation>
+    </message>
+    <message>
+        <source>摄像机控制工具</source>
+        <translation>摄像机控制工具</translation>
+    </message>
+    <message>
+        <source>Camera recorder Control Tools</source>
+        <translation>Camera recorder Control Tools</translation>
+    </message>
+    <message>
+        <source>DVD控制工具</source>
+        <translation>DVD控制工具</translation>
+    </message>
+    <message>
+        <source>DVD Control Tools</source>
+        <translation>DVD Control Tools</translation>
+    </message>
+</context>
+<context>
+    <name>CToolBtnWndSeat</name>
+    <message>
+        <source>Microphone Control Tool</source>
+        <translation>Microphone Control Tool</translation>
+    </message>
+    <message>
+        <source>Electronical Meeting Tool</source>
+        <translation>Electronical Meeting Tool</translation>
+    </message>
+</context>
+<context>
+    <name>CToolBtnWndSpacing</name>
+    <message>
+        <source>垂直间距增加</source>
+        <translation>垂直间距增加</translation>
+    </message>
+    <message>
+        <source>VSpacing Increase</source>
+        <translation>VSpacing Increase</translation>
+    </message>
+    <message>
+        <source>垂直间距减少</source>
+        <translation>垂直间距减少</translation>
+    </message>
+    <message>
+        <source>VSpacing Decrease</source>
+        <translation>VSpacing Decrease</translation>
+    </message>
+    <message>
+        <source>垂直间距相等</source>
+        <translation>垂直间距相等</translation>
+    </message>
+    <message>
+        <source>VSpacing Equal</source>
+        <translation>VSpacing Equal</translation>
+    </message>
+    <message>
+        <source>水平间距增加</source>
+        <translation>水平间距增加</translation>
+    </message>
+    <message>
+        <source>HSpacing Increase</source>
+        <translation>HSpacing Increase</translation>
+    </message>
+    <message>
+        <source>水平间距减少</source>
+        <translation>水平间距减少</translation>
+    </message>
+    <message>
+        <source>HSpacing Decrease</source>
+        <translation>HSpacing Decrease</translation>
+    </message>
+    <message>
+        <source>水平间距相等</source>
+        <translation>水平间距相等</translation>
+    </message>
+    <message>
+        <source>HSpacing Equal</source>
+        <translation>HSpacing Equal</translation>
+    </message>
+    <message>
+        <source>垂直分布间距</source>
+        <translation>垂直分布间距</translation>
+    </message>
+    <message>
+        <source>VSpacing Alignment</source>
+        <translation>VSpacing Alignment</translation>
+    </message>
+    <message>
+        <source>水平分布间距</source>
+        <translation>水平分布间距</translation>
+    </message>
+    <message>
+        <source>HSpacing Alignment</source>
+        <translation>HSpacing Alignment</translation>
+    </message>
+</context>
+<context>
+    <name>CToolCustomBtnWnd</name>
+    <message>
+        <source>圆形图案工具</source>
+        <translation>圆形图案工具</translation>
+    </message>
+    <message>
+        <source>Circle Tool</source>
+        <translation>Circle Tool</translation>
+    </message>
+    <message>
+        <source>矩形图案工具</source>
+        <translation>矩形图案工具</translation>
+    </message>
+    <message>
+        <source>Rectangle Tool</source>
+        <translation>Rectangle Tool</translation>
+    </message>
+    <message>
+        <source>柱状图案工具</source>
+        <translation>柱状图案工具</translation>
+    </message>
+    <message>
+        <source>Column Graph Tool</source>
+        <translation>Column Graph Tool</translation>
+    </message>
+    <message>
+        <source>饼型图案工具</source>
+        <translation>饼型图案工具</translation>
+    </message>
+    <message>
+        <source>Pie Graph Tool</source>
+        <translation>Pie Graph Tool</translation>
+    </message>
+    <message>
+        <source>静态图片工具</source>
+        <translation>静态图片工具</translation>
+    </message>
+    <message>
+        <source>Static Picture Tool</source>
+        <translation>Static Picture Tool</translation>
+    </message>
+    <message>
+        <source>静态文本工具</source>
+        <translation>静态文本工具</translation>
+    </message>
+    <message>
+        <source>Static Text Tool</source>
+        <translation>Static Text Tool</translation>
+    </message>
+    <message>
+        <source>动态文本工具</source>
+        <translation>动态文本工具</translation>
+    </message>
+    <message>
+        <source>Dynamic Text Tool</source>
+        <translation>Dynamic Text Tool</translation>
+    </message>
+    <message>
+        <source>PDF方案工具</source>
+        <translation>PDF方案工具</translation>
+    </message>
+    <message>
+        <source>PDF Tool</source>
+        <translation>PDF Tool</translation>
+    </message>
+    <message>
+        <source>圆形按钮工具</source>
+        <translation>圆形按钮工具</translation>
+    </message>
+    <message>
+        <source>Round Button Tool</source>
+        <translation>Round Button Tool</translation>
+    </message>
+    <message>
+        <source>矩形按钮工具</source>
+        <translation>矩形按钮工具</translation>
+    </message>
+    <message>
+        <source>Rectangle Button Tool</source>
+        <translation>Rectangle Button Tool</translation>
+    </message>
+    <message>
+        <source>图片按钮工具</source>
+        <translation>图片按钮工具</translation>
+    </message>
+    <message>
+        <source>Picture Button Tool</source>
+        <translation>Picture Button Tool</translation>
+    </message>
+</context>
+<context>
+    <name>CToolSelect</name>
+    <message>
+        <source>Move</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>CTree_Project</name>
+    <message>
+        <source>Meeting</source>
+        <translation>Meeting</translation>
+    </message>
+    <message>
+        <source>Scene Page</source>
+        <translation>Scene Page</translation>
+    </message>
+    <message>
+        <source>Meeting Page</source>
+        <translation>Meeting Page</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Template</translation>
+    </message>
+    <message>
+        <source>Up move</source>
+        <translation>Up move</translation>
+    </message>
+    <message>
+        <source>Down move</source>
+        <translation>Down move</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Set color</source>
+        <translation>Set color</translation>
+    </message>
+    <message>
+        <source>Clean color</source>
+        <translation>Clean color</translation>
+    </message>
+    <message>
+        <source>set picture</source>
+        <translation>set picture</translation>
+    </message>
+    <message>
+        <source>Delete color</source>
+        <translation>Delete color</translation>
+    </message>
+    <message>
+        <source>Hide ID</source>
+        <translation>Hide ID</translation>
+    </message>
+    <message>
+        <source>Show ID</source>
+        <translation>Show ID</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Users will not be able to restore deleted pages, please be sure to delete?
+</source>
+        <translation>Users will not be able to restore deleted pages, please be sure to delete?
+</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CTree_ProjectReName</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Appear duplicate name or illegal character,please check again!</source>
+        <translation>Appear duplicate name or illegal character,please check again!</translation>
+    </message>
+</context>
+<context>
+    <name>CTwtPersonInfo</name>
+    <message>
+        <source>Seat ID</source>
+        <translation>Seat ID</translation>
+    </message>
+    <message>
+        <source>People ID</source>
+        <translation>People ID</translation>
+    </message>
+    <message>
+        <source>People Name</source>
+        <translation>People Name</translation>
+    </message>
+    <message>
+        <source>Post</source>
+        <translation>Post</translation>
+    </message>
+    <message>
+        <source>Seat Info</source>
+        <translation>Seat Info</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Picture Path</source>
+        <translation>Picture Path</translation>
+    </message>
+    <message>
+        <source>Choice Path</source>
+        <translation>Choice Path</translation>
+    </message>
+    <message>
+        <source>File Choice</source>
+        <translation>File Choice</translation>
+    </message>
+    <message>
+        <source>./</source>
+        <translation>./</translation>
+    </message>
+    <message>
+        <source>*.png *.jpg</source>
+        <translation>*.png *.jpg</translation>
+    </message>
+    <message>
+        <source>
+Image formats and file extension does not match the format can not be imported!</source>
+        <translation>
+Image formats and file extension does not match the format can not be imported!</translation>
+    </message>
+</context>
+<context>
+    <name>CVoteOpt</name>
+    <message>
+        <source>Agree</source>
+        <translation>Agree</translation>
+    </message>
+    <message>
+        <source>Give up</source>
+        <translation>Give up</translation>
+    </message>
+    <message>
+        <source>Disagree</source>
+        <translation>Disagree</translation>
+    </message>
+    <message>
+        <source>Don&apos;t record Name</source>
+        <translation>Don&apos;t record Name</translation>
+    </message>
+</context>
+<context>
+    <name>CZipFileMgr</name>
+    <message>
+        <source>%1 is a link; nothing is written through it.</source>
+        <translation>%1 is a link; nothing is written through it.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 is not a folder.</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Cannot create the folder %1</translation>
+    </message>
+    <message>
+        <source>Cannot move %1 to %2</source>
+        <translation>Cannot move %1 to %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a project package (2 GB or more).</source>
+        <translation>%1 is too large for a project package (2 GB or more).</translation>
+    </message>
+    <message>
+        <source>The name %1 is too long for a project package.</source>
+        <translation>The name %1 is too long for a project package.</translation>
+    </message>
+    <message>
+        <source>%1 changed while it was being packed.</source>
+        <translation>%1 changed while it was being packed.</translation>
+    </message>
+    <message>
+        <source>Cannot write the package: %1</source>
+        <translation>Cannot write the package: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>The package %1 ends inside a record (%2); it is damaged or incomplete.</source>
+        <translation>The package %1 ends inside a record (%2); it is damaged or incomplete.</translation>
+    </message>
+    <message>
+        <source>name length</source>
+        <translation>name length</translation>
+    </message>
+    <message>
+        <source>The package %1 holds a name of %2 bytes; it is damaged.</source>
+        <translation>The package %1 holds a name of %2 bytes; it is damaged.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>size of %1</source>
+        <translation>size of %1</translation>
+    </message>
+    <message>
+        <source>The package %1 records %2 bytes for %3, more than a package can carry; it is damaged.</source>
+        <translation>The package %1 records %2 bytes for %3, more than a package can carry; it is damaged.</translation>
+    </message>
+    <message>
+        <source>data of %1</source>
+        <translation>data of %1</translation>
+    </message>
+    <message>
+        <source>Open failed</source>
+        <translation>Open failed</translation>
+    </message>
+    <message>
+        <source>The package %1 could not be opened; the project was left as it was.
+
+%2</source>
+        <translation>The package %1 could not be opened; the project was left as it was.
+
+%2</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>The file does not exist.</translation>
+    </message>
+    <message>
+        <source>A package cannot be opened from inside the folder %1 that it replaces.</source>
+        <translation>A package cannot be opened from inside the folder %1 that it replaces.</translation>
+    </message>
+    <message>
+        <source>Cannot create a working folder in %1.</source>
+        <translation>Cannot create a working folder in %1.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message numerus="yes">
+        <source>The package %1 was opened; %n entries skipped, their names would have led outside the folder.</source>
+        <translation>
+            <numerusform>The package %1 was opened; %n entries skipped, their names would have led outside the folder.</numerusform>
+            <numerusform>The package %1 was opened; %n entries skipped, their names would have led outside the folder.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The previous files that could not be put back are in %1.</source>
+        <translation>The previous files that could not be put back are in %1.</translation>
+    </message>
+    <message>
+        <source>Save failed</source>
+        <translation>Save failed</translation>
+    </message>
+    <message>
+        <source>The package %1 could not be written; the previous package was kept.
+
+%2</source>
+        <translation>The package %1 could not be written; the previous package was kept.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>File is exist，is recover it？
+</source>
+        <translation>File is exist，is recover it？
+</translation>
+    </message>
+    <message>
+        <source>Yes(Y)</source>
+        <translation>Yes(Y)</translation>
+    </message>
+    <message>
+        <source>No(N)</source>
+        <translation>No(N)</translation>
+    </message>
+    <message>
+        <source>The package %1 could not be written.
+
+%2</source>
+        <translation>The package %1 could not be written.
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>HostDialogs</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>KEL </source>
+        <translation>KEL </translation>
+    </message>
+    <message>
+        <source> Connecting...</source>
+        <translation> Connecting...</translation>
+    </message>
+    <message>
+        <source>&amp;Scene Layout</source>
+        <translation>&amp;Scene Layout</translation>
+    </message>
+    <message>
+        <source>&amp;Meeting edit</source>
+        <translation>&amp;Meeting edit</translation>
+    </message>
+    <message>
+        <source>M&amp;eeting control</source>
+        <translation>M&amp;eeting control</translation>
+    </message>
+    <message>
+        <source>Network(&amp;C)</source>
+        <translation>Network(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Parameters(&amp;L)</source>
+        <translation>Parameters(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Advance(&amp;A)</source>
+        <translation>Advance(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Character Download(&amp;F)</source>
+        <translation>Character Download(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Maxtrix Download(&amp;E)</source>
+        <translation>Maxtrix Download(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Display Name(&amp;D)</source>
+        <translation>Display Name(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Apply Tea</source>
+        <translation>Apply Tea</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>Show the application&apos;s About box</source>
+        <translation>Show the application&apos;s About box</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>change the application&apos;s language</source>
+        <translation>change the application&apos;s language</translation>
+    </message>
+    <message>
+        <source>Help(U)</source>
+        <translation>Help(U)</translation>
+    </message>
+    <message>
+        <source>Show the file with help</source>
+        <translation>Show the file with help</translation>
+    </message>
+    <message>
+        <source>New(&amp;N)</source>
+        <translation>New(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Open(&amp;O)</source>
+        <translation>Open(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Save(&amp;S)</source>
+        <translation>Save(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save As(&amp;A)</source>
+        <translation>Save As(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Exit(&amp;X)</source>
+        <translation>Exit(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Sign Print(&amp;Q)</source>
+        <translation>Sign Print(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Vote Print(&amp;P)</source>
+        <translation>Vote Print(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Setting Card</source>
+        <translation>Setting Card</translation>
+    </message>
+    <message>
+        <source>Save Card</source>
+        <translation>Save Card</translation>
+    </message>
+    <message>
+        <source>Left Movement</source>
+        <translation>Left Movement</translation>
+    </message>
+    <message>
+        <source>Right Movement</source>
+        <translation>Right Movement</translation>
+    </message>
+    <message>
+        <source>Flicker Movement</source>
+        <translation>Flicker Movement</translation>
+    </message>
+    <message>
+        <source>Import Excel</source>
+        <translation>Import Excel</translation>
+    </message>
+    <message>
+        <source>Export Excel</source>
+        <translation>Export Excel</translation>
+    </message>
+    <message>
+        <source>File[&amp;F]</source>
+        <translation>File[&amp;F]</translation>
+    </message>
+    <message>
+        <source>Host[&amp;E]</source>
+        <translation>Host[&amp;E]</translation>
+    </message>
+    <message>
+        <source>Tool[&amp;T]</source>
+        <translation>Tool[&amp;T]</translation>
+    </message>
+    <message>
+        <source>Modal Switch[&amp;U]</source>
+        <translation>Modal Switch[&amp;U]</translation>
+    </message>
+    <message>
+        <source>View[&amp;G]</source>
+        <translation>View[&amp;G]</translation>
+    </message>
+    <message>
+        <source>Help[&amp;H]</source>
+        <translation>Help[&amp;H]</translation>
+    </message>
+    <message>
+        <source>Display Scale</source>
+        <translation>Display Scale</translation>
+    </message>
+    <message>
+        <source>50%</source>
+        <translation>50%</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>150%</source>
+        <translation>150%</translation>
+    </message>
+    <message>
+        <source>200%</source>
+        <translation>200%</translation>
+    </message>
+    <message>
+        <source>Search Bar</source>
+        <translation>Search Bar</translation>
+    </message>
+    <message>
+        <source>New File</source>
+        <translation>New File</translation>
+    </message>
+    <message>
+        <source>Open Document</source>
+        <translation>Open Document</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Save File</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Browse Attendance</source>
+        <translation>Browse Attendance</translation>
+    </message>
+    <message>
+        <source>Open Shadow</source>
+        <translation>Open Shadow</translation>
+    </message>
+    <message>
+        <source>Close Shadow</source>
+        <translation>Close Shadow</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Full Screen</translation>
+    </message>
+    <message>
+        <source>Same Width</source>
+        <translation>Same Width</translation>
+    </message>
+    <message>
+        <source>Same Height</source>
+        <translation>Same Height</translation>
+    </message>
+    <message>
+        <source>Mouse Cursor</source>
+        <translation>Mouse Cursor</translation>
+    </message>
+    <message>
+        <source>Assign ID</source>
+        <translation>Assign ID</translation>
+    </message>
+    <message>
+        <source>Seat Set</source>
+        <translation>Seat Set</translation>
+    </message>
+    <message>
+        <source>Control Tool</source>
+        <translation>Control Tool</translation>
+    </message>
+    <message>
+        <source>Decorate Tool</source>
+        <translation>Decorate Tool</translation>
+    </message>
+    <message>
+        <source>Align Tool</source>
+        <translation>Align Tool</translation>
+    </message>
+    <message>
+        <source>Spacing Tool</source>
+        <translation>Spacing Tool</translation>
+    </message>
+    <message>
+        <source>Radian Tool</source>
+        <translation>Radian Tool</translation>
+    </message>
+    <message>
+        <source>Screen Movement</source>
+        <translation>Screen Movement</translation>
+    </message>
+    <message>
+        <source>LED Meeting</source>
+        <translation>LED Meeting</translation>
+    </message>
+    <message>
+        <source>Start Sign-in</source>
+        <translation>Start Sign-in</translation>
+    </message>
+    <message>
+        <source>Start Vote</source>
+        <translation>Start Vote</translation>
+    </message>
+    <message>
+        <source>Start Elect</source>
+        <translation>Start Elect</translation>
+    </message>
+    <message>
+        <source>Start Rate</source>
+        <translation>Start Rate</translation>
+    </message>
+    <message>
+        <source>Screen Enlarge</source>
+        <translation>Screen Enlarge</translation>
+    </message>
+    <message>
+        <source>ToolBar</source>
+        <translation>ToolBar</translation>
+    </message>
+    <message>
+        <source>Scene list</source>
+        <translation>Scene list</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>Prompt Dialog</source>
+        <translation>Prompt Dialog</translation>
+    </message>
+    <message>
+        <source>Are you want to load new template?</source>
+        <translation>Are you want to load new template?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Template</translation>
+    </message>
+    <message>
+        <source>processing...</source>
+        <translation>processing...</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>It will replace the old Meeting, Do you want to replace it?
+</source>
+        <translation>It will replace the old Meeting, Do you want to replace it?
+</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Hide Person Name</source>
+        <translation>Hide Person Name</translation>
+    </message>
+    <message>
+        <source>Display Person Name</source>
+        <translation>Display Person Name</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>The user&apos;s manual %1 was not found.</source>
+        <translation>The user&apos;s manual %1 was not found.</translation>
+    </message>
+    <message>
+        <source>No program could open the user&apos;s manual %1.</source>
+        <translation>No program could open the user&apos;s manual %1.</translation>
+    </message>
+    <message>
+        <source>Kel </source>
+        <translation>Kel </translation>
+    </message>
+    <message>
+        <source> connecting...</source>
+        <translation> connecting...</translation>
+    </message>
+    <message>
+        <source>Tools[&amp;T]</source>
+        <translation>Tools[&amp;T]</translation>
+    </message>
+    <message>
+        <source>Model Switch[&amp;U]</source>
+        <translation>Model Switch[&amp;U]</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Change Language</source>
+        <translation>Change Language</translation>
+    </message>
+    <message>
+        <source>Exit(&amp;E)</source>
+        <translation>Exit(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Scene List</source>
+        <translation>Scene List</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Button</source>
+        <translation>Button</translation>
+    </message>
+    <message>
+        <source>Sign-in Information Chart</source>
+        <translation>Sign-in Information Chart</translation>
+    </message>
+    <message>
+        <source> per</source>
+        <translation> per</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>Due: </source>
+        <translation>Due: </translation>
+    </message>
+    <message>
+        <source>Arrival: </source>
+        <translation>Arrival: </translation>
+    </message>
+    <message>
+        <source>Non-arrival: </source>
+        <translation>Non-arrival: </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Sign-in Info</source>
+        <translation>Sign-in Info</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Arrival</translation>
+    </message>
+    <message>
+        <source>Non-Arrival</source>
+        <translation>Non-Arrival</translation>
+    </message>
+    <message>
+        <source>Vote</source>
+        <translation>Vote</translation>
+    </message>
+    <message>
+        <source>All Vote: </source>
+        <translation>All Vote: </translation>
+    </message>
+    <message>
+        <source>Voted: </source>
+        <translation>Voted: </translation>
+    </message>
+    <message>
+        <source>Un-Vote: </source>
+        <translation>Un-Vote: </translation>
+    </message>
+    <message>
+        <source>Election</source>
+        <translation>Election</translation>
+    </message>
+    <message>
+        <source>All Elect: </source>
+        <translation>All Elect: </translation>
+    </message>
+    <message>
+        <source>Elected: </source>
+        <translation>Elected: </translation>
+    </message>
+    <message>
+        <source>Un-Elect: </source>
+        <translation>Un-Elect: </translation>
+    </message>
+    <message>
+        <source>Evaluation</source>
+        <translation>Evaluation</translation>
+    </message>
+    <message>
+        <source>All Rate: </source>
+        <translation>All Rate: </translation>
+    </message>
+    <message>
+        <source>Rated: </source>
+        <translation>Rated: </translation>
+    </message>
+    <message>
+        <source>Un-Rate: </source>
+        <translation>Un-Rate: </translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source> tickets</source>
+        <translation> tickets</translation>
+    </message>
+    <message>
+        <source>Time: </source>
+        <translation>Time: </translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Anonymous</source>
+        <translation>Anonymous</translation>
+    </message>
+    <message>
+        <source>Not Voted</source>
+        <translation>Not Voted</translation>
+    </message>
+    <message>
+        <source>宋体</source>
+        <translation>宋体</translation>
+    </message>
+    <message>
+        <source>Set Text</source>
+        <translation>Set Text</translation>
+    </message>
+</context>
+<context>
+    <name>QtColorPropertyManager</name>
+    <message>
+        <source>Red</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Alpha</source>
+        <translation>Alpha</translation>
+    </message>
+</context>
+<context>
+    <name>QtSettingsEditWidget</name>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+</context>
+<context>
+    <name>QtTreePropertyBrowser</name>
+    <message>
+        <source>属性</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>值</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+</context>
+<context>
+    <name>UnreadableDatabase</name>
+    <message>
+        <source>the file is damaged: %1</source>
+        <translation>the file is damaged: %1</translation>
+    </message>
+    <message>
+        <source>the table %1 is missing and cannot be made (a %2 has its name)</source>
+        <translation>the table %1 is missing and cannot be made (a %2 has its name)</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>it is not a file</translation>
+    </message>
+    <message>
+        <source>Unreadable project file</source>
+        <translation>Unreadable project file</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read as a project database (%2), and it could not be moved to %3. Close the program and move it away by hand before saving, or it will be replaced.</source>
+        <translation>The file %1 cannot be read as a project database (%2), and it could not be moved to %3. Close the program and move it away by hand before saving, or it will be replaced.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read as a project database (%2).
+
+It was moved to %3 and a new, empty database was made in its place; nothing was deleted.</source>
+        <translation>The file %1 cannot be read as a project database (%2).
+
+It was moved to %3 and a new, empty database was made in its place; nothing was deleted.</translation>
+    </message>
+</context>
+<context>
+    <name>Workbook</name>
+    <message>
+        <source>The workbook is damaged: its sector chains are broken.</source>
+        <translation>The workbook is damaged: its sector chains are broken.</translation>
+    </message>
+    <message>
+        <source>The file is not a workbook.</source>
+        <translation>The file is not a workbook.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>The file cannot be read.</translation>
+    </message>
+    <message>
+        <source>The workbook holds no sheet.</source>
+        <translation>The workbook holds no sheet.</translation>
+    </message>
+    <message>
+        <source>The file exists and is not a workbook; it was left as it is.</source>
+        <translation>The file exists and is not a workbook; it was left as it is.</translation>
+    </message>
+    <message>
+        <source>The sheet is larger than a 97-2003 workbook holds.</source>
+        <translation>The sheet is larger than a 97-2003 workbook holds.</translation>
+    </message>
+    <message>
+        <source>The file cannot be written: %1</source>
+        <translation>The file cannot be written: %1</translation>
+    </message>
+    <message>
+        <source>The file cannot be replaced.</source>
+        <translation>The file cannot be replaced.</translation>
+    </message>
+    <message>
+        <source>The workbook is too large.</source>
+        <translation>The workbook is too large.</translation>
+    </message>
+    <message>
+        <source>The workbook cannot be opened: it is damaged or not a workbook.</source>
+        <translation>The workbook cannot be opened: it is damaged or not a workbook.</translation>
+    </message>
+    <message>
+        <source>A sheet of the workbook cannot be read.</source>
+        <translation>A sheet of the workbook cannot be read.</translation>
+    </message>
+    <message>
+        <source>The workbook lacks its part %1.</source>
+        <translation>The workbook lacks its part %1.</translation>
+    </message>
+    <message>
+        <source>The workbook&apos;s part %1 cannot be read.</source>
+        <translation>The workbook&apos;s part %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>The workbook&apos;s part %1 is damaged.</source>
+        <translation>The workbook&apos;s part %1 is damaged.</translation>
+    </message>
+    <message>
+        <source>The workbook&apos;s part %1 is too large.</source>
+        <translation>The workbook&apos;s part %1 is too large.</translation>
+    </message>
+    <message>
+        <source>The workbook&apos;s part %1 is not well-formed.</source>
+        <translation>The workbook&apos;s part %1 is not well-formed.</translation>
+    </message>
+    <message>
+        <source>The workbook holds too many texts.</source>
+        <translation>The workbook holds too many texts.</translation>
+    </message>
+    <message>
+        <source>The sheet %1 names a row outside the sheet.</source>
+        <translation>The sheet %1 names a row outside the sheet.</translation>
+    </message>
+    <message>
+        <source>The sheet %1 names a cell outside the sheet.</source>
+        <translation>The sheet %1 names a cell outside the sheet.</translation>
+    </message>
+    <message>
+        <source>The sheet %1 names a text the workbook does not hold.</source>
+        <translation>The sheet %1 names a text the workbook does not hold.</translation>
+    </message>
+    <message>
+        <source>The workbook cannot be written: %1</source>
+        <translation>The workbook cannot be written: %1</translation>
+    </message>
+    <message>
+        <source>The workbook cannot be written.</source>
+        <translation>The workbook cannot be written.</translation>
+    </message>
+    <message>
+        <source>The sheet name &quot;%1&quot; cannot be used in a workbook.</source>
+        <translation>The sheet name &quot;%1&quot; cannot be used in a workbook.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,45 @@
+#include "app/CDlgAbout.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+const char* const kKelVersionText = "V3.929.1.7";
+}
+
+CDlgAbout::CDlgAbout(QWidget* parent)
+    : QDialog(parent)
+{
+    setFixedSize(300, 160);
+    setWindowTitle(tr("About KEL"));
+    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
+
+    m_pGroupBox = new QGroupBox(tr("About"), this);
+
+    m_pTextLayout = new QVBoxLayout;
+    m_pNameLabel = new QLabel(tr("Kel Conference System"), m_pGroupBox);
+    m_pVersionLabel = new QLabel(QLatin1String(kKelVersionText), m_pGroupBox);
+    m_pTextLayout->addWidget(m_pNameLabel);
+    m_pTextLayout->addWidget(m_pVersionLabel);
+
+    // The picture fills the label at whatever size the layout gives it.
+    m_pPictureLabel = new QLabel(m_pGroupBox);
+    m_pPictureLabel->setStyleSheet(QStringLiteral("QLabel {border-image:url(:images/about.png);}"));
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(m_pPictureLabel);
+    row->addLayout(m_pTextLayout);
+    m_pGroupBox->setLayout(row);
+
+    m_pMainLayout = new QHBoxLayout;
+    m_pMainLayout->addWidget(m_pGroupBox);
+    setLayout(m_pMainLayout);
+}
+
+CDlgAbout::~CDlgAbout()
+{
+    delete m_pMainLayout;
+    m_pMainLayout = nullptr;
+}

@@ -1,0 +1,415 @@
+// The interface language: what the language ini selects at start-up, the
+// language dialog's switch with the real translation files, what reaches the
+// ini, and the About box in either language.
+
+#include "support/KelTestSupport.h"
+
+#include "app/CDlgAbout.h"
+#include "app/CDlgLanguage.h"
+#include "app/CIni_LanguageSetting.h"
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "app/Prompts.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString kIni = QStringLiteral("KelSoftConfigure.ini");
+
+QString storedLanguage()
+{
+    QSettings ini(g_strLanguageDir + kIni, QSettings::IniFormat);
+    return ini.value(QStringLiteral("/config/Language")).toString();
+}
+
+// What the About box shows.
+struct AboutFace {
+    QString title;
+    QString group;
+    QStringList texts;
+};
+
+} // namespace
+
+class TestLanguage : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<MainWindow> m_window;
+
+    void newWindow()
+    {
+        m_window = std::make_unique<MainWindow>();
+        g_pMainWindow = m_window.get();
+    }
+
+    void closeWindow()
+    {
+        g_pMainWindow = nullptr;
+        m_window.reset();
+    }
+
+    // The translation files the build made, copied into the test's folder.
+    void copyBuiltFiles()
+    {
+        for (const char* name : {"Kel_zh_CN.qm", "Kel_zh_EN.qm"}) {
+            const QString target = g_strLanguageDir + QLatin1String(name);
+            QFile::remove(target);
+            QVERIFY2(QFile::copy(QStringLiteral(KEL_BIN_DIR "/Language/") + QLatin1String(name), target),
+                     name);
+        }
+    }
+
+    // Runs the next modal dialog of the main window through the given hands.
+    void answerDialogs(std::function<void(QDialog*)> hands)
+    {
+        setModalDialogRunner([hands](QDialog* dialog) {
+            hands(dialog);
+            return int(dialog->result());
+        });
+    }
+
+    // Opens the language dialog from the window and works it: the clicks
+    // ("Chinese", "English"), then "OK", "Cancel" or "close".
+    void useLanguageDialog(const QStringList& clicks, const QString& end)
+    {
+        answerDialogs([clicks, end](QDialog* d) {
+            auto* dialog = qobject_cast<CDlgLanguage*>(d);
+            QVERIFY(dialog);
+            for (const QString& c : clicks)
+                (c == QLatin1String("Chinese") ? dialog->m_pRadioBtnChinese : dialog->m_pRadioBtnEnglish)->click();
+            if (end == QLatin1String("OK"))
+                dialog->m_pBtnOk->click();
+            else if (end == QLatin1String("Cancel"))
+                dialog->m_pBtnCancel->click();
+            else
+                dialog->close();
+        });
+        m_window->sl_clickedMenuChangeLanguage();
+        setModalDialogRunner({});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    AboutFace openAbout()
+    {
+        AboutFace face;
+        answerDialogs([&face](QDialog* d) {
+            auto* about = qobject_cast<CDlgAbout*>(d);
+            QVERIFY(about);
+            face.title = about->windowTitle();
+            face.group = about->m_pGroupBox->title();
+            for (QLabel* label : about->m_pGroupBox->findChildren<QLabel*>())
+                if (!label->text().isEmpty())
+                    face.texts.append(label->text());
+            about->close();
+        });
+        m_window->sl_clickedMenuAbout();
+        setModalDialogRunner({});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return face;
+    }
+
+    QString toolMenuTitle() const { return m_window->m_pToolMenu->title(); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        KelTest::initGlobals(m_dir);
+    }
+
+    void init()
+    {
+        closeWindow();
+        QFile::remove(g_strLanguageDir + kIni);
+        copyBuiltFiles();
+        QCoreApplication::removeTranslator(g_pTranslator);
+        QVERIFY(!g_pTranslator->load(QString())); // empties it
+        g_nLanguage = 0;
+        applyLanguageFolders(0);
+    }
+
+    void cleanup()
+    {
+        closeWindow();
+        setModalDialogRunner({});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The ini at start-up: only "1" means English; everything else, a
+    // missing file included, is Chinese. The file of that language is loaded
+    // and installed; the window writes the language back when it goes.
+    void startupLanguage_data()
+    {
+        QTest::addColumn<QString>("value"); // null: no ini at all
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("fileMenu"); // "File[&F]" as the installed translation shows it
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("missing") << QString() << 0 << "_CN" << "Kel_zh_CN.qm" << "文件[&F]" << "0";
+        QTest::newRow("1") << "1" << 1 << "_EN" << "Kel_zh_EN.qm" << "File[&F]" << "1";
+        QTest::newRow("2") << "2" << 0 << "_CN" << "Kel_zh_CN.qm" << "文件[&F]" << "0";
+        QTest::newRow("-1") << "-1" << 0 << "_CN" << "Kel_zh_CN.qm" << "文件[&F]" << "0";
+        QTest::newRow("abc") << "abc" << 0 << "_CN" << "Kel_zh_CN.qm" << "文件[&F]" << "0";
+        QTest::newRow("1.5") << "1.5" << 0 << "_CN" << "Kel_zh_CN.qm" << "文件[&F]" << "0";
+    }
+
+    void startupLanguage()
+    {
+        QFETCH(QString, value);
+        QFETCH(int, language);
+        QFETCH(QString, folder);
+        QFETCH(QString, file);
+        QFETCH(QString, fileMenu);
+        QFETCH(QString, stored);
+        if (!value.isNull()) {
+            QFile ini(g_strLanguageDir + kIni);
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write("[config]\nLanguage=" + value.toUtf8() + "\n");
+        }
+        g_nLanguage = 1 - language; // so the test sees it set
+
+        loadLanguage();
+
+        QCOMPARE(g_nLanguage, language);
+        QCOMPARE(g_strProjectTempDir, g_strAppDir + "projectTemp/projectTemp" + folder + "/");
+        QCOMPARE(g_strSceneTempDir, g_strAppDir + "sceneTemp/sceneTemp" + folder + "/");
+        QCOMPARE(QFileInfo(g_pTranslator->filePath()).fileName(), file);
+        QCOMPARE(QCoreApplication::translate("MainWindow", "File[&F]"), fileMenu);
+        // Reading changes nothing in the file.
+        QCOMPARE(storedLanguage(), value);
+
+        newWindow();
+        QCOMPARE(m_window->m_pFileMenu->title(), fileMenu);
+        closeWindow();
+        QCOMPARE(storedLanguage(), stored);
+    }
+
+    // Without its translation file the program starts with the source texts
+    // and still keeps the language and its folders.
+    void startupWithoutTheFile()
+    {
+        QVERIFY(QFile::remove(g_strLanguageDir + "Kel_zh_CN.qm"));
+        loadLanguage();
+        QCOMPARE(g_nLanguage, 0);
+        QVERIFY(g_strSceneTempDir.endsWith("sceneTemp/sceneTemp_CN/"));
+        QVERIFY(g_pTranslator->isEmpty());
+        QCOMPARE(QCoreApplication::translate("MainWindow", "File[&F]"), QStringLiteral("File[&F]"));
+    }
+
+    // Only key 0 is the language.
+    void writeKeyStoresOnlyTheLanguage()
+    {
+        {
+            CIni_LanguageSetting setting(g_strLanguageDir + kIni);
+            setting.writeKey(1, 1);
+            setting.writeKey(2, QStringLiteral("x"));
+        }
+        QSettings ini(g_strLanguageDir + kIni, QSettings::IniFormat);
+        QVERIFY(ini.allKeys().isEmpty());
+        {
+            CIni_LanguageSetting setting(g_strLanguageDir + kIni);
+            setting.writeKey(0, 1);
+        }
+        QCOMPARE(storedLanguage(), QStringLiteral("1"));
+    }
+
+    // The dialog as it opens: its size, no title, the language in use
+    // checked without counting as a choice, its texts in that language.
+    void dialogFace_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("texts"); // group, Chinese, English, OK, Cancel
+        QTest::newRow("Chinese") << 0 << QStringList{"语言", "中文", "English", "确定", "取消"};
+        QTest::newRow("English") << 1 << QStringList{"Language", "Chinese", "English", "OK", "Cancel"};
+    }
+
+    void dialogFace()
+    {
+        QFETCH(int, language);
+        QFETCH(QStringList, texts);
+        g_nLanguage = language;
+        loadTranslator(language);
+        newWindow();
+        bool seen = false;
+        answerDialogs([&](QDialog* d) {
+            auto* dialog = qobject_cast<CDlgLanguage*>(d);
+            QVERIFY(dialog);
+            seen = true;
+            QCOMPARE(dialog->size(), QSize(320, 160));
+            QCOMPARE(dialog->minimumSize(), QSize(320, 160));
+            QCOMPARE(dialog->maximumSize(), QSize(320, 160));
+            QVERIFY(dialog->windowTitle().isEmpty());
+            QVERIFY(dialog->isModal());
+            QVERIFY(dialog->testAttribute(Qt::WA_DeleteOnClose));
+            QCOMPARE(dialog->parentWidget(), m_window.get());
+            QCOMPARE(dialog->m_pRadioBtnChinese->isChecked(), language != 1);
+            QCOMPARE(dialog->m_pRadioBtnEnglish->isChecked(), language == 1);
+            QCOMPARE(dialog->m_nChoice, -1);
+            QCOMPARE(dialog->m_pBtnOk->width(), 80);
+            QCOMPARE(dialog->m_pBtnCancel->width(), 80);
+            QCOMPARE((QStringList{dialog->m_pGroupBox->title(), dialog->m_pRadioBtnChinese->text(),
+                                  dialog->m_pRadioBtnEnglish->text(), dialog->m_pBtnOk->text(),
+                                  dialog->m_pBtnCancel->text()}),
+                     texts);
+            dialog->close();
+        });
+        m_window->sl_clickedMenuChangeLanguage();
+        QVERIFY(seen);
+    }
+
+    // Ways out of the dialog that change nothing while Chinese is in use:
+    // not the language, the translation, the folders, the window's texts or
+    // the ini.
+    void dialogChangesNothing_data()
+    {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QString>("end");
+        QTest::newRow("OK without a click") << QStringList() << "OK";
+        QTest::newRow("OK on the language in use") << QStringList{"Chinese"} << "OK";
+        QTest::newRow("English then Chinese, OK") << QStringList{"English", "Chinese"} << "OK";
+        QTest::newRow("English, Cancel") << QStringList{"English"} << "Cancel";
+        QTest::newRow("English, window closed") << QStringList{"English"} << "close";
+    }
+
+    void dialogChangesNothing()
+    {
+        QFETCH(QStringList, clicks);
+        QFETCH(QString, end);
+        loadLanguage();
+        newWindow();
+        const QString projectTemp = g_strProjectTempDir;
+        const QString sceneTemp = g_strSceneTempDir;
+        // A retranslation would overwrite this title.
+        m_window->m_pToolMenu->setTitle(QStringLiteral("untouched"));
+
+        useLanguageDialog(clicks, end);
+
+        QCOMPARE(g_nLanguage, 0);
+        QCOMPARE(g_strProjectTempDir, projectTemp);
+        QCOMPARE(g_strSceneTempDir, sceneTemp);
+        QCOMPARE(QFileInfo(g_pTranslator->filePath()).fileName(), QStringLiteral("Kel_zh_CN.qm"));
+        QCOMPARE(QCoreApplication::translate("MainWindow", "File[&F]"), QStringLiteral("文件[&F]"));
+        QCOMPARE(toolMenuTitle(), QStringLiteral("untouched"));
+        QVERIFY(!QFile::exists(g_strLanguageDir + kIni));
+    }
+
+    // A switch with the built files: Chinese menus, then English ones in the
+    // window's retranslated forms, then Chinese again; the ini learns only
+    // the language in use when the window goes.
+    void switchBothWays()
+    {
+        loadLanguage();
+        newWindow();
+        QCOMPARE(m_window->m_pFileMenu->title(), QStringLiteral("文件[&F]"));
+        QCOMPARE(toolMenuTitle(), QStringLiteral("工具[&T]"));
+        QCOMPARE(m_window->m_pModeMenu->title(), QStringLiteral("模式切换[&U]"));
+        QCOMPARE(m_window->m_pHelpMenu->title(), QStringLiteral("帮助[&H]"));
+
+        useLanguageDialog({"English"}, "OK");
+        QCOMPARE(g_nLanguage, 1);
+        QCOMPARE(g_strProjectTempDir, g_strAppDir + "projectTemp/projectTemp_EN/");
+        QCOMPARE(g_strSceneTempDir, g_strAppDir + "sceneTemp/sceneTemp_EN/");
+        QCOMPARE(QFileInfo(g_pTranslator->filePath()).fileName(), QStringLiteral("Kel_zh_EN.qm"));
+        QCOMPARE(m_window->m_pFileMenu->title(), QStringLiteral("File[&F]"));
+        QCOMPARE(toolMenuTitle(), QStringLiteral("Tools[&T]"));
+        QCOMPARE(m_window->m_pModeMenu->title(), QStringLiteral("Model Switch[&U]"));
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Kel V3.929.1.7 connecting..."));
+        QVERIFY(!QFile::exists(g_strLanguageDir + kIni));
+
+        useLanguageDialog({"Chinese"}, "OK");
+        QCOMPARE(g_nLanguage, 0);
+        QCOMPARE(g_strSceneTempDir, g_strAppDir + "sceneTemp/sceneTemp_CN/");
+        QCOMPARE(QFileInfo(g_pTranslator->filePath()).fileName(), QStringLiteral("Kel_zh_CN.qm"));
+        QCOMPARE(toolMenuTitle(), QStringLiteral("工具[&T]"));
+        QCOMPARE(m_window->m_pModeMenu->title(), QStringLiteral("模式切换[&U]"));
+        QVERIFY(!QFile::exists(g_strLanguageDir + kIni));
+
+        useLanguageDialog({"English"}, "OK");
+        closeWindow();
+        QCOMPARE(storedLanguage(), QStringLiteral("1"));
+    }
+
+    // A switch to a language whose file is missing keeps the new language
+    // and folders and shows the source texts.
+    void switchWithoutTheFile()
+    {
+        loadLanguage();
+        newWindow();
+        QVERIFY(QFile::remove(g_strLanguageDir + "Kel_zh_EN.qm"));
+        useLanguageDialog({"English"}, "OK");
+        QCOMPARE(g_nLanguage, 1);
+        QCOMPARE(g_strSceneTempDir, g_strAppDir + "sceneTemp/sceneTemp_EN/");
+        QVERIFY(g_pTranslator->isEmpty());
+        QCOMPARE(m_window->m_pFileMenu->title(), QStringLiteral("File[&F]"));
+        QCOMPARE(toolMenuTitle(), QStringLiteral("Tools[&T]"));
+        closeWindow();
+        QCOMPARE(storedLanguage(), QStringLiteral("1"));
+    }
+
+    // The About box: fixed size, a close button and no help button, the
+    // emblem, and its texts in the language of the moment it opens.
+    void aboutBox()
+    {
+        QVERIFY(!QPixmap(QStringLiteral(":images/about.png")).isNull());
+        loadLanguage();
+        newWindow();
+        bool seen = false;
+        answerDialogs([&](QDialog* d) {
+            auto* about = qobject_cast<CDlgAbout*>(d);
+            QVERIFY(about);
+            seen = true;
+            QCOMPARE(about->minimumSize(), QSize(300, 160));
+            QCOMPARE(about->maximumSize(), QSize(300, 160));
+            // Qt adds the title and menu hints a window with a close button needs.
+            const Qt::WindowFlags flags = about->windowFlags();
+            QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+            QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+            QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
+            QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+            QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+            QVERIFY(about->isModal());
+            QVERIFY(about->testAttribute(Qt::WA_DeleteOnClose));
+            QCOMPARE(about->parentWidget(), m_window.get());
+            QCOMPARE(about->findChildren<QPushButton*>().size(), 0);
+            QLabel* picture = nullptr;
+            for (QLabel* label : about->m_pGroupBox->findChildren<QLabel*>())
+                if (label->text().isEmpty())
+                    picture = label;
+            QVERIFY(picture);
+            QCOMPARE(picture->styleSheet(), QStringLiteral("QLabel {border-image:url(:images/about.png);}"));
+            about->close();
+        });
+        m_window->sl_clickedMenuAbout();
+        QVERIFY(seen);
+
+        AboutFace chinese = openAbout();
+        QCOMPARE(chinese.title, QStringLiteral("关于 KEL"));
+        QCOMPARE(chinese.group, QStringLiteral("关于"));
+        QCOMPARE(chinese.texts, (QStringList{"Kel 会议系统", "V3.929.1.7"}));
+
+        useLanguageDialog({"English"}, "OK");
+        AboutFace english = openAbout();
+        QCOMPARE(english.title, QStringLiteral("About KEL"));
+        QCOMPARE(english.group, QStringLiteral("About"));
+        QCOMPARE(english.texts, (QStringList{"Kel Conference System", "V3.929.1.7"}));
+    }
+};
+
+QTEST_MAIN(TestLanguage)
+#include "tst_language.moc"

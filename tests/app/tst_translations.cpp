@@ -1,0 +1,288 @@
+// The translation files against the code: every text lupdate finds in the
+// program has a finished translation in both shipped files, and the texts the
+// code asks the translator for at run time are filed under the context it
+// asks with, so a translation can reach them at all.
+
+#include "support/KelTestSupport.h"
+
+#include "host/CDlgEditVfd.h"
+#include "host/CDlgNetSetting.h"
+#include "meeting/CSignRecord.h"
+#include "meeting/CVoteRecord.h"
+#include "meeting/StatisticsExport.h"
+#include "meeting/StatisticsReports.h"
+#include "platform/workbook/Workbook.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+namespace {
+
+struct MessageKey {
+    QString context;
+    QString source;
+    QString comment;
+    bool operator==(const MessageKey& o) const
+    {
+        return context == o.context && source == o.source && comment == o.comment;
+    }
+    QString text() const
+    {
+        QString line = context + QStringLiteral(" | ") + QString(source).replace(QLatin1Char('\n'), QLatin1String("\\n"));
+        return comment.isEmpty() ? line : line + QStringLiteral(" | ") + comment;
+    }
+};
+
+size_t qHash(const MessageKey& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.context, k.source, k.comment);
+}
+
+// The messages of a .ts file, each with whether its translation is finished
+// (present, not marked unfinished or vanished, no empty form).
+QHash<MessageKey, bool> readTs(const QString& path, QString* error)
+{
+    QHash<MessageKey, bool> messages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read ") + path;
+        return messages;
+    }
+    QXmlStreamReader xml(&file);
+    QString context;
+    MessageKey key;
+    bool finished = false;
+    bool numerus = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const auto name = xml.name();
+            if (name == QLatin1String("context")) {
+                context.clear();
+            } else if (name == QLatin1String("name")) {
+                context = xml.readElementText();
+            } else if (name == QLatin1String("message")) {
+                key = MessageKey{context, QString(), QString()};
+                numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+                finished = false;
+            } else if (name == QLatin1String("source")) {
+                key.source = xml.readElementText();
+            } else if (name == QLatin1String("comment")) {
+                key.comment = xml.readElementText();
+            } else if (name == QLatin1String("translation")) {
+                const auto type = xml.attributes().value(QLatin1String("type"));
+                const bool marked = type == QLatin1String("unfinished") || type == QLatin1String("vanished")
+                    || type == QLatin1String("obsolete");
+                if (numerus) {
+                    bool allForms = true;
+                    int forms = 0;
+                    while (xml.readNextStartElement()) {
+                        ++forms;
+                        allForms = allForms && !xml.readElementText().isEmpty();
+                    }
+                    finished = !marked && forms > 0 && allForms;
+                } else {
+                    finished = !marked && !xml.readElementText().isEmpty();
+                }
+            }
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
+            messages.insert(key, finished);
+        }
+    }
+    if (xml.hasError())
+        *error = path + QStringLiteral(": ") + xml.errorString();
+    return messages;
+}
+
+// Runs lupdate over a source folder into a fresh .ts file and reads it back.
+QHash<MessageKey, bool> textsInCode(const QString& sourceDir, QString* error)
+{
+    QTemporaryDir scratch;
+    const QString ts = scratch.filePath(QStringLiteral("found.ts"));
+    QProcess lupdate;
+    lupdate.setProcessChannelMode(QProcess::MergedChannels);
+    lupdate.start(QStringLiteral(KEL_LUPDATE), {QStringLiteral("-silent"), QStringLiteral("-no-obsolete"),
+                                                QStringLiteral("-locations"), QStringLiteral("none"), sourceDir,
+                                                QStringLiteral("-ts"), ts});
+    if (!lupdate.waitForFinished(120000) || lupdate.exitCode() != 0) {
+        *error = QStringLiteral("lupdate failed: ") + QString::fromLocal8Bit(lupdate.readAll());
+        return {};
+    }
+    return readTs(ts, error);
+}
+
+// The texts of the code without a finished translation in the shipped file,
+// one line each, sorted.
+QStringList missingTranslations(const QString& sourceDir, const QString& shippedTs, QString* error)
+{
+    const QHash<MessageKey, bool> found = textsInCode(sourceDir, error);
+    if (!error->isEmpty())
+        return {};
+    const QHash<MessageKey, bool> shipped = readTs(shippedTs, error);
+    QStringList missing;
+    for (auto it = found.cbegin(); it != found.cend(); ++it) {
+        if (!shipped.value(it.key(), false))
+            missing.append(it.key().text());
+    }
+    missing.sort();
+    return missing;
+}
+
+// Notes every (context, source) the program asks for; translates nothing.
+class RecordingTranslator : public QTranslator
+{
+public:
+    mutable QSet<MessageKey> asked;
+
+    QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                      int) const override
+    {
+        asked.insert(MessageKey{QString::fromUtf8(context), QString::fromUtf8(sourceText),
+                                QString::fromUtf8(disambiguation)});
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        KelTest::initGlobals(m_dir);
+    }
+
+    // Every text lupdate finds under src/ is translated in both shipped
+    // files; a text added without a translation is listed here by context.
+    void everyTextIsTranslated_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("Chinese") << "Kel_zh_CN.ts";
+        QTest::newRow("English") << "Kel_zh_EN.ts";
+    }
+
+    void everyTextIsTranslated()
+    {
+        QFETCH(QString, file);
+        QString error;
+        const QStringList missing = missingTranslations(QStringLiteral(KEL_SOURCE_DIR "/src"),
+                                                        QStringLiteral(KEL_SOURCE_DIR "/resources/translations/") + file,
+                                                        &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("%1 text(s) without a finished translation in %2:\n")
+                                                   .arg(missing.size())
+                                                   .arg(file)
+                                               + missing.join(QLatin1Char('\n'))));
+    }
+
+    // The check itself on a small fixture: only the text translated under its
+    // own context and comment passes.
+    void reportsTextsWithoutTranslation()
+    {
+        QTemporaryDir src;
+        QFile code(src.filePath(QStringLiteral("fixture.cpp")));
+        QVERIFY(code.open(QIODevice::WriteOnly));
+        code.write("#include <QObject>\n"
+                   "class Fixture : public QObject\n"
+                   "{\n"
+                   "    Q_OBJECT\n"
+                   "public:\n"
+                   "    void texts()\n"
+                   "    {\n"
+                   "        tr(\"Translated text\");\n"
+                   "        tr(\"Untranslated text\");\n"
+                   "        tr(\"Unfinished text\");\n"
+                   "        tr(\"Empty text\");\n"
+                   "        tr(\"Same text\", \"two\");\n"
+                   "        tr(\"Moved text\");\n"
+                   "    }\n"
+                   "};\n");
+        code.close();
+        QTemporaryDir tsDir;
+        const QString ts = tsDir.filePath(QStringLiteral("shipped.ts"));
+        QFile shipped(ts);
+        QVERIFY(shipped.open(QIODevice::WriteOnly));
+        shipped.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n"
+                      "<TS version=\"2.1\" language=\"zh_CN\">\n"
+                      "<context><name>Fixture</name>\n"
+                      "<message><source>Translated text</source><translation>\xe5\xb7\xb2\xe8\xaf\x91</translation></message>\n"
+                      "<message><source>Unfinished text</source>"
+                      "<translation type=\"unfinished\">\xe8\x8d\x89\xe7\xa8\xbf</translation></message>\n"
+                      "<message><source>Empty text</source><translation></translation></message>\n"
+                      "<message><source>Same text</source><comment>one</comment>"
+                      "<translation>\xe4\xb8\x80</translation></message>\n"
+                      "</context>\n"
+                      "<context><name>Other</name>\n"
+                      "<message><source>Moved text</source><translation>\xe6\x90\xac</translation></message>\n"
+                      "</context>\n"
+                      "</TS>\n");
+        shipped.close();
+
+        QString error;
+        const QStringList missing = missingTranslations(src.path(), ts, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(missing, (QStringList{"Fixture | Empty text", "Fixture | Moved text", "Fixture | Same text | two",
+                                       "Fixture | Unfinished text", "Fixture | Untranslated text"}));
+    }
+
+    // Code that translates through a helper of its own (statistics reports
+    // and sheets, workbook errors, dialogs without their own meta-object)
+    // asks for texts under the context lupdate files them in.
+    void runtimeContextsAreTheFilesContexts()
+    {
+        RecordingTranslator recorder;
+        QCoreApplication::installTranslator(&recorder);
+
+        CSignRecord sign(QStringLiteral("Morning"), QStringLiteral("09:00"), 3);
+        CVoteRecord vote(QStringLiteral("Motion"), QStringLiteral("09:30"), 0, false, 3);
+        StatisticsReports::signReport(sign, QStringLiteral("09:00"));
+        StatisticsExport::signLayout(sign, QStringLiteral("09:00"));
+        for (int mode = 0; mode < 3; ++mode) {
+            StatisticsReports::voteReport(vote, QStringLiteral("09:30"), mode);
+            StatisticsExport::voteLayout(vote, QStringLiteral("09:30"), mode, false);
+        }
+        QString ignored;
+        Workbook::open(m_dir.filePath(QStringLiteral("none.xlsx")), &ignored);
+        {
+            CDlgEditVfd vfd;
+            CDlgNetSetting net;
+        }
+        QCoreApplication::removeTranslator(&recorder);
+
+        QString error;
+        const QHash<MessageKey, bool> found = textsInCode(QStringLiteral(KEL_SOURCE_DIR "/src"), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QSet<QString> contexts;
+        QSet<QString> sources;
+        for (auto it = found.cbegin(); it != found.cend(); ++it) {
+            contexts.insert(it.key().context);
+            sources.insert(it.key().source);
+        }
+        QStringList unknown;
+        for (const MessageKey& key : qAsConst(recorder.asked)) {
+            // Qt's own widgets ask for their own texts, which are not ours.
+            const bool ours = contexts.contains(key.context) || sources.contains(key.source);
+            if (ours && !found.contains(key))
+                unknown.append(key.text());
+        }
+        unknown.sort();
+        QVERIFY(recorder.asked.size() > 20);
+        QVERIFY2(unknown.isEmpty(), qPrintable(QStringLiteral("asked for under a context lupdate does not know:\n")
+                                               + unknown.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"
