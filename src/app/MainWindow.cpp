@@ -1104,12 +1104,17 @@ void MainWindow::forgetInstallPackage()
 // Shows the view's scene on the second screen with the view's transform.
 void MainWindow::showSceneOnMirror(CArrangeView* view)
 {
-    Q_UNUSED(view);
+    if (!g_pProjectionScreen || !view || !view->scene())
+        return;
+    g_pProjectionScreen->showScene(view->scene());
+    g_pProjectionScreen->setViewMatrix(view->transform());
 }
 
 // Creates the mirror window on the second screen.
 void MainWindow::createMirrorWindow()
 {
+    if (g_pProjectionScreen)
+        g_pProjectionScreen->createOnSecondScreen();
 }
 
 void MainWindow::createSeatBindingDialog()
