@@ -5,264 +5,267 @@
     <name>CArrangeEtextDialog</name>
     <message>
         <source>Conference Information Display System Settigs</source>
-        <translation type="unfinished"></translation>
+        <translation>会议信息显示系统设置</translation>
     </message>
     <message>
         <source>&amp;Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>斜体(&amp;I)</translation>
     </message>
     <message>
         <source>&amp;Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>粗体(&amp;B)</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>上传</translation>
     </message>
     <message>
         <source>Preview Area</source>
-        <translation type="unfinished"></translation>
+        <translation>预览区</translation>
     </message>
     <message>
         <source>Edit Area</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑区</translation>
     </message>
     <message>
         <source>Control Area</source>
-        <translation type="unfinished"></translation>
+        <translation>控制区</translation>
     </message>
 </context>
 <context>
     <name>CArrangeItem</name>
     <message>
         <source>You should import people&apos;s information when you chose sign-vote!</source>
-        <translation type="unfinished"></translation>
+        <translation>选择签到表决时，应先导入人员信息！</translation>
     </message>
     <message>
         <source>You should import people&apos;s information when you chose sign-rate!</source>
-        <translation type="unfinished"></translation>
+        <translation>选择签到评议时，应先导入人员信息！</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished">200% {0?}</translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>DynamicText</source>
-        <translation type="unfinished"></translation>
+        <translation>动态文本</translation>
     </message>
     <message>
         <source>StaticText</source>
-        <translation type="unfinished"></translation>
+        <translation>静态文本</translation>
     </message>
     <message>
         <source>Set ID</source>
-        <translation type="unfinished"></translation>
+        <translation>设置ID</translation>
     </message>
     <message>
         <source>Bound Seat and Person</source>
-        <translation type="unfinished"></translation>
+        <translation>绑定座位与人员</translation>
     </message>
 </context>
 <context>
     <name>CArrangeResizeDilog</name>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>宽度</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>高度</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
     <name>CArrangeScene</name>
     <message>
         <source>Import Members</source>
-        <translation type="unfinished"></translation>
+        <translation>导入图片</translation>
     </message>
     <message>
         <source>All Supported Files (*.bmp *.jpg *.png *.gif *.svg);;</source>
-        <translation type="unfinished"></translation>
+        <translation>所有支持的文件 (*.bmp *.jpg *.png *.gif *.svg);;</translation>
     </message>
     <message>
         <source>BMP Files (*.bmp);;SVG Files (*.svg);;PNG Files (*.png);;JPG Files (*.jpg);;GIF Files (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>BMP 文件 (*.bmp);;SVG 文件 (*.svg);;PNG 文件 (*.png);;JPG 文件 (*.jpg);;GIF 文件 (*.gif)</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">警告</translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; could not be copied into &quot;%2&quot;; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将图片“%1”复制到“%2”，未做任何更改。</translation>
     </message>
     <message>
         <source>open pdf file</source>
-        <translation type="unfinished"></translation>
+        <translation>打开PDF文件</translation>
     </message>
     <message>
         <source>PDF File (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 文件 (*.pdf)</translation>
     </message>
     <message>
         <source>processing...</source>
-        <translation type="unfinished">正在处理...</translation>
+        <translation>正在处理…</translation>
     </message>
     <message>
         <source>The PDF document &quot;%1&quot; could not be converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法转换PDF文档“%1”。</translation>
     </message>
     <message>
         <source>The PDF converter &quot;%1&quot; could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启动PDF转换程序“%1”。</translation>
     </message>
     <message>
         <source>Some pages could not be copied:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>部分页面无法复制：
+%1</translation>
     </message>
 </context>
 <context>
     <name>CArrangeTabBar</name>
     <message>
         <source>Import Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>导入场景</translation>
     </message>
     <message>
         <source>Open Config</source>
-        <translation type="unfinished"></translation>
+        <translation>打开配置</translation>
     </message>
     <message>
         <source>Config Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>配置文件 (*.*)</translation>
     </message>
 </context>
 <context>
     <name>CChartSettingDialog</name>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色</translation>
     </message>
     <message>
         <source>Dynamic Text Type</source>
-        <translation type="unfinished"></translation>
+        <translation>动态文本类型</translation>
     </message>
     <message>
         <source>Insert Row</source>
-        <translation type="unfinished"></translation>
+        <translation>插入行</translation>
     </message>
     <message>
         <source>Delete Row</source>
-        <translation type="unfinished"></translation>
+        <translation>删除行</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>CColorDialog</name>
     <message>
         <source>Color Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色设置</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>透明度</translation>
     </message>
 </context>
 <context>
     <name>CDatabaseProject</name>
     <message>
         <source>Opening the file</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件</translation>
     </message>
     <message>
         <source>Starting the transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>开始事务</translation>
     </message>
     <message>
         <source>Writing the page &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>写入页面“%1”</translation>
     </message>
     <message>
         <source>Writing item %1 of the page &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>写入页面“%2”的项目 %1</translation>
     </message>
     <message>
         <source>Storing the changes</source>
-        <translation type="unfinished"></translation>
+        <translation>保存更改</translation>
     </message>
     <message numerus="yes">
         <source>(%n more)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>（另有 %n 条）</numerusform>
         </translation>
     </message>
     <message>
         <source>Save failed</source>
-        <translation type="unfinished"></translation>
+        <translation>保存失败</translation>
     </message>
     <message>
         <source>The file %1 could not be written; it keeps its previous content.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入文件 %1，文件保留原有内容。
+
+%2</translation>
     </message>
 </context>
 <context>
     <name>CDisposeTeaTabWidget</name>
     <message>
         <source>Seat ID</source>
-        <translation type="unfinished"></translation>
+        <translation>座位号</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>申请</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>Apply Tea</source>
-        <translation type="unfinished">茶水服务</translation>
+        <translation>申请茶水</translation>
     </message>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
 </context>
 <context>
@@ -281,1126 +284,1221 @@
     </message>
 </context>
 <context>
+    <name>CDlgAddTab</name>
+    <message>
+        <source>2 Vote(Column)</source>
+        <translation>2 表决(柱状图)</translation>
+    </message>
+    <message>
+        <source>Vote Template 1</source>
+        <translation>表决模板 1</translation>
+    </message>
+    <message>
+        <source>Vote Template</source>
+        <translation>表决模板</translation>
+    </message>
+    <message>
+        <source>3 Vote(Pie)</source>
+        <translation>3 表决(饼图)</translation>
+    </message>
+    <message>
+        <source>4 Election(Pie)</source>
+        <translation>4 选举(饼图)</translation>
+    </message>
+    <message>
+        <source>Select Template 1</source>
+        <translation>选举模板 1</translation>
+    </message>
+    <message>
+        <source>Select Template</source>
+        <translation>选举模板</translation>
+    </message>
+    <message>
+        <source>5 Evaluation(Column)</source>
+        <translation>5 评议(柱状图)</translation>
+    </message>
+    <message>
+        <source>Rate Template 1</source>
+        <translation>评议模板 1</translation>
+    </message>
+    <message>
+        <source>Rate Template</source>
+        <translation>评议模板</translation>
+    </message>
+    <message>
+        <source>6 Voting statistics(Pie)</source>
+        <translation>6 表决统计(饼图)</translation>
+    </message>
+    <message>
+        <source>Vote Statistics Template 1</source>
+        <translation>表决统计模板 1</translation>
+    </message>
+    <message>
+        <source>Vote Statistics Template</source>
+        <translation>表决统计模板</translation>
+    </message>
+    <message>
+        <source>7 Sign-in(Column)</source>
+        <translation>7 签到(柱状图)</translation>
+    </message>
+    <message>
+        <source>Sign-in Template 1</source>
+        <translation>签到模板 1</translation>
+    </message>
+    <message>
+        <source>Sign-in Template</source>
+        <translation>签到模板</translation>
+    </message>
+    <message>
+        <source>8 Sign-in(Pie)</source>
+        <translation>8 签到(饼图)</translation>
+    </message>
+    <message>
+        <source>1 Blank Scene</source>
+        <translation>1 空白场景</translation>
+    </message>
+    <message>
+        <source>Blank Tempalte 1</source>
+        <translation>空白模板 1</translation>
+    </message>
+    <message>
+        <source>Blank Tempalte</source>
+        <translation>空白模板</translation>
+    </message>
+    <message>
+        <source>Scene Template</source>
+        <translation>场景模板</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>空白</translation>
+    </message>
+    <message>
+        <source> </source>
+        <translation> </translation>
+    </message>
+</context>
+<context>
     <name>CDlgAlterMember</name>
     <message>
         <source>Edit Person Information</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑人员信息</translation>
     </message>
     <message>
         <source>Card Person Information</source>
-        <translation type="unfinished"></translation>
+        <translation>卡片人员信息</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>照片</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>姓名：</translation>
     </message>
     <message>
         <source>Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>职务：</translation>
     </message>
     <message>
         <source>Seat Information:</source>
-        <translation type="unfinished"></translation>
+        <translation>座位信息：</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Person Information</source>
-        <translation type="unfinished"></translation>
+        <translation>人员信息</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">警告</translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Name cann&apos;t empty</source>
-        <translation type="unfinished"></translation>
+        <translation>姓名不能为空</translation>
     </message>
 </context>
 <context>
     <name>CDlgBindSeatPerson</name>
     <message>
         <source>Bind Seat Person</source>
-        <translation type="unfinished"></translation>
+        <translation>座位人员绑定</translation>
     </message>
     <message>
         <source>Import Excel</source>
-        <translation type="unfinished">导入 Excel</translation>
+        <translation>导入 Excel</translation>
     </message>
     <message>
         <source>Export Excel</source>
-        <translation type="unfinished">导出 Excel</translation>
+        <translation>导出 Excel</translation>
     </message>
     <message>
         <source>Bind Person</source>
-        <translation type="unfinished"></translation>
+        <translation>绑定人员</translation>
     </message>
     <message>
         <source>Prompt Dialog</source>
-        <translation type="unfinished">提示</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Bind seat success!</source>
-        <translation type="unfinished"></translation>
+        <translation>座位绑定成功！</translation>
     </message>
     <message>
         <source>Bind seat failed,please try again!</source>
-        <translation type="unfinished"></translation>
+        <translation>座位绑定失败，请重试！</translation>
     </message>
     <message>
         <source>Open Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 Excel</translation>
     </message>
     <message>
         <source>*.xls</source>
-        <translation type="unfinished"></translation>
+        <translation>*.xls</translation>
     </message>
     <message>
         <source>Save Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>保存 Excel</translation>
     </message>
     <message>
         <source>The file form is not the &apos;.xls&apos;,export excel failed,please try again!</source>
-        <translation type="unfinished"></translation>
+        <translation>文件格式不是“.xls”，导出 Excel 失败，请重试！</translation>
     </message>
     <message>
         <source>Export success!</source>
-        <translation type="unfinished"></translation>
+        <translation>导出成功！</translation>
     </message>
 </context>
 <context>
     <name>CDlgBrowsePhoto</name>
     <message>
         <source>Browse Attendance</source>
-        <translation type="unfinished">浏览与会人员</translation>
+        <translation>浏览与会人员</translation>
     </message>
     <message>
         <source>Write Card</source>
-        <translation type="unfinished"></translation>
+        <translation>写卡</translation>
     </message>
     <message>
         <source>Read Card</source>
-        <translation type="unfinished"></translation>
+        <translation>读卡</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>导入</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>Cann&apos;t find Writer</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到写卡器</translation>
     </message>
     <message>
         <source>Writer connect error</source>
-        <translation type="unfinished"></translation>
+        <translation>写卡器连接错误</translation>
     </message>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Please insert card</source>
-        <translation type="unfinished"></translation>
+        <translation>请插入卡</translation>
     </message>
     <message>
         <source>Insert card error</source>
-        <translation type="unfinished"></translation>
+        <translation>插卡错误</translation>
     </message>
     <message>
         <source>Member ID does not fit on a card</source>
-        <translation type="unfinished"></translation>
+        <translation>与会人员编号超出卡片可存储的范围</translation>
     </message>
     <message>
         <source>Write card failed</source>
-        <translation type="unfinished"></translation>
+        <translation>写卡失败</translation>
     </message>
     <message>
         <source>This is a Empty Card</source>
-        <translation type="unfinished"></translation>
+        <translation>这是一张空卡</translation>
     </message>
     <message>
         <source>Read card failed</source>
-        <translation type="unfinished"></translation>
+        <translation>读卡失败</translation>
     </message>
 </context>
 <context>
     <name>CDlgButtonText</name>
     <message>
         <source>Button Text</source>
-        <translation type="unfinished"></translation>
+        <translation>按钮文本</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
     <name>CDlgButtonTextColor</name>
     <message>
         <source>Button Text Color</source>
-        <translation type="unfinished"></translation>
+        <translation>按钮文字颜色</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>透明度</translation>
     </message>
 </context>
 <context>
     <name>CDlgColumnSetting</name>
     <message>
         <source>Column Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>柱状图设置</translation>
     </message>
     <message>
         <source>Maximum:</source>
-        <translation type="unfinished"></translation>
+        <translation>最大值：</translation>
     </message>
 </context>
 <context>
     <name>CDlgCommandMacro</name>
     <message>
         <source>Commandline Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>命令行设置</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>命令</translation>
     </message>
     <message>
         <source>Insert Row</source>
-        <translation type="unfinished"></translation>
+        <translation>插入行</translation>
     </message>
     <message>
         <source>Delete Row</source>
-        <translation type="unfinished"></translation>
+        <translation>删除行</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>测试</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>CDlgDisposeTea</name>
     <message>
         <source>Apply Tea</source>
-        <translation type="unfinished">茶水服务</translation>
+        <translation>茶水申请</translation>
     </message>
 </context>
 <context>
     <name>CDlgDynamicText</name>
     <message>
         <source>Dynamic Text Type</source>
-        <translation type="unfinished"></translation>
+        <translation>动态文本类型</translation>
     </message>
     <message>
         <source>Label:</source>
-        <translation type="unfinished"></translation>
+        <translation>标签：</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>高级</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>类型：</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
     <name>CDlgEditVfd</name>
     <message>
         <source>Edit Card Display</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑桌牌显示</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>姓名：</translation>
     </message>
     <message>
         <source>Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>职务：</translation>
     </message>
     <message>
         <source>Seat Info:</source>
-        <translation type="unfinished"></translation>
+        <translation>座位信息：</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>CDlgEtextIP</name>
     <message>
         <source>Network Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>网络设置</translation>
     </message>
     <message>
         <source>IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP：</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Alter</source>
-        <translation type="unfinished"></translation>
+        <translation>修改</translation>
     </message>
     <message>
         <source>Cabinet Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>箱体数量</translation>
     </message>
     <message>
         <source>Edit MAC address</source>
-        <translation type="unfinished"></translation>
+        <translation>修改MAC地址</translation>
     </message>
 </context>
 <context>
     <name>CDlgExcelIn</name>
     <message>
         <source>Import Excel</source>
-        <translation type="unfinished">导入 Excel</translation>
+        <translation>导入 Excel</translation>
     </message>
     <message>
         <source>Select Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>选择工作表</translation>
     </message>
     <message>
         <source>Picture Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>照片文件夹</translation>
     </message>
     <message>
         <source>Man-made</source>
-        <translation type="unfinished"></translation>
+        <translation>手动选择</translation>
     </message>
     <message>
         <source>Name：</source>
-        <translation type="unfinished"></translation>
+        <translation>姓名：</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>姓名</translation>
     </message>
     <message>
         <source>Position：</source>
-        <translation type="unfinished"></translation>
+        <translation>职务：</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>职务</translation>
     </message>
     <message>
         <source>Seat Number：</source>
-        <translation type="unfinished"></translation>
+        <translation>座位号：</translation>
     </message>
     <message>
         <source>Seat Number</source>
-        <translation type="unfinished"></translation>
+        <translation>座位号</translation>
     </message>
     <message>
         <source>Picture Name：</source>
-        <translation type="unfinished"></translation>
+        <translation>照片名称：</translation>
     </message>
     <message>
         <source>Picture Name</source>
-        <translation type="unfinished"></translation>
+        <translation>照片名称</translation>
     </message>
     <message>
         <source>Add Import</source>
-        <translation type="unfinished"></translation>
+        <translation>追加导入</translation>
     </message>
     <message>
         <source>Recover Import</source>
-        <translation type="unfinished"></translation>
+        <translation>覆盖导入</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Select xls File</source>
-        <translation type="unfinished"></translation>
+        <translation>选择 xls 文件</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>Cann&apos;t open file</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开文件</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件夹</translation>
     </message>
     <message>
         <source>No workbook is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有打开的工作簿。</translation>
     </message>
     <message>
         <source>The workbook has no sheet &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>工作簿中没有工作表“%1”。</translation>
     </message>
     <message>
         <source>The sheet &quot;%1&quot; has no cell &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>工作表“%1”中没有单元格“%2”。</translation>
     </message>
 </context>
 <context>
     <name>CDlgExcelOut</name>
     <message>
         <source>Export Excel</source>
-        <translation type="unfinished">导出 Excel</translation>
+        <translation>导出 Excel</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>预览</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>Name：</source>
-        <translation type="unfinished"></translation>
+        <translation>姓名：</translation>
     </message>
     <message>
         <source>Position：</source>
-        <translation type="unfinished"></translation>
+        <translation>职务：</translation>
     </message>
     <message>
         <source>Seat Number：</source>
-        <translation type="unfinished"></translation>
+        <translation>座位号：</translation>
     </message>
     <message>
         <source>Picture Name：</source>
-        <translation type="unfinished"></translation>
+        <translation>照片名称：</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>姓名</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>职务</translation>
     </message>
     <message>
         <source>Seat Number</source>
-        <translation type="unfinished"></translation>
+        <translation>座位号</translation>
     </message>
     <message>
         <source>Picture Name</source>
-        <translation type="unfinished"></translation>
+        <translation>照片名称</translation>
     </message>
     <message>
         <source>Attendent Person</source>
-        <translation type="unfinished"></translation>
+        <translation>与会人员</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished">保存文件</translation>
+        <translation>保存文件</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>Can not save the workbook %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存工作簿 %1：%2</translation>
     </message>
 </context>
 <context>
     <name>CDlgHostDataLoad</name>
     <message>
         <source>Host Data Download</source>
-        <translation type="unfinished"></translation>
+        <translation>主机数据下载</translation>
     </message>
     <message>
         <source>Date Type：</source>
-        <translation type="unfinished"></translation>
+        <translation>数据类型：</translation>
     </message>
     <message>
         <source>Project Update</source>
-        <translation type="unfinished"></translation>
+        <translation>工程更新</translation>
     </message>
     <message>
         <source>Card Update</source>
-        <translation type="unfinished"></translation>
+        <translation>卡片更新</translation>
     </message>
     <message>
         <source>User Data Update</source>
-        <translation type="unfinished"></translation>
+        <translation>用户数据更新</translation>
     </message>
     <message>
         <source>PDF1 Update</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF1更新</translation>
     </message>
     <message>
         <source>PDF2 Update</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF2更新</translation>
     </message>
     <message>
         <source>PDF3 Update</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF3更新</translation>
     </message>
     <message>
         <source>PDF4 Update</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF4更新</translation>
     </message>
     <message>
         <source>Update All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部更新</translation>
     </message>
     <message>
         <source>Appoint IP Update</source>
-        <translation type="unfinished"></translation>
+        <translation>指定IP更新</translation>
     </message>
     <message>
         <source>Import File</source>
-        <translation type="unfinished"></translation>
+        <translation>导入文件</translation>
     </message>
     <message>
         <source>File Length</source>
-        <translation type="unfinished"></translation>
+        <translation>文件长度</translation>
     </message>
     <message>
         <source>Download Update</source>
-        <translation type="unfinished"></translation>
+        <translation>下载更新</translation>
     </message>
     <message>
         <source>Cancel Update</source>
-        <translation type="unfinished"></translation>
+        <translation>取消更新</translation>
     </message>
     <message>
         <source>Download Type</source>
-        <translation type="unfinished"></translation>
+        <translation>下载类型</translation>
     </message>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished">打开文件</translation>
+        <translation>打开文件</translation>
     </message>
     <message>
         <source>File Length :    </source>
-        <translation type="unfinished"></translation>
+        <translation>文件长度：    </translation>
     </message>
     <message>
         <source>  (Byte)</source>
-        <translation type="unfinished"></translation>
+        <translation>  （字节）</translation>
     </message>
     <message>
         <source>there is no page</source>
-        <translation type="unfinished"></translation>
+        <translation>没有页面</translation>
     </message>
     <message>
         <source>Dowload Fail</source>
-        <translation type="unfinished"></translation>
+        <translation>下载失败</translation>
     </message>
     <message>
         <source>Download.db could not be built: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法生成 Download.db：%1</translation>
     </message>
     <message>
         <source>Pls select download file !</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择要下载的文件！</translation>
     </message>
     <message>
         <source>Opne File </source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件 </translation>
     </message>
     <message>
         <source>Opne file fail,please reload file!</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件失败，请重新加载文件！</translation>
     </message>
     <message>
         <source>Upadta data fail,Pls check file or Internet connection!</source>
-        <translation type="unfinished"></translation>
+        <translation>数据更新失败，请检查文件或网络连接！</translation>
     </message>
     <message>
         <source>Dowload Over</source>
-        <translation type="unfinished"></translation>
+        <translation>下载完成</translation>
     </message>
     <message>
         <source>Upadta succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>更新成功！</translation>
     </message>
     <message>
         <source>Conference Data Download</source>
-        <translation type="unfinished"></translation>
+        <translation>会议数据下载</translation>
     </message>
 </context>
 <context>
     <name>CDlgHostDetSetting</name>
     <message>
         <source>CCU Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>主机高级设置</translation>
     </message>
     <message>
         <source>Start Chairman Unit Sign-in Function</source>
-        <translation type="unfinished"></translation>
+        <translation>启用主席机签到功能</translation>
     </message>
     <message>
         <source>Start Chairman Unit Voting Function</source>
-        <translation type="unfinished"></translation>
+        <translation>启用主席机表决功能</translation>
     </message>
     <message>
         <source>Open Display Host Version</source>
-        <translation type="unfinished"></translation>
+        <translation>显示主机版本</translation>
     </message>
     <message>
         <source>Force Inserting Smart IC Card First</source>
-        <translation type="unfinished"></translation>
+        <translation>强制先插入IC卡</translation>
     </message>
     <message>
         <source>Loudspeaker ON/OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>扬声器开/关</translation>
     </message>
     <message>
         <source>Force Inserting Smart IC Card for Downloading info</source>
-        <translation type="unfinished"></translation>
+        <translation>强制插入IC卡下载信息</translation>
     </message>
     <message>
         <source>Tea Service</source>
-        <translation type="unfinished"></translation>
+        <translation>茶水服务</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation type="unfinished">中文</translation>
+        <translation>中文</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished">English</translation>
+        <translation>英文</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>音量</translation>
     </message>
     <message>
         <source>Input:</source>
-        <translation type="unfinished"></translation>
+        <translation>输入：</translation>
     </message>
     <message>
         <source>Output:</source>
-        <translation type="unfinished"></translation>
+        <translation>输出：</translation>
     </message>
     <message>
         <source>Low-Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>低音：</translation>
     </message>
     <message>
         <source>High-Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>高音：</translation>
     </message>
     <message>
         <source>Language Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>语言设置</translation>
     </message>
 </context>
 <context>
     <name>CDlgHostSetting</name>
     <message>
         <source>Host Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>主机设置</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>姓名</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>职务</translation>
     </message>
     <message>
         <source>Name/Position</source>
-        <translation type="unfinished"></translation>
+        <translation>姓名/职务</translation>
     </message>
     <message>
         <source>FIFO</source>
-        <translation type="unfinished"></translation>
+        <translation>先进先出</translation>
     </message>
     <message>
         <source>NORMAL</source>
-        <translation type="unfinished"></translation>
+        <translation>正常</translation>
     </message>
     <message>
         <source>FREE</source>
-        <translation type="unfinished"></translation>
+        <translation>自由</translation>
     </message>
     <message>
         <source>APPLY</source>
-        <translation type="unfinished"></translation>
+        <translation>申请</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished">200% {1?}</translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished">200% {2?}</translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished">200% {4?}</translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished">200% {6?}</translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>Force Sign-in First</source>
-        <translation type="unfinished"></translation>
+        <translation>先签到后表决</translation>
     </message>
     <message>
         <source>Effective at the first time</source>
-        <translation type="unfinished"></translation>
+        <translation>首次表决有效</translation>
     </message>
     <message>
         <source>Anonymous Voting</source>
-        <translation type="unfinished"></translation>
+        <translation>匿名表决</translation>
     </message>
     <message>
         <source>All Senator</source>
-        <translation type="unfinished"></translation>
+        <translation>全体代表</translation>
     </message>
     <message>
         <source>Sign-in Person Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>签到人员</translation>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义</translation>
     </message>
     <message>
         <source>All Conference Person</source>
-        <translation type="unfinished"></translation>
+        <translation>全体与会人员</translation>
     </message>
     <message>
         <source>Name Display Unit Information</source>
-        <translation type="unfinished"></translation>
+        <translation>桌牌显示信息</translation>
     </message>
     <message>
         <source>Microphone Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>话筒设置</translation>
     </message>
     <message>
         <source>Conference Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>会议模式：</translation>
     </message>
     <message>
         <source>Max Active Speakers:</source>
-        <translation type="unfinished"></translation>
+        <translation>最大发言人数：</translation>
     </message>
     <message>
         <source>Voting Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>表决设置</translation>
     </message>
     <message>
         <source>Voting and Sign-in Amount Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>表决和签到人数设置</translation>
     </message>
     <message>
         <source>Voting Person AmountType</source>
-        <translation type="unfinished"></translation>
+        <translation>表决人数类型</translation>
     </message>
 </context>
 <context>
     <name>CDlgInstallRect</name>
     <message>
         <source>Frame and Color</source>
-        <translation type="unfinished"></translation>
+        <translation>边框和颜色</translation>
     </message>
     <message>
         <source>Frame Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>边框粗细</translation>
     </message>
     <message>
         <source>Frame Type</source>
-        <translation type="unfinished"></translation>
+        <translation>边框类型</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>Continuous Line</source>
-        <translation type="unfinished"></translation>
+        <translation>实线</translation>
     </message>
     <message>
         <source>Dotted Line</source>
-        <translation type="unfinished"></translation>
+        <translation>虚线</translation>
     </message>
     <message>
         <source>Dot Line</source>
-        <translation type="unfinished"></translation>
+        <translation>点线</translation>
     </message>
     <message>
         <source>Dot Dash Line</source>
-        <translation type="unfinished"></translation>
+        <translation>点划线</translation>
     </message>
     <message>
         <source>Dashed Line</source>
-        <translation type="unfinished"></translation>
+        <translation>双点划线</translation>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义</translation>
     </message>
     <message>
         <source>Frame Color</source>
-        <translation type="unfinished"></translation>
+        <translation>边框颜色</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>透明度</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>CDlgJumpView</name>
     <message>
         <source>show page：</source>
-        <translation type="unfinished"></translation>
+        <translation>显示页面：</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Error Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>错误提示</translation>
     </message>
     <message>
         <source>Cann&apos;t find view object</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到视图对象</translation>
     </message>
 </context>
 <context>
     <name>CDlgKBCamera</name>
     <message>
         <source>Keyboard Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>键盘设置</translation>
     </message>
     <message>
         <source>COM</source>
-        <translation type="unfinished"></translation>
+        <translation>串口</translation>
     </message>
     <message>
         <source>COM1</source>
-        <translation type="unfinished"></translation>
+        <translation>COM1</translation>
     </message>
     <message>
         <source>COM2</source>
-        <translation type="unfinished"></translation>
+        <translation>COM2</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>上</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>下</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右</translation>
     </message>
     <message>
         <source>Far Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>远焦</translation>
     </message>
     <message>
         <source>Near Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>近焦</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Up-Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>上停止</translation>
     </message>
     <message>
         <source>Down-Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>下停止</translation>
     </message>
     <message>
         <source>Left-Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>左停止</translation>
     </message>
     <message>
         <source>Right-Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>右停止</translation>
     </message>
     <message>
         <source>Far-Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>远焦停止</translation>
     </message>
     <message>
         <source>Near-Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>近焦停止</translation>
     </message>
     <message>
         <source>+ Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 停止</translation>
     </message>
     <message>
         <source>- Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>- 停止</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>测试</translation>
     </message>
     <message>
         <source>Pan-view</source>
-        <translation type="unfinished"></translation>
+        <translation>全景</translation>
     </message>
     <message>
         <source>stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>CDlgKBDvd</name>
     <message>
         <source>Keyboard Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>键盘设置</translation>
     </message>
     <message>
         <source>COM1</source>
-        <translation type="unfinished"></translation>
+        <translation>COM1</translation>
     </message>
     <message>
         <source>COM2</source>
-        <translation type="unfinished"></translation>
+        <translation>COM2</translation>
     </message>
     <message>
         <source>COM Port Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>串口选择</translation>
     </message>
     <message>
         <source>Power Supply</source>
-        <translation type="unfinished"></translation>
+        <translation>电源</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>开/关仓</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>静音</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>菜单</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>返回</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Next Song</source>
-        <translation type="unfinished"></translation>
+        <translation>下一曲</translation>
     </message>
     <message>
         <source>Former Song</source>
-        <translation type="unfinished"></translation>
+        <translation>上一曲</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>上</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>下</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>测试</translation>
     </message>
 </context>
 <context>
     <name>CDlgKBProjection</name>
     <message>
         <source>Keyboard Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>键盘设置</translation>
     </message>
     <message>
         <source>COM1</source>
-        <translation type="unfinished"></translation>
+        <translation>COM1</translation>
     </message>
     <message>
         <source>COM2</source>
-        <translation type="unfinished"></translation>
+        <translation>COM2</translation>
     </message>
     <message>
         <source>COM</source>
-        <translation type="unfinished"></translation>
+        <translation>串口</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>上升</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>下降</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>电源</translation>
     </message>
     <message>
         <source>AV</source>
-        <translation type="unfinished"></translation>
+        <translation>AV</translation>
     </message>
     <message>
         <source>VGA</source>
-        <translation type="unfinished"></translation>
+        <translation>VGA</translation>
     </message>
     <message>
         <source>DVI</source>
-        <translation type="unfinished"></translation>
+        <translation>DVI</translation>
     </message>
     <message>
         <source>HDMI</source>
-        <translation type="unfinished"></translation>
+        <translation>HDMI</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>测试</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -1430,1687 +1528,1708 @@
     <name>CDlgLinkMember</name>
     <message>
         <source>Binding Seat Person</source>
-        <translation type="unfinished"></translation>
+        <translation>座位人员绑定</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>导入</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
     <name>CDlgLoadScene</name>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>It will recover the old scene,isn&apos;t still import it？</source>
-        <translation type="unfinished"></translation>
+        <translation>导入将覆盖原有场景，是否仍要导入？</translation>
     </message>
     <message>
         <source>Import Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>导入场景</translation>
     </message>
     <message>
         <source>Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>场景</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>CDlgNetSetting</name>
     <message>
         <source>Conference Network Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>会议网络设置</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>连接</translation>
     </message>
     <message>
         <source>Connect Hot Back CCU</source>
-        <translation type="unfinished"></translation>
+        <translation>连接热备主机</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP地址：</translation>
     </message>
     <message>
         <source>Conference Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>会议设置</translation>
     </message>
     <message>
         <source>Dual-CCU Hot Back</source>
-        <translation type="unfinished"></translation>
+        <translation>双主机热备份</translation>
     </message>
     <message>
         <source>CAlter MAC Address</source>
-        <translation type="unfinished"></translation>
+        <translation>修改MAC地址</translation>
     </message>
     <message>
         <source>MAC Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC地址：</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgNewPrj</name>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>空白</translation>
     </message>
 </context>
 <context>
     <name>CDlgPieSetting</name>
     <message>
         <source>Pie Chart Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>饼图设置</translation>
     </message>
 </context>
 <context>
     <name>CDlgRecordStatistics</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Output PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>导出PDF</translation>
     </message>
     <message>
         <source>Print Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>打印预览</translation>
     </message>
     <message>
         <source>Output Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>导出Excel</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>姓名</translation>
     </message>
     <message>
         <source>Prompt Dialog</source>
-        <translation type="unfinished">提示</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>This run is still in progress. Its record can be deleted once the run has stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>本轮仍在进行中，停止后才能删除其记录。</translation>
     </message>
 </context>
 <context>
     <name>CDlgRename</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Appear duplicate name or illegal character,please check again!</source>
-        <translation type="unfinished"></translation>
+        <translation>名称重复或含有非法字符，请重新检查！</translation>
     </message>
 </context>
 <context>
     <name>CDlgSeatSort</name>
     <message>
         <source>Edit Seat ID</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑座位号</translation>
     </message>
     <message>
         <source>Start Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>起始值：</translation>
     </message>
     <message>
         <source>From Up to Down</source>
-        <translation type="unfinished"></translation>
+        <translation>从上到下</translation>
     </message>
     <message>
         <source>From Left to Right</source>
-        <translation type="unfinished"></translation>
+        <translation>从左到右</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>CDlgSendMsg</name>
     <message>
         <source>Send Message</source>
-        <translation type="unfinished"></translation>
+        <translation>发送消息</translation>
     </message>
     <message>
         <source>Send Broadcast Message</source>
-        <translation type="unfinished"></translation>
+        <translation>发送广播消息</translation>
     </message>
     <message>
         <source>Message Context:</source>
-        <translation type="unfinished"></translation>
+        <translation>消息内容：</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">警告</translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Message Context cann&apos;t empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>消息内容不能为空。</translation>
     </message>
 </context>
 <context>
     <name>CDlgSetSeatFunciton</name>
     <message>
         <source>Edit Personal Authority</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑个人权限</translation>
     </message>
     <message>
         <source>Forbidden  Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>禁用单元</translation>
     </message>
     <message>
         <source>Forbidden Speak</source>
-        <translation type="unfinished"></translation>
+        <translation>禁止发言</translation>
     </message>
     <message>
         <source>Forbidden Sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>禁止签到</translation>
     </message>
     <message>
         <source>Forbidden Voting</source>
-        <translation type="unfinished"></translation>
+        <translation>禁止表决</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>CDlgSetSeatId</name>
     <message>
         <source>Edit Seat ID</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑座位ID</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Seat ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>座位ID：</translation>
     </message>
 </context>
 <context>
     <name>CDlgSetText</name>
     <message>
         <source>Set Text</source>
-        <translation type="unfinished"></translation>
+        <translation>设置文本</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>粗体</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>斜体</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>下划线</translation>
     </message>
     <message>
         <source>Align Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左对齐</translation>
     </message>
     <message>
         <source>Align Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右对齐</translation>
     </message>
     <message>
         <source>Align Center</source>
-        <translation type="unfinished"></translation>
+        <translation>居中</translation>
     </message>
     <message>
         <source>Align Justify</source>
-        <translation type="unfinished"></translation>
+        <translation>两端对齐</translation>
     </message>
     <message>
         <source>black</source>
-        <translation type="unfinished"></translation>
+        <translation>黑色</translation>
     </message>
     <message>
         <source>white</source>
-        <translation type="unfinished"></translation>
+        <translation>白色</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>红色</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>绿色</translation>
     </message>
     <message>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>蓝色</translation>
     </message>
     <message>
         <source>cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>青色</translation>
     </message>
     <message>
         <source>magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>品红</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>黄色</translation>
     </message>
     <message>
         <source>gray</source>
-        <translation type="unfinished"></translation>
+        <translation>灰色</translation>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义</translation>
     </message>
     <message>
         <source>QToolButton{image:url(&apos;:/images/skin/textbold.png&apos;);}</source>
-        <translation type="unfinished"></translation>
+        <translation>QToolButton{image:url(&apos;:/images/skin/textbold.png&apos;);}</translation>
     </message>
     <message>
         <source>QToolButton{image:url(&apos;:/images/skin/textitalic.png&apos;)}</source>
-        <translation type="unfinished"></translation>
+        <translation>QToolButton{image:url(&apos;:/images/skin/textitalic.png&apos;)}</translation>
     </message>
     <message>
         <source>QToolButton{image:url(&apos;:/images/skin/textunder.png&apos;)}</source>
-        <translation type="unfinished"></translation>
+        <translation>QToolButton{image:url(&apos;:/images/skin/textunder.png&apos;)}</translation>
     </message>
     <message>
         <source>QToolButton{image:url(&apos;:/images/skin/textleft.png&apos;)}</source>
-        <translation type="unfinished"></translation>
+        <translation>QToolButton{image:url(&apos;:/images/skin/textleft.png&apos;)}</translation>
     </message>
     <message>
         <source>QToolButton{image:url(&apos;:/images/skin/textright.png&apos;)}</source>
-        <translation type="unfinished"></translation>
+        <translation>QToolButton{image:url(&apos;:/images/skin/textright.png&apos;)}</translation>
     </message>
     <message>
         <source>QToolButton{image:url(&apos;:/images/skin/textcenter.png&apos;)}</source>
-        <translation type="unfinished"></translation>
+        <translation>QToolButton{image:url(&apos;:/images/skin/textcenter.png&apos;)}</translation>
     </message>
     <message>
         <source>QToolButton{image:url(&apos;:/images/skin/textjustify.png&apos;)}</source>
-        <translation type="unfinished"></translation>
+        <translation>QToolButton{image:url(&apos;:/images/skin/textjustify.png&apos;)}</translation>
     </message>
 </context>
 <context>
     <name>CDlgSignSetting</name>
     <message>
         <source>Sign-in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>签到设置</translation>
     </message>
     <message>
         <source> Person Amount Selection</source>
-        <translation type="unfinished"></translation>
+        <translation> 人数选择</translation>
     </message>
     <message>
         <source>Total Attendance</source>
-        <translation type="unfinished"></translation>
+        <translation>与会总人数</translation>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义</translation>
     </message>
     <message>
         <source>Customize Persons</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义人数</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>CDlgSignStatistics</name>
     <message>
         <source>Sign-in Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>签到统计</translation>
     </message>
     <message>
         <source>Sign-in Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>签到时间：</translation>
     </message>
     <message>
         <source>Signed-in Attendance:</source>
-        <translation type="unfinished"></translation>
+        <translation>已到人数：</translation>
     </message>
     <message>
         <source>Absent Attendance:</source>
-        <translation type="unfinished"></translation>
+        <translation>未到人数：</translation>
     </message>
     <message>
         <source>Arrival Person: </source>
-        <translation type="unfinished"></translation>
+        <translation>已到人数： </translation>
     </message>
     <message>
         <source>Non-arrival Person: </source>
-        <translation type="unfinished"></translation>
+        <translation>未到人数： </translation>
     </message>
     <message>
         <source>Arrival</source>
-        <translation type="unfinished"></translation>
+        <translation>已到</translation>
     </message>
     <message>
         <source>Non-arrival</source>
-        <translation type="unfinished"></translation>
+        <translation>未到</translation>
     </message>
     <message>
         <source> per</source>
-        <translation type="unfinished"></translation>
+        <translation> 人</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>时间：</translation>
     </message>
     <message>
         <source>Due: </source>
-        <translation type="unfinished"></translation>
+        <translation>应到： </translation>
     </message>
     <message>
         <source>Arrival: </source>
-        <translation type="unfinished"></translation>
+        <translation>已到： </translation>
     </message>
     <message>
         <source>Non arrival: </source>
-        <translation type="unfinished"></translation>
+        <translation>未到： </translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>姓名</translation>
     </message>
     <message>
         <source>Voting Info</source>
-        <translation type="unfinished"></translation>
+        <translation>表决信息</translation>
     </message>
 </context>
 <context>
     <name>CDlgStaticTextChange</name>
     <message>
         <source>Text Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>文本设置</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
     <name>CDlgVoteSetting</name>
     <message>
         <source>Voting Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>表决设置</translation>
     </message>
     <message>
         <source>Vote Type</source>
-        <translation type="unfinished"></translation>
+        <translation>表决类型</translation>
     </message>
     <message>
         <source>All Senator</source>
-        <translation type="unfinished"></translation>
+        <translation>全体代表</translation>
     </message>
     <message>
         <source>Sign-in Person Amount Select</source>
-        <translation type="unfinished"></translation>
+        <translation>按签到人数</translation>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>CDlgVoteStatistics</name>
     <message>
         <source>Voting Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>表决统计</translation>
     </message>
     <message>
         <source>Voting Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>表决时间：</translation>
     </message>
     <message>
         <source>Voting Model:</source>
-        <translation type="unfinished"></translation>
+        <translation>表决模式：</translation>
     </message>
     <message>
         <source>Record Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>记录类型：</translation>
     </message>
     <message>
         <source>Button</source>
-        <translation type="unfinished"></translation>
+        <translation>按键</translation>
     </message>
     <message>
         <source>Record Type: Anonymous</source>
-        <translation type="unfinished"></translation>
+        <translation>记录类型：匿名</translation>
     </message>
     <message>
         <source>Record Type: Record Name</source>
-        <translation type="unfinished"></translation>
+        <translation>记录类型：记名</translation>
     </message>
     <message>
         <source>Voting Model: Vote</source>
-        <translation type="unfinished"></translation>
+        <translation>表决模式：表决</translation>
     </message>
     <message>
         <source>Voting Model: Election</source>
-        <translation type="unfinished"></translation>
+        <translation>表决模式：选举</translation>
     </message>
     <message>
         <source>Voting Model: Evaluation</source>
-        <translation type="unfinished"></translation>
+        <translation>表决模式：评议</translation>
     </message>
     <message>
         <source>Voting Model: Others</source>
-        <translation type="unfinished"></translation>
+        <translation>表决模式：其他</translation>
     </message>
     <message>
         <source>Not Vote</source>
-        <translation type="unfinished"></translation>
+        <translation>未表决</translation>
     </message>
     <message>
         <source>Due vote: </source>
-        <translation type="unfinished"></translation>
+        <translation>应表决： </translation>
     </message>
     <message>
         <source>voted: </source>
-        <translation type="unfinished"></translation>
+        <translation>已表决： </translation>
     </message>
     <message>
         <source>Non-voted: </source>
-        <translation type="unfinished"></translation>
+        <translation>未表决： </translation>
     </message>
     <message>
         <source>Voting Info</source>
-        <translation type="unfinished"></translation>
+        <translation>表决情况</translation>
     </message>
     <message>
         <source>Due elect: </source>
-        <translation type="unfinished"></translation>
+        <translation>应选举： </translation>
     </message>
     <message>
         <source>Elect: </source>
-        <translation type="unfinished"></translation>
+        <translation>已选举： </translation>
     </message>
     <message>
         <source>Non-elect: </source>
-        <translation type="unfinished"></translation>
+        <translation>未选举： </translation>
     </message>
     <message>
         <source>Election Info</source>
-        <translation type="unfinished"></translation>
+        <translation>选举情况</translation>
     </message>
     <message>
         <source>Due rate: </source>
-        <translation type="unfinished"></translation>
+        <translation>应评议： </translation>
     </message>
     <message>
         <source>rated: </source>
-        <translation type="unfinished"></translation>
+        <translation>已评议： </translation>
     </message>
     <message>
         <source>Non-rate: </source>
-        <translation type="unfinished"></translation>
+        <translation>未评议： </translation>
     </message>
     <message>
         <source>Evaluation Info</source>
-        <translation type="unfinished"></translation>
+        <translation>评议情况</translation>
     </message>
     <message>
         <source> per</source>
-        <translation type="unfinished"></translation>
+        <translation> 人</translation>
     </message>
     <message>
         <source> tickets</source>
-        <translation type="unfinished"></translation>
+        <translation> 票</translation>
     </message>
     <message>
         <source>: </source>
-        <translation type="unfinished"></translation>
+        <translation>： </translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>时间：</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>姓名</translation>
     </message>
     <message>
         <source>Not Voted</source>
-        <translation type="unfinished"></translation>
+        <translation>未表决</translation>
     </message>
 </context>
 <context>
     <name>CExcelEngine</name>
     <message>
         <source>Error Message</source>
-        <translation type="unfinished"></translation>
+        <translation>错误信息</translation>
     </message>
     <message>
         <source>Can not open the workbook %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开工作簿 %1：%2</translation>
     </message>
     <message>
         <source>The workbook %1 has no worksheet %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>工作簿 %1 中没有工作表 %2。</translation>
     </message>
     <message>
         <source>processing...</source>
-        <translation type="unfinished">正在处理...</translation>
+        <translation>正在处理…</translation>
     </message>
     <message>
         <source>Can not save the workbook %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存工作簿 %1：%2</translation>
     </message>
 </context>
 <context>
     <name>CFindData</name>
     <message>
         <source>与会总人数</source>
-        <translation type="unfinished"></translation>
+        <translation>与会总人数</translation>
     </message>
     <message>
         <source>应到人数</source>
-        <translation type="unfinished"></translation>
+        <translation>应到人数</translation>
     </message>
     <message>
         <source>已到人数</source>
-        <translation type="unfinished"></translation>
+        <translation>已到人数</translation>
     </message>
     <message>
         <source>未到人数</source>
-        <translation type="unfinished"></translation>
+        <translation>未到人数</translation>
     </message>
     <message>
         <source>应表决人数</source>
-        <translation type="unfinished"></translation>
+        <translation>应表决人数</translation>
     </message>
     <message>
         <source>已表决人数</source>
-        <translation type="unfinished"></translation>
+        <translation>已表决人数</translation>
     </message>
     <message>
         <source>未表决人数</source>
-        <translation type="unfinished"></translation>
+        <translation>未表决人数</translation>
     </message>
     <message>
         <source>赞成人数</source>
-        <translation type="unfinished"></translation>
+        <translation>赞成人数</translation>
     </message>
     <message>
         <source>弃权人数</source>
-        <translation type="unfinished"></translation>
+        <translation>弃权人数</translation>
     </message>
     <message>
         <source>反对人数</source>
-        <translation type="unfinished"></translation>
+        <translation>反对人数</translation>
     </message>
     <message>
         <source>候选人1</source>
-        <translation type="unfinished"></translation>
+        <translation>候选人1</translation>
     </message>
     <message>
         <source>候选人2</source>
-        <translation type="unfinished"></translation>
+        <translation>候选人2</translation>
     </message>
     <message>
         <source>候选人3</source>
-        <translation type="unfinished"></translation>
+        <translation>候选人3</translation>
     </message>
     <message>
         <source>候选人4</source>
-        <translation type="unfinished"></translation>
+        <translation>候选人4</translation>
     </message>
     <message>
         <source>候选人5</source>
-        <translation type="unfinished"></translation>
+        <translation>候选人5</translation>
     </message>
     <message>
         <source>--</source>
-        <translation type="unfinished"></translation>
+        <translation>--</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished">200% {0?}</translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>++</source>
-        <translation type="unfinished"></translation>
+        <translation>++</translation>
     </message>
     <message>
         <source>Total Attendance</source>
-        <translation type="unfinished"></translation>
+        <translation>与会总人数</translation>
     </message>
     <message>
         <source>Due Attendance</source>
-        <translation type="unfinished"></translation>
+        <translation>应到人数</translation>
     </message>
     <message>
         <source>Signed-in Attendance</source>
-        <translation type="unfinished"></translation>
+        <translation>已到人数</translation>
     </message>
     <message>
         <source>Absent Attendance</source>
-        <translation type="unfinished"></translation>
+        <translation>未到人数</translation>
     </message>
     <message>
         <source>Due Voting Attendance</source>
-        <translation type="unfinished"></translation>
+        <translation>应表决人数</translation>
     </message>
     <message>
         <source>Voted Attendance</source>
-        <translation type="unfinished"></translation>
+        <translation>已表决人数</translation>
     </message>
     <message>
         <source>Not Voted Attendance</source>
-        <translation type="unfinished"></translation>
+        <translation>未表决人数</translation>
     </message>
     <message>
         <source>Affirmative Vote</source>
-        <translation type="unfinished"></translation>
+        <translation>赞成人数</translation>
     </message>
     <message>
         <source>Abstention Vote</source>
-        <translation type="unfinished"></translation>
+        <translation>弃权人数</translation>
     </message>
     <message>
         <source>Veto</source>
-        <translation type="unfinished"></translation>
+        <translation>反对人数</translation>
     </message>
     <message>
         <source>candidate 1</source>
-        <translation type="unfinished"></translation>
+        <translation>候选人1</translation>
     </message>
     <message>
         <source>candidate 2</source>
-        <translation type="unfinished"></translation>
+        <translation>候选人2</translation>
     </message>
     <message>
         <source>candidate 3</source>
-        <translation type="unfinished"></translation>
+        <translation>候选人3</translation>
     </message>
     <message>
         <source>candidate 4</source>
-        <translation type="unfinished"></translation>
+        <translation>候选人4</translation>
     </message>
     <message>
         <source>candidate 5</source>
-        <translation type="unfinished"></translation>
+        <translation>候选人5</translation>
     </message>
 </context>
 <context>
     <name>CHost</name>
     <message>
         <source>Kel Conference System </source>
-        <translation type="unfinished"></translation>
+        <translation>Kel 会议系统 </translation>
     </message>
     <message>
         <source>  (Connected)</source>
-        <translation type="unfinished"></translation>
+        <translation>  （已连接）</translation>
     </message>
     <message>
         <source>  (Disconnected,reconnecting...)</source>
-        <translation type="unfinished"></translation>
+        <translation>  （已断开，正在重新连接…）</translation>
     </message>
     <message>
         <source>宋体</source>
-        <translation type="unfinished"></translation>
+        <translation>宋体</translation>
     </message>
 </context>
 <context>
     <name>CMem_OneProject</name>
     <message>
         <source>processing...</source>
-        <translation type="unfinished">正在处理...</translation>
+        <translation>正在处理…</translation>
     </message>
     <message>
         <source>Writing the members</source>
-        <translation type="unfinished"></translation>
+        <translation>正在写入与会人员</translation>
     </message>
     <message>
         <source>Writing the unit permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>正在写入单元权限</translation>
     </message>
     <message>
         <source>Writing the unit texts</source>
-        <translation type="unfinished"></translation>
+        <translation>正在写入单元文本</translation>
     </message>
     <message>
         <source>Writing the sign-in results</source>
-        <translation type="unfinished"></translation>
+        <translation>正在写入签到结果</translation>
     </message>
     <message>
         <source>Writing the vote results</source>
-        <translation type="unfinished"></translation>
+        <translation>正在写入表决结果</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished">模板</translation>
+        <translation>模板</translation>
     </message>
 </context>
 <context>
     <name>CMemberMgr</name>
     <message>
         <source>Import Personal Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>导入个人照片</translation>
     </message>
     <message>
         <source>
 Image formats and file extension does not match the format can not be imported!</source>
-        <translation type="unfinished"></translation>
+        <translation>
+图片格式与文件扩展名不符，无法导入！</translation>
     </message>
 </context>
 <context>
     <name>CPosDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
     <name>CPropertyList_General</name>
     <message>
         <source>temp</source>
-        <translation type="unfinished"></translation>
+        <translation>临时</translation>
     </message>
     <message>
         <source>Conference title</source>
-        <translation type="unfinished"></translation>
+        <translation>会议标题</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左边</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>顶边</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>宽度</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>高度</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>DynamicType</source>
-        <translation type="unfinished"></translation>
+        <translation>动态类型</translation>
     </message>
     <message>
         <source>FillColor</source>
-        <translation type="unfinished"></translation>
+        <translation>填充颜色</translation>
     </message>
     <message>
         <source>TextColor</source>
-        <translation type="unfinished"></translation>
+        <translation>文字颜色</translation>
     </message>
     <message>
         <source>Scene FillColor</source>
-        <translation type="unfinished"></translation>
+        <translation>场景填充颜色</translation>
     </message>
     <message>
         <source>Button Font</source>
-        <translation type="unfinished"></translation>
+        <translation>按钮字体</translation>
     </message>
     <message>
         <source>Button Text</source>
-        <translation type="unfinished"></translation>
+        <translation>按钮文字</translation>
     </message>
     <message>
         <source>Border And Color</source>
-        <translation type="unfinished"></translation>
+        <translation>边框和颜色</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>图片</translation>
     </message>
     <message>
         <source>Static Text</source>
-        <translation type="unfinished"></translation>
+        <translation>静态文本</translation>
     </message>
     <message>
         <source>Set Text</source>
-        <translation type="unfinished"></translation>
+        <translation>设置文本</translation>
     </message>
     <message>
         <source>Command List</source>
-        <translation type="unfinished"></translation>
+        <translation>命令列表</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>照片</translation>
     </message>
     <message>
         <source>Meeting IP</source>
-        <translation type="unfinished"></translation>
+        <translation>会议IP</translation>
     </message>
     <message>
         <source>LED Text</source>
-        <translation type="unfinished"></translation>
+        <translation>LED文本</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>键盘</translation>
     </message>
     <message>
         <source>Arrange ID</source>
-        <translation type="unfinished"></translation>
+        <translation>排序编号</translation>
     </message>
     <message>
         <source>Member</source>
-        <translation type="unfinished"></translation>
+        <translation>与会人员</translation>
     </message>
     <message>
         <source>Download To Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>下载到触摸屏</translation>
     </message>
     <message>
         <source>Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>权限</translation>
     </message>
     <message>
         <source>Member Information</source>
-        <translation type="unfinished"></translation>
+        <translation>与会人员信息</translation>
     </message>
     <message>
         <source>Scene Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>场景图片</translation>
     </message>
     <message>
         <source>Display ID</source>
-        <translation type="unfinished"></translation>
+        <translation>显示编号</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
 </context>
 <context>
     <name>CThread_SendMemberInfo</name>
     <message>
         <source>Set Name Display...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在设置姓名显示…</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
 </context>
 <context>
     <name>CToolBtnWndAligning</name>
     <message>
         <source>垂直顶对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直顶对齐</translation>
     </message>
     <message>
         <source>VTop Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直顶对齐</translation>
     </message>
     <message>
         <source>垂直居中对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直居中对齐</translation>
     </message>
     <message>
         <source>VCenter Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直居中对齐</translation>
     </message>
     <message>
         <source>垂直底对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直底对齐</translation>
     </message>
     <message>
         <source>VBottom Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直底对齐</translation>
     </message>
     <message>
         <source>水平左对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>水平左对齐</translation>
     </message>
     <message>
         <source>HLeft Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>水平左对齐</translation>
     </message>
     <message>
         <source>水平居中对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>水平居中对齐</translation>
     </message>
     <message>
         <source>HCenter Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>水平居中对齐</translation>
     </message>
     <message>
         <source>水平右对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>水平右对齐</translation>
     </message>
     <message>
         <source>HRight Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>水平右对齐</translation>
     </message>
 </context>
 <context>
     <name>CToolBtnWndArc</name>
     <message>
         <source>上弧度45度</source>
-        <translation type="unfinished"></translation>
+        <translation>上弧度45度</translation>
     </message>
     <message>
         <source>Top Radian 45&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>上弧度45度</translation>
     </message>
     <message>
         <source>上弧度90度</source>
-        <translation type="unfinished"></translation>
+        <translation>上弧度90度</translation>
     </message>
     <message>
         <source>Top Radian 90&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>上弧度90度</translation>
     </message>
     <message>
         <source>上弧度135度</source>
-        <translation type="unfinished"></translation>
+        <translation>上弧度135度</translation>
     </message>
     <message>
         <source>Top Radian 135&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>上弧度135度</translation>
     </message>
     <message>
         <source>上弧度180度</source>
-        <translation type="unfinished"></translation>
+        <translation>上弧度180度</translation>
     </message>
     <message>
         <source>Top Radian 180&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>上弧度180度</translation>
     </message>
     <message>
         <source>左弧度45度</source>
-        <translation type="unfinished"></translation>
+        <translation>左弧度45度</translation>
     </message>
     <message>
         <source>Left Radian 45&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>左弧度45度</translation>
     </message>
     <message>
         <source>左弧度90度</source>
-        <translation type="unfinished"></translation>
+        <translation>左弧度90度</translation>
     </message>
     <message>
         <source>Left Radian 90&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>左弧度90度</translation>
     </message>
     <message>
         <source>左弧度135度</source>
-        <translation type="unfinished"></translation>
+        <translation>左弧度135度</translation>
     </message>
     <message>
         <source>Left Radian 135&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>左弧度135度</translation>
     </message>
     <message>
         <source>左弧度180度</source>
-        <translation type="unfinished"></translation>
+        <translation>左弧度180度</translation>
     </message>
     <message>
         <source>Left Radian 180&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>左弧度180度</translation>
     </message>
     <message>
         <source>右弧度45度</source>
-        <translation type="unfinished"></translation>
+        <translation>右弧度45度</translation>
     </message>
     <message>
         <source>Right Radian 45&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>右弧度45度</translation>
     </message>
     <message>
         <source>右弧度90度</source>
-        <translation type="unfinished"></translation>
+        <translation>右弧度90度</translation>
     </message>
     <message>
         <source>Right Radian 90&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>右弧度90度</translation>
     </message>
     <message>
         <source>右弧度135度</source>
-        <translation type="unfinished"></translation>
+        <translation>右弧度135度</translation>
     </message>
     <message>
         <source>Right Radian 135&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>右弧度135度</translation>
     </message>
     <message>
         <source>右弧度180度</source>
-        <translation type="unfinished"></translation>
+        <translation>右弧度180度</translation>
     </message>
     <message>
         <source>Right Radian 180&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>右弧度180度</translation>
     </message>
     <message>
         <source>下弧度45度</source>
-        <translation type="unfinished"></translation>
+        <translation>下弧度45度</translation>
     </message>
     <message>
         <source>Bottom Radian 45&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>下弧度45度</translation>
     </message>
     <message>
         <source>下弧度90度</source>
-        <translation type="unfinished"></translation>
+        <translation>下弧度90度</translation>
     </message>
     <message>
         <source>Bottom Radian 90&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>下弧度90度</translation>
     </message>
     <message>
         <source>下弧度135度</source>
-        <translation type="unfinished"></translation>
+        <translation>下弧度135度</translation>
     </message>
     <message>
         <source>Bottom Radian 135&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>下弧度135度</translation>
     </message>
     <message>
         <source>下弧度180度</source>
-        <translation type="unfinished"></translation>
+        <translation>下弧度180度</translation>
     </message>
     <message>
         <source>Bottom Radian 180&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>下弧度180度</translation>
     </message>
 </context>
 <context>
     <name>CToolBtnWndKB</name>
     <message>
         <source>投影机控制工具</source>
-        <translation type="unfinished"></translation>
+        <translation>投影机控制工具</translation>
     </message>
     <message>
         <source>Projector Control Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>投影机控制工具</translation>
     </message>
     <message>
         <source>摄像机控制工具</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机控制工具</translation>
     </message>
     <message>
         <source>Camera recorder Control Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机控制工具</translation>
     </message>
     <message>
         <source>DVD控制工具</source>
-        <translation type="unfinished"></translation>
+        <translation>DVD控制工具</translation>
     </message>
     <message>
         <source>DVD Control Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>DVD控制工具</translation>
     </message>
 </context>
 <context>
     <name>CToolBtnWndSeat</name>
     <message>
         <source>Microphone Control Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>话筒控制工具</translation>
     </message>
     <message>
         <source>Electronical Meeting Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>电子桌牌工具</translation>
     </message>
 </context>
 <context>
     <name>CToolBtnWndSpacing</name>
     <message>
         <source>垂直间距增加</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直间距增加</translation>
     </message>
     <message>
         <source>VSpacing Increase</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直间距增加</translation>
     </message>
     <message>
         <source>垂直间距减少</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直间距减少</translation>
     </message>
     <message>
         <source>VSpacing Decrease</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直间距减少</translation>
     </message>
     <message>
         <source>垂直间距相等</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直间距相等</translation>
     </message>
     <message>
         <source>VSpacing Equal</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直间距相等</translation>
     </message>
     <message>
         <source>水平间距增加</source>
-        <translation type="unfinished"></translation>
+        <translation>水平间距增加</translation>
     </message>
     <message>
         <source>HSpacing Increase</source>
-        <translation type="unfinished"></translation>
+        <translation>水平间距增加</translation>
     </message>
     <message>
         <source>水平间距减少</source>
-        <translation type="unfinished"></translation>
+        <translation>水平间距减少</translation>
     </message>
     <message>
         <source>HSpacing Decrease</source>
-        <translation type="unfinished"></translation>
+        <translation>水平间距减少</translation>
     </message>
     <message>
         <source>水平间距相等</source>
-        <translation type="unfinished"></translation>
+        <translation>水平间距相等</translation>
     </message>
     <message>
         <source>HSpacing Equal</source>
-        <translation type="unfinished"></translation>
+        <translation>水平间距相等</translation>
     </message>
     <message>
         <source>垂直分布间距</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直分布间距</translation>
     </message>
     <message>
         <source>VSpacing Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直分布间距</translation>
     </message>
     <message>
         <source>水平分布间距</source>
-        <translation type="unfinished"></translation>
+        <translation>水平分布间距</translation>
     </message>
     <message>
         <source>HSpacing Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>水平分布间距</translation>
     </message>
 </context>
 <context>
     <name>CToolCustomBtnWnd</name>
     <message>
         <source>圆形图案工具</source>
-        <translation type="unfinished"></translation>
+        <translation>圆形图案工具</translation>
     </message>
     <message>
         <source>Circle Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>圆形图案工具</translation>
     </message>
     <message>
         <source>矩形图案工具</source>
-        <translation type="unfinished"></translation>
+        <translation>矩形图案工具</translation>
     </message>
     <message>
         <source>Rectangle Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>矩形图案工具</translation>
     </message>
     <message>
         <source>柱状图案工具</source>
-        <translation type="unfinished"></translation>
+        <translation>柱状图案工具</translation>
     </message>
     <message>
         <source>Column Graph Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>柱状图案工具</translation>
     </message>
     <message>
         <source>饼型图案工具</source>
-        <translation type="unfinished"></translation>
+        <translation>饼型图案工具</translation>
     </message>
     <message>
         <source>Pie Graph Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>饼型图案工具</translation>
     </message>
     <message>
         <source>静态图片工具</source>
-        <translation type="unfinished"></translation>
+        <translation>静态图片工具</translation>
     </message>
     <message>
         <source>Static Picture Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>静态图片工具</translation>
     </message>
     <message>
         <source>静态文本工具</source>
-        <translation type="unfinished"></translation>
+        <translation>静态文本工具</translation>
     </message>
     <message>
         <source>Static Text Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>静态文本工具</translation>
     </message>
     <message>
         <source>动态文本工具</source>
-        <translation type="unfinished"></translation>
+        <translation>动态文本工具</translation>
     </message>
     <message>
         <source>Dynamic Text Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>动态文本工具</translation>
     </message>
     <message>
         <source>PDF方案工具</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF方案工具</translation>
     </message>
     <message>
         <source>PDF Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF方案工具</translation>
     </message>
     <message>
         <source>圆形按钮工具</source>
-        <translation type="unfinished"></translation>
+        <translation>圆形按钮工具</translation>
     </message>
     <message>
         <source>Round Button Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>圆形按钮工具</translation>
     </message>
     <message>
         <source>矩形按钮工具</source>
-        <translation type="unfinished"></translation>
+        <translation>矩形按钮工具</translation>
     </message>
     <message>
         <source>Rectangle Button Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>矩形按钮工具</translation>
     </message>
     <message>
         <source>图片按钮工具</source>
-        <translation type="unfinished"></translation>
+        <translation>图片按钮工具</translation>
     </message>
     <message>
         <source>Picture Button Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>图片按钮工具</translation>
     </message>
 </context>
 <context>
     <name>CToolSelect</name>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>移动</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
 </context>
 <context>
     <name>CTree_Project</name>
     <message>
         <source>Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>会议</translation>
     </message>
     <message>
         <source>Scene Page</source>
-        <translation type="unfinished"></translation>
+        <translation>场景页面</translation>
     </message>
     <message>
         <source>Meeting Page</source>
-        <translation type="unfinished"></translation>
+        <translation>会议页面</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished">模板</translation>
+        <translation>模板</translation>
     </message>
     <message>
         <source>Up move</source>
-        <translation type="unfinished"></translation>
+        <translation>上移</translation>
     </message>
     <message>
         <source>Down move</source>
-        <translation type="unfinished"></translation>
+        <translation>下移</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Set color</source>
-        <translation type="unfinished"></translation>
+        <translation>设置颜色</translation>
     </message>
     <message>
         <source>Clean color</source>
-        <translation type="unfinished"></translation>
+        <translation>清除颜色</translation>
     </message>
     <message>
         <source>set picture</source>
-        <translation type="unfinished"></translation>
+        <translation>设置图片</translation>
     </message>
     <message>
         <source>Delete color</source>
-        <translation type="unfinished"></translation>
+        <translation>删除图片</translation>
     </message>
     <message>
         <source>Hide ID</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏ID</translation>
     </message>
     <message>
         <source>Show ID</source>
-        <translation type="unfinished"></translation>
+        <translation>显示ID</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">警告</translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Users will not be able to restore deleted pages, please be sure to delete?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>删除的页面将无法恢复，确定要删除吗？
+</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>CTree_ProjectReName</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名</translation>
     </message>
     <message>
         <source>Appear duplicate name or illegal character,please check again!</source>
-        <translation type="unfinished"></translation>
+        <translation>名称重复或含有非法字符，请重新检查！</translation>
     </message>
 </context>
 <context>
     <name>CTwtPersonInfo</name>
     <message>
         <source>Seat ID</source>
-        <translation type="unfinished"></translation>
+        <translation>座位号</translation>
     </message>
     <message>
         <source>People ID</source>
-        <translation type="unfinished"></translation>
+        <translation>人员编号</translation>
     </message>
     <message>
         <source>People Name</source>
-        <translation type="unfinished"></translation>
+        <translation>姓名</translation>
     </message>
     <message>
         <source>Post</source>
-        <translation type="unfinished"></translation>
+        <translation>职务</translation>
     </message>
     <message>
         <source>Seat Info</source>
-        <translation type="unfinished"></translation>
+        <translation>座位信息</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>图片</translation>
     </message>
     <message>
         <source>Picture Path</source>
-        <translation type="unfinished"></translation>
+        <translation>图片路径</translation>
     </message>
     <message>
         <source>Choice Path</source>
-        <translation type="unfinished"></translation>
+        <translation>选择路径</translation>
     </message>
     <message>
         <source>File Choice</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件</translation>
     </message>
     <message>
         <source>./</source>
-        <translation type="unfinished"></translation>
+        <translation>./</translation>
     </message>
     <message>
         <source>*.png *.jpg</source>
-        <translation type="unfinished"></translation>
+        <translation>*.png *.jpg</translation>
     </message>
     <message>
         <source>
 Image formats and file extension does not match the format can not be imported!</source>
-        <translation type="unfinished"></translation>
+        <translation>
+图片格式与文件扩展名不符，无法导入！</translation>
     </message>
 </context>
 <context>
     <name>CVoteOpt</name>
     <message>
         <source>Agree</source>
-        <translation type="unfinished"></translation>
+        <translation>赞成</translation>
     </message>
     <message>
         <source>Give up</source>
-        <translation type="unfinished"></translation>
+        <translation>弃权</translation>
     </message>
     <message>
         <source>Disagree</source>
-        <translation type="unfinished"></translation>
+        <translation>反对</translation>
     </message>
     <message>
         <source>Don&apos;t record Name</source>
-        <translation type="unfinished"></translation>
+        <translation>不记名</translation>
     </message>
 </context>
 <context>
     <name>CZipFileMgr</name>
     <message>
         <source>%1 is a link; nothing is written through it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 是一个链接，不会通过它写入任何内容。</translation>
     </message>
     <message>
         <source>%1 is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 是文件夹，而不是文件。</translation>
     </message>
     <message>
         <source>%1 is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是文件夹。</translation>
     </message>
     <message>
         <source>Cannot create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建文件夹 %1</translation>
     </message>
     <message>
         <source>Cannot move %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将 %1 移动到 %2</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 %1：%2</translation>
     </message>
     <message>
         <source>%1 is too large for a project package (2 GB or more).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 过大（2 GB 或以上），无法放入工程包。</translation>
     </message>
     <message>
         <source>The name %1 is too long for a project package.</source>
-        <translation type="unfinished"></translation>
+        <translation>名称 %1 过长，无法放入工程包。</translation>
     </message>
     <message>
         <source>%1 changed while it was being packed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 在打包过程中发生了变化。</translation>
     </message>
     <message>
         <source>Cannot write the package: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入工程包：%1</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 %1：%2</translation>
     </message>
     <message>
         <source>The package %1 ends inside a record (%2); it is damaged or incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>工程包 %1 在一条记录的中途结束（%2），已损坏或不完整。</translation>
     </message>
     <message>
         <source>name length</source>
-        <translation type="unfinished"></translation>
+        <translation>名称长度</translation>
     </message>
     <message>
         <source>The package %1 holds a name of %2 bytes; it is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>工程包 %1 中有一个长达 %2 字节的名称，已损坏。</translation>
     </message>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>size of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的大小</translation>
     </message>
     <message>
         <source>The package %1 records %2 bytes for %3, more than a package can carry; it is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>工程包 %1 为 %3 记录了 %2 字节，超出了工程包所能容纳的大小，已损坏。</translation>
     </message>
     <message>
         <source>data of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的数据</translation>
     </message>
     <message>
         <source>Open failed</source>
-        <translation type="unfinished"></translation>
+        <translation>打开失败</translation>
     </message>
     <message>
         <source>The package %1 could not be opened; the project was left as it was.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开工程包 %1，工程保持原样。
+
+%2</translation>
     </message>
     <message>
         <source>The file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件不存在。</translation>
     </message>
     <message>
         <source>A package cannot be opened from inside the folder %1 that it replaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>不能在工程包将要替换的文件夹 %1 内打开该工程包。</translation>
     </message>
     <message>
         <source>Cannot create a working folder in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法在 %1 中创建工作文件夹。</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>打开</translation>
     </message>
     <message numerus="yes">
         <source>The package %1 was opened; %n entries skipped, their names would have led outside the folder.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已打开工程包 %1；跳过了 %n 个条目，因为其名称会指向文件夹之外。</numerusform>
         </translation>
     </message>
     <message>
         <source>The previous files that could not be put back are in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>未能恢复的原有文件位于 %1。</translation>
     </message>
     <message>
         <source>Save failed</source>
-        <translation type="unfinished"></translation>
+        <translation>保存失败</translation>
     </message>
     <message>
         <source>The package %1 could not be written; the previous package was kept.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入工程包 %1，已保留原有的工程包。
+
+%2</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为</translation>
     </message>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>File is exist，is recover it？
 </source>
-        <translation type="unfinished"></translation>
+        <translation>文件已存在，是否覆盖？
+</translation>
     </message>
     <message>
         <source>Yes(Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>是(Y)</translation>
     </message>
     <message>
         <source>No(N)</source>
-        <translation type="unfinished"></translation>
+        <translation>否(N)</translation>
     </message>
     <message>
         <source>The package %1 could not be written.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入工程包 %1。
+
+%2</translation>
     </message>
 </context>
 <context>
     <name>HostDialogs</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -3518,300 +3637,302 @@ Image formats and file extension does not match the format can not be imported!<
     <name>QObject</name>
     <message>
         <source>Button</source>
-        <translation type="unfinished"></translation>
+        <translation>按钮</translation>
     </message>
     <message>
         <source>Sign-in Information Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>签到信息表</translation>
     </message>
     <message>
         <source> per</source>
-        <translation type="unfinished"></translation>
+        <translation> 人</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>时间：</translation>
     </message>
     <message>
         <source>Due: </source>
-        <translation type="unfinished"></translation>
+        <translation>应到： </translation>
     </message>
     <message>
         <source>Arrival: </source>
-        <translation type="unfinished"></translation>
+        <translation>已到： </translation>
     </message>
     <message>
         <source>Non-arrival: </source>
-        <translation type="unfinished"></translation>
+        <translation>未到： </translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>姓名</translation>
     </message>
     <message>
         <source>Sign-in Info</source>
-        <translation type="unfinished"></translation>
+        <translation>签到信息</translation>
     </message>
     <message>
         <source>Arrival</source>
-        <translation type="unfinished"></translation>
+        <translation>已到</translation>
     </message>
     <message>
         <source>Non-Arrival</source>
-        <translation type="unfinished"></translation>
+        <translation>未到</translation>
     </message>
     <message>
         <source>Vote</source>
-        <translation type="unfinished"></translation>
+        <translation>表决</translation>
     </message>
     <message>
         <source>All Vote: </source>
-        <translation type="unfinished"></translation>
+        <translation>应表决： </translation>
     </message>
     <message>
         <source>Voted: </source>
-        <translation type="unfinished"></translation>
+        <translation>已表决： </translation>
     </message>
     <message>
         <source>Un-Vote: </source>
-        <translation type="unfinished"></translation>
+        <translation>未表决： </translation>
     </message>
     <message>
         <source>Election</source>
-        <translation type="unfinished"></translation>
+        <translation>选举</translation>
     </message>
     <message>
         <source>All Elect: </source>
-        <translation type="unfinished"></translation>
+        <translation>应选举： </translation>
     </message>
     <message>
         <source>Elected: </source>
-        <translation type="unfinished"></translation>
+        <translation>已选举： </translation>
     </message>
     <message>
         <source>Un-Elect: </source>
-        <translation type="unfinished"></translation>
+        <translation>未选举： </translation>
     </message>
     <message>
         <source>Evaluation</source>
-        <translation type="unfinished"></translation>
+        <translation>评议</translation>
     </message>
     <message>
         <source>All Rate: </source>
-        <translation type="unfinished"></translation>
+        <translation>应评议： </translation>
     </message>
     <message>
         <source>Rated: </source>
-        <translation type="unfinished"></translation>
+        <translation>已评议： </translation>
     </message>
     <message>
         <source>Un-Rate: </source>
-        <translation type="unfinished"></translation>
+        <translation>未评议： </translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>信息</translation>
     </message>
     <message>
         <source>: </source>
-        <translation type="unfinished"></translation>
+        <translation>： </translation>
     </message>
     <message>
         <source> tickets</source>
-        <translation type="unfinished"></translation>
+        <translation> 票</translation>
     </message>
     <message>
         <source>Time: </source>
-        <translation type="unfinished"></translation>
+        <translation>时间： </translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>信息</translation>
     </message>
     <message>
         <source>Anonymous</source>
-        <translation type="unfinished"></translation>
+        <translation>匿名</translation>
     </message>
     <message>
         <source>Not Voted</source>
-        <translation type="unfinished"></translation>
+        <translation>未表决</translation>
     </message>
     <message>
         <source>宋体</source>
-        <translation type="unfinished"></translation>
+        <translation>宋体</translation>
     </message>
     <message>
         <source>Set Text</source>
-        <translation type="unfinished"></translation>
+        <translation>设置文本</translation>
     </message>
 </context>
 <context>
     <name>QtColorPropertyManager</name>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>红</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>绿</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>蓝</translation>
     </message>
     <message>
         <source>Alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>透明度</translation>
     </message>
 </context>
 <context>
     <name>QtSettingsEditWidget</name>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
 </context>
 <context>
     <name>QtTreePropertyBrowser</name>
     <message>
         <source>属性</source>
-        <translation type="unfinished"></translation>
+        <translation>属性</translation>
     </message>
     <message>
         <source>值</source>
-        <translation type="unfinished"></translation>
+        <translation>值</translation>
     </message>
     <message>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>属性</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>值</translation>
     </message>
 </context>
 <context>
     <name>UnreadableDatabase</name>
     <message>
         <source>the file is damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>文件已损坏：%1</translation>
     </message>
     <message>
         <source>the table %1 is missing and cannot be made (a %2 has its name)</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少数据表 %1 且无法创建（已有一个 %2 使用了该名称）</translation>
     </message>
     <message>
         <source>it is not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>它不是文件</translation>
     </message>
     <message>
         <source>Unreadable project file</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取的工程文件</translation>
     </message>
     <message>
         <source>The file %1 cannot be read as a project database (%2), and it could not be moved to %3. Close the program and move it away by hand before saving, or it will be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将文件 %1 作为工程数据库读取（%2），也无法将其移动到 %3。请关闭程序，并在保存之前手动将其移走，否则它将被替换。</translation>
     </message>
     <message>
         <source>The file %1 cannot be read as a project database (%2).
 
 It was moved to %3 and a new, empty database was made in its place; nothing was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将文件 %1 作为工程数据库读取（%2）。
+
+该文件已移动到 %3，并在原位置新建了一个空数据库；没有删除任何内容。</translation>
     </message>
 </context>
 <context>
     <name>Workbook</name>
     <message>
         <source>The workbook is damaged: its sector chains are broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>工作簿已损坏：其扇区链断裂。</translation>
     </message>
     <message>
         <source>The file is not a workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件不是工作簿。</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取该文件。</translation>
     </message>
     <message>
         <source>The workbook holds no sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>工作簿中没有工作表。</translation>
     </message>
     <message>
         <source>The file exists and is not a workbook; it was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件已存在且不是工作簿，已保持原样。</translation>
     </message>
     <message>
         <source>The sheet is larger than a 97-2003 workbook holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>工作表超出了 97-2003 工作簿的容量。</translation>
     </message>
     <message>
         <source>The file cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入文件：%1</translation>
     </message>
     <message>
         <source>The file cannot be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法替换该文件。</translation>
     </message>
     <message>
         <source>The workbook is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>工作簿太大。</translation>
     </message>
     <message>
         <source>The workbook cannot be opened: it is damaged or not a workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开工作簿：文件已损坏或不是工作簿。</translation>
     </message>
     <message>
         <source>A sheet of the workbook cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取工作簿中的一个工作表。</translation>
     </message>
     <message>
         <source>The workbook lacks its part %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>工作簿缺少部件 %1。</translation>
     </message>
     <message>
         <source>The workbook&apos;s part %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取工作簿的部件 %1。</translation>
     </message>
     <message>
         <source>The workbook&apos;s part %1 is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>工作簿的部件 %1 已损坏。</translation>
     </message>
     <message>
         <source>The workbook&apos;s part %1 is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>工作簿的部件 %1 太大。</translation>
     </message>
     <message>
         <source>The workbook&apos;s part %1 is not well-formed.</source>
-        <translation type="unfinished"></translation>
+        <translation>工作簿的部件 %1 格式不正确。</translation>
     </message>
     <message>
         <source>The workbook holds too many texts.</source>
-        <translation type="unfinished"></translation>
+        <translation>工作簿中的文本太多。</translation>
     </message>
     <message>
         <source>The sheet %1 names a row outside the sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>工作表 %1 引用了表外的行。</translation>
     </message>
     <message>
         <source>The sheet %1 names a cell outside the sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>工作表 %1 引用了表外的单元格。</translation>
     </message>
     <message>
         <source>The sheet %1 names a text the workbook does not hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>工作表 %1 引用了工作簿中不存在的文本。</translation>
     </message>
     <message>
         <source>The workbook cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入工作簿：%1</translation>
     </message>
     <message>
         <source>The workbook cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入工作簿。</translation>
     </message>
     <message>
         <source>The sheet name &quot;%1&quot; cannot be used in a workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>工作表名“%1”不能用于工作簿。</translation>
     </message>
 </context>
 </TS>

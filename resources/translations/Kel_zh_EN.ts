@@ -285,6 +285,101 @@
     </message>
 </context>
 <context>
+    <name>CDlgAddTab</name>
+    <message>
+        <source>2 Vote(Column)</source>
+        <translation>2 Vote(Column)</translation>
+    </message>
+    <message>
+        <source>Vote Template 1</source>
+        <translation>Vote Template 1</translation>
+    </message>
+    <message>
+        <source>Vote Template</source>
+        <translation>Vote Template</translation>
+    </message>
+    <message>
+        <source>3 Vote(Pie)</source>
+        <translation>3 Vote(Pie)</translation>
+    </message>
+    <message>
+        <source>4 Election(Pie)</source>
+        <translation>4 Election(Pie)</translation>
+    </message>
+    <message>
+        <source>Select Template 1</source>
+        <translation>Select Template 1</translation>
+    </message>
+    <message>
+        <source>Select Template</source>
+        <translation>Select Template</translation>
+    </message>
+    <message>
+        <source>5 Evaluation(Column)</source>
+        <translation>5 Evaluation(Column)</translation>
+    </message>
+    <message>
+        <source>Rate Template 1</source>
+        <translation>Rate Template 1</translation>
+    </message>
+    <message>
+        <source>Rate Template</source>
+        <translation>Rate Template</translation>
+    </message>
+    <message>
+        <source>6 Voting statistics(Pie)</source>
+        <translation>6 Voting statistics(Pie)</translation>
+    </message>
+    <message>
+        <source>Vote Statistics Template 1</source>
+        <translation>Vote Statistics Template 1</translation>
+    </message>
+    <message>
+        <source>Vote Statistics Template</source>
+        <translation>Vote Statistics Template</translation>
+    </message>
+    <message>
+        <source>7 Sign-in(Column)</source>
+        <translation>7 Sign-in(Column)</translation>
+    </message>
+    <message>
+        <source>Sign-in Template 1</source>
+        <translation>Sign-in Template 1</translation>
+    </message>
+    <message>
+        <source>Sign-in Template</source>
+        <translation>Sign-in Template</translation>
+    </message>
+    <message>
+        <source>8 Sign-in(Pie)</source>
+        <translation>8 Sign-in(Pie)</translation>
+    </message>
+    <message>
+        <source>1 Blank Scene</source>
+        <translation>1 Blank Scene</translation>
+    </message>
+    <message>
+        <source>Blank Tempalte 1</source>
+        <translation>Blank Tempalte 1</translation>
+    </message>
+    <message>
+        <source>Blank Tempalte</source>
+        <translation>Blank Tempalte</translation>
+    </message>
+    <message>
+        <source>Scene Template</source>
+        <translation>Scene Template</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>Blank</translation>
+    </message>
+    <message>
+        <source> </source>
+        <translation> </translation>
+    </message>
+</context>
+<context>
     <name>CDlgAlterMember</name>
     <message>
         <source>Edit Person Information</source>
@@ -1513,6 +1608,17 @@
     <message>
         <source>MAC Address:</source>
         <translation>MAC Address:</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgNewPrj</name>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>Blank</translation>
     </message>
 </context>
 <context>
