@@ -132,42 +132,18 @@ int seatCount(CArrangeScene* scene)
     return n;
 }
 
-// The Chinese wording of the picker texts, as the shipped Chinese file
-// gives it; the Chinese template folders are named by it.
+// The shipped Chinese translation: the Chinese template folders must be
+// named exactly as it words the picker texts, or a click on a Chinese
+// template would find no row of the page table.
 class ChineseTexts : public QTranslator
 {
 public:
-    QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
+    ChineseTexts()
     {
-        static const QHash<QString, QString> texts = {
-            {"Blank", "空白"},
-            {"1 Blank Scene", "1 空白场景"},
-            {"2 Vote(Column)", "2 表决(柱状图)"},
-            {"3 Vote(Pie)", "3 表决(饼图)"},
-            {"4 Election(Pie)", "4 选举(饼图)"},
-            {"5 Evaluation(Column)", "5 评议(柱状图)"},
-            {"6 Voting statistics(Pie)", "6 表决统计(饼图)"},
-            {"7 Sign-in(Column)", "7 签到(柱状图)"},
-            {"8 Sign-in(Pie)", "8 签到(饼图)"},
-            {"Vote Template 1", "表决模板 1"},
-            {"Vote Template", "表决模板"},
-            {"Select Template 1", "选举模板 1"},
-            {"Select Template", "选举模板"},
-            {"Rate Template 1", "评议模板 1"},
-            {"Rate Template", "评议模板"},
-            {"Vote Statistics Template 1", "表决统计模板 1"},
-            {"Vote Statistics Template", "表决统计模板"},
-            {"Sign-in Template 1", "签到模板 1"},
-            {"Sign-in Template", "签到模板"},
-            {"Blank Tempalte 1", "空白模板 1"},
-            {"Blank Tempalte", "空白模板"},
-        };
-        const QString ctx = QString::fromLatin1(context);
-        if (ctx != QLatin1String("CDlgAddTab") && ctx != QLatin1String("CDlgNewPrj"))
-            return QString();
-        return texts.value(QString::fromUtf8(source));
+        const bool loaded = load(QStringLiteral(KEL_BIN_DIR "/Language/Kel_zh_CN.qm"));
+        if (!loaded)
+            qWarning("the built Chinese translation cannot be loaded");
     }
-    bool isEmpty() const override { return false; }
 };
 
 // Statistic kinds a page of each kind may show: sign-in figures on sign-in
