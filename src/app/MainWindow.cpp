@@ -1053,37 +1053,13 @@ void MainWindow::sl_AddTab()
 // ---------------------------------------------------------------------------
 // Seams filled by later parts of the program
 
-namespace {
-
-MainWindow::TemplateDialogRunner& templateDialogRunner()
-{
-    static MainWindow::TemplateDialogRunner runner;
-    return runner;
-}
-
-int runTemplateDialog(QDialog* dialog)
-{
-    if (templateDialogRunner())
-        return templateDialogRunner()(dialog);
-    return dialog->exec();
-}
-
-} // namespace
-
-MainWindow::TemplateDialogRunner MainWindow::setTemplateDialogRunner(TemplateDialogRunner runner)
-{
-    TemplateDialogRunner previous = templateDialogRunner();
-    templateDialogRunner() = std::move(runner);
-    return previous;
-}
-
 // The new-project dialog: modal, deleted once it closes.
 void MainWindow::runNewProjectDialog()
 {
     QPointer<CDlgNewPrj> dialog = new CDlgNewPrj(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setModal(true);
-    runTemplateDialog(dialog);
+    runModalDialog(dialog);
     // A runner that did not close it leaves it here to go.
     if (dialog)
         dialog->deleteLater();
@@ -1093,7 +1069,7 @@ void MainWindow::runNewProjectDialog()
 void MainWindow::runAddPageDialog()
 {
     CDlgAddTab dialog(this);
-    runTemplateDialog(&dialog);
+    runModalDialog(&dialog);
 }
 
 void MainWindow::forgetInstallPackage()

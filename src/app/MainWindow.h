@@ -92,11 +92,6 @@ public:
     void runAddPageDialog();          // New in meeting edit: the page-template dialog
     // Forgets the ".Ikel" package: the working layout no longer comes from it.
     void forgetInstallPackage();
-    // Runs the two template pickers modally; the default is exec(). Tests
-    // install a runner that clicks in the dialog instead. Returns the
-    // previous runner; an empty one brings back exec().
-    using TemplateDialogRunner = std::function<int(QDialog* dialog)>;
-    static TemplateDialogRunner setTemplateDialogRunner(TemplateDialogRunner runner);
     void showSceneOnMirror(CArrangeView* view); // "Open Shadow": the second-screen mirror
     void createMirrorWindow();        // the mirror window on the second screen, at start
     void createSeatBindingDialog();   // the seat-binding dialog of each loaded meeting

@@ -100,7 +100,7 @@ class TestLanguage : public QObject
                 dialog->close();
         });
         m_window->sl_clickedMenuChangeLanguage();
-        setModalDialogRunner({});
+        setModalDialogRunner([](QDialog*) { return 0; }); // back to closing at once
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -118,7 +118,7 @@ class TestLanguage : public QObject
             about->close();
         });
         m_window->sl_clickedMenuAbout();
-        setModalDialogRunner({});
+        setModalDialogRunner([](QDialog*) { return 0; }); // back to closing at once
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return face;
     }
@@ -146,7 +146,7 @@ private Q_SLOTS:
     void cleanup()
     {
         closeWindow();
-        setModalDialogRunner({});
+        setModalDialogRunner([](QDialog*) { return 0; }); // back to closing at once
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 

@@ -236,7 +236,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        MainWindow::setTemplateDialogRunner([](QDialog*) { return 0; });
+        setModalDialogRunner([](QDialog*) { return 0; });
         g_pMainWindow = nullptr;
         m_window.reset();
         flushDeletes();
@@ -522,7 +522,7 @@ private Q_SLOTS:
         window()->sl_clickToolInstallOpen();
         QCOMPARE(window()->sceneTabWidget()->viewAt(0)->arrangeScene()->m_strName, QStringLiteral("Hall A"));
 
-        MainWindow::setTemplateDialogRunner([](QDialog* d) {
+        setModalDialogRunner([](QDialog* d) {
             auto* picker = qobject_cast<CDlgNewPrj*>(d);
             if (picker)
                 picker->sl_ClickBtn(rowNamed(picker->model, "Round"));
@@ -552,7 +552,7 @@ private Q_SLOTS:
         g_strSceneTempDir = folder;
         newWindow();
         g_pUserMgr->m_nCurrentMode = USER_EDIT;
-        MainWindow::setTemplateDialogRunner([](QDialog* d) {
+        setModalDialogRunner([](QDialog* d) {
             if (auto* picker = qobject_cast<CDlgAddTab*>(d))
                 picker->sl_ClickBtn(picker->model->index(0, 0));
             return d->result();

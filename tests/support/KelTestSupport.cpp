@@ -23,8 +23,9 @@ void initGlobals(QTemporaryDir& programDir)
     // Selection menus are modal too: unless a test runs them itself, they
     // close at once with nothing chosen.
     setSelectionMenuRunner([](QMenu*) {});
-    // The template pickers likewise close at once with nothing clicked.
-    MainWindow::setTemplateDialogRunner([](QDialog*) { return 0; });
+    // Modal dialogs of the main window (template pickers, language, About)
+    // likewise close at once with nothing clicked.
+    setModalDialogRunner([](QDialog*) { return 0; });
 }
 
 QString loopbackAddress(int n)
