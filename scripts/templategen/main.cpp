@@ -354,6 +354,9 @@ bool fail(const QString& what)
     return false;
 }
 
+// Where the origin the pages are drawn around lies in the stored page.
+const QPointF kStoredOrigin(1500, 1000);
+
 // Writes the scene (or, without one, just the tables) into the database
 // of a fresh folder and packs the folder.
 bool writePackage(const QString& dbName, CArrangeScene* scene, const QString& package)
@@ -366,9 +369,21 @@ bool writePackage(const QString& dbName, CArrangeScene* scene, const QString& pa
         if (!db.isOpen())
             return fail(QStringLiteral("cannot open %1").arg(work.filePath(dbName)));
         if (scene) {
-            scene->views().first()->centerOn(0, 0);
+            // A page's scene rectangle starts at (0, 0), so items drawn
+            // around the origin could not be scrolled to: they are stored
+            // moved into the page, which opens centred on them.
+            const QList<QGraphicsItem*> all = scene->items();
+            auto shift = [&all](qreal dx, qreal dy) {
+                for (QGraphicsItem* gi : all) {
+                    if (!gi->parentItem() && dynamic_cast<CArrangeItem*>(gi))
+                        gi->moveBy(dx, dy);
+                }
+            };
+            shift(kStoredOrigin.x(), kStoredOrigin.y());
+            scene->views().first()->centerOn(kStoredOrigin);
             db.saveSceneRow(scene);
             db.saveSceneItems(scene);
+            shift(-kStoredOrigin.x(), -kStoredOrigin.y());
         }
         if (!db.commit())
             return fail(QStringLiteral("cannot write %1: %2").arg(dbName, db.failures().join(QStringLiteral("; "))));

@@ -659,6 +659,7 @@ private Q_SLOTS:
             QVERIFY(types.isEmpty());
             return;
         }
+        QVERIFY(scene->sceneRect().contains(scene->itemsBoundingRect()));
         QCOMPARE(types.count(chart), 1);
         QVERIFY(types.contains(ITEM_DYNAMICTEXT));
         for (int button : kRunButtonTypes)
@@ -708,6 +709,10 @@ private Q_SLOTS:
                 QCOMPARE(scene->items().size(), 0);
                 continue;
             }
+            // Every item lies where the page can be scrolled to, and the
+            // layout opens looking at it.
+            QVERIFY(scene->sceneRect().contains(scene->itemsBoundingRect()));
+            QVERIFY(scene->itemsBoundingRect().contains(tabs->viewAt(0)->m_centerPoint));
             // Seats numbered 1..n, each in the seat table.
             QVERIFY(seats >= 10);
             for (int id = 1; id <= seats; ++id)
