@@ -162,25 +162,6 @@ int CHost::appendReceived(const char* bytes, int count)
     return n;
 }
 
-void CHost::parseReceived()
-{
-    QMutexLocker lock(&m_mutex);
-    while (m_nReadPos != m_nWritePos) {
-        const int result = dispatchOne();
-        if (result == Codec::DECODE_INCOMPLETE)
-            break;
-        if (result == Codec::DECODE_DONE)
-            continue;
-        // Nothing knows these bytes. A whole FE .. FC report is passed over
-        // at once, so that none of its bytes can start a false state frame
-        // or card frame that would swallow the reports behind it.
-        const int available = (m_nWritePos - m_nReadPos + kRingSize) % kRingSize;
-        const bool wholeReply = available >= 5 && m_recvRing[m_nReadPos] == 0xFE
-            && m_recvRing[(m_nReadPos + 4) % kRingSize] == 0xFC;
-        m_nReadPos = (m_nReadPos + (wholeReply ? 5 : 1)) % kRingSize;
-    }
-}
-
 // The decoders in the order that tells apart the reports sharing their first
 // bytes. `Reset` is no decoder: where the order reaches it, the open and
 // waiting microphone lists are emptied before the state frame is tried.
@@ -319,7 +300,7 @@ const DispatchTable& dispatchTable()
 
 // The decoders that can accept at the read index, in their fixed order; the
 // first complete report is acted on, an incomplete one ends the search until
-// more bytes arrive.
+// more bytes arrive. Inline in parseReceived: it runs once for every report.
 #define KEL_TRY(decode, effect)                          \
     do {                                                 \
         const int r_ = (decode);                         \
@@ -331,15 +312,16 @@ const DispatchTable& dispatchTable()
             return r_;                                   \
     } while (false)
 
-int CHost::dispatchOne()
+Q_ALWAYS_INLINE int CHost::dispatchOne(const void* tablePtr)
 {
+    const DispatchTable& table = *static_cast<const DispatchTable*>(tablePtr);
     const uchar* ring = m_recvRing;
     int& rd = m_nReadPos;
     const int wr = m_nWritePos;
     int id = 0, k = 0, v = 0;
     bool on = false;
 
-    for (quint64 todo = dispatchTable().candidates(ring, rd, wr); todo; todo &= todo - 1) {
+    for (quint64 todo = table.candidates(ring, rd, wr); todo; todo &= todo - 1) {
         switch (__builtin_ctzll(todo)) {
         case D_HostOnline:
             KEL_TRY(Codec::parseHostOnline(ring, rd, wr), emit si_SendHostOnline());
@@ -366,58 +348,22 @@ int CHost::dispatchOne()
             KEL_TRY(Codec::parseVoteModeAck(ring, rd, wr), {});
             break;
         case D_VoteStarted:
-            KEL_TRY(Codec::parseVoteStarted(ring, rd, wr), {
-                emit si_SendGetHostState();
-                if (g_pVoteOpt) {
-                    if (g_pVoteOpt->runState != 2) {
-                        g_pVoteOpt->runState = 1;
-                        g_pVoteOpt->reset();
-                    }
-                    g_pVoteOpt->running = true;
-                    g_pVoteOpt->beginRecord();
-                }
-                repaintScenes();
-            });
+            KEL_TRY(Codec::parseVoteStarted(ring, rd, wr), onVoteStarted());
             break;
         case D_VoteEndAck:
             KEL_TRY(Codec::parseVoteEndAck(ring, rd, wr), {});
             break;
         case D_VoteStopped:
-            KEL_TRY(Codec::parseVoteStopped(ring, rd, wr), {
-                if (g_pVoteOpt) {
-                    g_pVoteOpt->running = false;
-                    g_pVoteOpt->runState = 0;
-                    g_pVoteOpt->finishRecord();
-                }
-                repaintScenes();
-            });
+            KEL_TRY(Codec::parseVoteStopped(ring, rd, wr), onVoteStopped());
             break;
         case D_Group13Key:
             KEL_TRY(Codec::parseGroup13Key(ring, rd, wr, id, k), {});
             break;
         case D_SignInStarted:
-            KEL_TRY(Codec::parseSignInStarted(ring, rd, wr), {
-                emit si_SendGetHostState();
-                if (g_pSignOpt) {
-                    if (g_pSignOpt->runState != 2) {
-                        g_pSignOpt->runState = 1;
-                        g_pSignOpt->reset();
-                    }
-                    g_pSignOpt->running = true;
-                    g_pSignOpt->beginRecord();
-                }
-                repaintScenes();
-            });
+            KEL_TRY(Codec::parseSignInStarted(ring, rd, wr), onSignInStarted());
             break;
         case D_SignInStopped:
-            KEL_TRY(Codec::parseSignInStopped(ring, rd, wr), {
-                if (g_pSignOpt) {
-                    g_pSignOpt->running = false;
-                    g_pSignOpt->runState = 0;
-                    g_pSignOpt->finishRecord();
-                }
-                repaintScenes();
-            });
+            KEL_TRY(Codec::parseSignInStopped(ring, rd, wr), onSignInStopped());
             break;
         case D_MicMode:
             KEL_TRY(Codec::parseMicMode(ring, rd, wr, k, v), {
@@ -488,37 +434,13 @@ int CHost::dispatchOne()
             m_waitList.clear();
             break;
         case D_HostState: {
-            Codec::HostState state;
-            KEL_TRY(Codec::parseHostState(ring, rd, wr, state), {
-                m_eMicOpenSwitchMode = state.micMode;
-                m_eMicMaxOpen = state.micMaxOpen;
-                m_nInputVol = state.inputVol;
-                m_nBass = state.bass;
-                m_nTreble = state.treble;
-                m_nOutputVol = state.outputVol;
-                m_nIRVol = state.irVol;
-                for (int open : state.openIds)
-                    if (open != 0)
-                        m_openList.push_back(open);
-                for (int wait : state.waitIds)
-                    if (wait != 0)
-                        m_waitList.push_back(wait);
-                emit si_RevHostState();
-                if (g_pMicOpt) {
-                    g_pMicOpt->setOpenList(QList<int>(m_openList.begin(), m_openList.end()));
-                    g_pMicOpt->setWaitList(QList<int>(m_waitList.begin(), m_waitList.end()));
-                }
-            });
+            const int r = tryHostState();
+            if (r != Codec::DECODE_NOT_THIS)
+                return r;
             break;
         }
         case D_ICCard:
-            KEL_TRY(Codec::parseICCard(ring, rd, wr, id, v), {
-                emit si_ICCard(id, v);
-                if (g_pMemberMgr)
-                    g_pMemberMgr->linkMemberById(id, v);
-                if (g_pSignOpt && !g_pSignOpt->running)
-                    sendSignInUnit(id);
-            });
+            KEL_TRY(Codec::parseICCard(ring, rd, wr, id, v), onICCard(id, v));
             break;
         case D_DownloadReady:
             KEL_TRY(Codec::parseDownloadReady(ring, rd, wr), emit si_HostReadlyData());
@@ -549,6 +471,112 @@ int CHost::dispatchOne()
 }
 
 #undef KEL_TRY
+
+// The rarer reports, kept out of the per-report path so that it stays small.
+Q_NEVER_INLINE void CHost::onVoteStarted()
+{
+    emit si_SendGetHostState();
+    if (g_pVoteOpt) {
+        if (g_pVoteOpt->runState != 2) {
+            g_pVoteOpt->runState = 1;
+            g_pVoteOpt->reset();
+        }
+        g_pVoteOpt->running = true;
+        g_pVoteOpt->beginRecord();
+    }
+    repaintScenes();
+}
+
+Q_NEVER_INLINE void CHost::onVoteStopped()
+{
+    if (g_pVoteOpt) {
+        g_pVoteOpt->running = false;
+        g_pVoteOpt->runState = 0;
+        g_pVoteOpt->finishRecord();
+    }
+    repaintScenes();
+}
+
+Q_NEVER_INLINE void CHost::onSignInStarted()
+{
+    emit si_SendGetHostState();
+    if (g_pSignOpt) {
+        if (g_pSignOpt->runState != 2) {
+            g_pSignOpt->runState = 1;
+            g_pSignOpt->reset();
+        }
+        g_pSignOpt->running = true;
+        g_pSignOpt->beginRecord();
+    }
+    repaintScenes();
+}
+
+Q_NEVER_INLINE void CHost::onSignInStopped()
+{
+    if (g_pSignOpt) {
+        g_pSignOpt->running = false;
+        g_pSignOpt->runState = 0;
+        g_pSignOpt->finishRecord();
+    }
+    repaintScenes();
+}
+
+Q_NEVER_INLINE int CHost::tryHostState()
+{
+    Codec::HostState state;
+    const int r = Codec::parseHostState(m_recvRing, m_nReadPos, m_nWritePos, state);
+    if (r != Codec::DECODE_DONE)
+        return r;
+    m_eMicOpenSwitchMode = state.micMode;
+    m_eMicMaxOpen = state.micMaxOpen;
+    m_nInputVol = state.inputVol;
+    m_nBass = state.bass;
+    m_nTreble = state.treble;
+    m_nOutputVol = state.outputVol;
+    m_nIRVol = state.irVol;
+    for (int open : state.openIds)
+        if (open != 0)
+            m_openList.push_back(open);
+    for (int wait : state.waitIds)
+        if (wait != 0)
+            m_waitList.push_back(wait);
+    emit si_RevHostState();
+    if (g_pMicOpt) {
+        g_pMicOpt->setOpenList(QList<int>(m_openList.begin(), m_openList.end()));
+        g_pMicOpt->setWaitList(QList<int>(m_waitList.begin(), m_waitList.end()));
+    }
+    return r;
+}
+
+Q_NEVER_INLINE void CHost::onICCard(int id, int cardNo)
+{
+    emit si_ICCard(id, cardNo);
+    if (g_pMemberMgr)
+        g_pMemberMgr->linkMemberById(id, cardNo);
+    if (g_pSignOpt && !g_pSignOpt->running)
+        sendSignInUnit(id);
+}
+
+void CHost::parseReceived()
+{
+    QMutexLocker lock(&m_mutex);
+    const DispatchTable* table = &dispatchTable();
+    while (m_nReadPos != m_nWritePos) {
+        const int result = dispatchOne(table);
+        if (result == Codec::DECODE_INCOMPLETE)
+            break;
+        if (result == Codec::DECODE_DONE)
+            continue;
+        // Nothing knows these bytes. A whole FE .. FC report is passed over
+        // at once, so that none of its bytes can start a false state frame
+        // or card frame that would swallow the reports behind it.
+        const int available = (m_nWritePos - m_nReadPos + kRingSize) % kRingSize;
+        const bool wholeReply = available >= 5 && m_recvRing[m_nReadPos] == 0xFE
+            && m_recvRing[(m_nReadPos + 4) % kRingSize] == 0xFC;
+        m_nReadPos = (m_nReadPos + (wholeReply ? 5 : 1)) % kRingSize;
+    }
+}
+
 
 void CHost::repaintScenes()
 {

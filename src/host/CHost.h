@@ -181,8 +181,16 @@ public:
 
 private:
     // Tries the decoders at the read index in their fixed order; returns
-    // the decoder result that ended the search.
-    int dispatchOne();
+    // the decoder result that ended the search. `table` is the file's own
+    // table of the decoders that can accept which first bytes.
+    int dispatchOne(const void* table);
+    void onVoteStarted();
+    void onVoteStopped();
+    void onSignInStarted();
+    void onSignInStopped();
+    // Decodes a state frame at the read index and acts on it.
+    int tryHostState();
+    void onICCard(int id, int cardNo);
     void writeFrame(const unsigned char* frame, int count);
     void repaintScenes();
     void sendEnable(int id, int code);
