@@ -20,7 +20,9 @@
 #include <QSettings>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <cstring>
 #include <vector>
 
@@ -245,7 +247,7 @@ class DispatchTable
 public:
     DispatchTable()
     {
-        rowOf.fill(-1);
+        std::fill(std::begin(rowOf), std::end(rowOf), qint8(-1));
         const quint64 reset = quint64(1) << D_Reset;
         for (int b0 = 0; b0 < 256; ++b0) {
             const uchar one[1] = {uchar(b0)};
@@ -256,10 +258,12 @@ public:
                     mask |= quint64(1) << d;
             }
             firstOnly[b0] = mask;
-            if (mask == reset)
+            // A first byte without a row of its own is served by the wider
+            // mask of the first byte alone, which is just as exact.
+            if (mask == reset || rowCount == kMaxRows)
                 continue;
-            rowOf[b0] = int(rows.size());
-            rows.emplace_back();
+            const int row = rowCount++;
+            rowOf[b0] = qint8(row);
             for (int b1 = 0; b1 < 256; ++b1) {
                 const uchar two[2] = {uchar(b0), uchar(b1)};
                 quint64 both = reset;
@@ -269,7 +273,7 @@ public:
                     if (probe(d, two, rd, 2) != Codec::DECODE_NOT_THIS)
                         both |= quint64(1) << d;
                 }
-                rows.back()[b1] = both;
+                rows[row][b1] = both;
             }
         }
     }
@@ -281,13 +285,17 @@ public:
         const int next = rd + 1 == Codec::kRingSize ? 0 : rd + 1;
         if (row < 0 || next == wr)
             return firstOnly[b0];
-        return rows[size_t(row)][ring[next]];
+        return rows[row][ring[next]];
     }
 
 private:
-    std::array<quint64, 256> firstOnly{};
-    std::array<int, 256> rowOf{};
-    std::vector<std::array<quint64, 256>> rows;
+    // Rows in the table itself, not behind a pointer: one load less on the
+    // way from a report's first bytes to its decoder. Three are used.
+    static constexpr int kMaxRows = 8;
+    quint64 firstOnly[256] = {};
+    qint8 rowOf[256] = {};
+    quint64 rows[kMaxRows][256] = {};
+    int rowCount = 0;
 };
 
 const DispatchTable& dispatchTable()
