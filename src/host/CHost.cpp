@@ -21,9 +21,8 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <array>
-#include <iterator>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 Q_LOGGING_CATEGORY(lcHost, "kel.host", QtInfoMsg)
@@ -236,13 +235,15 @@ int probe(int decoder, const uchar* ring, int& rd, int wr)
     }
 }
 
+} // namespace
+
 // For the first one or two bytes at the read index, the decoders that can
 // accept there, as bits in the fixed order. A decoder checks its fixed bytes
 // from the first on and says "not this" at the first that differs, so one
 // that refuses the two bytes alone refuses every report starting with them;
 // skipping it changes nothing. The table is found by asking the decoders
 // themselves, so it cannot drift from them.
-class DispatchTable
+class CHost::DispatchTable
 {
 public:
     DispatchTable()
@@ -298,14 +299,6 @@ private:
     int rowCount = 0;
 };
 
-const DispatchTable& dispatchTable()
-{
-    static const DispatchTable table;
-    return table;
-}
-
-} // namespace
-
 // The decoders that can accept at the read index, in their fixed order; the
 // first complete report is acted on, an incomplete one ends the search until
 // more bytes arrive. Inline in parseReceived: it runs once for every report.
@@ -320,9 +313,8 @@ const DispatchTable& dispatchTable()
             return r_;                                   \
     } while (false)
 
-Q_ALWAYS_INLINE int CHost::dispatchOne(const void* tablePtr)
+Q_ALWAYS_INLINE int CHost::dispatchOne(const DispatchTable& table)
 {
-    const DispatchTable& table = *static_cast<const DispatchTable*>(tablePtr);
     const uchar* ring = m_recvRing;
     int& rd = m_nReadPos;
     const int wr = m_nWritePos;
@@ -568,7 +560,7 @@ Q_NEVER_INLINE void CHost::onICCard(int id, int cardNo)
 void CHost::parseReceived()
 {
     QMutexLocker lock(&m_mutex);
-    const DispatchTable* table = &dispatchTable();
+    static const DispatchTable table;
     while (m_nReadPos != m_nWritePos) {
         const int result = dispatchOne(table);
         if (result == Codec::DECODE_INCOMPLETE)

@@ -180,10 +180,12 @@ public:
     int m_nComIndex;
 
 private:
+    // Which decoders can accept which first bytes; built once.
+    class DispatchTable;
     // Tries the decoders at the read index in their fixed order; returns
-    // the decoder result that ended the search. `table` is the file's own
-    // table of the decoders that can accept which first bytes.
-    int dispatchOne(const void* table);
+    // the decoder result that ended the search.
+    int dispatchOne(const DispatchTable& table);
+    // Effects of the rarer reports, out of the per-report path.
     void onVoteStarted();
     void onVoteStopped();
     void onSignInStarted();
