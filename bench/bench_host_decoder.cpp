@@ -6,6 +6,15 @@
 // memchr finding every FC end byte, the least any decoder must do to see
 // where the reports end. Decoder and baseline take turns in one process;
 // the medians give the ratio (decoder throughput / baseline throughput).
+//
+// The ratio is taken on the program's own path: in the program the vote
+// and sign-in tallies, the microphone, unit type and tea tables listen to
+// the link for the whole run, so every report of the stream reaches a
+// receiver here too (stand-ins that only count, so that the tallies' own
+// work is not charged to the decoder). The same stream with nothing
+// listening is printed below it, to show what the signals cost.
+//
+// "bench_host_decoder mixed" measures the mixed stream only (for profiling).
 
 #include "host/CHost.h"
 
@@ -97,6 +106,17 @@ double memchrWalk(const QByteArray& stream, int& found)
     return double(t.nsecsElapsed());
 }
 
+// One vote signal to the stand-in receiver, emitted on its own: the least
+// the program's path pays per heard report, whatever the decoding costs.
+double emitOnly(CHost& host, int count)
+{
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < count; ++i)
+        emit host.si_AddOneVote(i & 0xFFF, EVoteResultKey(1 + (i & 3)));
+    return double(t.nsecsElapsed());
+}
+
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -116,31 +136,57 @@ double best(CHost& host, const QByteArray& stream, int runs = 5)
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    const bool mixedOnly = argc > 1 && std::strcmp(argv[1], "mixed") == 0;
+
+    // The receivers the program has for its whole run, as stand-ins.
     CHost host;
-    int counted = 0;
-    QObject::connect(&host, &CHost::si_AddOneVote, [&counted](int, int) { ++counted; });
-    QObject::connect(&host, &CHost::si_AddOneSign, [&counted](int) { ++counted; });
+    QObject sink;
+    int votes = 0, signs = 0, mics = 0, types = 0, teas = 0, confs = 0;
+    QObject::connect(&host, &CHost::si_AddOneVote, &sink, [&votes](int, EVoteResultKey) { ++votes; });
+    QObject::connect(&host, &CHost::si_AddOneSign, &sink, [&signs](int) { ++signs; });
+    QObject::connect(&host, &CHost::si_AddOneMic, &sink, [&mics](int, EMicState) { ++mics; });
+    QObject::connect(&host, &CHost::si_AddOneType, &sink, [&types](int, U_CHAR) { ++types; });
+    QObject::connect(&host, &CHost::si_AddOneTea, &sink, [&teas](int, ETeaRequestMode) { ++teas; });
+    QObject::connect(&host, &CHost::si_HostConf, &sink, [&confs] { ++confs; });
+    // The same link with no receiver of its own added.
+    CHost bare;
 
     const int mb = 1 << 20;
     int reports = 0;
     const QByteArray mixed = mixedStream(mb, reports);
     feed(host, mixed); // warm the ring, the tables and the caches
-    std::vector<double> decoder, baseline;
+    feed(bare, mixed);
+    std::vector<double> decoder, unheard, baseline, emits;
     int fcs = 0;
-    const int rounds = 21;
+    const int rounds = mixedOnly ? 201 : 21;
+    votes = signs = mics = types = teas = confs = 0;
     for (int i = 0; i < rounds; ++i) {
         decoder.push_back(feed(host, mixed));
+        unheard.push_back(feed(bare, mixed));
         baseline.push_back(memchrWalk(mixed, fcs));
+        emits.push_back(emitOnly(host, reports));
     }
+    votes -= reports * rounds;
     const double ns = median(decoder);
+    const double bareNs = median(unheard);
     const double base = median(baseline);
     const double mbps = mixed.size() / (ns / 1e9) / mb;
+    const double bareMbps = mixed.size() / (bareNs / 1e9) / mb;
     const double baseMbps = mixed.size() / (base / 1e9) / mb;
-    std::printf("mixed stream: %d bytes, %d reports: %.2f ms, %.2f M reports/s, %.1f MB/s (median of %d)\n",
-                int(mixed.size()), reports, ns / 1e6, reports / (ns / 1e9) / 1e6, mbps, rounds);
+    std::printf("mixed stream: %d bytes, %d reports: %.2f ms, %.2f M reports/s, %.1f MB/s, %.1f ns/report"
+                " (median of %d)\n",
+                int(mixed.size()), reports, ns / 1e6, reports / (ns / 1e9) / 1e6, mbps, ns / reports, rounds);
     std::printf("baseline, memchr for every FC of the same buffer (%d found): %.3f ms, %.1f MB/s\n", fcs,
                 base / 1e6, baseMbps);
     std::printf("ratio decoder/baseline throughput: %.2f (goal >= 0.30)\n", mbps / baseMbps);
+    std::printf("signals heard per stream: %d votes, %d sign-ins, %d microphones, %d unit types, %d tea,"
+                " %d mode changes\n",
+                votes / rounds, signs / rounds, mics / rounds, types / rounds, teas / rounds, confs / rounds);
+    std::printf("same stream, no receivers added: %.2f ms, %.1f MB/s, %.1f ns/report, ratio %.2f\n", bareNs / 1e6,
+                bareMbps, bareNs / reports, bareMbps / baseMbps);
+    std::printf("one signal to one receiver, emitted alone: %.1f ns\n", median(emits) / reports);
+    if (mixedOnly)
+        return 0;
 
     struct Kind {
         const char* name;
@@ -163,6 +209,5 @@ int main(int argc, char* argv[])
         }
         std::printf("\n");
     }
-    std::printf("(%d vote and sign-in signals seen)\n", counted);
     return 0;
 }

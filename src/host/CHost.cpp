@@ -20,8 +20,9 @@
 #include <QSettings>
 #include <QTimer>
 
-#include <array>
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 Q_LOGGING_CATEGORY(lcHost, "kel.host", QtInfoMsg)
@@ -162,25 +163,6 @@ int CHost::appendReceived(const char* bytes, int count)
     return n;
 }
 
-void CHost::parseReceived()
-{
-    QMutexLocker lock(&m_mutex);
-    while (m_nReadPos != m_nWritePos) {
-        const int result = dispatchOne();
-        if (result == Codec::DECODE_INCOMPLETE)
-            break;
-        if (result == Codec::DECODE_DONE)
-            continue;
-        // Nothing knows these bytes. A whole FE .. FC report is passed over
-        // at once, so that none of its bytes can start a false state frame
-        // or card frame that would swallow the reports behind it.
-        const int available = (m_nWritePos - m_nReadPos + kRingSize) % kRingSize;
-        const bool wholeReply = available >= 5 && m_recvRing[m_nReadPos] == 0xFE
-            && m_recvRing[(m_nReadPos + 4) % kRingSize] == 0xFC;
-        m_nReadPos = (m_nReadPos + (wholeReply ? 5 : 1)) % kRingSize;
-    }
-}
-
 // The decoders in the order that tells apart the reports sharing their first
 // bytes. `Reset` is no decoder: where the order reaches it, the open and
 // waiting microphone lists are emptied before the state frame is tried.
@@ -253,18 +235,20 @@ int probe(int decoder, const uchar* ring, int& rd, int wr)
     }
 }
 
+} // namespace
+
 // For the first one or two bytes at the read index, the decoders that can
 // accept there, as bits in the fixed order. A decoder checks its fixed bytes
 // from the first on and says "not this" at the first that differs, so one
 // that refuses the two bytes alone refuses every report starting with them;
 // skipping it changes nothing. The table is found by asking the decoders
 // themselves, so it cannot drift from them.
-class DispatchTable
+class CHost::DispatchTable
 {
 public:
     DispatchTable()
     {
-        rowOf.fill(-1);
+        std::fill(std::begin(rowOf), std::end(rowOf), qint8(-1));
         const quint64 reset = quint64(1) << D_Reset;
         for (int b0 = 0; b0 < 256; ++b0) {
             const uchar one[1] = {uchar(b0)};
@@ -275,10 +259,12 @@ public:
                     mask |= quint64(1) << d;
             }
             firstOnly[b0] = mask;
-            if (mask == reset)
+            // A first byte without a row of its own is served by the wider
+            // mask of the first byte alone, which is just as exact.
+            if (mask == reset || rowCount == kMaxRows)
                 continue;
-            rowOf[b0] = int(rows.size());
-            rows.emplace_back();
+            const int row = rowCount++;
+            rowOf[b0] = qint8(row);
             for (int b1 = 0; b1 < 256; ++b1) {
                 const uchar two[2] = {uchar(b0), uchar(b1)};
                 quint64 both = reset;
@@ -288,7 +274,7 @@ public:
                     if (probe(d, two, rd, 2) != Codec::DECODE_NOT_THIS)
                         both |= quint64(1) << d;
                 }
-                rows.back()[b1] = both;
+                rows[row][b1] = both;
             }
         }
     }
@@ -300,26 +286,22 @@ public:
         const int next = rd + 1 == Codec::kRingSize ? 0 : rd + 1;
         if (row < 0 || next == wr)
             return firstOnly[b0];
-        return rows[size_t(row)][ring[next]];
+        return rows[row][ring[next]];
     }
 
 private:
-    std::array<quint64, 256> firstOnly{};
-    std::array<int, 256> rowOf{};
-    std::vector<std::array<quint64, 256>> rows;
+    // Rows in the table itself, not behind a pointer: one load less on the
+    // way from a report's first bytes to its decoder. Three are used.
+    static constexpr int kMaxRows = 8;
+    quint64 firstOnly[256] = {};
+    qint8 rowOf[256] = {};
+    quint64 rows[kMaxRows][256] = {};
+    int rowCount = 0;
 };
-
-const DispatchTable& dispatchTable()
-{
-    static const DispatchTable table;
-    return table;
-}
-
-} // namespace
 
 // The decoders that can accept at the read index, in their fixed order; the
 // first complete report is acted on, an incomplete one ends the search until
-// more bytes arrive.
+// more bytes arrive. Inline in parseReceived: it runs once for every report.
 #define KEL_TRY(decode, effect)                          \
     do {                                                 \
         const int r_ = (decode);                         \
@@ -331,7 +313,7 @@ const DispatchTable& dispatchTable()
             return r_;                                   \
     } while (false)
 
-int CHost::dispatchOne()
+Q_ALWAYS_INLINE int CHost::dispatchOne(const DispatchTable& table)
 {
     const uchar* ring = m_recvRing;
     int& rd = m_nReadPos;
@@ -339,7 +321,7 @@ int CHost::dispatchOne()
     int id = 0, k = 0, v = 0;
     bool on = false;
 
-    for (quint64 todo = dispatchTable().candidates(ring, rd, wr); todo; todo &= todo - 1) {
+    for (quint64 todo = table.candidates(ring, rd, wr); todo; todo &= todo - 1) {
         switch (__builtin_ctzll(todo)) {
         case D_HostOnline:
             KEL_TRY(Codec::parseHostOnline(ring, rd, wr), emit si_SendHostOnline());
@@ -366,58 +348,22 @@ int CHost::dispatchOne()
             KEL_TRY(Codec::parseVoteModeAck(ring, rd, wr), {});
             break;
         case D_VoteStarted:
-            KEL_TRY(Codec::parseVoteStarted(ring, rd, wr), {
-                emit si_SendGetHostState();
-                if (g_pVoteOpt) {
-                    if (g_pVoteOpt->runState != 2) {
-                        g_pVoteOpt->runState = 1;
-                        g_pVoteOpt->reset();
-                    }
-                    g_pVoteOpt->running = true;
-                    g_pVoteOpt->beginRecord();
-                }
-                repaintScenes();
-            });
+            KEL_TRY(Codec::parseVoteStarted(ring, rd, wr), onVoteStarted());
             break;
         case D_VoteEndAck:
             KEL_TRY(Codec::parseVoteEndAck(ring, rd, wr), {});
             break;
         case D_VoteStopped:
-            KEL_TRY(Codec::parseVoteStopped(ring, rd, wr), {
-                if (g_pVoteOpt) {
-                    g_pVoteOpt->running = false;
-                    g_pVoteOpt->runState = 0;
-                    g_pVoteOpt->finishRecord();
-                }
-                repaintScenes();
-            });
+            KEL_TRY(Codec::parseVoteStopped(ring, rd, wr), onVoteStopped());
             break;
         case D_Group13Key:
             KEL_TRY(Codec::parseGroup13Key(ring, rd, wr, id, k), {});
             break;
         case D_SignInStarted:
-            KEL_TRY(Codec::parseSignInStarted(ring, rd, wr), {
-                emit si_SendGetHostState();
-                if (g_pSignOpt) {
-                    if (g_pSignOpt->runState != 2) {
-                        g_pSignOpt->runState = 1;
-                        g_pSignOpt->reset();
-                    }
-                    g_pSignOpt->running = true;
-                    g_pSignOpt->beginRecord();
-                }
-                repaintScenes();
-            });
+            KEL_TRY(Codec::parseSignInStarted(ring, rd, wr), onSignInStarted());
             break;
         case D_SignInStopped:
-            KEL_TRY(Codec::parseSignInStopped(ring, rd, wr), {
-                if (g_pSignOpt) {
-                    g_pSignOpt->running = false;
-                    g_pSignOpt->runState = 0;
-                    g_pSignOpt->finishRecord();
-                }
-                repaintScenes();
-            });
+            KEL_TRY(Codec::parseSignInStopped(ring, rd, wr), onSignInStopped());
             break;
         case D_MicMode:
             KEL_TRY(Codec::parseMicMode(ring, rd, wr, k, v), {
@@ -488,37 +434,13 @@ int CHost::dispatchOne()
             m_waitList.clear();
             break;
         case D_HostState: {
-            Codec::HostState state;
-            KEL_TRY(Codec::parseHostState(ring, rd, wr, state), {
-                m_eMicOpenSwitchMode = state.micMode;
-                m_eMicMaxOpen = state.micMaxOpen;
-                m_nInputVol = state.inputVol;
-                m_nBass = state.bass;
-                m_nTreble = state.treble;
-                m_nOutputVol = state.outputVol;
-                m_nIRVol = state.irVol;
-                for (int open : state.openIds)
-                    if (open != 0)
-                        m_openList.push_back(open);
-                for (int wait : state.waitIds)
-                    if (wait != 0)
-                        m_waitList.push_back(wait);
-                emit si_RevHostState();
-                if (g_pMicOpt) {
-                    g_pMicOpt->setOpenList(QList<int>(m_openList.begin(), m_openList.end()));
-                    g_pMicOpt->setWaitList(QList<int>(m_waitList.begin(), m_waitList.end()));
-                }
-            });
+            const int r = tryHostState();
+            if (r != Codec::DECODE_NOT_THIS)
+                return r;
             break;
         }
         case D_ICCard:
-            KEL_TRY(Codec::parseICCard(ring, rd, wr, id, v), {
-                emit si_ICCard(id, v);
-                if (g_pMemberMgr)
-                    g_pMemberMgr->linkMemberById(id, v);
-                if (g_pSignOpt && !g_pSignOpt->running)
-                    sendSignInUnit(id);
-            });
+            KEL_TRY(Codec::parseICCard(ring, rd, wr, id, v), onICCard(id, v));
             break;
         case D_DownloadReady:
             KEL_TRY(Codec::parseDownloadReady(ring, rd, wr), emit si_HostReadlyData());
@@ -549,6 +471,112 @@ int CHost::dispatchOne()
 }
 
 #undef KEL_TRY
+
+// The rarer reports, kept out of the per-report path so that it stays small.
+Q_NEVER_INLINE void CHost::onVoteStarted()
+{
+    emit si_SendGetHostState();
+    if (g_pVoteOpt) {
+        if (g_pVoteOpt->runState != 2) {
+            g_pVoteOpt->runState = 1;
+            g_pVoteOpt->reset();
+        }
+        g_pVoteOpt->running = true;
+        g_pVoteOpt->beginRecord();
+    }
+    repaintScenes();
+}
+
+Q_NEVER_INLINE void CHost::onVoteStopped()
+{
+    if (g_pVoteOpt) {
+        g_pVoteOpt->running = false;
+        g_pVoteOpt->runState = 0;
+        g_pVoteOpt->finishRecord();
+    }
+    repaintScenes();
+}
+
+Q_NEVER_INLINE void CHost::onSignInStarted()
+{
+    emit si_SendGetHostState();
+    if (g_pSignOpt) {
+        if (g_pSignOpt->runState != 2) {
+            g_pSignOpt->runState = 1;
+            g_pSignOpt->reset();
+        }
+        g_pSignOpt->running = true;
+        g_pSignOpt->beginRecord();
+    }
+    repaintScenes();
+}
+
+Q_NEVER_INLINE void CHost::onSignInStopped()
+{
+    if (g_pSignOpt) {
+        g_pSignOpt->running = false;
+        g_pSignOpt->runState = 0;
+        g_pSignOpt->finishRecord();
+    }
+    repaintScenes();
+}
+
+Q_NEVER_INLINE int CHost::tryHostState()
+{
+    Codec::HostState state;
+    const int r = Codec::parseHostState(m_recvRing, m_nReadPos, m_nWritePos, state);
+    if (r != Codec::DECODE_DONE)
+        return r;
+    m_eMicOpenSwitchMode = state.micMode;
+    m_eMicMaxOpen = state.micMaxOpen;
+    m_nInputVol = state.inputVol;
+    m_nBass = state.bass;
+    m_nTreble = state.treble;
+    m_nOutputVol = state.outputVol;
+    m_nIRVol = state.irVol;
+    for (int open : state.openIds)
+        if (open != 0)
+            m_openList.push_back(open);
+    for (int wait : state.waitIds)
+        if (wait != 0)
+            m_waitList.push_back(wait);
+    emit si_RevHostState();
+    if (g_pMicOpt) {
+        g_pMicOpt->setOpenList(QList<int>(m_openList.begin(), m_openList.end()));
+        g_pMicOpt->setWaitList(QList<int>(m_waitList.begin(), m_waitList.end()));
+    }
+    return r;
+}
+
+Q_NEVER_INLINE void CHost::onICCard(int id, int cardNo)
+{
+    emit si_ICCard(id, cardNo);
+    if (g_pMemberMgr)
+        g_pMemberMgr->linkMemberById(id, cardNo);
+    if (g_pSignOpt && !g_pSignOpt->running)
+        sendSignInUnit(id);
+}
+
+void CHost::parseReceived()
+{
+    QMutexLocker lock(&m_mutex);
+    static const DispatchTable table;
+    while (m_nReadPos != m_nWritePos) {
+        const int result = dispatchOne(table);
+        if (result == Codec::DECODE_INCOMPLETE)
+            break;
+        if (result == Codec::DECODE_DONE)
+            continue;
+        // Nothing knows these bytes. A whole FE .. FC report is passed over
+        // at once, so that none of its bytes can start a false state frame
+        // or card frame that would swallow the reports behind it.
+        const int available = (m_nWritePos - m_nReadPos + kRingSize) % kRingSize;
+        const bool wholeReply = available >= 5 && m_recvRing[m_nReadPos] == 0xFE
+            && m_recvRing[(m_nReadPos + 4) % kRingSize] == 0xFC;
+        m_nReadPos = (m_nReadPos + (wholeReply ? 5 : 1)) % kRingSize;
+    }
+}
+
 
 void CHost::repaintScenes()
 {

@@ -180,9 +180,19 @@ public:
     int m_nComIndex;
 
 private:
+    // Which decoders can accept which first bytes; built once.
+    class DispatchTable;
     // Tries the decoders at the read index in their fixed order; returns
     // the decoder result that ended the search.
-    int dispatchOne();
+    int dispatchOne(const DispatchTable& table);
+    // Effects of the rarer reports, out of the per-report path.
+    void onVoteStarted();
+    void onVoteStopped();
+    void onSignInStarted();
+    void onSignInStopped();
+    // Decodes a state frame at the read index and acts on it.
+    int tryHostState();
+    void onICCard(int id, int cardNo);
     void writeFrame(const unsigned char* frame, int count);
     void repaintScenes();
     void sendEnable(int id, int code);

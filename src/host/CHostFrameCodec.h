@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <cstring>
+
 // The byte-level protocol of the conference host link. Encoders write one
 // frame (or a run of frames) at the start of a caller's buffer and return its
 // size; decoders look at the receive ring at the read index and tell whether
@@ -160,6 +162,354 @@ public:
     static constexpr int kStateFrameSize = 36;
     static constexpr int kICCardFrameSize = 8;
     static constexpr int kReplySize = 5;
+
+private:
+    static int peek(const uchar* ring, int readPos, int writePos, const int* pattern, int len, uchar* out);
+    static int peek5(const uchar* ring, int readPos, int writePos, int b1, int b2, int b3, int b4, uchar* out);
+    static int consume(int& readPos, int count);
+    static int plain5(const uchar* ring, int& readPos, int writePos, int b1, int b2, int b3, int b4);
+    static int unitOf(const uchar* b);
+    static int codeOf(const uchar* b);
+    template <class Test>
+    static int unit5(const uchar* ring, int& readPos, int writePos, int group, int& id, int& code, Test test);
+    static int value5(const uchar* ring, int& readPos, int writePos, int group, int command, int& value);
+    template <class Test>
+    static int enable0F(const uchar* ring, int& readPos, int writePos, Test test);
 };
+
+// ---- Decoders ----
+// Defined here, inline, because the host link runs them for every report
+// it receives; a call for each candidate decoder cost more than the
+// decoding itself.
+
+// Reads the report that would start at the read index, checking its fixed
+// bytes (pattern entries >= 0) as it goes. Never reads at or past the write
+// index; the read index is left alone.
+inline int CHostFrameCodec::peek(const uchar* ring, int readPos, int writePos, const int* pattern, int len, uchar* out)
+{
+    if (!ring || readPos < 0 || readPos >= kRingSize || writePos < 0 || writePos >= kRingSize)
+        return DECODE_NOT_THIS;
+    if (readPos + len <= kRingSize) {
+        // The report lies whole before the ring's wrap: plain indexing.
+        const int available = writePos >= readPos ? writePos - readPos : writePos + kRingSize - readPos;
+        const uchar* at = ring + readPos;
+        for (int i = 0; i < len; ++i) {
+            if (i == available)
+                return DECODE_INCOMPLETE;
+            if (pattern[i] >= 0 && at[i] != pattern[i])
+                return DECODE_NOT_THIS;
+            out[i] = at[i];
+        }
+        return DECODE_DONE;
+    }
+    for (int i = 0; i < len; ++i) {
+        const int p = (readPos + i) % kRingSize;
+        if (p == writePos)
+            return DECODE_INCOMPLETE;
+        if (pattern[i] >= 0 && ring[p] != pattern[i])
+            return DECODE_NOT_THIS;
+        out[i] = ring[p];
+    }
+    return DECODE_DONE;
+}
+
+// Five-byte reports FE G C V FC; -1 marks a byte that is only read.
+inline int CHostFrameCodec::peek5(const uchar* ring, int readPos, int writePos, int b1, int b2, int b3, int b4, uchar* out)
+{
+    // The common case, a whole report before the ring's wrap, checked
+    // byte by byte in the same order as the general reading below.
+    if (ring && readPos >= 0 && readPos <= kRingSize - 5 && writePos >= 0 && writePos < kRingSize
+        && (writePos >= readPos ? writePos - readPos : writePos + kRingSize - readPos) >= 5) {
+        const uchar* at = ring + readPos;
+        if (at[0] != 0xFE || (b1 >= 0 && at[1] != b1) || (b2 >= 0 && at[2] != b2) || (b3 >= 0 && at[3] != b3)
+            || (b4 >= 0 && at[4] != b4))
+            return DECODE_NOT_THIS;
+        std::memcpy(out, at, 5);
+        return DECODE_DONE;
+    }
+    const int pattern[5] = {0xFE, b1, b2, b3, b4};
+    return peek(ring, readPos, writePos, pattern, 5, out);
+}
+
+inline int CHostFrameCodec::consume(int& readPos, int count)
+{
+    readPos += count;
+    if (readPos >= kRingSize)
+        readPos -= kRingSize;
+    return DECODE_DONE;
+}
+
+// A reply with nothing to hand out: the fixed bytes decide.
+inline int CHostFrameCodec::plain5(const uchar* ring, int& readPos, int writePos, int b1, int b2, int b3, int b4)
+{
+    uchar b[5];
+    const int r = peek5(ring, readPos, writePos, b1, b2, b3, b4, b);
+    return r == DECODE_DONE ? consume(readPos, 5) : r;
+}
+
+inline int CHostFrameCodec::unitOf(const uchar* b)
+{
+    return (b[2] >> 4) * 256 + b[3];
+}
+
+inline int CHostFrameCodec::codeOf(const uchar* b)
+{
+    return b[2] & 0x0F;
+}
+
+// A reply that names a unit, with a test on its code nibble.
+template <class Test>
+inline int CHostFrameCodec::unit5(const uchar* ring, int& readPos, int writePos, int group, int& id, int& code, Test test)
+{
+    uchar b[5];
+    const int r = peek5(ring, readPos, writePos, group, -1, -1, 0xFC, b);
+    if (r != DECODE_DONE)
+        return r;
+    if (!test(codeOf(b)))
+        return DECODE_NOT_THIS;
+    id = unitOf(b);
+    code = codeOf(b);
+    return consume(readPos, 5);
+}
+
+// A reply whose fourth byte is the value handed out.
+inline int CHostFrameCodec::value5(const uchar* ring, int& readPos, int writePos, int group, int command, int& value)
+{
+    uchar b[5];
+    const int r = peek5(ring, readPos, writePos, group, command, -1, 0xFC, b);
+    if (r != DECODE_DONE)
+        return r;
+    value = b[3];
+    return consume(readPos, 5);
+}
+
+inline int CHostFrameCodec::parseHostOnline(const uchar* r, int& rd, int wr) { return plain5(r, rd, wr, 0x00, 0x0E, 0x00, 0xFC); }
+
+inline int CHostFrameCodec::parseSignInUnit(const uchar* r, int& rd, int wr, int& id)
+{
+    int code;
+    return unit5(r, rd, wr, 0x03, id, code, [](int k) { return k == 3; });
+}
+
+inline int CHostFrameCodec::parseMicState(const uchar* r, int& rd, int wr, int& id, int& state)
+{
+    return unit5(r, rd, wr, 0x11, id, state, [](int k) { return k <= 3 || k == 11; });
+}
+
+inline int CHostFrameCodec::parseVoteKey(const uchar* r, int& rd, int wr, int& id, int& key)
+{
+    return unit5(r, rd, wr, 0x12, id, key, [](int k) { return k >= 1 && k <= 5; });
+}
+
+inline int CHostFrameCodec::parseTeaRequest(const uchar* r, int& rd, int wr, int& id, int& mode)
+{
+    int k;
+    const int res = unit5(r, rd, wr, 0x0F, id, k, [](int c) { return c == 0 || c == 1; });
+    if (res == DECODE_DONE)
+        mode = k + 1;
+    return res;
+}
+
+inline int CHostFrameCodec::parseVoteOptionsAck(const uchar* r, int& rd, int wr) { return plain5(r, rd, wr, 0x02, 0x03, -1, 0xFC); }
+inline int CHostFrameCodec::parseVoteModeAck(const uchar* r, int& rd, int wr) { return plain5(r, rd, wr, 0x02, 0x00, -1, 0xFC); }
+inline int CHostFrameCodec::parseVoteStarted(const uchar* r, int& rd, int wr) { return plain5(r, rd, wr, 0x02, 0x02, 0x00, 0xFC); }
+inline int CHostFrameCodec::parseVoteEndAck(const uchar* r, int& rd, int wr) { return plain5(r, rd, wr, 0x02, 0x07, 0x00, 0xFC); }
+inline int CHostFrameCodec::parseVoteStopped(const uchar* r, int& rd, int wr) { return plain5(r, rd, wr, 0x02, 0x01, 0x00, 0xFC); }
+
+inline int CHostFrameCodec::parseGroup13Key(const uchar* r, int& rd, int wr, int& id, int& key)
+{
+    return unit5(r, rd, wr, 0x13, id, key, [](int k) { return k >= 1 && k <= 5; });
+}
+
+inline int CHostFrameCodec::parseSignInStarted(const uchar* r, int& rd, int wr)
+{
+    uchar b[5];
+    const int res = peek5(r, rd, wr, 0x03, -1, -1, 0xFC, b);
+    if (res != DECODE_DONE)
+        return res;
+    return codeOf(b) == 2 ? consume(rd, 5) : int(DECODE_NOT_THIS);
+}
+
+inline int CHostFrameCodec::parseSignInStopped(const uchar* r, int& rd, int wr) { return plain5(r, rd, wr, 0x03, 0x01, -1, 0xFC); }
+
+inline int CHostFrameCodec::parseMicMode(const uchar* r, int& rd, int wr, int& mode, int& maxOpen)
+{
+    int v;
+    const int res = value5(r, rd, wr, 0x01, 0x00, v);
+    if (res == DECODE_DONE) {
+        mode = v >> 4;
+        maxOpen = v & 0x0F;
+    }
+    return res;
+}
+
+inline int CHostFrameCodec::parseUnitType(const uchar* r, int& rd, int wr, int& id, int& type)
+{
+    uchar b[5];
+    const int res = peek5(r, rd, wr, -1, -1, -1, 0xFC, b);
+    if (res != DECODE_DONE)
+        return res;
+    // FE 0C .. FC with code 6 is a permission acknowledgement, not a type.
+    if (codeOf(b) != 6 || b[1] == 0x0C)
+        return DECODE_NOT_THIS;
+    id = unitOf(b);
+    type = b[1];
+    return consume(rd, 5);
+}
+
+inline int CHostFrameCodec::parseSystemAck(const uchar* r, int& rd, int wr) { return plain5(r, rd, wr, 0x00, 0x00, -1, 0xFC); }
+
+inline int CHostFrameCodec::parseVfdDisplayMode(const uchar* r, int& rd, int wr, int& mode)
+{
+    return value5(r, rd, wr, 0x00, 0x08, mode);
+}
+
+inline int CHostFrameCodec::parseHostAck0405(const uchar* r, int& rd, int wr) { return plain5(r, rd, wr, 0x0D, 0x04, 0x05, 0xFC); }
+inline int CHostFrameCodec::parseSaveSettingsAck(const uchar* r, int& rd, int wr) { return plain5(r, rd, wr, 0x01, 0x61, 0x08, 0xFC); }
+
+inline int CHostFrameCodec::parseSpeaker(const uchar* r, int& rd, int wr, bool& on)
+{
+    int v;
+    const int res = value5(r, rd, wr, 0x00, 0x0D, v);
+    if (res == DECODE_DONE)
+        on = v == 1;
+    return res;
+}
+
+inline int CHostFrameCodec::parseTeaService(const uchar* r, int& rd, int wr, bool& on)
+{
+    int v;
+    const int res = value5(r, rd, wr, 0x00, 0x09, v);
+    if (res == DECODE_DONE)
+        on = v == 1;
+    return res;
+}
+
+inline int CHostFrameCodec::parseInputVol(const uchar* r, int& rd, int wr, int& value) { return value5(r, rd, wr, 0x01, 0x11, value); }
+inline int CHostFrameCodec::parseOutputVol(const uchar* r, int& rd, int wr, int& value) { return value5(r, rd, wr, 0x01, 0x41, value); }
+inline int CHostFrameCodec::parseBass(const uchar* r, int& rd, int wr, int& value) { return value5(r, rd, wr, 0x01, 0x31, value); }
+inline int CHostFrameCodec::parseTreble(const uchar* r, int& rd, int wr, int& value) { return value5(r, rd, wr, 0x01, 0x21, value); }
+
+inline int CHostFrameCodec::parseUnitEnableAck(const uchar* r, int& rd, int wr)
+{
+    uchar b[5];
+    const int res = peek5(r, rd, wr, 0x0C, -1, -1, 0xFC, b);
+    if (res != DECODE_DONE)
+        return res;
+    return (b[2] & 0x08) == 0 ? consume(rd, 5) : int(DECODE_NOT_THIS);
+}
+
+template <class Test>
+inline int CHostFrameCodec::enable0F(const uchar* r, int& rd, int wr, Test test)
+{
+    uchar b[5];
+    const int res = peek5(r, rd, wr, 0x0C, 0x0F, -1, 0xFC, b);
+    if (res != DECODE_DONE)
+        return res;
+    return test(b[3]) ? consume(rd, 5) : int(DECODE_NOT_THIS);
+}
+
+inline int CHostFrameCodec::parseEnableAck0F(const uchar* r, int& rd, int wr)
+{
+    return enable0F(r, rd, wr, [](int v) { return v == 0 || v == 1; });
+}
+
+inline int CHostFrameCodec::parseChairmanSignInAck(const uchar* r, int& rd, int wr)
+{
+    return enable0F(r, rd, wr, [](int v) { return v == 0xFA || v == 0xFB; });
+}
+
+inline int CHostFrameCodec::parseChairmanVoteAck(const uchar* r, int& rd, int wr)
+{
+    return enable0F(r, rd, wr, [](int v) { return v == 0xF8 || v == 0xF9; });
+}
+
+inline int CHostFrameCodec::parseHostAck0305(const uchar* r, int& rd, int wr) { return plain5(r, rd, wr, 0x0D, 0x03, 0x05, 0xFC); }
+
+inline int CHostFrameCodec::parseMicSoundAck(const uchar* r, int& rd, int wr, int& id)
+{
+    int code;
+    return unit5(r, rd, wr, 0x14, id, code, [](int k) { return k == 3; });
+}
+
+inline int CHostFrameCodec::parseSignInUnitAck(const uchar* r, int& rd, int wr, int& id)
+{
+    int code;
+    return unit5(r, rd, wr, 0x03, id, code, [](int k) { return k == 5; });
+}
+
+inline int CHostFrameCodec::parseShowVersionAck(const uchar* r, int& rd, int wr) { return plain5(r, rd, wr, 0x00, 0x0B, -1, 0xFC); }
+
+inline int CHostFrameCodec::parseHostState(const uchar* r, int& rd, int wr, HostState& state)
+{
+    uchar b[kStateFrameSize];
+    const bool before = r && rd >= 0 && rd <= kRingSize - kStateFrameSize && wr >= 0 && wr < kRingSize
+        && (wr >= rd ? wr - rd : wr + kRingSize - rd) >= kStateFrameSize;
+    if (before) {
+        // The whole frame lies before the ring's wrap: only its first two
+        // bytes are fixed.
+        if (r[rd] != 0x00 || r[rd + 1] != 0x02)
+            return DECODE_NOT_THIS;
+        std::memcpy(b, r + rd, kStateFrameSize);
+    } else {
+        int pattern[kStateFrameSize];
+        for (int& p : pattern)
+            p = -1;
+        pattern[0] = 0x00;
+        pattern[1] = 0x02;
+        const int res = peek(r, rd, wr, pattern, kStateFrameSize, b);
+        if (res != DECODE_DONE)
+            return res;
+    }
+    state.micMode = b[2] >> 4;
+    state.micMaxOpen = b[2] & 0x0F;
+    state.inputVol = b[3];
+    state.bass = b[4];
+    state.treble = b[5];
+    state.outputVol = b[6];
+    state.irVol = b[7];
+    for (int i = 0; i < 8; ++i)
+        state.openIds[i] = (b[8 + 2 * i] << 8) | b[9 + 2 * i];
+    for (int i = 0; i < 6; ++i)
+        state.waitIds[i] = (b[24 + 2 * i] << 8) | b[25 + 2 * i];
+    return consume(rd, kStateFrameSize);
+}
+
+inline int CHostFrameCodec::parseICCard(const uchar* r, int& rd, int wr, int& id, int& cardNo)
+{
+    const int pattern[kICCardFrameSize] = {0x03, -1, -1, -1, -1, -1, 0xFC, 0xFC};
+    uchar b[kICCardFrameSize];
+    const int res = peek(r, rd, wr, pattern, kICCardFrameSize, b);
+    if (res != DECODE_DONE)
+        return res;
+    id = (b[2] << 8) | b[3];
+    cardNo = (b[4] << 8) | b[5];
+    return consume(rd, kICCardFrameSize);
+}
+
+inline int CHostFrameCodec::parseDownloadReady(const uchar* r, int& rd, int wr)
+{
+    uchar b[5];
+    const int res = peek5(r, rd, wr, 0x52, -1, -1, 0xFC, b);
+    if (res != DECODE_DONE)
+        return res;
+    return codeOf(b) == 0xF ? consume(rd, 5) : int(DECODE_NOT_THIS);
+}
+
+inline int CHostFrameCodec::parseFileDataAck(const uchar* r, int& rd, int wr) { return plain5(r, rd, wr, 0x0D, 0x04, 0x06, 0xFC); }
+
+inline int CHostFrameCodec::parseDownloadOver(const uchar* r, int& rd, int wr)
+{
+    uchar b[5];
+    const int res = peek5(r, rd, wr, 0x52, -1, -1, 0xFC, b);
+    if (res != DECODE_DONE)
+        return res;
+    return codeOf(b) == 0xE ? consume(rd, 5) : int(DECODE_NOT_THIS);
+}
+
+inline int CHostFrameCodec::parseNameMatrixAck(const uchar* r, int& rd, int wr) { return plain5(r, rd, wr, 0x0D, 0x04, 0x07, 0xFC); }
+inline int CHostFrameCodec::parseCareerMatrixAck(const uchar* r, int& rd, int wr) { return plain5(r, rd, wr, 0x0D, 0x04, 0x08, 0xFC); }
+inline int CHostFrameCodec::parseMessageMatrixAck(const uchar* r, int& rd, int wr) { return plain5(r, rd, wr, 0x0D, 0x04, 0x09, 0xFC); }
+inline int CHostFrameCodec::parseDownloadModeAck(const uchar* r, int& rd, int wr) { return plain5(r, rd, wr, 0x01, 0x05, -1, -1); }
 
 #endif
