@@ -32,6 +32,9 @@
 #include <QStyleOptionGraphicsItem>
 #include <QVariant>
 
+#include <initializer_list>
+#include <utility>
+
 namespace {
 
 // Fonts of the seat id label and the name under the seat, built once per
@@ -77,6 +80,59 @@ QPixmap scaledPhoto(const QString& path, const QPixmap& photo, const QSize& size
     const QPixmap result = *fitted;
     scaled.insert(key, fitted, qMax(1, int(qint64(size.width()) * size.height() * 4 / 1024)));
     return result;
+}
+
+// Gives the painter back the pen, brush and font it had, setting again only
+// what changed (setting a font resolves it against the device each time).
+// Taken only where a seat changes them: most seats of a page do not.
+class KeptPainterState
+{
+public:
+    explicit KeptPainterState(QPainter* painter)
+        : m_painter(painter)
+        , m_pen(painter->pen())
+        , m_brush(painter->brush())
+        , m_font(painter->font())
+    {
+    }
+    ~KeptPainterState()
+    {
+        if (m_painter->pen() != m_pen)
+            m_painter->setPen(m_pen);
+        if (m_painter->brush() != m_brush)
+            m_painter->setBrush(m_brush);
+        if (m_painter->font() != m_font)
+            m_painter->setFont(m_font);
+    }
+    KeptPainterState(const KeptPainterState&) = delete;
+    KeptPainterState& operator=(const KeptPainterState&) = delete;
+
+private:
+    QPainter* m_painter;
+    const QPen m_pen;
+    const QBrush m_brush;
+    const QFont m_font;
+};
+
+// Puts pictures of device pixels down at device places. Under a world
+// transform that only moves, the place is given in world terms and lands on
+// the same pixel without the two transform changes per seat; otherwise the
+// transform is reset once for all of them.
+void blitAtDevice(QPainter* painter, const QTransform& world, qreal dpr,
+                  std::initializer_list<std::pair<QPointF, const QPixmap*>> pictures)
+{
+    if (dpr == 1.0 && world.type() <= QTransform::TxTranslate) {
+        const QPointF shift(world.dx(), world.dy());
+        for (const auto& [at, pixmap] : pictures)
+            if (pixmap)
+                painter->drawPixmap(at - shift, *pixmap);
+        return;
+    }
+    painter->setWorldTransform(QTransform());
+    for (const auto& [at, pixmap] : pictures)
+        if (pixmap)
+            painter->drawPixmap(at, *pixmap);
+    painter->setWorldTransform(world);
 }
 
 // A member's photo is a file of the photo folder; a stored name that points
@@ -281,21 +337,18 @@ CArrangeSeat::Choice CArrangeSeat::choose(const State& s)
 
 void CArrangeSeat::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
-    const QPen oldPen = painter->pen();
-    const QBrush oldBrush = painter->brush();
-    const QFont oldFont = painter->font();
-
+    const QTransform world = painter->worldTransform();
     State state = currentState();
-    state.levelOfDetail = QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform());
+    state.levelOfDetail = QStyleOptionGraphicsItem::levelOfDetailFromTransform(world);
     const Choice choice = choose(state);
 
-    const QTransform world = painter->worldTransform();
     bool drawn = false;
     if (!choice.closeUp && world.type() <= QTransform::TxScale && choice.keyNumber == 0 && !choice.micMark
         && !choice.teaMark) {
         // The icon and the label are both pictures of device pixels: the
-        // page's thousands of seats put them down under one reset of the
-        // transform, at the same places as drawn one by one.
+        // page's thousands of seats put them down at the same places as
+        // drawn one by one, under one reset of the transform, or none when
+        // the view only moves.
         const double w = width();
         const double h = height();
         const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
@@ -312,14 +365,9 @@ void CArrangeSeat::paint(QPainter* painter, const QStyleOptionGraphicsItem* opti
         QPointF labelAt;
         const bool label = choice.label && prepareLabel(painter, world, dpr, &labelAt);
         if (!vector && label == choice.label) {
-            if (!icon.isNull() || label) {
-                painter->setWorldTransform(QTransform());
-                if (!icon.isNull())
-                    painter->drawPixmap(iconAt, icon);
-                if (label)
-                    painter->drawPixmap(labelAt, m_label.pixmap);
-                painter->setWorldTransform(world);
-            }
+            if (!icon.isNull() || label)
+                blitAtDevice(painter, world, dpr,
+                             {{iconAt, icon.isNull() ? nullptr : &icon}, {labelAt, label ? &m_label.pixmap : nullptr}});
             if (choice.label)
                 paintName(painter);
             drawn = true;
@@ -328,8 +376,10 @@ void CArrangeSeat::paint(QPainter* painter, const QStyleOptionGraphicsItem* opti
 
     if (drawn) {
     } else if (choice.closeUp) {
+        const KeptPainterState kept(painter);
         paintCloseUp(painter);
     } else {
+        const KeptPainterState kept(painter);
         const double w = width();
         const double h = height();
         COneRenderTemp* theme = g_pRenderMgr ? g_pRenderMgr->templateAt(0) : nullptr;
@@ -349,14 +399,6 @@ void CArrangeSeat::paint(QPainter* painter, const QStyleOptionGraphicsItem* opti
             paintLabel(painter);
     }
 
-    // Thousands of seats paint per page: what a seat did not change is not
-    // set again (setting a font resolves it against the device each time).
-    if (painter->pen() != oldPen)
-        painter->setPen(oldPen);
-    if (painter->brush() != oldBrush)
-        painter->setBrush(oldBrush);
-    if (painter->font() != oldFont)
-        painter->setFont(oldFont);
     CArrangeItem::paint(painter, option, widget);
 }
 
@@ -407,9 +449,7 @@ void CArrangeSeat::paintLabel(QPainter* painter)
     const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     QPointF at;
     if (prepareLabel(painter, world, dpr, &at)) {
-        painter->setWorldTransform(QTransform());
-        painter->drawPixmap(at, m_label.pixmap);
-        painter->setWorldTransform(world);
+        blitAtDevice(painter, world, dpr, {{at, &m_label.pixmap}});
     } else {
         const LabelFonts& fonts = labelFonts();
         painter->setFont(fonts.idFont);
@@ -423,6 +463,7 @@ void CArrangeSeat::paintLabel(QPainter* painter)
 void CArrangeSeat::paintName(QPainter* painter)
 {
     if (g_pMemberMgr && g_pMemberMgr->m_bShowName) {
+        const KeptPainterState kept(painter);
         const double w = width();
         const double h = height();
         painter->setFont(labelFonts().nameFont);
