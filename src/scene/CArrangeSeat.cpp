@@ -114,6 +114,17 @@ private:
     const QFont m_font;
 };
 
+// Bytes held by the seats' merged icon and label pictures. A page looked at
+// closely would otherwise keep a large picture for every seat it showed;
+// past this bound a seat draws its icon and its label one by one.
+constexpr qint64 kFaceBudgetBytes = 64 * 1024 * 1024;
+qint64 g_faceBytes = 0;
+
+qint64 bytesOf(const QPixmap& pixmap)
+{
+    return qint64(pixmap.width()) * pixmap.height() * 4;
+}
+
 // Puts pictures of device pixels down at device places. Under a world
 // transform that only moves, the place is given in world terms and lands on
 // the same pixel without the two transform changes per seat; otherwise the
@@ -159,6 +170,11 @@ CArrangeSeat::CArrangeSeat()
                      PROP_DOWNLOAD, PROP_PATCHSIGN, PROP_NAMEDISPLAY, PROP_ANSWERTEA, PROP_SEAT_TO_MIC,
                      PROP_SEAT_TO_SIGN, PROP_SEAT_TO_VOTE, PROP_SEAT_TO_TEA})
         m_propertyMask[kind] = true;
+}
+
+CArrangeSeat::~CArrangeSeat()
+{
+    dropFace();
 }
 
 CArrangeItem* CArrangeSeat::duplicate()
@@ -365,7 +381,9 @@ void CArrangeSeat::paint(QPainter* painter, const QStyleOptionGraphicsItem* opti
         QPointF labelAt;
         const bool label = choice.label && prepareLabel(painter, world, dpr, &labelAt);
         if (!vector && label == choice.label) {
-            if (!icon.isNull() || label)
+            if (!icon.isNull() && label && dpr == 1.0 && prepareFace(icon, iconAt.toPoint(), labelAt.toPoint()))
+                blitAtDevice(painter, world, dpr, {{iconAt + QPointF(m_face.offset), &m_face.pixmap}});
+            else if (!icon.isNull() || label)
                 blitAtDevice(painter, world, dpr,
                              {{iconAt, icon.isNull() ? nullptr : &icon}, {labelAt, label ? &m_label.pixmap : nullptr}});
             if (choice.label)
@@ -441,6 +459,58 @@ bool CArrangeSeat::prepareLabel(QPainter* painter, const QTransform& world, qrea
     }
     *at = QPointF(qRound(device.x() * dpr) / dpr, qRound(device.y() * dpr) / dpr);
     return true;
+}
+
+bool CArrangeSeat::prepareFace(const QPixmap& icon, const QPoint& iconAt, const QPoint& labelAt)
+{
+    const QPixmap& label = m_label.pixmap;
+    const QPoint labelOffset = labelAt - iconAt;
+    if (!m_face.pixmap.isNull() && m_face.iconKey == icon.cacheKey() && m_face.labelKey == label.cacheKey()
+        && m_face.labelOffset == labelOffset)
+        return true;
+    dropFace();
+    if (icon.devicePixelRatio() != 1.0 || label.devicePixelRatio() != 1.0)
+        return false;
+    const QRect iconBox(QPoint(0, 0), icon.size());
+    const QRect labelBox(labelOffset, label.size());
+    const QRect box = iconBox.united(labelBox);
+    if (g_faceBytes + qint64(box.width()) * box.height() * 4 > kFaceBudgetBytes)
+        return false;
+    // One picture gives the pixels of the icon and then the label drawn in
+    // turn only where the label hides what lies under it: every pixel of it
+    // must be opaque.
+    const QImage labelImage = label.toImage();
+    if (labelImage.hasAlphaChannel()) {
+        for (int y = 0; y < labelImage.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(labelImage.constScanLine(y));
+            for (int x = 0; x < labelImage.width(); ++x)
+                if (qAlpha(line[x]) != 255)
+                    return false;
+        }
+    }
+    QImage face(box.size(), QImage::Format_ARGB32_Premultiplied);
+    face.fill(Qt::transparent);
+    {
+        QPainter p(&face);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawPixmap(iconBox.topLeft() - box.topLeft(), icon);
+        p.drawImage(labelBox.topLeft() - box.topLeft(), labelImage);
+    }
+    m_face.pixmap = QPixmap::fromImage(std::move(face));
+    m_face.offset = box.topLeft();
+    m_face.iconKey = icon.cacheKey();
+    m_face.labelKey = label.cacheKey();
+    m_face.labelOffset = labelOffset;
+    g_faceBytes += bytesOf(m_face.pixmap);
+    return true;
+}
+
+void CArrangeSeat::dropFace()
+{
+    if (m_face.pixmap.isNull())
+        return;
+    g_faceBytes -= bytesOf(m_face.pixmap);
+    m_face = FacePixmap();
 }
 
 void CArrangeSeat::paintLabel(QPainter* painter)
