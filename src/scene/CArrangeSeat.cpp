@@ -118,7 +118,7 @@ private:
 // closely would otherwise keep a large picture for every seat it showed;
 // past this bound a seat draws its icon and its label one by one.
 constexpr qint64 kFaceBudgetBytes = 64 * 1024 * 1024;
-qint64 g_faceBytes = 0;
+qint64 faceBytesHeld = 0;
 
 qint64 bytesOf(const QPixmap& pixmap)
 {
@@ -474,7 +474,7 @@ bool CArrangeSeat::prepareFace(const QPixmap& icon, const QPoint& iconAt, const 
     const QRect iconBox(QPoint(0, 0), icon.size());
     const QRect labelBox(labelOffset, label.size());
     const QRect box = iconBox.united(labelBox);
-    if (g_faceBytes + qint64(box.width()) * box.height() * 4 > kFaceBudgetBytes)
+    if (faceBytesHeld + qint64(box.width()) * box.height() * 4 > kFaceBudgetBytes)
         return false;
     // One picture gives the pixels of the icon and then the label drawn in
     // turn only where the label hides what lies under it: every pixel of it
@@ -501,7 +501,7 @@ bool CArrangeSeat::prepareFace(const QPixmap& icon, const QPoint& iconAt, const 
     m_face.iconKey = icon.cacheKey();
     m_face.labelKey = label.cacheKey();
     m_face.labelOffset = labelOffset;
-    g_faceBytes += bytesOf(m_face.pixmap);
+    faceBytesHeld += bytesOf(m_face.pixmap);
     return true;
 }
 
@@ -509,7 +509,7 @@ void CArrangeSeat::dropFace()
 {
     if (m_face.pixmap.isNull())
         return;
-    g_faceBytes -= bytesOf(m_face.pixmap);
+    faceBytesHeld -= bytesOf(m_face.pixmap);
     m_face = FacePixmap();
 }
 
