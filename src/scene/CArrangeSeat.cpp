@@ -381,7 +381,11 @@ void CArrangeSeat::paint(QPainter* painter, const QStyleOptionGraphicsItem* opti
         QPointF labelAt;
         const bool label = choice.label && prepareLabel(painter, world, dpr, &labelAt);
         if (!vector && label == choice.label) {
-            if (!icon.isNull() && label && dpr == 1.0 && prepareFace(icon, iconAt.toPoint(), labelAt.toPoint()))
+            // A label drawn anew by this paint is not merged yet: a seat
+            // shown at two sizes at once (two views) would otherwise merge
+            // on every paint.
+            if (!icon.isNull() && label && !m_label.redrawn && dpr == 1.0
+                && prepareFace(icon, iconAt.toPoint(), labelAt.toPoint()))
                 blitAtDevice(painter, world, dpr, {{iconAt + QPointF(m_face.offset), &m_face.pixmap}});
             else if (!icon.isNull() || label)
                 blitAtDevice(painter, world, dpr,
@@ -439,7 +443,9 @@ bool CArrangeSeat::prepareLabel(QPainter* painter, const QTransform& world, qrea
     if (pixels.isEmpty() || pixels.width() > 1024 || pixels.height() > 1024 || dpr > 2.5)
         return false;
     const int hints = int(painter->renderHints());
+    m_label.redrawn = false;
     if (m_label.pixmap.isNull() || m_label.pixels != pixels || m_label.dpr != dpr || m_label.hints != hints) {
+        m_label.redrawn = true;
         QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::black);
         {

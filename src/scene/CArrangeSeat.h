@@ -95,6 +95,7 @@ private:
         int seatId = -1;
         int fontSerial = -1;
         int hints = -1;
+        bool redrawn = false; // drawn anew by the last paint
     };
 
     // The icon with the id label over it as one picture of device pixels:

@@ -286,6 +286,39 @@ private Q_SLOTS:
         g_pUserMgr->m_nCurrentMode = USER_PROJECT;
     }
 
+    // One seat shown in two views at two sizes, painted in turn: each paint
+    // shows the picture for its own size, whatever the seat kept from the
+    // other view.
+    void twoSizesInTurn()
+    {
+        CArrangeScene scene;
+        CArrangeSeat* seat = scene.addSeat(QPointF(60, 60));
+        scene.setSeatId(321, seat);
+        g_pMemberMgr->m_bShowName = false;
+        COneRenderTemp* theme = g_pRenderMgr->templateAt(0);
+        const QTransform views[] = {QTransform::fromTranslate(1, 2), QTransform::fromScale(2, 2),
+                                    QTransform::fromTranslate(1, 2), QTransform::fromTranslate(1, 2),
+                                    QTransform::fromScale(2, 2), QTransform::fromScale(2, 2)};
+        for (const QTransform& view : views) {
+            QImage painted(300, 300, QImage::Format_ARGB32_Premultiplied);
+            painted.fill(Qt::white);
+            QImage expected = painted;
+            {
+                QPainter p(&painted);
+                p.setWorldTransform(placeOf(seat, view));
+                QStyleOptionGraphicsItem option;
+                seat->paint(&p, &option, nullptr);
+            }
+            {
+                QPainter p(&expected);
+                p.setWorldTransform(placeOf(seat, view));
+                theme->drawIcon(&p, COneRenderTemp::ICON_MIC_NORMAL, QRectF(0, 0, seat->width(), seat->height()));
+                referenceLabel(&p, 321);
+            }
+            QCOMPARE(painted, expected);
+        }
+    }
+
     // The painter leaves a seat as it found it, whether the seat changed
     // the font and pen (names shown) or not.
     void painterStateKept()
