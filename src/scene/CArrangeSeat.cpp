@@ -32,6 +32,9 @@
 #include <QStyleOptionGraphicsItem>
 #include <QVariant>
 
+#include <initializer_list>
+#include <utility>
+
 namespace {
 
 // Fonts of the seat id label and the name under the seat, built once per
@@ -79,6 +82,70 @@ QPixmap scaledPhoto(const QString& path, const QPixmap& photo, const QSize& size
     return result;
 }
 
+// Gives the painter back the pen, brush and font it had, setting again only
+// what changed (setting a font resolves it against the device each time).
+// Taken only where a seat changes them: most seats of a page do not.
+class KeptPainterState
+{
+public:
+    explicit KeptPainterState(QPainter* painter)
+        : m_painter(painter)
+        , m_pen(painter->pen())
+        , m_brush(painter->brush())
+        , m_font(painter->font())
+    {
+    }
+    ~KeptPainterState()
+    {
+        if (m_painter->pen() != m_pen)
+            m_painter->setPen(m_pen);
+        if (m_painter->brush() != m_brush)
+            m_painter->setBrush(m_brush);
+        if (m_painter->font() != m_font)
+            m_painter->setFont(m_font);
+    }
+    KeptPainterState(const KeptPainterState&) = delete;
+    KeptPainterState& operator=(const KeptPainterState&) = delete;
+
+private:
+    QPainter* m_painter;
+    const QPen m_pen;
+    const QBrush m_brush;
+    const QFont m_font;
+};
+
+// Bytes held by the seats' merged icon and label pictures. A page looked at
+// closely would otherwise keep a large picture for every seat it showed;
+// past this bound a seat draws its icon and its label one by one.
+constexpr qint64 kFaceBudgetBytes = 64 * 1024 * 1024;
+qint64 faceBytesHeld = 0;
+
+qint64 bytesOf(const QPixmap& pixmap)
+{
+    return qint64(pixmap.width()) * pixmap.height() * 4;
+}
+
+// Puts pictures of device pixels down at device places. Under a world
+// transform that only moves, the place is given in world terms and lands on
+// the same pixel without the two transform changes per seat; otherwise the
+// transform is reset once for all of them.
+void blitAtDevice(QPainter* painter, const QTransform& world, qreal dpr,
+                  std::initializer_list<std::pair<QPointF, const QPixmap*>> pictures)
+{
+    if (dpr == 1.0 && world.type() <= QTransform::TxTranslate) {
+        const QPointF shift(world.dx(), world.dy());
+        for (const auto& [at, pixmap] : pictures)
+            if (pixmap)
+                painter->drawPixmap(at - shift, *pixmap);
+        return;
+    }
+    painter->setWorldTransform(QTransform());
+    for (const auto& [at, pixmap] : pictures)
+        if (pixmap)
+            painter->drawPixmap(at, *pixmap);
+    painter->setWorldTransform(world);
+}
+
 // A member's photo is a file of the photo folder; a stored name that points
 // elsewhere is not followed.
 bool isPlainFileName(const QString& name)
@@ -103,6 +170,11 @@ CArrangeSeat::CArrangeSeat()
                      PROP_DOWNLOAD, PROP_PATCHSIGN, PROP_NAMEDISPLAY, PROP_ANSWERTEA, PROP_SEAT_TO_MIC,
                      PROP_SEAT_TO_SIGN, PROP_SEAT_TO_VOTE, PROP_SEAT_TO_TEA})
         m_propertyMask[kind] = true;
+}
+
+CArrangeSeat::~CArrangeSeat()
+{
+    dropFace();
 }
 
 CArrangeItem* CArrangeSeat::duplicate()
@@ -281,21 +353,18 @@ CArrangeSeat::Choice CArrangeSeat::choose(const State& s)
 
 void CArrangeSeat::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
-    const QPen oldPen = painter->pen();
-    const QBrush oldBrush = painter->brush();
-    const QFont oldFont = painter->font();
-
+    const QTransform world = painter->worldTransform();
     State state = currentState();
-    state.levelOfDetail = QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform());
+    state.levelOfDetail = QStyleOptionGraphicsItem::levelOfDetailFromTransform(world);
     const Choice choice = choose(state);
 
-    const QTransform world = painter->worldTransform();
     bool drawn = false;
     if (!choice.closeUp && world.type() <= QTransform::TxScale && choice.keyNumber == 0 && !choice.micMark
         && !choice.teaMark) {
         // The icon and the label are both pictures of device pixels: the
-        // page's thousands of seats put them down under one reset of the
-        // transform, at the same places as drawn one by one.
+        // page's thousands of seats put them down at the same places as
+        // drawn one by one, under one reset of the transform, or none when
+        // the view only moves.
         const double w = width();
         const double h = height();
         const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
@@ -312,14 +381,15 @@ void CArrangeSeat::paint(QPainter* painter, const QStyleOptionGraphicsItem* opti
         QPointF labelAt;
         const bool label = choice.label && prepareLabel(painter, world, dpr, &labelAt);
         if (!vector && label == choice.label) {
-            if (!icon.isNull() || label) {
-                painter->setWorldTransform(QTransform());
-                if (!icon.isNull())
-                    painter->drawPixmap(iconAt, icon);
-                if (label)
-                    painter->drawPixmap(labelAt, m_label.pixmap);
-                painter->setWorldTransform(world);
-            }
+            // A label drawn anew by this paint is not merged yet: a seat
+            // shown at two sizes at once (two views) would otherwise merge
+            // on every paint.
+            if (!icon.isNull() && label && !m_label.redrawn && dpr == 1.0
+                && prepareFace(icon, iconAt.toPoint(), labelAt.toPoint()))
+                blitAtDevice(painter, world, dpr, {{iconAt + QPointF(m_face.offset), &m_face.pixmap}});
+            else if (!icon.isNull() || label)
+                blitAtDevice(painter, world, dpr,
+                             {{iconAt, icon.isNull() ? nullptr : &icon}, {labelAt, label ? &m_label.pixmap : nullptr}});
             if (choice.label)
                 paintName(painter);
             drawn = true;
@@ -328,8 +398,10 @@ void CArrangeSeat::paint(QPainter* painter, const QStyleOptionGraphicsItem* opti
 
     if (drawn) {
     } else if (choice.closeUp) {
+        const KeptPainterState kept(painter);
         paintCloseUp(painter);
     } else {
+        const KeptPainterState kept(painter);
         const double w = width();
         const double h = height();
         COneRenderTemp* theme = g_pRenderMgr ? g_pRenderMgr->templateAt(0) : nullptr;
@@ -349,14 +421,6 @@ void CArrangeSeat::paint(QPainter* painter, const QStyleOptionGraphicsItem* opti
             paintLabel(painter);
     }
 
-    // Thousands of seats paint per page: what a seat did not change is not
-    // set again (setting a font resolves it against the device each time).
-    if (painter->pen() != oldPen)
-        painter->setPen(oldPen);
-    if (painter->brush() != oldBrush)
-        painter->setBrush(oldBrush);
-    if (painter->font() != oldFont)
-        painter->setFont(oldFont);
     CArrangeItem::paint(painter, option, widget);
 }
 
@@ -379,7 +443,9 @@ bool CArrangeSeat::prepareLabel(QPainter* painter, const QTransform& world, qrea
     if (pixels.isEmpty() || pixels.width() > 1024 || pixels.height() > 1024 || dpr > 2.5)
         return false;
     const int hints = int(painter->renderHints());
+    m_label.redrawn = false;
     if (m_label.pixmap.isNull() || m_label.pixels != pixels || m_label.dpr != dpr || m_label.hints != hints) {
+        m_label.redrawn = true;
         QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::black);
         {
@@ -401,15 +467,65 @@ bool CArrangeSeat::prepareLabel(QPainter* painter, const QTransform& world, qrea
     return true;
 }
 
+bool CArrangeSeat::prepareFace(const QPixmap& icon, const QPoint& iconAt, const QPoint& labelAt)
+{
+    const QPixmap& label = m_label.pixmap;
+    const QPoint labelOffset = labelAt - iconAt;
+    if (!m_face.pixmap.isNull() && m_face.iconKey == icon.cacheKey() && m_face.labelKey == label.cacheKey()
+        && m_face.labelOffset == labelOffset)
+        return true;
+    dropFace();
+    if (icon.devicePixelRatio() != 1.0 || label.devicePixelRatio() != 1.0)
+        return false;
+    const QRect iconBox(QPoint(0, 0), icon.size());
+    const QRect labelBox(labelOffset, label.size());
+    const QRect box = iconBox.united(labelBox);
+    if (faceBytesHeld + qint64(box.width()) * box.height() * 4 > kFaceBudgetBytes)
+        return false;
+    // One picture gives the pixels of the icon and then the label drawn in
+    // turn only where the label hides what lies under it: every pixel of it
+    // must be opaque.
+    const QImage labelImage = label.toImage();
+    if (labelImage.hasAlphaChannel()) {
+        for (int y = 0; y < labelImage.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(labelImage.constScanLine(y));
+            for (int x = 0; x < labelImage.width(); ++x)
+                if (qAlpha(line[x]) != 255)
+                    return false;
+        }
+    }
+    QImage face(box.size(), QImage::Format_ARGB32_Premultiplied);
+    face.fill(Qt::transparent);
+    {
+        QPainter p(&face);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawPixmap(iconBox.topLeft() - box.topLeft(), icon);
+        p.drawImage(labelBox.topLeft() - box.topLeft(), labelImage);
+    }
+    m_face.pixmap = QPixmap::fromImage(std::move(face));
+    m_face.offset = box.topLeft();
+    m_face.iconKey = icon.cacheKey();
+    m_face.labelKey = label.cacheKey();
+    m_face.labelOffset = labelOffset;
+    faceBytesHeld += bytesOf(m_face.pixmap);
+    return true;
+}
+
+void CArrangeSeat::dropFace()
+{
+    if (m_face.pixmap.isNull())
+        return;
+    faceBytesHeld -= bytesOf(m_face.pixmap);
+    m_face = FacePixmap();
+}
+
 void CArrangeSeat::paintLabel(QPainter* painter)
 {
     const QTransform world = painter->worldTransform();
     const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     QPointF at;
     if (prepareLabel(painter, world, dpr, &at)) {
-        painter->setWorldTransform(QTransform());
-        painter->drawPixmap(at, m_label.pixmap);
-        painter->setWorldTransform(world);
+        blitAtDevice(painter, world, dpr, {{at, &m_label.pixmap}});
     } else {
         const LabelFonts& fonts = labelFonts();
         painter->setFont(fonts.idFont);
@@ -423,6 +539,7 @@ void CArrangeSeat::paintLabel(QPainter* painter)
 void CArrangeSeat::paintName(QPainter* painter)
 {
     if (g_pMemberMgr && g_pMemberMgr->m_bShowName) {
+        const KeptPainterState kept(painter);
         const double w = width();
         const double h = height();
         painter->setFont(labelFonts().nameFont);

@@ -49,6 +49,7 @@ public:
     };
 
     CArrangeSeat();
+    ~CArrangeSeat() override;
 
     CArrangeItem* duplicate() override;
     void copyTo(CArrangeItem* target) override;
@@ -94,8 +95,23 @@ private:
         int seatId = -1;
         int fontSerial = -1;
         int hints = -1;
+        bool redrawn = false; // drawn anew by the last paint
     };
 
+    // The icon with the id label over it as one picture of device pixels:
+    // a page of seats then puts down one picture per seat.
+    struct FacePixmap {
+        QPixmap pixmap;
+        QPoint offset; // from the icon's device place to the picture's
+        qint64 iconKey = 0;
+        qint64 labelKey = 0;
+        QPoint labelOffset; // from the icon's device place to the label's
+    };
+
+    // Readies the merged picture of an icon and the kept label at their
+    // device places (ratio 1); false when they are to be drawn one by one.
+    bool prepareFace(const QPixmap& icon, const QPoint& iconAt, const QPoint& labelAt);
+    void dropFace();
     void paintLabel(QPainter* painter);
     // Readies the kept label picture for this painter and tells where it
     // goes in device space; false when the label is drawn directly instead.
@@ -104,6 +120,7 @@ private:
     void paintCloseUp(QPainter* painter);
 
     LabelPixmap m_label;
+    FacePixmap m_face;
 };
 
 #endif

@@ -10,6 +10,7 @@
 #include "app/Globals.h"
 #include "host/COneRenderManager.h"
 #include "host/COneRenderTemp.h"
+#include "host/CUnitEnableOpt.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
 #include "scene/CArrangeRect.h"
@@ -173,6 +174,149 @@ private Q_SLOTS:
         QCOMPARE(seats.at(2)->m_nSeatId, 58);
         QCOMPARE(painted(), reference());
         g_pMemberMgr->linkMember(57, nullptr);
+    }
+
+    // A page as the scene paints it, item by item under the view's
+    // transform, in both modes, with seats selected, against the icon, the
+    // label, the name and the selection marks drawn one by one; then again
+    // after a member is renamed, a unit is switched off and a seat is
+    // renumbered, so that nothing a seat keeps from its last paint outlives
+    // what it shows.
+    void pageAsDrawnOneByOne_data()
+    {
+        QTest::addColumn<QTransform>("view");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("names");
+        QTest::addColumn<bool>("selected");
+        QTest::newRow("scale 1, whole offset") << QTransform::fromTranslate(4, 9) << int(USER_PROJECT) << true << true;
+        QTest::newRow("scale 1, fractional offset")
+            << QTransform::fromTranslate(2.4, 5.6) << int(USER_PROJECT) << true << false;
+        QTest::newRow("scale 1, half-pixel offset")
+            << QTransform::fromTranslate(0.5, 1.5) << int(USER_PROJECT) << false << true;
+        QTest::newRow("zoom 150, selected, names")
+            << QTransform(1.5, 0, 0, 1.5, 1.25, 0.75) << int(USER_PROJECT) << true << true;
+        QTest::newRow("zoom 50, ids only") << QTransform::fromScale(0.5, 0.5) << int(USER_PROJECT) << false << false;
+        QTest::newRow("rotated, selected") << QTransform().rotate(-7) << int(USER_PROJECT) << true << true;
+        QTest::newRow("meeting control, scale 1")
+            << QTransform::fromTranslate(3.7, 0.2) << int(USER_CONSUMER) << true << true;
+        QTest::newRow("meeting control, zoom 150")
+            << QTransform::fromScale(1.5, 1.5) << int(USER_CONSUMER) << true << false;
+    }
+    void pageAsDrawnOneByOne()
+    {
+        QFETCH(QTransform, view);
+        QFETCH(int, mode);
+        QFETCH(bool, names);
+        QFETCH(bool, selected);
+        CArrangeScene scene;
+        QList<CArrangeSeat*> seats;
+        const int ids[] = {2, 9, 88, 610, 2048, 3998};
+        for (int i = 0; i < 6; ++i) {
+            CArrangeSeat* seat = scene.addSeat(QPointF(80 + i * 95, 90 + (i % 3) * 65));
+            scene.setSeatId(ids[i], seat);
+            seats.append(seat);
+        }
+        auto* member = new CMember;
+        member->m_nId = 78;
+        member->m_strName = QStringLiteral("Wang Fang");
+        g_pMemberMgr->m_members.append(member);
+        g_pMemberMgr->linkMember(88, member);
+        g_pMemberMgr->m_bShowName = names;
+        g_pUserMgr->m_nCurrentMode = UserMode(mode);
+        const bool meeting = mode != USER_PROJECT;
+        COneRenderTemp* theme = g_pRenderMgr->templateAt(0);
+
+        QStyleOptionGraphicsItem option;
+        if (selected)
+            option.state |= QStyle::State_Selected;
+        const QSize size(1000, 420);
+        auto painted = [&] {
+            QImage image(size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            for (CArrangeSeat* seat : seats) {
+                p.setWorldTransform(placeOf(seat, view));
+                seat->paint(&p, &option, nullptr);
+            }
+            return image;
+        };
+        // The icon a seat shows: the microphone in scene layout, or the
+        // whole unit off; in meeting control a unit of no known type.
+        auto iconOf = [&](const CArrangeSeat* seat) {
+            if (!g_pUnitEnableOpt->isUnitEnabled(seat->m_nSeatId))
+                return int(COneRenderTemp::ICON_ALL_HALT);
+            return meeting ? int(COneRenderTemp::ICON_NO_EXIT) : int(COneRenderTemp::ICON_MIC_NORMAL);
+        };
+        auto reference = [&] {
+            QImage image(size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            for (CArrangeSeat* seat : seats) {
+                p.setWorldTransform(placeOf(seat, view));
+                theme->drawIcon(&p, iconOf(seat), QRectF(0, 0, seat->width(), seat->height()));
+                // Meeting control shows no id unless its view asks for it,
+                // and the name only with the id.
+                if (!meeting) {
+                    referenceLabel(&p, seat->m_nSeatId);
+                    if (names)
+                        referenceName(&p, seat);
+                }
+                p.setPen(QPen());
+                p.setBrush(QBrush());
+                seat->CArrangeItem::paint(&p, &option, nullptr);
+            }
+            return image;
+        };
+
+        const QImage first = reference();
+        QCOMPARE(painted(), first);
+        QCOMPARE(painted(), first);
+
+        member->m_strName = QStringLiteral("Wang Fangfang Renamed");
+        g_pUnitEnableOpt->setUnitEnabled(2048, false);
+        scene.setSeatId(89, seats.at(1));
+        const QImage changed = reference();
+        QVERIFY(changed != first);
+        QCOMPARE(painted(), changed);
+
+        g_pUnitEnableOpt->setUnitEnabled(2048, true);
+        g_pMemberMgr->linkMember(88, nullptr);
+        g_pUserMgr->m_nCurrentMode = USER_PROJECT;
+    }
+
+    // One seat shown in two views at two sizes, painted in turn: each paint
+    // shows the picture for its own size, whatever the seat kept from the
+    // other view.
+    void twoSizesInTurn()
+    {
+        CArrangeScene scene;
+        CArrangeSeat* seat = scene.addSeat(QPointF(60, 60));
+        scene.setSeatId(321, seat);
+        g_pMemberMgr->m_bShowName = false;
+        COneRenderTemp* theme = g_pRenderMgr->templateAt(0);
+        const QTransform views[] = {QTransform::fromTranslate(1, 2), QTransform::fromScale(2, 2),
+                                    QTransform::fromTranslate(1, 2), QTransform::fromTranslate(1, 2),
+                                    QTransform::fromScale(2, 2), QTransform::fromScale(2, 2)};
+        for (const QTransform& view : views) {
+            QImage painted(300, 300, QImage::Format_ARGB32_Premultiplied);
+            painted.fill(Qt::white);
+            QImage expected = painted;
+            {
+                QPainter p(&painted);
+                p.setWorldTransform(placeOf(seat, view));
+                QStyleOptionGraphicsItem option;
+                seat->paint(&p, &option, nullptr);
+            }
+            {
+                QPainter p(&expected);
+                p.setWorldTransform(placeOf(seat, view));
+                theme->drawIcon(&p, COneRenderTemp::ICON_MIC_NORMAL, QRectF(0, 0, seat->width(), seat->height()));
+                referenceLabel(&p, 321);
+            }
+            QCOMPARE(painted, expected);
+        }
     }
 
     // The painter leaves a seat as it found it, whether the seat changed
