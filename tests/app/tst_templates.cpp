@@ -86,7 +86,7 @@ QModelIndex rowNamed(const QStandardItemModel* model, const QString& name)
     return QModelIndex();
 }
 
-struct SceneSpec {
+struct TemplateScene {
     QString name;
     int kind;
     int seats;
@@ -96,20 +96,20 @@ struct SceneSpec {
 // A template package of the given scenes (or of empty tables) written
 // through the program's own database and package code, with its icon.
 void writeTemplate(const QString& folder, const QString& name, const QString& suffix, const QString& dbName,
-                   const QList<SceneSpec>& scenes)
+                   const QList<TemplateScene>& scenes)
 {
     QTemporaryDir work;
     {
         CDatabaseProject db(work.filePath(dbName));
         QList<CArrangeView*> views;
-        for (const SceneSpec& spec : scenes) {
+        for (const TemplateScene& page : scenes) {
             auto* view = new CArrangeView(nullptr);
             views.append(view);
             CArrangeScene* scene = view->arrangeScene();
-            scene->m_strName = spec.name;
-            scene->m_nPageKind = spec.kind;
-            view->m_nZoom = spec.zoom;
-            for (int i = 1; i <= spec.seats; ++i)
+            scene->m_strName = page.name;
+            scene->m_nPageKind = page.kind;
+            view->m_nZoom = page.zoom;
+            for (int i = 1; i <= page.seats; ++i)
                 scene->setSeatId(i, scene->addSeat(QPointF(i * 60, 0)));
             db.saveSceneRow(scene);
             db.saveSceneItems(scene);
