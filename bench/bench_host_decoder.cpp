@@ -14,7 +14,8 @@
 // work is not charged to the decoder). The same stream with nothing
 // listening is printed below it, to show what the signals cost.
 //
-// "bench_host_decoder mixed" measures the mixed stream only (for profiling).
+// "bench_host_decoder mixed" measures the mixed stream only (for profiling);
+// "bench_host_decoder bare" the mixed stream with no receiver added.
 
 #include "host/CHost.h"
 
@@ -137,6 +138,7 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     const bool mixedOnly = argc > 1 && std::strcmp(argv[1], "mixed") == 0;
+    const bool bareOnly = argc > 1 && std::strcmp(argv[1], "bare") == 0;
 
     // The receivers the program has for its whole run, as stand-ins.
     CHost host;
@@ -154,6 +156,14 @@ int main(int argc, char* argv[])
     const int mb = 1 << 20;
     int reports = 0;
     const QByteArray mixed = mixedStream(mb, reports);
+    if (bareOnly) {
+        CHost quiet;
+        std::vector<double> t;
+        for (int i = 0; i < 401; ++i)
+            t.push_back(feed(quiet, mixed));
+        std::printf("mixed stream, no receivers added: %.1f ns/report\n", median(t) / reports);
+        return 0;
+    }
     feed(host, mixed); // warm the ring, the tables and the caches
     feed(bare, mixed);
     std::vector<double> decoder, unheard, baseline, emits;
@@ -184,7 +194,15 @@ int main(int argc, char* argv[])
                 votes / rounds, signs / rounds, mics / rounds, types / rounds, teas / rounds, confs / rounds);
     std::printf("same stream, no receivers added: %.2f ms, %.1f MB/s, %.1f ns/report, ratio %.2f\n", bareNs / 1e6,
                 bareMbps, bareNs / reports, bareMbps / baseMbps);
-    std::printf("one signal to one receiver, emitted alone: %.1f ns\n", median(emits) / reports);
+    const double emitNs = median(emits) / reports;
+    std::printf("one signal to one receiver, emitted alone: %.1f ns\n", emitNs);
+    // The floor the signals set: with the decoding itself free, the stream
+    // still costs one emission per heard report.
+    const double heard = double(votes + signs + mics + types + teas + confs) / rounds;
+    const double floorNs = heard * emitNs;
+    std::printf("the signals alone: %.0f x %.1f ns = %.2f ms, so the best ratio the program's path can reach"
+                " here is %.2f\n",
+                heard, emitNs, floorNs / 1e6, (mixed.size() / (floorNs / 1e9) / mb) / baseMbps);
     if (mixedOnly)
         return 0;
 
