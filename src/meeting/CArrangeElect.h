@@ -1,35 +1,16 @@
 #ifndef KEL_MEETING_CARRANGEELECT_H
 #define KEL_MEETING_CARRANGEELECT_H
 
-#include "scene/CArrangeItem.h"
+#include "meeting/RunButtonItem.h"
 
-// The button that starts and stops a election run from a meeting page.
-class CArrangeElect : public CArrangeItem
+// The button that starts and stops an election run from a meeting page.
+class CArrangeElect : public RunButtonItem
 {
     Q_OBJECT
 public:
     CArrangeElect();
-    ~CArrangeElect() override;
 
-    void copyTo(CArrangeItem* target) override;
     CArrangeItem* clone() override;
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-    void pressAt(const QPointF& pos) override;
-    void releaseAt(const QPointF& pos) override;
-    void clickAt(const QPointF& pos) override;
-    void save(QSqlQuery* query) override;
-
-public Q_SLOTS:
-    void sl_NotifyChangeVoteType() override;
-    void sl_NotifyChangeVoteCustomNum() override;
-
-public:
-    // The counting type handed to the host on click. It hides the item type
-    // code of the base class, which stays CArrangeItem::m_nType.
-    int m_nType;
-    int m_nCustomNum;
-    bool m_bPressed;
-    QString m_strJumpView;
 };
 
 #endif

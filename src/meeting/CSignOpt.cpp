@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 #include "host/CHost.h"
 #include "meeting/CSignRecordList.h"
+#include "meeting/LiveTally.h"
 #include "meeting/RunButtonState.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
@@ -45,24 +46,22 @@ bool CSignOpt::isSigned(int nSeatId) const
 
 int CSignOpt::signType() const
 {
-    return g_pHost ? g_pHost->m_nSignInType : 0;
+    return LiveTally::hostOption(&CHost::m_nSignInType);
 }
 
 void CSignOpt::setSignType(int nType)
 {
-    if (g_pHost)
-        g_pHost->m_nSignInType = nType;
+    LiveTally::setHostOption(&CHost::m_nSignInType, nType);
 }
 
 int CSignOpt::customNum() const
 {
-    return g_pHost ? g_pHost->m_nSignInSum : 0;
+    return LiveTally::hostOption(&CHost::m_nSignInSum);
 }
 
 void CSignOpt::setCustomNum(int nNum)
 {
-    if (g_pHost)
-        g_pHost->m_nSignInSum = nNum;
+    LiveTally::setHostOption(&CHost::m_nSignInSum, nNum);
 }
 
 void CSignOpt::sl_addOneSign(int nID)
@@ -74,13 +73,7 @@ void CSignOpt::sl_addOneSign(int nID)
     if (signedCount < expectedCount())
         ++signedCount;
     signedFlags[nID] = 1;
-    const QList<QGraphicsScene*> scenes = currentSceneViews();
-    for (QGraphicsScene* s : scenes) {
-        if (auto* scene = qobject_cast<CArrangeScene*>(s)) {
-            scene->updateLiveItems();
-            scene->updateSeat(nID);
-        }
-    }
+    LiveTally::showSeatChange(nID);
 }
 
 void CSignOpt::reset()

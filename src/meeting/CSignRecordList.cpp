@@ -3,8 +3,6 @@
 #include "meeting/CSignRecord.h"
 #include "meeting/ResultRows.h"
 
-#include <QHash>
-#include <QSet>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -43,71 +41,24 @@ void CSignRecordList::loadAll(QSqlQuery* query)
         return;
     QList<CSignRecord*> loaded;
     QList<qint64> rowIds;
-    QHash<QString, int> timeUses;
     while (query->next()) {
         auto* r = new CSignRecord(query->value(2).toString(), query->value(1).toString(), query->value(3).toInt());
         r->signedCount = query->value(4).toInt();
         loaded.append(r);
         rowIds.append(query->value(0).toLongLong());
-        ++timeUses[r->time];
     }
     records.append(loaded);
 
-    bool anyShared = false;
-    for (int uses : qAsConst(timeUses))
-        anyShared = anyShared || uses > 1;
-    const bool interleaved = anyShared
-        && ResultRows::rowsInterleaved(query, QStringLiteral("CSignResult"), QStringLiteral("CSignDetail"));
-
-    QSet<QString> done;
-    for (int i = 0; i < loaded.size(); ++i) {
-        CSignRecord* r = loaded[i];
-        if (timeUses.value(r->time) < 2 || !interleaved) {
+    // Those who arrived (state 1), then those absent (state 0).
+    const DetailRows rows{QStringLiteral("CSignResult"), QStringLiteral("CSignDetail"),
+                          QStringLiteral("SELECT rowid, CSD_Name, CSD_SignState FROM CSignDetail "
+                                         "WHERE CSD_Time = ? ORDER BY rowid"),
+                          {1, 0}};
+    loadDetailNames(
+        query, loaded, rowIds, rows,
+        [query](CSignRecord* r) {
             r->loadArrived(query);
             r->loadAbsent(query);
-            continue;
-        }
-        if (done.contains(r->time))
-            continue;
-        done.insert(r->time);
-
-        // Several records share this time text: give each the rows it wrote.
-        QList<CSignRecord*> group;
-        QList<qint64> groupRowIds;
-        for (int j = i; j < loaded.size(); ++j) {
-            if (loaded[j]->time == r->time) {
-                group.append(loaded[j]);
-                groupRowIds.append(rowIds[j]);
-            }
-        }
-        QList<qint64> detailRowIds;
-        QStringList names;
-        QList<int> states;
-        query->prepare(QStringLiteral(
-            "SELECT rowid, CSD_Name, CSD_SignState FROM CSignDetail WHERE CSD_Time = ? ORDER BY rowid"));
-        query->addBindValue(r->time);
-        if (query->exec()) {
-            while (query->next()) {
-                detailRowIds.append(query->value(0).toLongLong());
-                names.append(query->value(1).toString());
-                states.append(query->value(2).toInt());
-            }
-        }
-        const QList<QList<int>> parts = ResultRows::splitDetailRows(groupRowIds, rowIds, detailRowIds);
-        for (int g = 0; g < group.size(); ++g) {
-            if (parts.isEmpty()) {
-                group[g]->loadArrived(query);
-                group[g]->loadAbsent(query);
-                continue;
-            }
-            for (int row : parts[g]) {
-                if (states[row] == 1)
-                    group[g]->arrivedNames.append(names[row]);
-            }
-            for (int row : parts[g]) {
-                if (states[row] == 0)
-                    group[g]->absentNames.append(names[row]);
-            }
-        }
-    }
+        },
+        [](CSignRecord* r, int state) { return state == 1 ? &r->arrivedNames : &r->absentNames; });
 }

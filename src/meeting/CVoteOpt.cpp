@@ -5,6 +5,7 @@
 #include "meeting/CSignOpt.h"
 #include "meeting/CVoteRecord.h"
 #include "meeting/CVoteRecordList.h"
+#include "meeting/LiveTally.h"
 #include "meeting/RunButtonState.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
@@ -59,24 +60,22 @@ int CVoteOpt::keyCount(int nKey) const
 
 int CVoteOpt::voteType() const
 {
-    return g_pHost ? g_pHost->m_nVoteType : 0;
+    return LiveTally::hostOption(&CHost::m_nVoteType);
 }
 
 void CVoteOpt::setVoteType(int nType)
 {
-    if (g_pHost)
-        g_pHost->m_nVoteType = nType;
+    LiveTally::setHostOption(&CHost::m_nVoteType, nType);
 }
 
 int CVoteOpt::customNum() const
 {
-    return g_pHost ? g_pHost->m_nVoteSum : 0;
+    return LiveTally::hostOption(&CHost::m_nVoteSum);
 }
 
 void CVoteOpt::setCustomNum(int nNum)
 {
-    if (g_pHost)
-        g_pHost->m_nVoteSum = nNum;
+    LiveTally::setHostOption(&CHost::m_nVoteSum, nNum);
 }
 
 void CVoteOpt::sl_addOneVote(int nID, EVoteResultKey nKey)
@@ -97,13 +96,7 @@ void CVoteOpt::sl_addOneVote(int nID, EVoteResultKey nKey)
     if (oldKey >= 1 && oldKey <= 5)
         --keyCounts[oldKey - 1];
     seatKeys[nID] = nKey;
-    const QList<QGraphicsScene*> scenes = currentSceneViews();
-    for (QGraphicsScene* s : scenes) {
-        if (auto* scene = qobject_cast<CArrangeScene*>(s)) {
-            scene->updateLiveItems();
-            scene->updateSeat(nID);
-        }
-    }
+    LiveTally::showSeatChange(nID);
 }
 
 void CVoteOpt::reset()

@@ -3,8 +3,6 @@
 #include "meeting/CVoteRecord.h"
 #include "meeting/ResultRows.h"
 
-#include <QHash>
-#include <QSet>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -86,7 +84,6 @@ void CVoteRecordList::loadAll(QSqlQuery* query)
         return;
     QList<CVoteRecord*> loaded;
     QList<qint64> rowIds;
-    QHash<QString, int> timeUses;
     while (query->next()) {
         auto* r = new CVoteRecord(query->value(2).toString(), query->value(1).toString(), query->value(3).toInt(),
                                   query->value(4).toInt() != 0, query->value(5).toInt());
@@ -103,66 +100,19 @@ void CVoteRecordList::loadAll(QSqlQuery* query)
         r->keyCount5 = query->value(16).toInt();
         loaded.append(r);
         rowIds.append(query->value(0).toLongLong());
-        ++timeUses[r->time];
     }
     records.append(loaded);
 
-    bool anyShared = false;
-    for (int uses : qAsConst(timeUses))
-        anyShared = anyShared || uses > 1;
-    const bool interleaved = anyShared
-        && ResultRows::rowsInterleaved(query, QStringLiteral("CVoteResult"), QStringLiteral("CVoteDetail"));
-
-    auto loadByKey = [query](CVoteRecord* r) {
-        for (int key : {1, 2, 3, 4, 5, 0})
-            r->loadNames(query, key);
-    };
-
-    QSet<QString> done;
-    for (int i = 0; i < loaded.size(); ++i) {
-        CVoteRecord* r = loaded[i];
-        if (timeUses.value(r->time) < 2 || !interleaved) {
-            loadByKey(r);
-            continue;
-        }
-        if (done.contains(r->time))
-            continue;
-        done.insert(r->time);
-
-        // Several records share this time text: give each the rows it wrote.
-        QList<CVoteRecord*> group;
-        QList<qint64> groupRowIds;
-        for (int j = i; j < loaded.size(); ++j) {
-            if (loaded[j]->time == r->time) {
-                group.append(loaded[j]);
-                groupRowIds.append(rowIds[j]);
-            }
-        }
-        QList<qint64> detailRowIds;
-        QStringList names;
-        QList<int> keys;
-        query->prepare(QStringLiteral(
-            "SELECT rowid, CVD_VoteName, CVD_VoteKey FROM CVoteDetail WHERE CVD_Time = ? ORDER BY rowid"));
-        query->addBindValue(r->time);
-        if (query->exec()) {
-            while (query->next()) {
-                detailRowIds.append(query->value(0).toLongLong());
-                names.append(query->value(1).toString());
-                keys.append(query->value(2).toInt());
-            }
-        }
-        const QList<QList<int>> parts = ResultRows::splitDetailRows(groupRowIds, rowIds, detailRowIds);
-        for (int g = 0; g < group.size(); ++g) {
-            if (parts.isEmpty()) {
-                loadByKey(group[g]);
-                continue;
-            }
-            for (int key : {1, 2, 3, 4, 5, 0}) {
-                for (int row : parts[g]) {
-                    if (keys[row] == key)
-                        group[g]->namesOfKey(key)->append(names[row]);
-                }
-            }
-        }
-    }
+    // Keys 1 to 5, then those who did not vote (key 0).
+    const DetailRows rows{QStringLiteral("CVoteResult"), QStringLiteral("CVoteDetail"),
+                          QStringLiteral("SELECT rowid, CVD_VoteName, CVD_VoteKey FROM CVoteDetail "
+                                         "WHERE CVD_Time = ? ORDER BY rowid"),
+                          {1, 2, 3, 4, 5, 0}};
+    loadDetailNames(
+        query, loaded, rowIds, rows,
+        [query, &rows](CVoteRecord* r) {
+            for (int key : rows.values)
+                r->loadNames(query, key);
+        },
+        [](CVoteRecord* r, int key) { return r->namesOfKey(key); });
 }

@@ -3,11 +3,13 @@
 
 #include "meeting/ResultRows.h"
 
+#include <QHash>
 #include <QList>
+#include <QSet>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
-
-class QSqlQuery;
+#include <QVariant>
 
 // What the sign-in and the vote result lists share: they own their records,
 // in the order they were created or loaded, and `current` only marks the one
@@ -95,6 +97,85 @@ protected:
                 return false;
         }
         return true;
+    }
+
+    // Where a record's names are stored: the result and detail tables, and
+    // the statement that reads rowid, name and value of the detail rows of
+    // one time text, in rowid order. `values` are the detail values in the
+    // order a record reads its names back.
+    struct DetailRows
+    {
+        QString resultTable;
+        QString detailTable;
+        QString rowsOfTime;
+        QList<int> values;
+    };
+
+    // Reads the names of freshly loaded records (in result-row order, with
+    // their result rowids). A record reads its names by its time text with
+    // loadOwn(record), unless records share that text and the rows were
+    // written through one numbering: then each record takes the detail rows
+    // that follow its own result row, namesOf(record, value) being its list
+    // of names for a detail value.
+    template <class LoadOwn, class NamesOf>
+    static void loadDetailNames(QSqlQuery* query, const QList<Record*>& loaded, const QList<qint64>& rowIds,
+                                const DetailRows& rows, LoadOwn loadOwn, NamesOf namesOf)
+    {
+        QHash<QString, int> timeUses;
+        for (const Record* r : loaded)
+            ++timeUses[r->time];
+        bool anyShared = false;
+        for (int uses : qAsConst(timeUses))
+            anyShared = anyShared || uses > 1;
+        const bool interleaved = anyShared
+            && ResultRows::rowsInterleaved(query, rows.resultTable, rows.detailTable);
+
+        QSet<QString> done;
+        for (int i = 0; i < loaded.size(); ++i) {
+            Record* r = loaded[i];
+            if (timeUses.value(r->time) < 2 || !interleaved) {
+                loadOwn(r);
+                continue;
+            }
+            if (done.contains(r->time))
+                continue;
+            done.insert(r->time);
+
+            // Several records share this time text: give each the rows it wrote.
+            QList<Record*> group;
+            QList<qint64> groupRowIds;
+            for (int j = i; j < loaded.size(); ++j) {
+                if (loaded[j]->time == r->time) {
+                    group.append(loaded[j]);
+                    groupRowIds.append(rowIds[j]);
+                }
+            }
+            QList<qint64> detailRowIds;
+            QStringList names;
+            QList<int> values;
+            query->prepare(rows.rowsOfTime);
+            query->addBindValue(r->time);
+            if (query->exec()) {
+                while (query->next()) {
+                    detailRowIds.append(query->value(0).toLongLong());
+                    names.append(query->value(1).toString());
+                    values.append(query->value(2).toInt());
+                }
+            }
+            const QList<QList<int>> parts = ResultRows::splitDetailRows(groupRowIds, rowIds, detailRowIds);
+            for (int g = 0; g < group.size(); ++g) {
+                if (parts.isEmpty()) {
+                    loadOwn(group[g]);
+                    continue;
+                }
+                for (int value : rows.values) {
+                    for (int row : parts[g]) {
+                        if (values[row] == value)
+                            namesOf(group[g], value)->append(names[row]);
+                    }
+                }
+            }
+        }
     }
 };
 

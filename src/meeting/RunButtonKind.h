@@ -6,13 +6,9 @@
 #include <QRectF>
 #include <QString>
 
-class CArrangeItem;
 class QPainter;
-class QSqlQuery;
-class QStyleOptionGraphicsItem;
 
-// What the four run buttons differ in. The buttons share no base class of
-// their own; they share this description and the helpers below.
+// What the four run buttons differ in; RunButtonItem does the rest.
 struct RunButtonKind
 {
     int itemType;             // item type code
@@ -41,13 +37,11 @@ namespace RunButton {
 QSizeF naturalSize(const RunButtonKind& kind);
 // The picture the button shows now: start, gray or stop, by the run state.
 QString currentPicture(const RunButtonKind& kind, int nItemId);
-void paint(const RunButtonKind& kind, CArrangeItem* item, bool bPressed, QPainter* painter);
-void press(const RunButtonKind& kind, CArrangeItem* item, bool& bPressed);
-void release(CArrangeItem* item, bool& bPressed);
-// Hands the counting options to the host and starts or stops the run.
-void click(const RunButtonKind& kind, CArrangeItem* item, int nType, int nCustomNum);
-void save(const RunButtonKind& kind, const CArrangeItem* item, QSqlQuery* query, int nType, int nCustomNum,
-          const QString& strJumpView);
+// Draws the picture the button shows now into the rectangle.
+void paintPicture(const RunButtonKind& kind, int nItemId, QPainter* painter, const QRectF& rect);
+// True while a run of the other tally is on: the button is grayed and
+// ignores clicks.
+bool otherRunRunning(const RunButtonKind& kind);
 }
 
 #endif

@@ -45,6 +45,26 @@ static void raiseIdCounter(int id)
         g_itemIdCounter = id;
 }
 
+// The columns both button tables start with: id, position, counting type,
+// custom count and data show page.
+static void fill(RunButtonItem* button, const QSqlQuery* query, int id)
+{
+    button->m_nItemId = id;
+    button->setPos(StoredValues::coordinate(query->value(1)), StoredValues::coordinate(query->value(2)));
+    button->m_nType = query->value(3).toInt();
+    button->m_nCustomNum = query->value(4).toInt();
+    button->m_strJumpView = query->value(5).toString();
+}
+
+// A stored size of 0 keeps the button's own.
+static void resize(RunButtonItem* button, double w, double h)
+{
+    if (w != 0)
+        button->setWidth(w);
+    if (h != 0)
+        button->setHeight(h);
+}
+
 void loadSigns(QSqlQuery* query, CArrangeScene* scene)
 {
     if (!query || !scene)
@@ -63,42 +83,12 @@ void loadSigns(QSqlQuery* query, CArrangeScene* scene)
         if (!rowId(query, "CArrangeSign", &id))
             continue;
         auto* button = constructLoaded<CArrangeSign>();
-        button->m_nItemId = id;
-        button->setPos(StoredValues::coordinate(query->value(1)), StoredValues::coordinate(query->value(2)));
-        button->m_nType = query->value(3).toInt();
-        button->m_nCustomNum = query->value(4).toInt();
-        button->m_strJumpView = query->value(5).toString();
-        if (sized) {
-            const double w = StoredValues::length(query->value(6));
-            const double h = StoredValues::length(query->value(7));
-            if (w != 0)
-                button->setWidth(w);
-            if (h != 0)
-                button->setHeight(h);
-        }
+        fill(button, query, id);
+        if (sized)
+            resize(button, StoredValues::length(query->value(6)), StoredValues::length(query->value(7)));
         scene->addItem(button);
         raiseIdCounter(button->m_nItemId);
     }
-}
-
-template <class T>
-static T* fill(T* button, const QSqlQuery* query, int id, bool sized)
-{
-    button->m_nItemId = id;
-    button->setPos(StoredValues::coordinate(query->value(1)), StoredValues::coordinate(query->value(2)));
-    button->m_nType = query->value(3).toInt();
-    button->m_nCustomNum = query->value(4).toInt();
-    button->m_strJumpView = query->value(5).toString();
-    if (sized) {
-        // The vote table's sizes are taken as whole pixels.
-        const int w = int(StoredValues::length(query->value(7)));
-        const int h = int(StoredValues::length(query->value(8)));
-        if (w != 0)
-            button->setWidth(w);
-        if (h != 0)
-            button->setHeight(h);
-    }
-    return button;
 }
 
 void loadVotes(QSqlQuery* query, CArrangeScene* scene)
@@ -118,15 +108,22 @@ void loadVotes(QSqlQuery* query, CArrangeScene* scene)
         int id = 0;
         if (!rowId(query, "CArrangeVote", &id))
             continue;
-        CArrangeItem* button = nullptr;
+        RunButtonItem* button = nullptr;
         switch (query->value(6).toInt()) {
-        case ITEM_VOTE: button = fill(constructLoaded<CArrangeVote>(), query, id, sized); break;
-        case ITEM_ELECT: button = fill(constructLoaded<CArrangeElect>(), query, id, sized); break;
-        case ITEM_RATE: button = fill(constructLoaded<CArrangeRate>(), query, id, sized); break;
+        case ITEM_VOTE: button = constructLoaded<CArrangeVote>(); break;
+        case ITEM_ELECT: button = constructLoaded<CArrangeElect>(); break;
+        case ITEM_RATE: button = constructLoaded<CArrangeRate>(); break;
         default: break;
         }
-        if (button)
+        if (button) {
+            fill(button, query, id);
+            // The vote table's sizes are taken as whole pixels.
+            if (sized) {
+                resize(button, int(StoredValues::length(query->value(7))),
+                       int(StoredValues::length(query->value(8))));
+            }
             scene->addItem(button);
+        }
         raiseIdCounter(id);
     }
 }

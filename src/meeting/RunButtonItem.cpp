@@ -1,0 +1,194 @@
+#include "meeting/RunButtonItem.h"
+
+#include "scene/PreparedOnce.h"
+
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "host/CHost.h"
+#include "meeting/CSignOpt.h"
+#include "meeting/CVoteOpt.h"
+#include "meeting/RunButtonKind.h"
+#include "members/CMemberMgr.h"
+#include "scene/CArrangeScene.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QMessageBox>
+#include <QPainter>
+#include <QSqlQuery>
+#include <QVariant>
+
+// The counting options a new button starts with: those of its tally.
+static int currentType(const RunButtonKind& kind)
+{
+    if (kind.run == RunButtonState::SignRun)
+        return g_pSignOpt ? g_pSignOpt->signType() : 0;
+    return g_pVoteOpt ? g_pVoteOpt->voteType() : 0;
+}
+
+static int currentCustomNum(const RunButtonKind& kind)
+{
+    if (kind.run == RunButtonState::SignRun)
+        return g_pSignOpt ? g_pSignOpt->customNum() : 0;
+    return g_pVoteOpt ? g_pVoteOpt->customNum() : 0;
+}
+
+RunButtonItem::RunButtonItem(const RunButtonKind& kind)
+    : CArrangeItem(nullptr)
+    , m_nType(currentType(kind))
+    , m_nCustomNum(currentCustomNum(kind))
+    , m_bPressed(false)
+    , m_pKind(&kind)
+{
+    const QSizeF size = RunButton::naturalSize(kind);
+    m_dWidth = size.width();
+    m_dHeight = size.height();
+    m_propertyMask[isSignButton() ? PROP_SIGNSETTING : PROP_VOTESETTING] = true;
+    m_propertyMask[PROP_DYNAMICTYPE] = false;
+    m_propertyMask[45] = false; // "Set data show page" of the meeting-edit menu
+    m_propertyMask[47] = false; // "Redo" of the meeting-control menu
+    CArrangeItem::m_nType = kind.itemType;
+}
+
+RunButtonItem::~RunButtonItem()
+{
+    RunButtonState::buttonDestroyed(m_nItemId);
+}
+
+bool RunButtonItem::isSignButton() const
+{
+    return m_pKind->run == RunButtonState::SignRun;
+}
+
+void RunButtonItem::copyTo(CArrangeItem* target)
+{
+    CArrangeItem::copyTo(target);
+    // Only a button of the same kind takes the counting options.
+    auto* button = qobject_cast<RunButtonItem*>(target);
+    if (button && button->m_pKind == m_pKind) {
+        button->m_nType = m_nType;
+        button->m_nCustomNum = m_nCustomNum;
+    }
+}
+
+void RunButtonItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    if (m_bPressed)
+        painter->setOpacity(0.7);
+    RunButton::paintPicture(*m_pKind, m_nItemId, painter, QRectF(0, 0, width(), height()));
+    CArrangeItem::paint(painter, option, widget);
+}
+
+void RunButtonItem::pressAt(const QPointF&)
+{
+    m_bPressed = true;
+    if (scene())
+        setResultScene(scene());
+    else
+        qDebug() << m_pKind->noSceneMessage;
+    update();
+}
+
+void RunButtonItem::releaseAt(const QPointF&)
+{
+    m_bPressed = false;
+    update();
+}
+
+// Hands the counting options to the host and starts or stops the run.
+void RunButtonItem::clickAt(const QPointF&)
+{
+    const RunButtonKind& kind = *m_pKind;
+    if (RunButton::otherRunRunning(kind))
+        return;
+    if (kind.memberMessage && g_pHost && !g_pHost->m_bSceretVote
+        && (!g_pMemberMgr || g_pMemberMgr->m_members.isEmpty())) {
+        QMessageBox box(QMessageBox::Information, QString(),
+                        QCoreApplication::translate("CArrangeItem", kind.memberMessage), QMessageBox::NoButton,
+                        g_pMainWindow);
+        box.addButton(QCoreApplication::translate("CArrangeItem", "OK"), QMessageBox::AcceptRole);
+        box.exec();
+        return;
+    }
+    if (g_nRunningButtonId == -1)
+        RunButtonState::setRunningButton(m_nItemId, kind.run);
+    else if (g_nRunningButtonId == m_nItemId)
+        g_nRunningButtonId = -1;
+    else
+        return;
+
+    if (isSignButton()) {
+        if (!g_pSignOpt)
+            return;
+        g_pSignOpt->setSignType(m_nType);
+        g_pSignOpt->setCustomNum(m_nCustomNum);
+        g_pSignOpt->toggle();
+        return;
+    }
+    if (!g_pVoteOpt)
+        return;
+    g_pVoteOpt->setVoteType(m_nType);
+    if (kind.storesCheckinFirst && m_nType == 1 && g_pHost)
+        g_pHost->m_bCheckinBeforeVote = true;
+    g_pVoteOpt->setCustomNum(m_nCustomNum);
+    const bool stopping = g_pVoteOpt->running;
+    g_pVoteOpt->toggle(kind.voteKind);
+    // A vote stopped here is over at once. When the run was started at the
+    // host, the click has just taken the id; keeping it would lock every
+    // other button out until a stop report that may never come.
+    if (stopping)
+        RunButtonState::runEnded(RunButtonState::VoteRun);
+}
+
+void RunButtonItem::save(QSqlQuery* query)
+{
+    if (!query)
+        return;
+    if (isSignButton()) {
+        prepareOnce(query, QStringLiteral(
+            "INSERT OR REPLACE INTO CArrangeSign (SIGN_ID, SIGN_X, SIGN_Y, SIGN_TYPE, SIGN_NUM, SIGN_JUMPVIEW, "
+            "SIGN_SCENEID, SIGN_Width, SIGN_Height) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    } else {
+        prepareOnce(query, QStringLiteral(
+            "INSERT OR REPLACE INTO CArrangeVote (VOTE_ID, VOTE_X, VOTE_Y, VOTE_TYPE, VOTE_NUM, VOTE_JUMPVIEW, "
+            "VOTE_ITEMTYPE, VOTE_SCENEID, VOTE_Width, VOTE_Height) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    }
+    query->addBindValue(m_nItemId);
+    query->addBindValue(pos().x());
+    query->addBindValue(pos().y());
+    query->addBindValue(m_nType);
+    query->addBindValue(m_nCustomNum);
+    query->addBindValue(m_strJumpView);
+    if (!isSignButton())
+        query->addBindValue(m_pKind->itemType);
+    auto* page = qobject_cast<CArrangeScene*>(scene());
+    query->addBindValue(page ? page->m_nSceneId : 0);
+    query->addBindValue(width());
+    query->addBindValue(height());
+    if (!query->exec())
+        qDebug() << m_pKind->saveError;
+}
+
+void RunButtonItem::sl_NotifyChangeSignType()
+{
+    if (isSignButton() && g_pSignOpt)
+        m_nType = g_pSignOpt->signType();
+}
+
+void RunButtonItem::sl_NotifyChangeSignCustomNum()
+{
+    if (isSignButton() && g_pSignOpt)
+        m_nCustomNum = g_pSignOpt->customNum();
+}
+
+void RunButtonItem::sl_NotifyChangeVoteType()
+{
+    if (!isSignButton() && g_pVoteOpt)
+        m_nType = g_pVoteOpt->voteType();
+}
+
+void RunButtonItem::sl_NotifyChangeVoteCustomNum()
+{
+    if (!isSignButton() && g_pVoteOpt)
+        m_nCustomNum = g_pVoteOpt->customNum();
+}

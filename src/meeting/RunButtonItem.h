@@ -1,0 +1,50 @@
+#ifndef KEL_MEETING_RUNBUTTONITEM_H
+#define KEL_MEETING_RUNBUTTONITEM_H
+
+#include "scene/CArrangeItem.h"
+
+#include <QString>
+
+struct RunButtonKind;
+
+// What the four run buttons share: they start and stop a run of their kind
+// from a meeting page and keep the counting options handed to the host on
+// click. A leaf class only names its kind and makes copies of itself.
+class RunButtonItem : public CArrangeItem
+{
+    Q_OBJECT
+public:
+    explicit RunButtonItem(const RunButtonKind& kind);
+    ~RunButtonItem() override;
+
+    const RunButtonKind& kind() const { return *m_pKind; }
+
+    void copyTo(CArrangeItem* target) override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    void pressAt(const QPointF& pos) override;
+    void releaseAt(const QPointF& pos) override;
+    void clickAt(const QPointF& pos) override;
+    void save(QSqlQuery* query) override;
+
+public Q_SLOTS:
+    // A sign-in button follows the sign-in options, the others the vote ones.
+    void sl_NotifyChangeSignType() override;
+    void sl_NotifyChangeSignCustomNum() override;
+    void sl_NotifyChangeVoteType() override;
+    void sl_NotifyChangeVoteCustomNum() override;
+
+public:
+    // The counting type handed to the host on click. It hides the item type
+    // code of the base class, which stays CArrangeItem::m_nType.
+    int m_nType;
+    int m_nCustomNum;
+    bool m_bPressed;
+    QString m_strJumpView;
+
+private:
+    bool isSignButton() const;
+
+    const RunButtonKind* m_pKind;
+};
+
+#endif
