@@ -46,22 +46,24 @@ bool CSignOpt::isSigned(int nSeatId) const
 
 int CSignOpt::signType() const
 {
-    return LiveTally::hostOption(&CHost::m_nSignInType);
+    return g_pHost ? g_pHost->m_nSignInType : 0;
 }
 
 void CSignOpt::setSignType(int nType)
 {
-    LiveTally::setHostOption(&CHost::m_nSignInType, nType);
+    if (g_pHost)
+        g_pHost->m_nSignInType = nType;
 }
 
 int CSignOpt::customNum() const
 {
-    return LiveTally::hostOption(&CHost::m_nSignInSum);
+    return g_pHost ? g_pHost->m_nSignInSum : 0;
 }
 
 void CSignOpt::setCustomNum(int nNum)
 {
-    LiveTally::setHostOption(&CHost::m_nSignInSum, nNum);
+    if (g_pHost)
+        g_pHost->m_nSignInSum = nNum;
 }
 
 void CSignOpt::sl_addOneSign(int nID)

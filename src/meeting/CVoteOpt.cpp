@@ -60,22 +60,24 @@ int CVoteOpt::keyCount(int nKey) const
 
 int CVoteOpt::voteType() const
 {
-    return LiveTally::hostOption(&CHost::m_nVoteType);
+    return g_pHost ? g_pHost->m_nVoteType : 0;
 }
 
 void CVoteOpt::setVoteType(int nType)
 {
-    LiveTally::setHostOption(&CHost::m_nVoteType, nType);
+    if (g_pHost)
+        g_pHost->m_nVoteType = nType;
 }
 
 int CVoteOpt::customNum() const
 {
-    return LiveTally::hostOption(&CHost::m_nVoteSum);
+    return g_pHost ? g_pHost->m_nVoteSum : 0;
 }
 
 void CVoteOpt::setCustomNum(int nNum)
 {
-    LiveTally::setHostOption(&CHost::m_nVoteSum, nNum);
+    if (g_pHost)
+        g_pHost->m_nVoteSum = nNum;
 }
 
 void CVoteOpt::sl_addOneVote(int nID, EVoteResultKey nKey)

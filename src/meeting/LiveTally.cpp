@@ -1,21 +1,9 @@
 #include "meeting/LiveTally.h"
 
 #include "app/Globals.h"
-#include "host/CHost.h"
 #include "scene/CArrangeScene.h"
 
 namespace LiveTally {
-
-int hostOption(int CHost::*option)
-{
-    return g_pHost ? g_pHost->*option : 0;
-}
-
-void setHostOption(int CHost::*option, int nValue)
-{
-    if (g_pHost)
-        g_pHost->*option = nValue;
-}
 
 void showSeatChange(int nSeatId)
 {

@@ -18,7 +18,7 @@ class QSpinBox;
 namespace RunCountSetting {
 
 // The counting type and custom count of a run button; null for an item the
-// dialog does not take. The run buttons share no base of their own.
+// dialog does not take. Each dialog takes its buttons by their own classes.
 struct Counting
 {
     int* type = nullptr;

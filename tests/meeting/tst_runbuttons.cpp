@@ -26,6 +26,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <memory>
+
 extern int g_itemIdCounter;
 
 namespace {
@@ -71,6 +73,33 @@ QColor centreColour(CArrangeItem* item)
     item->paint(&p, nullptr, nullptr);
     p.end();
     return image.pixelColor(50, 3);
+}
+
+std::unique_ptr<CArrangeItem> make(char which)
+{
+    switch (which) {
+    case 's': return std::make_unique<CArrangeSign>();
+    case 'v': return std::make_unique<CArrangeVote>();
+    case 'e': return std::make_unique<CArrangeElect>();
+    default: return std::make_unique<CArrangeRate>();
+    }
+}
+
+// The leaf classes other code tells the buttons apart by.
+QString leafOf(CArrangeItem* item)
+{
+    QStringList hits;
+    if (qobject_cast<CArrangeSign*>(item))
+        hits << QStringLiteral("sign");
+    if (qobject_cast<CArrangeVote*>(item))
+        hits << QStringLiteral("vote");
+    if (qobject_cast<CArrangeElect*>(item))
+        hits << QStringLiteral("elect");
+    if (qobject_cast<CArrangeRate*>(item))
+        hits << QStringLiteral("rate");
+    if (dynamic_cast<CArrangeVote*>(item))
+        hits << QStringLiteral("vote (dynamic)");
+    return hits.join(QLatin1Char(','));
 }
 
 }
@@ -493,6 +522,101 @@ private Q_SLOTS:
             QCOMPARE(item->width(), 100.0);
             QCOMPARE(item->height(), 35.0);
         }
+    }
+
+    // The four buttons share one base; each must still be its own class, of
+    // its own item type, following its own tally's options.
+    void eachKeepsItsKind_data()
+    {
+        QTest::addColumn<char>("which");
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<int>("itemType");
+        QTest::addColumn<QString>("leaf");
+        QTest::addColumn<bool>("followsSignIn");
+        QTest::newRow("sign") << 's' << "CArrangeSign" << int(ITEM_SIGN) << "sign" << true;
+        QTest::newRow("vote") << 'v' << "CArrangeVote" << int(ITEM_VOTE) << "vote,vote (dynamic)" << false;
+        QTest::newRow("elect") << 'e' << "CArrangeElect" << int(ITEM_ELECT) << "elect" << false;
+        QTest::newRow("rate") << 'r' << "CArrangeRate" << int(ITEM_RATE) << "rate" << false;
+    }
+
+    void eachKeepsItsKind()
+    {
+        QFETCH(char, which);
+        QFETCH(QString, className);
+        QFETCH(int, itemType);
+        QFETCH(QString, leaf);
+        QFETCH(bool, followsSignIn);
+
+        g_pHost->m_nSignInType = 1;
+        g_pHost->m_nSignInSum = 7;
+        g_pHost->m_nVoteType = 2;
+        g_pHost->m_nVoteSum = 9;
+        auto item = make(which);
+        auto* button = static_cast<RunButtonItem*>(item.get());
+        QCOMPARE(QString::fromLatin1(item->metaObject()->className()), className);
+        QCOMPARE(item->CArrangeItem::m_nType, itemType);
+        QCOMPARE(leafOf(item.get()), leaf);
+        QCOMPARE(button->m_nType, followsSignIn ? 1 : 2);
+        QCOMPARE(button->m_nCustomNum, followsSignIn ? 7 : 9);
+
+        // The other tally's changes pass it by; its own reach it.
+        g_pHost->m_nSignInType = 0;
+        g_pHost->m_nSignInSum = 70;
+        g_pHost->m_nVoteType = 0;
+        g_pHost->m_nVoteSum = 90;
+        Q_EMIT g_pHost->si_notifyChangeVoteType();
+        Q_EMIT g_pHost->si_notifyChangeVoteCustomNum();
+        QCOMPARE(button->m_nType, followsSignIn ? 1 : 0);
+        QCOMPARE(button->m_nCustomNum, followsSignIn ? 7 : 90);
+        Q_EMIT g_pHost->si_notifyChangeSignType();
+        Q_EMIT g_pHost->si_notifyChangeSignCustomNum();
+        QCOMPARE(button->m_nType, 0);
+        QCOMPARE(button->m_nCustomNum, followsSignIn ? 70 : 90);
+
+        // A copy is of the same class and counts alike.
+        button->m_nType = 2;
+        button->m_nCustomNum = 5;
+        button->m_strJumpView = QStringLiteral("page");
+        std::unique_ptr<CArrangeItem> copy(item->clone());
+        QCOMPARE(QString::fromLatin1(copy->metaObject()->className()), className);
+        QCOMPARE(leafOf(copy.get()), leaf);
+        auto* copied = static_cast<RunButtonItem*>(copy.get());
+        QCOMPARE(copied->m_nType, 2);
+        QCOMPARE(copied->m_nCustomNum, 5);
+    }
+
+    // Copying onto a button of another kind takes nothing of the counting.
+    void copyOntoOtherKindKeepsItsCounting_data()
+    {
+        QTest::addColumn<char>("from");
+        QTest::addColumn<char>("to");
+        QTest::newRow("vote onto elect") << 'v' << 'e';
+        QTest::newRow("elect onto rate") << 'e' << 'r';
+        QTest::newRow("sign onto vote") << 's' << 'v';
+        QTest::newRow("rate onto sign") << 'r' << 's';
+    }
+
+    void copyOntoOtherKindKeepsItsCounting()
+    {
+        QFETCH(char, from);
+        QFETCH(char, to);
+        auto source = make(from);
+        auto target = make(to);
+        auto* s = static_cast<RunButtonItem*>(source.get());
+        auto* t = static_cast<RunButtonItem*>(target.get());
+        s->m_nType = 2;
+        s->m_nCustomNum = 11;
+        t->m_nType = 1;
+        t->m_nCustomNum = 3;
+        source->copyTo(target.get());
+        QCOMPARE(t->m_nType, 1);
+        QCOMPARE(t->m_nCustomNum, 3);
+
+        // Onto its own kind the counting goes along.
+        auto same = make(from);
+        source->copyTo(same.get());
+        QCOMPARE(static_cast<RunButtonItem*>(same.get())->m_nType, 2);
+        QCOMPARE(static_cast<RunButtonItem*>(same.get())->m_nCustomNum, 11);
     }
 };
 
