@@ -61,6 +61,23 @@ void extentsAlong(QList<QGraphicsItem*> items, Extents& e, Axis axis, bool bothA
         setEdges(items.first(), items.last(), e, axis == Horizontal ? Vertical : Horizontal);
 }
 
+// Both axes, as the whole-drawing commands take them.
+Extents wholeExtents(const QList<QGraphicsItem*>& items)
+{
+    Extents e;
+    extentsAlong(items, e, Vertical, false);
+    extentsAlong(items, e, Horizontal, false);
+    return e;
+}
+
+// The items of the view's scene; none without a view or a scene.
+QList<QGraphicsItem*> drawnItems(const CArrangeView* view)
+{
+    if (!view || !view->scene())
+        return {};
+    return view->scene()->items();
+}
+
 // A scale of zero, below zero or not finite would leave the view without a
 // usable transform.
 bool usableScale(double scale)
@@ -148,9 +165,7 @@ void CCentralWidget::sl_EqualHeight()
 void CCentralWidget::fit(FitKind kind)
 {
     CArrangeView* view = currentView();
-    if (!view || !view->scene())
-        return;
-    const QList<QGraphicsItem*> items = view->scene()->items();
+    const QList<QGraphicsItem*> items = drawnItems(view);
     if (items.isEmpty())
         return;
 
@@ -160,8 +175,7 @@ void CCentralWidget::fit(FitKind kind)
     double scale = 0;
     switch (kind) {
     case FitAll: {
-        extentsAlong(items, e, Vertical, false);
-        extentsAlong(items, e, Horizontal, false);
+        e = wholeExtents(items);
         const double sx = w / (e.right - e.left);
         const double sy = h / (e.bottom - e.top);
         scale = sx > sy ? sy : sx;
@@ -203,14 +217,10 @@ void CCentralWidget::fit(FitKind kind)
 void CCentralWidget::zoomCentred(double zoom)
 {
     CArrangeView* view = currentView();
-    if (!view || !view->scene())
-        return;
-    const QList<QGraphicsItem*> items = view->scene()->items();
+    const QList<QGraphicsItem*> items = drawnItems(view);
     if (items.isEmpty())
         return;
-    Extents e;
-    extentsAlong(items, e, Vertical, false);
-    extentsAlong(items, e, Horizontal, false);
+    const Extents e = wholeExtents(items);
     view->m_nZoom = int(zoom);
     view->applyZoom();
     view->centerOn(e.left + (e.right - e.left) * 0.5, e.top + (e.bottom - e.top) * 0.5);

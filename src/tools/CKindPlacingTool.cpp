@@ -7,9 +7,11 @@
 
 #include <QMouseEvent>
 
-CKindPlacingTool::CKindPlacingTool(QObject* parent, int initialKind)
+CKindPlacingTool::CKindPlacingTool(QObject* parent, int initialKind, KindAvailable available, AddOfKind add)
     : CTool(parent)
     , m_nKind(initialKind)
+    , m_available(available)
+    , m_add(add)
 {
 }
 
@@ -19,11 +21,11 @@ void CKindPlacingTool::placeItemOfKind(CArrangeView* view, QMouseEvent* event, b
     CArrangeScene* scene = view ? view->arrangeScene() : nullptr;
     if (!scene)
         return;
-    if (accepted && !itemKindAvailable(m_nKind))
+    if (accepted && !m_available(m_nKind))
         return;
     QList<CArrangeItem*> added;
     if (accepted) {
-        if (CArrangeItem* item = addItemOfKind(scene, m_nKind, placementPoint(view, this)))
+        if (CArrangeItem* item = m_add(scene, m_nKind, placementPoint(view, this)))
             added.append(item);
     }
     new CAction_AddItem(added);

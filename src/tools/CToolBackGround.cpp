@@ -1,7 +1,9 @@
 #include "tools/CToolBackGround.h"
 
+#include "tools/PlacingSupport.h"
+
 CToolBackGround::CToolBackGround(QObject* parent)
-    : CKindPlacingTool(parent, ITEMTOOL_RECT)
+    : CKindPlacingTool(parent, ITEMTOOL_RECT, itemKindAvailable, addItemOfKind)
 {
 }
 

@@ -1,7 +1,9 @@
 #include "tools/CToolCustomizeBtn.h"
 
+#include "tools/PlacingSupport.h"
+
 CToolCustomizeBtn::CToolCustomizeBtn(QObject* parent)
-    : CKindPlacingTool(parent, ITEMTOOL_PIXMAP)
+    : CKindPlacingTool(parent, ITEMTOOL_PIXMAP, itemKindAvailable, addItemOfKind)
 {
 }
 

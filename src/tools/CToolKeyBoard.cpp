@@ -1,7 +1,9 @@
 #include "tools/CToolKeyBoard.h"
 
+#include "tools/PlacingSupport.h"
+
 CToolKeyBoard::CToolKeyBoard(QObject* parent)
-    : CKindPlacingTool(parent, ITEMTOOL_KBDVD)
+    : CKindPlacingTool(parent, ITEMTOOL_KBDVD, itemKindAvailable, addItemOfKind)
 {
 }
 
