@@ -114,22 +114,22 @@ private Q_SLOTS:
 
     void rowAndMacroRowsGoToTheButtonsOwnTable()
     {
+        QFETCH(bool, withTable);
+        QFETCH(QString, otherTable);
         QFETCH(QString, kind);
         QFETCH(QString, table);
-        QFETCH(QString, otherTable);
-        QFETCH(bool, withTable);
-        QFETCH(QStringList, rows);
         QFETCH(QStringList, macroRows);
+        QFETCH(QStringList, rows);
 
+        // A fresh project in memory for each row: every table, or all but
+        // the button's own.
         const QString connection = QStringLiteral("glossbuttons");
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-            db.setDatabaseName(m_dir.filePath(QStringLiteral("rows-%1.db").arg(QTest::currentDataTag())));
+            db.setDatabaseName(QStringLiteral(":memory:"));
             QVERIFY(db.open());
-            if (withTable)
-                KelTest::createProjectTables(db);
-            else
-                KelTest::createProjectTables(db, {QStringLiteral("CmdMacroList"), otherTable});
+            KelTest::createProjectTables(db, withTable ? QStringList()
+                                                       : QStringList{QStringLiteral("CmdMacroList"), otherTable});
             QSqlQuery query(db);
 
             CArrangeScene scene;
