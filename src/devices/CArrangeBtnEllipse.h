@@ -1,10 +1,10 @@
 #ifndef KEL_DEVICES_CARRANGEBTNELLIPSE_H
 #define KEL_DEVICES_CARRANGEBTNELLIPSE_H
 
-#include "devices/CArrangeDesignButton.h"
+#include "devices/CArrangeGlossButton.h"
 
 // The design button drawn as a ellipse with a white gloss.
-class CArrangeBtnEllipse : public CArrangeDesignButton
+class CArrangeBtnEllipse : public CArrangeGlossButton
 {
     Q_OBJECT
 public:

@@ -1,22 +1,8 @@
 #include "devices/CArrangeBtnRect.h"
 
-#include "devices/DevicesLog.h"
-
-#include <QDebug>
-#include <QObject>
-#include <QSqlQuery>
-#include <QVariant>
-
 CArrangeBtnRect::CArrangeBtnRect()
+    : CArrangeGlossButton(50)
 {
-    m_strText = QObject::tr("Button");
-    setWidth(100);
-    setHeight(50);
-    m_propertyMask[PROP_BUTTONTEXT] = true;
-    m_propertyMask[PROP_BUTTONFONT] = true;
-    m_propertyMask[PROP_CMDLIST] = true;
-    m_propertyMask[PROP_BUTTONTEXTCOLOR] = true;
-    m_propertyMask[PROP_DYNAMICTYPE] = false;
 }
 
 CArrangeBtnRect::~CArrangeBtnRect() = default;
@@ -36,22 +22,5 @@ void CArrangeBtnRect::paint(QPainter* painter, const QStyleOptionGraphicsItem* o
 
 void CArrangeBtnRect::save(QSqlQuery* query)
 {
-    if (!query)
-        return;
-    query->prepare(QStringLiteral(
-        "INSERT OR REPLACE INTO CArrangeBtnRect (BAR_RectBtnID, BAR_X, BAR_Y, BAR_Width, BAR_Height, "
-        "BAR_BorderColor, BAR_BorderStyle, BAR_BorderOpacity, BAR_BorderSize, BAR_FillColor, BAR_FillOpacity, "
-        "BAR_TEXT, BAR_FontFamily, BAR_FontSize, BAR_Bold, BAR_Italic, BAR_Underline, BAR_FontColor, "
-        "BAR_FontColorOpacity, BAR_SCENEID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    query->addBindValue(m_nItemId);
-    bindGeometry(query);
-    bindBorder(query);
-    bindFill(query);
-    bindFontColumns(query);
-    query->addBindValue(sceneIdForRow());
-    if (!query->exec()) {
-        qCDebug(lcDevices).noquote() << query->lastQuery() << "error";
-        return;
-    }
-    saveMacroRows(query);
+    saveGlossRow(query, "CArrangeBtnRect", "BAR_", "BAR_RectBtnID");
 }

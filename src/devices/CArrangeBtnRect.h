@@ -1,10 +1,10 @@
 #ifndef KEL_DEVICES_CARRANGEBTNRECT_H
 #define KEL_DEVICES_CARRANGEBTNRECT_H
 
-#include "devices/CArrangeDesignButton.h"
+#include "devices/CArrangeGlossButton.h"
 
 // The design button drawn as a rounded rectangle with a white gloss.
-class CArrangeBtnRect : public CArrangeDesignButton
+class CArrangeBtnRect : public CArrangeGlossButton
 {
     Q_OBJECT
 public:

@@ -1,10 +1,10 @@
 #ifndef KEL_SCENE_CARRANGEELLIPSE_H
 #define KEL_SCENE_CARRANGEELLIPSE_H
 
-#include "scene/CArrangeShape.h"
+#include "scene/CArrangePlainShape.h"
 
 // A filled ellipse with a border, lying below the other items.
-class CArrangeEllipse : public CArrangeShape
+class CArrangeEllipse : public CArrangePlainShape
 {
 public:
     CArrangeEllipse();

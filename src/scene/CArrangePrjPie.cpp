@@ -1,5 +1,6 @@
 #include "scene/CArrangePrjPie.h"
 
+#include "scene/BorderPenScope.h"
 #include "scene/PreparedOnce.h"
 
 #include "app/CUserMgr.h"
@@ -95,10 +96,8 @@ void CArrangePrjPie::paint(QPainter* painter, const QStyleOptionGraphicsItem* op
     const double w = width();
     const double h = height();
     const int bs = m_nBorderSize;
-    const int off = bs / 2 + 1;
-    const QPen oldPen = painter->pen();
-    const QBrush oldBrush = painter->brush();
-    painter->setPen(borderPen());
+    BorderPenScope border(painter, *this);
+    const int off = border.inset();
     const QRectF pieRect(off, off, int(w - bs), int(h - bs));
     const QRect ellipseRect(off, off, int(w - bs), int(h - bs));
 
@@ -120,8 +119,7 @@ void CArrangePrjPie::paint(QPainter* painter, const QStyleOptionGraphicsItem* op
         painter->drawEllipse(ellipseRect);
     }
 
-    painter->setPen(oldPen);
-    painter->setBrush(oldBrush);
+    border.restore();
     CArrangeItem::paint(painter, option, widget);
 }
 

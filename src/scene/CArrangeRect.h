@@ -1,10 +1,10 @@
 #ifndef KEL_SCENE_CARRANGERECT_H
 #define KEL_SCENE_CARRANGERECT_H
 
-#include "scene/CArrangeShape.h"
+#include "scene/CArrangePlainShape.h"
 
 // A filled rectangle with a border, lying below the other items.
-class CArrangeRect : public CArrangeShape
+class CArrangeRect : public CArrangePlainShape
 {
 public:
     CArrangeRect();

@@ -41,6 +41,20 @@ void readKeypadPlace(CArrangeItem* item, const QSqlQuery* q)
     item->setY(q->value(2).toDouble());
 }
 
+// Id, place, size and border: the first nine columns of every button row.
+void readButtonFrame(CArrangeDesignButton* b, const QSqlQuery* q)
+{
+    b->m_nItemId = q->value(0).toInt();
+    b->setX(q->value(1).toDouble());
+    b->setY(q->value(2).toDouble());
+    b->setWidth(q->value(3).toDouble());
+    b->setHeight(q->value(4).toDouble());
+    b->setBorderColor(CDatabaseProject::opaqueColor(q->value(5)));
+    b->setBorderStyle(q->value(6).toInt());
+    b->setBorderOpacity(q->value(7).toInt());
+    b->setBorderSize(q->value(8).toInt());
+}
+
 void addLoaded(CArrangeScene* scene, CArrangeItem* item)
 {
     scene->addItem(item);
@@ -134,15 +148,7 @@ void CDatabaseProject::loadGlossButtons(CArrangeScene* scene, const char* table,
     while (m_pQuery->next()) {
         auto* b = constructLoadedItem<Button>();
         const QSqlQuery* q = m_pQuery;
-        b->m_nItemId = q->value(0).toInt();
-        b->setX(q->value(1).toDouble());
-        b->setY(q->value(2).toDouble());
-        b->setWidth(q->value(3).toDouble());
-        b->setHeight(q->value(4).toDouble());
-        b->setBorderColor(opaqueColor(q->value(5)));
-        b->setBorderStyle(q->value(6).toInt());
-        b->setBorderOpacity(q->value(7).toInt());
-        b->setBorderSize(q->value(8).toInt());
+        readButtonFrame(b, q);
         b->m_fillColor = opaqueColor(q->value(9));
         b->m_nFillOpacity = q->value(10).toInt();
         b->m_strText = q->value(11).toString();
@@ -178,15 +184,7 @@ void CDatabaseProject::loadBtnPixmaps(CArrangeScene* scene)
     while (m_pQuery->next()) {
         auto* b = constructLoadedItem<CArrangeBtnPixmap>();
         const QSqlQuery* q = m_pQuery;
-        b->m_nItemId = q->value(0).toInt();
-        b->setX(q->value(1).toDouble());
-        b->setY(q->value(2).toDouble());
-        b->setWidth(q->value(3).toDouble());
-        b->setHeight(q->value(4).toDouble());
-        b->setBorderColor(opaqueColor(q->value(5)));
-        b->setBorderStyle(q->value(6).toInt());
-        b->setBorderOpacity(q->value(7).toInt());
-        b->setBorderSize(q->value(8).toInt());
+        readButtonFrame(b, q);
         b->m_strText = q->value(9).toString();
         b->m_font = storedFont(q->value(10), q->value(11), exactFlag(q->value(12)), exactFlag(q->value(13)),
                                exactFlag(q->value(14)));

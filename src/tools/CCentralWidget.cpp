@@ -37,30 +37,45 @@ struct Extents
     double bottom = 0;
 };
 
-void xExtents(QList<QGraphicsItem*> items, Extents& e, bool alsoVertical)
+enum Axis { Horizontal, Vertical };
+
+// Left and right (or top and bottom) from the first and the last item.
+void setEdges(const QGraphicsItem* first, const QGraphicsItem* last, Extents& e, Axis axis)
 {
-    std::sort(items.begin(), items.end(), posXLessThan);
-    const QGraphicsItem* first = items.first();
-    const QGraphicsItem* last = items.last();
-    e.left = first->pos().x();
-    e.right = last->pos().x() + last->boundingRect().width();
-    if (alsoVertical) {
+    if (axis == Horizontal) {
+        e.left = first->pos().x();
+        e.right = last->pos().x() + last->boundingRect().width();
+    } else {
         e.top = first->pos().y();
         e.bottom = last->pos().y() + last->boundingRect().height();
     }
 }
 
-void yExtents(QList<QGraphicsItem*> items, Extents& e, bool alsoHorizontal)
+// Sorts the items along the axis and takes that axis's edges from the ends;
+// with bothAxes the other axis's edges come from the same two items.
+void extentsAlong(QList<QGraphicsItem*> items, Extents& e, Axis axis, bool bothAxes)
 {
-    std::sort(items.begin(), items.end(), posYLessThan);
-    const QGraphicsItem* first = items.first();
-    const QGraphicsItem* last = items.last();
-    e.top = first->pos().y();
-    e.bottom = last->pos().y() + last->boundingRect().height();
-    if (alsoHorizontal) {
-        e.left = first->pos().x();
-        e.right = last->pos().x() + last->boundingRect().width();
-    }
+    std::sort(items.begin(), items.end(), axis == Horizontal ? posXLessThan : posYLessThan);
+    setEdges(items.first(), items.last(), e, axis);
+    if (bothAxes)
+        setEdges(items.first(), items.last(), e, axis == Horizontal ? Vertical : Horizontal);
+}
+
+// Both axes, as the whole-drawing commands take them.
+Extents wholeExtents(const QList<QGraphicsItem*>& items)
+{
+    Extents e;
+    extentsAlong(items, e, Vertical, false);
+    extentsAlong(items, e, Horizontal, false);
+    return e;
+}
+
+// The items of the view's scene; none without a view or a scene.
+QList<QGraphicsItem*> drawnItems(const CArrangeView* view)
+{
+    if (!view || !view->scene())
+        return {};
+    return view->scene()->items();
 }
 
 // A scale of zero, below zero or not finite would leave the view without a
@@ -150,9 +165,7 @@ void CCentralWidget::sl_EqualHeight()
 void CCentralWidget::fit(FitKind kind)
 {
     CArrangeView* view = currentView();
-    if (!view || !view->scene())
-        return;
-    const QList<QGraphicsItem*> items = view->scene()->items();
+    const QList<QGraphicsItem*> items = drawnItems(view);
     if (items.isEmpty())
         return;
 
@@ -162,19 +175,18 @@ void CCentralWidget::fit(FitKind kind)
     double scale = 0;
     switch (kind) {
     case FitAll: {
-        yExtents(items, e, false);
-        xExtents(items, e, false);
+        e = wholeExtents(items);
         const double sx = w / (e.right - e.left);
         const double sy = h / (e.bottom - e.top);
         scale = sx > sy ? sy : sx;
         break;
     }
     case FitWidth:
-        xExtents(items, e, true);
+        extentsAlong(items, e, Horizontal, true);
         scale = w / (e.right - e.left);
         break;
     case FitHeight:
-        yExtents(items, e, true);
+        extentsAlong(items, e, Vertical, true);
         scale = h / (e.bottom - e.top);
         break;
     }
@@ -205,14 +217,10 @@ void CCentralWidget::fit(FitKind kind)
 void CCentralWidget::zoomCentred(double zoom)
 {
     CArrangeView* view = currentView();
-    if (!view || !view->scene())
-        return;
-    const QList<QGraphicsItem*> items = view->scene()->items();
+    const QList<QGraphicsItem*> items = drawnItems(view);
     if (items.isEmpty())
         return;
-    Extents e;
-    yExtents(items, e, false);
-    xExtents(items, e, false);
+    const Extents e = wholeExtents(items);
     view->m_nZoom = int(zoom);
     view->applyZoom();
     view->centerOn(e.left + (e.right - e.left) * 0.5, e.top + (e.bottom - e.top) * 0.5);

@@ -1,6 +1,5 @@
 #include "tools/CToolBtnCustomBtn.h"
 
-#include "app/CToolButton.h"
 #include "app/Globals.h"
 #include "tools/CToolCustomBtnWnd.h"
 #include "tools/CToolCustomizeBtn.h"
@@ -9,30 +8,15 @@
 #include <QTimerEvent>
 
 CToolBtnCustomBtn::CToolBtnCustomBtn(const QString& iconName, int width, int height)
-    : QToolButton(nullptr)
+    : CHeldToolBtn(iconName, width, height)
 {
-    m_strIconName = iconName;
-    setFixedSize(width, height);
-    setIconName(iconName);
-    setCheckable(true);
     connect(this, &QToolButton::pressed, this, &CToolBtnCustomBtn::sl_press);
     connect(this, &QToolButton::clicked, this, &CToolBtnCustomBtn::sl_clickTool);
 }
 
-void CToolBtnCustomBtn::changeIcon(const QString& name)
-{
-    m_strIconName = name;
-    setIconName(name);
-}
-
-void CToolBtnCustomBtn::setIconName(const QString& name)
-{
-    setStyleSheet(skinStyleSheet(name));
-}
-
 void CToolBtnCustomBtn::sl_press()
 {
-    m_pressTimer.start(300, this);
+    startHold();
 }
 
 void CToolBtnCustomBtn::sl_clickTool()
@@ -44,14 +28,5 @@ void CToolBtnCustomBtn::sl_clickTool()
 
 void CToolBtnCustomBtn::timerEvent(QTimerEvent* e)
 {
-    if (e->timerId() != m_pressTimer.timerId()) {
-        QToolButton::timerEvent(e);
-        return;
-    }
-    m_pressTimer.stop();
-    if (!isDown())
-        return;
-    auto* popup = new CToolCustomBtnWnd(nullptr);
-    popup->m_pOwner = this;
-    popup->showBeside(this, CToolCustomBtnWnd::kBackground);
+    openPopupWhenHeld<CToolCustomBtnWnd>(e, this);
 }

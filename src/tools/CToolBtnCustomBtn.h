@@ -1,19 +1,17 @@
 #ifndef KEL_TOOLS_CTOOLBTNCUSTOMBTN_H
 #define KEL_TOOLS_CTOOLBTNCUSTOMBTN_H
 
+#include "tools/CHeldToolBtn.h"
+
 #include <QToolButton>
-#include <QBasicTimer>
 
 // Selects the custom-item tool with this button's own item kind; held for
 // 300 ms it opens the choice of item.
-class CToolBtnCustomBtn : public QToolButton
+class CToolBtnCustomBtn : public CHeldToolBtn<QToolButton>
 {
     Q_OBJECT
 public:
     CToolBtnCustomBtn(const QString& iconName, int width, int height);
-
-    void changeIcon(const QString& name);
-    void setIconName(const QString& name);
 
 public Q_SLOTS:
     void sl_press();
@@ -24,8 +22,6 @@ protected:
 
 public:
     int m_nItemKind = 4;
-    QBasicTimer m_pressTimer;
-    QString m_strIconName;
 };
 
 #endif

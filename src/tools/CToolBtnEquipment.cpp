@@ -1,31 +1,14 @@
 #include "tools/CToolBtnEquipment.h"
 
-#include "app/CToolButton.h"
 #include "app/Globals.h"
 #include "tools/CToolElectScreen.h"
 #include "tools/CToolMgr.h"
 
-
 CToolBtnEquipment::CToolBtnEquipment(const QString& iconName, int width, int height)
-    : QToolButton(nullptr)
+    : CSkinToolBtn(iconName, width, height)
 {
-    m_strIconName = iconName;
-    setFixedSize(width, height);
-    setIconName(iconName);
-    setCheckable(true);
     connect(this, &QToolButton::pressed, this, &CToolBtnEquipment::sl_press);
     connect(this, &QToolButton::clicked, this, &CToolBtnEquipment::sl_clickToolSeat);
-}
-
-void CToolBtnEquipment::changeIcon(const QString& name)
-{
-    m_strIconName = name;
-    setIconName(name);
-}
-
-void CToolBtnEquipment::setIconName(const QString& name)
-{
-    setStyleSheet(skinStyleSheet(name));
 }
 
 void CToolBtnEquipment::sl_press()

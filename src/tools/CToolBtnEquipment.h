@@ -1,17 +1,16 @@
 #ifndef KEL_TOOLS_CTOOLBTNEQUIPMENT_H
 #define KEL_TOOLS_CTOOLBTNEQUIPMENT_H
 
+#include "tools/CSkinToolBtn.h"
+
 #include <QToolButton>
 
 // Selects the name-screen tool; it has no choices to offer.
-class CToolBtnEquipment : public QToolButton
+class CToolBtnEquipment : public CSkinToolBtn<QToolButton>
 {
     Q_OBJECT
 public:
     CToolBtnEquipment(const QString& iconName, int width, int height);
-
-    void changeIcon(const QString& name);
-    void setIconName(const QString& name);
 
 public Q_SLOTS:
     void sl_press();
@@ -19,7 +18,6 @@ public Q_SLOTS:
 
 public:
     int m_nItemKind = 2;
-    QString m_strIconName;
 };
 
 #endif

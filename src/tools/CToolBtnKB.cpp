@@ -1,6 +1,5 @@
 #include "tools/CToolBtnKB.h"
 
-#include "app/CToolButton.h"
 #include "app/Globals.h"
 #include "tools/CToolBtnWndKB.h"
 #include "tools/CToolKeyBoard.h"
@@ -9,30 +8,15 @@
 #include <QTimerEvent>
 
 CToolBtnKB::CToolBtnKB(const QString& iconName, int width, int height)
-    : CToolButton(nullptr)
+    : CHeldToolBtn(iconName, width, height)
 {
-    m_strIconName = iconName;
-    setFixedSize(width, height);
-    setIconName(iconName);
-    setCheckable(true);
     connect(this, &QToolButton::pressed, this, &CToolBtnKB::sl_press);
     connect(this, &QToolButton::clicked, this, &CToolBtnKB::sl_click);
 }
 
-void CToolBtnKB::changeIcon(const QString& name)
-{
-    m_strIconName = name;
-    setIconName(name);
-}
-
-void CToolBtnKB::setIconName(const QString& name)
-{
-    setStyleSheet(skinStyleSheet(name));
-}
-
 void CToolBtnKB::sl_press()
 {
-    m_pressTimer.start(300, this);
+    startHold();
     g_pToolMgr->setTool(TOOL_KEYBOARD);
 }
 
@@ -45,14 +29,5 @@ void CToolBtnKB::sl_click()
 
 void CToolBtnKB::timerEvent(QTimerEvent* e)
 {
-    if (e->timerId() != m_pressTimer.timerId()) {
-        CToolButton::timerEvent(e);
-        return;
-    }
-    m_pressTimer.stop();
-    if (!isDown())
-        return;
-    auto* popup = new CToolBtnWndKB(nullptr);
-    popup->m_pOwner = this;
-    popup->showBeside(this, CToolBtnWndKB::kBackground);
+    openPopupWhenHeld<CToolBtnWndKB>(e, this);
 }

@@ -2,18 +2,15 @@
 #define KEL_TOOLS_CTOOLBTNKB_H
 
 #include "app/CToolButton.h"
-#include <QBasicTimer>
+#include "tools/CHeldToolBtn.h"
 
 // Selects the keypad tool with this button's own keypad kind; held for
 // 300 ms it opens the choice of keypad.
-class CToolBtnKB : public CToolButton
+class CToolBtnKB : public CHeldToolBtn<CToolButton>
 {
     Q_OBJECT
 public:
     CToolBtnKB(const QString& iconName, int width, int height);
-
-    void changeIcon(const QString& name);
-    void setIconName(const QString& name);
 
 public Q_SLOTS:
     void sl_press();
@@ -24,8 +21,6 @@ protected:
 
 public:
     int m_nItemKind = 17;
-    QBasicTimer m_pressTimer;
-    QString m_strIconName;
 };
 
 #endif

@@ -23,13 +23,7 @@ void CToolConSelect::itemMousePressEvent(CArrangeItem* item, QGraphicsSceneMouse
         item->setSelected(true);
     }
 
-    if (event->buttons() & Qt::LeftButton)
-        m_nFlags |= FLAG_LEFT;
-    if (event->buttons() & Qt::RightButton)
-        m_nFlags |= FLAG_RIGHT;
-    if (item->isOnResizeHandle(event->pos()))
-        m_nFlags |= FLAG_ONHANDLE;
-    rememberPress(event);
+    rememberPress(item, event);
 
     if ((m_nFlags & FLAG_LEFT) && !(m_nFlags & (FLAG_MOVE | FLAG_RIGHT)))
         item->pressAt(event->pos());

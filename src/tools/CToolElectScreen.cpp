@@ -1,32 +1,13 @@
 #include "tools/CToolElectScreen.h"
 
-#include "scene/CArrangeItem.h"
-#include "scene/CArrangeView.h"
-#include "tools/CAction_AddItem.h"
 #include "tools/PlacingSupport.h"
 
-#include <QMouseEvent>
-
 CToolElectScreen::CToolElectScreen(QObject* parent)
-    : CTool(parent)
-    , m_nKind(SEATTOOL_TEXT)
+    : CKindPlacingTool(parent, SEATTOOL_TEXT, seatKindAvailable, addSeatOfKind)
 {
 }
 
 void CToolElectScreen::mousePressEvent(CArrangeView* view, QMouseEvent* event)
 {
-    CTool::mousePressEvent(view, event);
-    CArrangeScene* scene = view ? view->arrangeScene() : nullptr;
-    if (!scene)
-        return;
-    const bool accepted = m_nKind == SEATTOOL_TEXT || m_nKind == SEATTOOL_HOST;
-    if (accepted && !seatKindAvailable(m_nKind))
-        return;
-    QList<CArrangeItem*> added;
-    if (accepted) {
-        if (CArrangeItem* item = addSeatOfKind(scene, m_nKind, placementPoint(view, this)))
-            added.append(item);
-    }
-    new CAction_AddItem(added);
-    backToSelectTool(event);
+    placeItemOfKind(view, event, m_nKind == SEATTOOL_TEXT || m_nKind == SEATTOOL_HOST);
 }

@@ -1,15 +1,9 @@
 #include "tools/CToolKeyBoard.h"
 
-#include "scene/CArrangeItem.h"
-#include "scene/CArrangeView.h"
-#include "tools/CAction_AddItem.h"
 #include "tools/PlacingSupport.h"
 
-#include <QMouseEvent>
-
 CToolKeyBoard::CToolKeyBoard(QObject* parent)
-    : CTool(parent)
-    , m_nKind(ITEMTOOL_KBDVD)
+    : CKindPlacingTool(parent, ITEMTOOL_KBDVD, itemKindAvailable, addItemOfKind)
 {
 }
 
@@ -20,18 +14,5 @@ static bool accepts(int kind)
 
 void CToolKeyBoard::mousePressEvent(CArrangeView* view, QMouseEvent* event)
 {
-    CTool::mousePressEvent(view, event);
-    CArrangeScene* scene = view ? view->arrangeScene() : nullptr;
-    if (!scene)
-        return;
-    const bool accepted = accepts(m_nKind);
-    if (accepted && !itemKindAvailable(m_nKind))
-        return;
-    QList<CArrangeItem*> added;
-    if (accepted) {
-        if (CArrangeItem* item = addItemOfKind(scene, m_nKind, placementPoint(view, this)))
-            added.append(item);
-    }
-    new CAction_AddItem(added);
-    backToSelectTool(event);
+    placeItemOfKind(view, event, accepts(m_nKind));
 }

@@ -25,8 +25,14 @@ CToolSelect::~CToolSelect()
     dropPreviews();
 }
 
-void CToolSelect::rememberPress(QGraphicsSceneMouseEvent* event)
+void CToolSelect::rememberPress(CArrangeItem* item, QGraphicsSceneMouseEvent* event)
 {
+    if (event->buttons() & Qt::LeftButton)
+        m_nFlags |= FLAG_LEFT;
+    if (event->buttons() & Qt::RightButton)
+        m_nFlags |= FLAG_RIGHT;
+    if (item->isOnResizeHandle(event->pos()))
+        m_nFlags |= FLAG_ONHANDLE;
     m_pressScreenPos = event->screenPos();
 }
 
@@ -56,13 +62,7 @@ void CToolSelect::itemMousePressEvent(CArrangeItem* item, QGraphicsSceneMouseEve
         }
     }
 
-    if (event->buttons() & Qt::LeftButton)
-        m_nFlags |= FLAG_LEFT;
-    if (event->buttons() & Qt::RightButton)
-        m_nFlags |= FLAG_RIGHT;
-    if (item->isOnResizeHandle(event->pos()))
-        m_nFlags |= FLAG_ONHANDLE;
-    rememberPress(event);
+    rememberPress(item, event);
 }
 
 void CToolSelect::startPreviews(CArrangeItem* item)

@@ -55,7 +55,9 @@ protected:
     // True once the pointer has travelled further than the platform's drag
     // distance since the item press, measured on the screen.
     bool pastDragDistance(QGraphicsSceneMouseEvent* event) const;
-    void rememberPress(QGraphicsSceneMouseEvent* event);
+    // Notes the buttons held at an item press, whether it fell on the
+    // item's resize handle, and where on the screen it was.
+    void rememberPress(CArrangeItem* item, QGraphicsSceneMouseEvent* event);
 
     QPointF m_pressScreenPos;
 
