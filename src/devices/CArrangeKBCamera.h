@@ -21,8 +21,9 @@ enum ECameraKey {
 // The camera control keypad: its keys send the operator's command texts to a
 // camera through the conference host. The motion texts hold the press and
 // the release command joined by a comma: the camera moves while a key is
-// held and stops when it is let go.
-class CArrangeKBCamera : public CArrangeKeypad
+// held and stops when it is let go. The texts (m_strUp … m_strStop) are
+// those of CKBCameraTexts, which the loader writes directly.
+class CArrangeKBCamera : public CArrangeKeypad, public CKBCameraTexts
 {
     Q_OBJECT
 public:
@@ -47,17 +48,6 @@ public:
     static QString releasePart(const QString& text);
     // The text a key keeps: All whole, the motion keys in comma form.
     QString keyText(int key) const;
-
-    QString m_strUp;
-    QString m_strAll;
-    QString m_strDown;
-    QString m_strLeft;
-    QString m_strRight;
-    QString m_strFar;
-    QString m_strNear;
-    QString m_strAdd;
-    QString m_strReduce;
-    QString m_strStop;
 
 protected:
     QString backgroundPicture(int variant) const override;

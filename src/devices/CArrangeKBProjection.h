@@ -19,8 +19,10 @@ enum EProjectorKey {
 
 // The projector remote keypad: each key sends one of the operator's command
 // texts to a projector through the conference host when it is clicked. The
-// Off text is kept and stored, but no key sends it.
-class CArrangeKBProjection : public CArrangeKeypad
+// Off text is kept and stored, but no key sends it. The texts (m_strUp …
+// m_strHDMI) are those of CKBProjectionTexts, which the loader writes
+// directly.
+class CArrangeKBProjection : public CArrangeKeypad, public CKBProjectionTexts
 {
     Q_OBJECT
 public:
@@ -39,16 +41,6 @@ public:
     void setCommands(const CKBProjectionCmd& cmd);
 
     QString keyText(int key) const;
-
-    QString m_strUp;
-    QString m_strStop;
-    QString m_strDown;
-    QString m_strOn;
-    QString m_strOff;
-    QString m_strAV;
-    QString m_strVGA;
-    QString m_strDVI;
-    QString m_strHDMI;
 
 protected:
     QString backgroundPicture(int variant) const override;

@@ -2,11 +2,11 @@
 
 #include "app/Globals.h"
 #include "devices/CArrangeKBCamera.h"
+#include "devices/SelectedItemEdit.h"
 #include "tools/CAction_KBCamera.h"
 
 #include <QGraphicsScene>
 #include <QHBoxLayout>
-#include <QMap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -108,13 +108,7 @@ static QString* motionText(CArrangeKBCamera* k, int row)
 
 void CDlgKBCamera::loadFromSelection()
 {
-    QGraphicsScene* scene = currentScene();
-    if (!scene)
-        return;
-    const QList<QGraphicsItem*> selected = scene->selectedItems();
-    if (selected.size() != 1)
-        return;
-    auto* k = dynamic_cast<CArrangeKBCamera*>(selected.first());
+    auto* k = soleSelectedItem<CArrangeKBCamera>(currentScene());
     if (!k)
         return;
     for (int r = 0; r < ROW_COUNT; ++r) {
@@ -138,22 +132,16 @@ void CDlgKBCamera::sl_ok()
     QGraphicsScene* scene = currentScene();
     if (!scene)
         return;
-    QMap<QGraphicsItem*, CKBCameraCmd> before;
-    QMap<QGraphicsItem*, CKBCameraCmd> after;
-    const QList<QGraphicsItem*> selected = scene->selectedItems();
-    for (QGraphicsItem* gi : selected) {
-        auto* k = dynamic_cast<CArrangeKBCamera*>(gi);
-        if (!k)
-            continue;
-        before.insert(gi, k->commands());
-        for (int r = 0; r < ROW_COUNT; ++r)
-            *motionText(k, r) = m_pressEdits[r].text() + QLatin1Char(',') + m_releaseEdits[r].text();
-        k->m_strAll = m_editAll.text();
-        k->m_strStop = m_editStop.text();
-        k->m_nComIndex = m_comboCom.currentIndex();
-        after.insert(gi, k->commands());
-    }
-    new CAction_KBCamera(before, after);
+    const auto change = changeSelectedItems<CArrangeKBCamera>(
+        *scene, [](CArrangeKBCamera* k) { return k->commands(); },
+        [this](CArrangeKBCamera* k) {
+            for (int r = 0; r < ROW_COUNT; ++r)
+                *motionText(k, r) = m_pressEdits[r].text() + QLatin1Char(',') + m_releaseEdits[r].text();
+            k->m_strAll = m_editAll.text();
+            k->m_strStop = m_editStop.text();
+            k->m_nComIndex = m_comboCom.currentIndex();
+        });
+    new CAction_KBCamera(change.before, change.after);
     close();
 }
 

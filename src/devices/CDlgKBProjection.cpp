@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "devices/CArrangeKBProjection.h"
+#include "devices/SelectedItemEdit.h"
 #include "tools/CAction_KBProjection.h"
 
 #include <QComboBox>
@@ -9,9 +10,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMap>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <type_traits>
 
 namespace {
 enum { EDIT_UP, EDIT_STOP, EDIT_DOWN, EDIT_ON, EDIT_OFF, EDIT_AV, EDIT_VGA, EDIT_DVI, EDIT_HDMI };
@@ -83,23 +85,17 @@ CDlgKBProjection::CDlgKBProjection(QWidget* parent)
 
 CDlgKBProjection::~CDlgKBProjection() = default;
 
+// The editors stand in record order.
 static QString* projectorText(CArrangeKBProjection* k, int i)
 {
-    QString* texts[CDlgKBProjection::kEditCount] = {&k->m_strUp, &k->m_strStop, &k->m_strDown,
-                                                    &k->m_strOn, &k->m_strOff, &k->m_strAV,
-                                                    &k->m_strVGA, &k->m_strDVI, &k->m_strHDMI};
-    return texts[i];
+    static_assert(std::tuple_size<std::decay_t<decltype(CKBProjectionTexts::fields())>>::value
+                  == CDlgKBProjection::kEditCount);
+    return &(k->*CKBProjectionTexts::fields()[i]);
 }
 
 void CDlgKBProjection::loadFromSelection()
 {
-    QGraphicsScene* scene = currentScene();
-    if (!scene)
-        return;
-    const QList<QGraphicsItem*> selected = scene->selectedItems();
-    if (selected.size() != 1)
-        return;
-    auto* k = dynamic_cast<CArrangeKBProjection*>(selected.first());
+    auto* k = soleSelectedItem<CArrangeKBProjection>(currentScene());
     if (!k)
         return;
     m_pCombo->setCurrentIndex(k->m_nComIndex == 1 ? 1 : 0);
@@ -117,20 +113,14 @@ void CDlgKBProjection::sl_ok()
     QGraphicsScene* scene = currentScene();
     if (!scene)
         return;
-    QMap<QGraphicsItem*, CKBProjectionCmd> before;
-    QMap<QGraphicsItem*, CKBProjectionCmd> after;
-    const QList<QGraphicsItem*> selected = scene->selectedItems();
-    for (QGraphicsItem* gi : selected) {
-        auto* k = dynamic_cast<CArrangeKBProjection*>(gi);
-        if (!k)
-            continue;
-        before.insert(gi, k->commands());
-        k->m_nComIndex = m_pCombo->currentIndex();
-        for (int i = 0; i < kEditCount; ++i)
-            *projectorText(k, i) = m_edits[i]->text();
-        after.insert(gi, k->commands());
-    }
-    new CAction_KBProjection(before, after);
+    const auto change = changeSelectedItems<CArrangeKBProjection>(
+        *scene, [](CArrangeKBProjection* k) { return k->commands(); },
+        [this](CArrangeKBProjection* k) {
+            k->m_nComIndex = m_pCombo->currentIndex();
+            for (int i = 0; i < kEditCount; ++i)
+                *projectorText(k, i) = m_edits[i]->text();
+        });
+    new CAction_KBProjection(change.before, change.after);
     close();
 }
 
