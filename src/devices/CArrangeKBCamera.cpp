@@ -27,7 +27,7 @@ const QList<QRectF>& designAreas()
 } // namespace
 
 CArrangeKBCamera::CArrangeKBCamera()
-    : CArrangeKeypad(225, 265, PROP_KBCAMERA, designAreas())
+    : CArrangeKeypadTexts(225, 265, PROP_KBCAMERA, designAreas())
 {
     // The motion keys start with an empty press and an empty release
     // command; All and Stop start empty.
@@ -36,20 +36,6 @@ CArrangeKBCamera::CArrangeKBCamera()
 }
 
 CArrangeKBCamera::~CArrangeKBCamera() = default;
-
-CKBCameraCmd CArrangeKBCamera::commands() const
-{
-    CKBCameraCmd c;
-    static_cast<CKBCameraTexts&>(c) = *this;
-    c.m_nComIndex = m_nComIndex;
-    return c;
-}
-
-void CArrangeKBCamera::setCommands(const CKBCameraCmd& c)
-{
-    static_cast<CKBCameraTexts&>(*this) = c;
-    m_nComIndex = c.m_nComIndex;
-}
 
 QString CArrangeKBCamera::pressPart(const QString& text)
 {

@@ -1,7 +1,7 @@
 #ifndef KEL_DEVICES_CARRANGEKBCAMERA_H
 #define KEL_DEVICES_CARRANGEKBCAMERA_H
 
-#include "devices/CArrangeKeypad.h"
+#include "devices/CArrangeKeypadTexts.h"
 #include "devices/CKBCameraCmd.h"
 
 // Key areas of the camera keypad, in drawing and hit-test order.
@@ -23,7 +23,7 @@ enum ECameraKey {
 // the release command joined by a comma: the camera moves while a key is
 // held and stops when it is let go. The texts (m_strUp … m_strStop) are
 // those of CKBCameraTexts, which the loader writes directly.
-class CArrangeKBCamera : public CArrangeKeypad, public CKBCameraTexts
+class CArrangeKBCamera : public CArrangeKeypadTexts<CKBCameraTexts, CKBCameraCmd>
 {
     Q_OBJECT
 public:
@@ -36,10 +36,6 @@ public:
     void releaseAt(const QPointF& pos) override;
     void clickAt(const QPointF& pos) override;
     void save(QSqlQuery* query) override;
-
-    // The texts and the port as one record, and back.
-    CKBCameraCmd commands() const;
-    void setCommands(const CKBCameraCmd& cmd);
 
     // The command before the first comma, and the one between the first and
     // the second comma (empty without a comma). Anything after a second

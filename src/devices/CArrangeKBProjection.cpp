@@ -26,25 +26,11 @@ const QList<QRectF>& designAreas()
 } // namespace
 
 CArrangeKBProjection::CArrangeKBProjection()
-    : CArrangeKeypad(225, 265, PROP_KBPROJECTION, designAreas())
+    : CArrangeKeypadTexts(225, 265, PROP_KBPROJECTION, designAreas())
 {
 }
 
 CArrangeKBProjection::~CArrangeKBProjection() = default;
-
-CKBProjectionCmd CArrangeKBProjection::commands() const
-{
-    CKBProjectionCmd c;
-    static_cast<CKBProjectionTexts&>(c) = *this;
-    c.m_nComIndex = m_nComIndex;
-    return c;
-}
-
-void CArrangeKBProjection::setCommands(const CKBProjectionCmd& c)
-{
-    static_cast<CKBProjectionTexts&>(*this) = c;
-    m_nComIndex = c.m_nComIndex;
-}
 
 QString CArrangeKBProjection::keyText(int key) const
 {

@@ -1,7 +1,7 @@
 #ifndef KEL_DEVICES_CARRANGEKBPROJECTION_H
 #define KEL_DEVICES_CARRANGEKBPROJECTION_H
 
-#include "devices/CArrangeKeypad.h"
+#include "devices/CArrangeKeypadTexts.h"
 #include "devices/CKBProjectionCmd.h"
 
 // Key areas of the projector keypad, in drawing and hit-test order.
@@ -22,7 +22,7 @@ enum EProjectorKey {
 // Off text is kept and stored, but no key sends it. The texts (m_strUp …
 // m_strHDMI) are those of CKBProjectionTexts, which the loader writes
 // directly.
-class CArrangeKBProjection : public CArrangeKeypad, public CKBProjectionTexts
+class CArrangeKBProjection : public CArrangeKeypadTexts<CKBProjectionTexts, CKBProjectionCmd>
 {
     Q_OBJECT
 public:
@@ -35,10 +35,6 @@ public:
     void releaseAt(const QPointF& pos) override;
     void clickAt(const QPointF& pos) override;
     void save(QSqlQuery* query) override;
-
-    // The texts and the port as one record, and back.
-    CKBProjectionCmd commands() const;
-    void setCommands(const CKBProjectionCmd& cmd);
 
     QString keyText(int key) const;
 

@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "devices/CArrangeKBCamera.h"
+#include "devices/KeypadDialogRows.h"
 #include "devices/SelectedItemEdit.h"
 #include "tools/CAction_KBCamera.h"
 
@@ -22,14 +23,9 @@ CDlgKBCamera::CDlgKBCamera(QWidget* parent)
     setModal(true);
 
     auto* main = new QVBoxLayout;
-    auto* comRow = new QHBoxLayout;
     m_labelCom.setText(tr("COM"));
     m_labelCom.setFixedWidth(60);
-    m_comboCom.addItem(tr("COM1"));
-    m_comboCom.addItem(tr("COM2"));
-    m_comboCom.setFixedWidth(230);
-    comRow->addWidget(&m_labelCom);
-    comRow->addWidget(&m_comboCom);
+    auto* comRow = keypadPortRow(&m_labelCom, &m_comboCom, tr("COM1"), tr("COM2"));
     comRow->addStretch();
     main->addLayout(comRow);
 
@@ -63,13 +59,9 @@ CDlgKBCamera::CDlgKBCamera(QWidget* parent)
         row->addWidget(m_testButtons[ROW_COUNT + i]);
         main->addLayout(row);
     }
-    auto* buttons = new QHBoxLayout;
     m_pOk = new QPushButton(tr("OK"));
     m_pCancel = new QPushButton(tr("Cancel"));
-    buttons->addStretch();
-    buttons->addWidget(m_pOk);
-    buttons->addWidget(m_pCancel);
-    main->addLayout(buttons);
+    main->addLayout(keypadOkCancelRow(m_pOk, m_pCancel));
     setLayout(main);
 
     // OK and Cancel act as soon as the mouse button goes down.

@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "devices/CArrangeKBDvd.h"
+#include "devices/KeypadDialogRows.h"
 #include "devices/SelectedItemEdit.h"
 #include "tools/CAction_KBDVD.h"
 
@@ -23,14 +24,8 @@ CDlgKBDvd::CDlgKBDvd(QWidget* parent)
     resize(320, 500);
 
     auto* main = new QVBoxLayout;
-    auto* comRow = new QHBoxLayout;
     m_pCombo = new QComboBox;
-    m_pCombo->addItem(tr("COM1"));
-    m_pCombo->addItem(tr("COM2"));
-    m_pCombo->setFixedWidth(230);
-    comRow->addWidget(new QLabel(tr("COM Port Selection")));
-    comRow->addWidget(m_pCombo);
-    main->addLayout(comRow);
+    main->addLayout(keypadPortRow(new QLabel(tr("COM Port Selection")), m_pCombo, tr("COM1"), tr("COM2")));
 
     const QString labels[DVD_CMD_COUNT] = {tr("Power Supply"), tr("Open"), tr("Mute"), tr("Menu"),
                                            tr("Back"), tr("Settings"), tr("Next Song"), tr("Former Song"),

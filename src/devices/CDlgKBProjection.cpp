@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "devices/CArrangeKBProjection.h"
+#include "devices/KeypadDialogRows.h"
 #include "devices/SelectedItemEdit.h"
 #include "tools/CAction_KBProjection.h"
 
@@ -28,14 +29,8 @@ CDlgKBProjection::CDlgKBProjection(QWidget* parent)
     setModal(true);
 
     auto* main = new QVBoxLayout;
-    auto* comRow = new QHBoxLayout;
     m_pCombo = new QComboBox;
-    m_pCombo->addItem(tr("COM1"));
-    m_pCombo->addItem(tr("COM2"));
-    m_pCombo->setFixedWidth(230);
-    comRow->addWidget(new QLabel(tr("COM")));
-    comRow->addWidget(m_pCombo);
-    main->addLayout(comRow);
+    main->addLayout(keypadPortRow(new QLabel(tr("COM")), m_pCombo, tr("COM1"), tr("COM2")));
 
     const QString labels[kEditCount] = {tr("Up"), tr("Stop"), tr("Down"), tr("Power"), QString(),
                                         tr("AV"), tr("VGA"), tr("DVI"), tr("HDMI")};
@@ -58,13 +53,9 @@ CDlgKBProjection::CDlgKBProjection(QWidget* parent)
             main->addLayout(row);
         }
     }
-    auto* buttons = new QHBoxLayout;
     m_pOk = new QPushButton(tr("OK"));
     m_pCancel = new QPushButton(tr("Cancel"));
-    buttons->addStretch();
-    buttons->addWidget(m_pOk);
-    buttons->addWidget(m_pCancel);
-    main->addLayout(buttons);
+    main->addLayout(keypadOkCancelRow(m_pOk, m_pCancel));
     setLayout(main);
     resize(320, 280);
 
