@@ -43,7 +43,7 @@ public:
     static QString pressPart(const QString& text);
     static QString releasePart(const QString& text);
     // The text a key keeps: All whole, the motion keys in comma form.
-    QString keyText(int key) const;
+    QString keyText(int key) const override;
 
 protected:
     QString backgroundPicture(int variant) const override;

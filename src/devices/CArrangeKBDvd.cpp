@@ -80,18 +80,10 @@ void CArrangeKBDvd::pressAt(const QPointF& pos)
     update(QRectF());
 }
 
-void CArrangeKBDvd::releaseAt(const QPointF&)
+QString CArrangeKBDvd::keyText(int key) const
 {
-    clearPressed();
-    update(QRectF());
-}
-
-void CArrangeKBDvd::clickAt(const QPointF& pos)
-{
-    for (int key = 0; key < keyCount(); ++key) {
-        if (areaContains(keyArea(key), pos))
-            sendOnPort(m_nComIndex, m_strCommands[commandOfKey(key)]);
-    }
+    const int command = commandOfKey(key);
+    return command >= 0 ? m_strCommands[command] : QString();
 }
 
 void CArrangeKBDvd::save(QSqlQuery* query)

@@ -39,14 +39,14 @@ public:
     void copyTo(CArrangeItem* target) override;
     CArrangeItem* clone() override;
     void pressAt(const QPointF& pos) override;
-    void releaseAt(const QPointF& pos) override;
-    void clickAt(const QPointF& pos) override;
     // The row, then the Play column, which older tables lack and the first
     // save adds.
     void save(QSqlQuery* query) override;
 
     // The command position of a key.
     static int commandOfKey(int key);
+    // The command text of a key.
+    QString keyText(int key) const override;
 
 protected:
     int artworkVariant(int language) const override;

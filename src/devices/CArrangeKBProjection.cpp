@@ -74,20 +74,6 @@ void CArrangeKBProjection::pressAt(const QPointF& pos)
     update(QRectF());
 }
 
-void CArrangeKBProjection::releaseAt(const QPointF&)
-{
-    clearPressed();
-    update(QRectF());
-}
-
-void CArrangeKBProjection::clickAt(const QPointF& pos)
-{
-    for (int key = 0; key < keyCount(); ++key) {
-        if (areaContains(keyArea(key), pos))
-            sendOnPort(m_nComIndex, keyText(key));
-    }
-}
-
 void CArrangeKBProjection::save(QSqlQuery* query)
 {
     if (!query)

@@ -32,11 +32,9 @@ public:
     void copyTo(CArrangeItem* target) override;
     CArrangeItem* clone() override;
     void pressAt(const QPointF& pos) override;
-    void releaseAt(const QPointF& pos) override;
-    void clickAt(const QPointF& pos) override;
     void save(QSqlQuery* query) override;
 
-    QString keyText(int key) const;
+    QString keyText(int key) const override;
 
 protected:
     QString backgroundPicture(int variant) const override;
