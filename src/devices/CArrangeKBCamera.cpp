@@ -27,51 +27,15 @@ const QList<QRectF>& designAreas()
 } // namespace
 
 CArrangeKBCamera::CArrangeKBCamera()
-    : CArrangeKeypad(225, 265, PROP_KBCAMERA, designAreas())
-    , m_strUp(QStringLiteral(","))
-    , m_strDown(QStringLiteral(","))
-    , m_strLeft(QStringLiteral(","))
-    , m_strRight(QStringLiteral(","))
-    , m_strFar(QStringLiteral(","))
-    , m_strNear(QStringLiteral(","))
-    , m_strAdd(QStringLiteral(","))
-    , m_strReduce(QStringLiteral(","))
+    : CArrangeKeypadTexts(225, 265, PROP_KBCAMERA, designAreas())
 {
+    // The motion keys start with an empty press and an empty release
+    // command; All and Stop start empty.
+    for (QString* text : {&m_strUp, &m_strDown, &m_strLeft, &m_strRight, &m_strFar, &m_strNear, &m_strAdd, &m_strReduce})
+        *text = QStringLiteral(",");
 }
 
 CArrangeKBCamera::~CArrangeKBCamera() = default;
-
-CKBCameraCmd CArrangeKBCamera::commands() const
-{
-    CKBCameraCmd c;
-    c.m_strUp = m_strUp;
-    c.m_strAll = m_strAll;
-    c.m_strDown = m_strDown;
-    c.m_strLeft = m_strLeft;
-    c.m_strRight = m_strRight;
-    c.m_strFar = m_strFar;
-    c.m_strNear = m_strNear;
-    c.m_strAdd = m_strAdd;
-    c.m_strReduce = m_strReduce;
-    c.m_strStop = m_strStop;
-    c.m_nComIndex = m_nComIndex;
-    return c;
-}
-
-void CArrangeKBCamera::setCommands(const CKBCameraCmd& c)
-{
-    m_strUp = c.m_strUp;
-    m_strAll = c.m_strAll;
-    m_strDown = c.m_strDown;
-    m_strLeft = c.m_strLeft;
-    m_strRight = c.m_strRight;
-    m_strFar = c.m_strFar;
-    m_strNear = c.m_strNear;
-    m_strAdd = c.m_strAdd;
-    m_strReduce = c.m_strReduce;
-    m_strStop = c.m_strStop;
-    m_nComIndex = c.m_nComIndex;
-}
 
 QString CArrangeKBCamera::pressPart(const QString& text)
 {
@@ -105,16 +69,11 @@ void CArrangeKBCamera::copyTo(CArrangeItem* target)
     auto* t = dynamic_cast<CArrangeKBCamera*>(target);
     if (!t)
         return;
-    // The stop command stays behind: a copy starts without one.
-    t->m_strUp = m_strUp;
-    t->m_strAll = m_strAll;
-    t->m_strDown = m_strDown;
-    t->m_strLeft = m_strLeft;
-    t->m_strRight = m_strRight;
-    t->m_strFar = m_strFar;
-    t->m_strNear = m_strNear;
-    t->m_strAdd = m_strAdd;
-    t->m_strReduce = m_strReduce;
+    // The stop command stays behind: a copy starts without one, and a
+    // keypad copied onto keeps its own.
+    const QString targetStop = t->m_strStop;
+    static_cast<CKBCameraTexts&>(*t) = *this;
+    t->m_strStop = targetStop;
     t->m_nComIndex = m_nComIndex;
 }
 
@@ -179,9 +138,8 @@ void CArrangeKBCamera::save(QSqlQuery* query)
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     query->addBindValue(m_nItemId);
     bindPosition(query);
-    for (const QString& s : {m_strUp, m_strAll, m_strDown, m_strLeft, m_strRight, m_strFar, m_strNear, m_strAdd,
-                             m_strReduce, m_strStop})
-        query->addBindValue(s);
+    for (const auto field : CKBCameraTexts::fields())
+        query->addBindValue(this->*field);
     query->addBindValue(m_nComIndex);
     query->addBindValue(sceneIdForRow());
     if (!query->exec())

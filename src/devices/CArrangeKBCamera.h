@@ -1,7 +1,7 @@
 #ifndef KEL_DEVICES_CARRANGEKBCAMERA_H
 #define KEL_DEVICES_CARRANGEKBCAMERA_H
 
-#include "devices/CArrangeKeypad.h"
+#include "devices/CArrangeKeypadTexts.h"
 #include "devices/CKBCameraCmd.h"
 
 // Key areas of the camera keypad, in drawing and hit-test order.
@@ -21,8 +21,9 @@ enum ECameraKey {
 // The camera control keypad: its keys send the operator's command texts to a
 // camera through the conference host. The motion texts hold the press and
 // the release command joined by a comma: the camera moves while a key is
-// held and stops when it is let go.
-class CArrangeKBCamera : public CArrangeKeypad
+// held and stops when it is let go. The texts (m_strUp … m_strStop) are
+// those of CKBCameraTexts, which the loader writes directly.
+class CArrangeKBCamera : public CArrangeKeypadTexts<CKBCameraTexts, CKBCameraCmd>
 {
     Q_OBJECT
 public:
@@ -36,28 +37,13 @@ public:
     void clickAt(const QPointF& pos) override;
     void save(QSqlQuery* query) override;
 
-    // The texts and the port as one record, and back.
-    CKBCameraCmd commands() const;
-    void setCommands(const CKBCameraCmd& cmd);
-
     // The command before the first comma, and the one between the first and
     // the second comma (empty without a comma). Anything after a second
     // comma is never sent.
     static QString pressPart(const QString& text);
     static QString releasePart(const QString& text);
     // The text a key keeps: All whole, the motion keys in comma form.
-    QString keyText(int key) const;
-
-    QString m_strUp;
-    QString m_strAll;
-    QString m_strDown;
-    QString m_strLeft;
-    QString m_strRight;
-    QString m_strFar;
-    QString m_strNear;
-    QString m_strAdd;
-    QString m_strReduce;
-    QString m_strStop;
+    QString keyText(int key) const override;
 
 protected:
     QString backgroundPicture(int variant) const override;

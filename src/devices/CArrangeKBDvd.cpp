@@ -34,25 +34,11 @@ const QList<QRectF>& designAreas()
 } // namespace
 
 CArrangeKBDvd::CArrangeKBDvd()
-    : CArrangeKeypad(226, 354, PROP_KBDVD, designAreas())
+    : CArrangeKeypadTexts(226, 354, PROP_KBDVD, designAreas())
 {
 }
 
 CArrangeKBDvd::~CArrangeKBDvd() = default;
-
-CKBDvdCmd CArrangeKBDvd::commands() const
-{
-    CKBDvdCmd c;
-    c.m_strCommands = m_strCommands;
-    c.m_nComIndex = m_nComIndex;
-    return c;
-}
-
-void CArrangeKBDvd::setCommands(const CKBDvdCmd& c)
-{
-    m_strCommands = c.m_strCommands;
-    m_nComIndex = c.m_nComIndex;
-}
 
 int CArrangeKBDvd::commandOfKey(int key)
 {
@@ -94,18 +80,10 @@ void CArrangeKBDvd::pressAt(const QPointF& pos)
     update(QRectF());
 }
 
-void CArrangeKBDvd::releaseAt(const QPointF&)
+QString CArrangeKBDvd::keyText(int key) const
 {
-    clearPressed();
-    update(QRectF());
-}
-
-void CArrangeKBDvd::clickAt(const QPointF& pos)
-{
-    for (int key = 0; key < keyCount(); ++key) {
-        if (areaContains(keyArea(key), pos))
-            sendOnPort(m_nComIndex, m_strCommands[commandOfKey(key)]);
-    }
+    const int command = commandOfKey(key);
+    return command >= 0 ? m_strCommands[command] : QString();
 }
 
 void CArrangeKBDvd::save(QSqlQuery* query)

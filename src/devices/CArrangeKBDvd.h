@@ -1,7 +1,7 @@
 #ifndef KEL_DEVICES_CARRANGEKBDVD_H
 #define KEL_DEVICES_CARRANGEKBDVD_H
 
-#include "devices/CArrangeKeypad.h"
+#include "devices/CArrangeKeypadTexts.h"
 #include "devices/CKBDvdCmd.h"
 
 // Key areas of the DVD keypad, in drawing and hit-test order (which differs
@@ -27,8 +27,9 @@ enum EDvdKey {
 };
 
 // The DVD player remote keypad: each of its sixteen keys sends one of the
-// operator's command texts through the conference host when clicked.
-class CArrangeKBDvd : public CArrangeKeypad
+// operator's command texts through the conference host when clicked. Its
+// texts, m_strCommands in EDvdCommand order, are those of CKBDvdTexts.
+class CArrangeKBDvd : public CArrangeKeypadTexts<CKBDvdTexts, CKBDvdCmd>
 {
     Q_OBJECT
 public:
@@ -38,21 +39,14 @@ public:
     void copyTo(CArrangeItem* target) override;
     CArrangeItem* clone() override;
     void pressAt(const QPointF& pos) override;
-    void releaseAt(const QPointF& pos) override;
-    void clickAt(const QPointF& pos) override;
     // The row, then the Play column, which older tables lack and the first
     // save adds.
     void save(QSqlQuery* query) override;
 
-    // The texts and the port as one record, and back.
-    CKBDvdCmd commands() const;
-    void setCommands(const CKBDvdCmd& cmd);
-
     // The command position of a key.
     static int commandOfKey(int key);
-
-    // In EDvdCommand order.
-    std::array<QString, DVD_CMD_COUNT> m_strCommands;
+    // The command text of a key.
+    QString keyText(int key) const override;
 
 protected:
     int artworkVariant(int language) const override;

@@ -26,41 +26,11 @@ const QList<QRectF>& designAreas()
 } // namespace
 
 CArrangeKBProjection::CArrangeKBProjection()
-    : CArrangeKeypad(225, 265, PROP_KBPROJECTION, designAreas())
+    : CArrangeKeypadTexts(225, 265, PROP_KBPROJECTION, designAreas())
 {
 }
 
 CArrangeKBProjection::~CArrangeKBProjection() = default;
-
-CKBProjectionCmd CArrangeKBProjection::commands() const
-{
-    CKBProjectionCmd c;
-    c.m_strUp = m_strUp;
-    c.m_strStop = m_strStop;
-    c.m_strDown = m_strDown;
-    c.m_strOn = m_strOn;
-    c.m_strOff = m_strOff;
-    c.m_strAV = m_strAV;
-    c.m_strVGA = m_strVGA;
-    c.m_strDVI = m_strDVI;
-    c.m_strHDMI = m_strHDMI;
-    c.m_nComIndex = m_nComIndex;
-    return c;
-}
-
-void CArrangeKBProjection::setCommands(const CKBProjectionCmd& c)
-{
-    m_strUp = c.m_strUp;
-    m_strStop = c.m_strStop;
-    m_strDown = c.m_strDown;
-    m_strOn = c.m_strOn;
-    m_strOff = c.m_strOff;
-    m_strAV = c.m_strAV;
-    m_strVGA = c.m_strVGA;
-    m_strDVI = c.m_strDVI;
-    m_strHDMI = c.m_strHDMI;
-    m_nComIndex = c.m_nComIndex;
-}
 
 QString CArrangeKBProjection::keyText(int key) const
 {
@@ -83,15 +53,8 @@ void CArrangeKBProjection::copyTo(CArrangeItem* target)
     auto* t = dynamic_cast<CArrangeKBProjection*>(target);
     if (!t)
         return;
-    t->m_strUp = m_strUp;
-    t->m_strStop = m_strStop;
-    t->m_strDown = m_strDown;
-    t->m_strOn = m_strOn;
-    t->m_strOff = m_strOff;
-    t->m_strAV = m_strAV;
-    t->m_strVGA = m_strVGA;
-    t->m_strDVI = m_strDVI;
-    t->m_strHDMI = m_strHDMI;
+    // The port stays behind; clone copies it on its own.
+    static_cast<CKBProjectionTexts&>(*t) = *this;
 }
 
 CArrangeItem* CArrangeKBProjection::clone()
@@ -111,20 +74,6 @@ void CArrangeKBProjection::pressAt(const QPointF& pos)
     update(QRectF());
 }
 
-void CArrangeKBProjection::releaseAt(const QPointF&)
-{
-    clearPressed();
-    update(QRectF());
-}
-
-void CArrangeKBProjection::clickAt(const QPointF& pos)
-{
-    for (int key = 0; key < keyCount(); ++key) {
-        if (areaContains(keyArea(key), pos))
-            sendOnPort(m_nComIndex, keyText(key));
-    }
-}
-
 void CArrangeKBProjection::save(QSqlQuery* query)
 {
     if (!query)
@@ -135,8 +84,8 @@ void CArrangeKBProjection::save(QSqlQuery* query)
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     query->addBindValue(m_nItemId);
     bindPosition(query);
-    for (const QString& s : {m_strUp, m_strStop, m_strDown, m_strOn, m_strOff, m_strAV, m_strVGA, m_strDVI, m_strHDMI})
-        query->addBindValue(s);
+    for (const auto field : CKBProjectionTexts::fields())
+        query->addBindValue(this->*field);
     query->addBindValue(m_nComIndex);
     query->addBindValue(sceneIdForRow());
     if (!query->exec())

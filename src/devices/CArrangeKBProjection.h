@@ -1,7 +1,7 @@
 #ifndef KEL_DEVICES_CARRANGEKBPROJECTION_H
 #define KEL_DEVICES_CARRANGEKBPROJECTION_H
 
-#include "devices/CArrangeKeypad.h"
+#include "devices/CArrangeKeypadTexts.h"
 #include "devices/CKBProjectionCmd.h"
 
 // Key areas of the projector keypad, in drawing and hit-test order.
@@ -19,8 +19,10 @@ enum EProjectorKey {
 
 // The projector remote keypad: each key sends one of the operator's command
 // texts to a projector through the conference host when it is clicked. The
-// Off text is kept and stored, but no key sends it.
-class CArrangeKBProjection : public CArrangeKeypad
+// Off text is kept and stored, but no key sends it. The texts (m_strUp …
+// m_strHDMI) are those of CKBProjectionTexts, which the loader writes
+// directly.
+class CArrangeKBProjection : public CArrangeKeypadTexts<CKBProjectionTexts, CKBProjectionCmd>
 {
     Q_OBJECT
 public:
@@ -30,25 +32,9 @@ public:
     void copyTo(CArrangeItem* target) override;
     CArrangeItem* clone() override;
     void pressAt(const QPointF& pos) override;
-    void releaseAt(const QPointF& pos) override;
-    void clickAt(const QPointF& pos) override;
     void save(QSqlQuery* query) override;
 
-    // The texts and the port as one record, and back.
-    CKBProjectionCmd commands() const;
-    void setCommands(const CKBProjectionCmd& cmd);
-
-    QString keyText(int key) const;
-
-    QString m_strUp;
-    QString m_strStop;
-    QString m_strDown;
-    QString m_strOn;
-    QString m_strOff;
-    QString m_strAV;
-    QString m_strVGA;
-    QString m_strDVI;
-    QString m_strHDMI;
+    QString keyText(int key) const override;
 
 protected:
     QString backgroundPicture(int variant) const override;

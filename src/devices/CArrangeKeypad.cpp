@@ -65,6 +65,20 @@ int CArrangeKeypad::firstKeyAt(const QPointF& p) const
     return -1;
 }
 
+void CArrangeKeypad::releaseAt(const QPointF&)
+{
+    clearPressed();
+    update(QRectF());
+}
+
+void CArrangeKeypad::clickAt(const QPointF& pos)
+{
+    for (int key = 0; key < keyCount(); ++key) {
+        if (areaContains(keyArea(key), pos))
+            sendOnPort(m_nComIndex, keyText(key));
+    }
+}
+
 void CArrangeKeypad::sendOnPort(int comIndex, const QString& text)
 {
     if (!g_pHost)

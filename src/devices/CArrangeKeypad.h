@@ -23,6 +23,11 @@ public:
     void setHeight(double h) override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     bool isResizable() const override { return true; }
+    // Letting go lifts every key.
+    void releaseAt(const QPointF& pos) override;
+    // A click sends, on the keypad's port, the text of every key whose area
+    // holds the point, in key order.
+    void clickAt(const QPointF& pos) override;
 
     int keyCount() const { return int(m_keyAreas.size()); }
     QRectF keyArea(int key) const { return m_keyAreas.value(key); }
@@ -46,6 +51,8 @@ protected:
     virtual int artworkVariant(int language) const;
     virtual QString backgroundPicture(int variant) const = 0;
     virtual QString keyPicture(int key, bool pressed, int variant) const = 0;
+    // The command text a key keeps.
+    virtual QString keyText(int key) const = 0;
 
     void setPressed(int key, bool on);
     void clearPressed();

@@ -2,10 +2,10 @@
 
 #include "app/Globals.h"
 #include "devices/CArrangeDesignButton.h"
+#include "devices/SelectedItemEdit.h"
 #include "tools/CAction_BtnFont.h"
 
 #include <QGraphicsScene>
-#include <QMap>
 
 CDlgButtonFont::CDlgButtonFont(QWidget* parent)
     : QFontDialog(parent)
@@ -21,13 +21,7 @@ CDlgButtonFont::~CDlgButtonFont() = default;
 
 void CDlgButtonFont::loadFromSelection()
 {
-    QGraphicsScene* scene = currentScene();
-    if (!scene)
-        return;
-    const QList<QGraphicsItem*> selected = scene->selectedItems();
-    if (selected.size() != 1)
-        return;
-    auto* button = dynamic_cast<CArrangeDesignButton*>(selected.first());
+    auto* button = soleSelectedItem<CArrangeDesignButton>(currentScene());
     if (!button)
         return;
     setCurrentFont(button->m_font);
@@ -50,17 +44,11 @@ void CDlgButtonFont::done(int result)
     QGraphicsScene* scene = currentScene();
     if (!scene)
         return;
-    QMap<QGraphicsItem*, QFont> before;
-    QMap<QGraphicsItem*, QFont> after;
-    const QList<QGraphicsItem*> selected = scene->selectedItems();
-    for (QGraphicsItem* gi : selected) {
-        auto* button = dynamic_cast<CArrangeDesignButton*>(gi);
-        if (!button)
-            continue;
-        before.insert(gi, button->m_font);
-        button->m_font = m_acceptedFont;
-        after.insert(gi, button->m_font);
-        button->update(QRectF());
-    }
-    new CAction_BtnFont(before, after);
+    const auto change = changeSelectedItems<CArrangeDesignButton>(
+        *scene, [](CArrangeDesignButton* button) { return button->m_font; },
+        [this](CArrangeDesignButton* button) {
+            button->m_font = m_acceptedFont;
+            button->update(QRectF());
+        });
+    new CAction_BtnFont(change.before, change.after);
 }

@@ -2,11 +2,11 @@
 
 #include "app/Globals.h"
 #include "devices/CArrangeDesignButton.h"
+#include "devices/SelectedItemEdit.h"
 #include "tools/CAction_DlgText.h"
 
 #include <QGraphicsScene>
 #include <QHBoxLayout>
-#include <QMap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -40,13 +40,7 @@ CDlgButtonText::~CDlgButtonText() = default;
 
 void CDlgButtonText::loadFromSelection()
 {
-    QGraphicsScene* scene = currentScene();
-    if (!scene)
-        return;
-    const QList<QGraphicsItem*> selected = scene->selectedItems();
-    if (selected.size() != 1)
-        return;
-    if (auto* button = dynamic_cast<CArrangeDesignButton*>(selected.first()))
+    if (auto* button = soleSelectedItem<CArrangeDesignButton>(currentScene()))
         m_edit.setText(button->m_strText);
 }
 
@@ -60,19 +54,15 @@ void CDlgButtonText::sl_ok()
     QGraphicsScene* scene = currentScene();
     if (!scene)
         return;
-    QMap<QGraphicsItem*, QString> before;
-    QMap<QGraphicsItem*, QString> after;
-    const QList<QGraphicsItem*> selected = scene->selectedItems();
-    for (QGraphicsItem* gi : selected) {
-        auto* button = dynamic_cast<CArrangeDesignButton*>(gi);
-        if (!button)
-            continue;
-        before.insert(gi, button->m_strText);
-        after.insert(gi, m_strText);
-        button->m_strText = m_strText;
-        button->update(QRectF());
-    }
-    if (!selected.isEmpty())
-        new CAction_DlgText(before, after);
+    // No undo step when nothing at all is selected.
+    const bool anySelected = !scene->selectedItems().isEmpty();
+    const auto change = changeSelectedItems<CArrangeDesignButton>(
+        *scene, [](CArrangeDesignButton* button) { return button->m_strText; },
+        [this](CArrangeDesignButton* button) {
+            button->m_strText = m_strText;
+            button->update(QRectF());
+        });
+    if (anySelected)
+        new CAction_DlgText(change.before, change.after);
     close();
 }

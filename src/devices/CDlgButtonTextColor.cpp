@@ -2,13 +2,13 @@
 
 #include "app/Globals.h"
 #include "devices/CArrangeDesignButton.h"
+#include "devices/SelectedItemEdit.h"
 #include "tools/CAction_BtnTextColor.h"
 
 #include <QColorDialog>
 #include <QGraphicsScene>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMap>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -66,13 +66,7 @@ void CDlgButtonTextColor::showColorOnButton(const QColor& color)
 
 void CDlgButtonTextColor::loadFromSelection()
 {
-    QGraphicsScene* scene = currentScene();
-    if (!scene)
-        return;
-    const QList<QGraphicsItem*> selected = scene->selectedItems();
-    if (selected.size() != 1)
-        return;
-    auto* button = dynamic_cast<CArrangeDesignButton*>(selected.first());
+    auto* button = soleSelectedItem<CArrangeDesignButton>(currentScene());
     if (!button)
         return;
     m_pTransparency->setValue(button->m_nTextOpacity);
@@ -92,22 +86,16 @@ void CDlgButtonTextColor::sl_ok()
     QGraphicsScene* scene = currentScene();
     if (!scene)
         return;
-    QMap<QGraphicsItem*, QPair<int, QColor>> before;
-    QMap<QGraphicsItem*, QPair<int, QColor>> after;
     // An invalid colour (none chosen) has red, green and blue 0.
     const QColor rgb(m_color.isValid() ? m_color.red() : 0, m_color.isValid() ? m_color.green() : 0,
                      m_color.isValid() ? m_color.blue() : 0);
-    const QList<QGraphicsItem*> selected = scene->selectedItems();
-    for (QGraphicsItem* gi : selected) {
-        auto* button = dynamic_cast<CArrangeDesignButton*>(gi);
-        if (!button)
-            continue;
-        before.insert(gi, qMakePair(button->m_nTextOpacity, button->m_textColor));
-        button->m_textColor = rgb;
-        button->m_nTextOpacity = m_pTransparency->value();
-        after.insert(gi, qMakePair(button->m_nTextOpacity, button->m_textColor));
-        button->update(QRectF());
-    }
-    new CAction_BtnTextColor(before, after);
+    const auto change = changeSelectedItems<CArrangeDesignButton>(
+        *scene, [](CArrangeDesignButton* button) { return qMakePair(button->m_nTextOpacity, button->m_textColor); },
+        [this, rgb](CArrangeDesignButton* button) {
+            button->m_textColor = rgb;
+            button->m_nTextOpacity = m_pTransparency->value();
+            button->update(QRectF());
+        });
+    new CAction_BtnTextColor(change.before, change.after);
     close();
 }

@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "devices/CArrangeDesignButton.h"
+#include "devices/SelectedItemEdit.h"
 #include "devices/CMsg_ProessThread.h"
 #include "tools/CAction_CommandMacro.h"
 
@@ -9,7 +10,6 @@
 #include <QGraphicsScene>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QMap>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -98,13 +98,7 @@ void CDlgCommandMacro::stopTest()
 
 void CDlgCommandMacro::loadFromSelection()
 {
-    QGraphicsScene* scene = currentScene();
-    if (!scene)
-        return;
-    const QList<QGraphicsItem*> selected = scene->selectedItems();
-    if (selected.size() != 1)
-        return;
-    auto* button = dynamic_cast<CArrangeDesignButton*>(selected.first());
+    auto* button = soleSelectedItem<CArrangeDesignButton>(currentScene());
     if (!button)
         return;
     m_listMacro = button->m_listMacro;
@@ -179,17 +173,9 @@ void CDlgCommandMacro::sl_ok()
     if (!scene)
         return;
     readRows();
-    QMap<QGraphicsItem*, QList<CCmdMacroItem>> before;
-    QMap<QGraphicsItem*, QList<CCmdMacroItem>> after;
-    const QList<QGraphicsItem*> selected = scene->selectedItems();
-    for (QGraphicsItem* gi : selected) {
-        auto* button = dynamic_cast<CArrangeDesignButton*>(gi);
-        if (!button)
-            continue;
-        before.insert(gi, button->m_listMacro);
-        button->m_listMacro = m_listMacro;
-        after.insert(gi, button->m_listMacro);
-    }
-    new CAction_CommandMacro(before, after);
+    const auto change = changeSelectedItems<CArrangeDesignButton>(
+        *scene, [](CArrangeDesignButton* button) { return button->m_listMacro; },
+        [this](CArrangeDesignButton* button) { button->m_listMacro = m_listMacro; });
+    new CAction_CommandMacro(change.before, change.after);
     close();
 }

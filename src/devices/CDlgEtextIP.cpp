@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "devices/CEtextHost.h"
+#include "devices/SelectedItemEdit.h"
 #include "host/MyIpAddrEdit.h"
 #include "host/MyMacAddrEdit.h"
 #include "scene/CArrangeText.h"
@@ -70,13 +71,7 @@ void CDlgEtextIP::runFromSelection(QWidget* parent)
 
 CArrangeText* CDlgEtextIP::selectedPlate() const
 {
-    QGraphicsScene* scene = currentScene();
-    if (!scene)
-        return nullptr;
-    const QList<QGraphicsItem*> selected = scene->selectedItems();
-    if (selected.size() != 1)
-        return nullptr;
-    return dynamic_cast<CArrangeText*>(selected.first());
+    return soleSelectedItem<CArrangeText>(currentScene());
 }
 
 void CDlgEtextIP::loadFromSelection()

@@ -2,11 +2,12 @@
 
 #include "app/Globals.h"
 #include "devices/CArrangeKBCamera.h"
+#include "devices/KeypadDialogRows.h"
+#include "devices/SelectedItemEdit.h"
 #include "tools/CAction_KBCamera.h"
 
 #include <QGraphicsScene>
 #include <QHBoxLayout>
-#include <QMap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -22,14 +23,9 @@ CDlgKBCamera::CDlgKBCamera(QWidget* parent)
     setModal(true);
 
     auto* main = new QVBoxLayout;
-    auto* comRow = new QHBoxLayout;
     m_labelCom.setText(tr("COM"));
     m_labelCom.setFixedWidth(60);
-    m_comboCom.addItem(tr("COM1"));
-    m_comboCom.addItem(tr("COM2"));
-    m_comboCom.setFixedWidth(230);
-    comRow->addWidget(&m_labelCom);
-    comRow->addWidget(&m_comboCom);
+    auto* comRow = keypadPortRow(&m_labelCom, &m_comboCom, tr("COM1"), tr("COM2"));
     comRow->addStretch();
     main->addLayout(comRow);
 
@@ -63,13 +59,9 @@ CDlgKBCamera::CDlgKBCamera(QWidget* parent)
         row->addWidget(m_testButtons[ROW_COUNT + i]);
         main->addLayout(row);
     }
-    auto* buttons = new QHBoxLayout;
     m_pOk = new QPushButton(tr("OK"));
     m_pCancel = new QPushButton(tr("Cancel"));
-    buttons->addStretch();
-    buttons->addWidget(m_pOk);
-    buttons->addWidget(m_pCancel);
-    main->addLayout(buttons);
+    main->addLayout(keypadOkCancelRow(m_pOk, m_pCancel));
     setLayout(main);
 
     // OK and Cancel act as soon as the mouse button goes down.
@@ -108,13 +100,7 @@ static QString* motionText(CArrangeKBCamera* k, int row)
 
 void CDlgKBCamera::loadFromSelection()
 {
-    QGraphicsScene* scene = currentScene();
-    if (!scene)
-        return;
-    const QList<QGraphicsItem*> selected = scene->selectedItems();
-    if (selected.size() != 1)
-        return;
-    auto* k = dynamic_cast<CArrangeKBCamera*>(selected.first());
+    auto* k = soleSelectedItem<CArrangeKBCamera>(currentScene());
     if (!k)
         return;
     for (int r = 0; r < ROW_COUNT; ++r) {
@@ -138,22 +124,16 @@ void CDlgKBCamera::sl_ok()
     QGraphicsScene* scene = currentScene();
     if (!scene)
         return;
-    QMap<QGraphicsItem*, CKBCameraCmd> before;
-    QMap<QGraphicsItem*, CKBCameraCmd> after;
-    const QList<QGraphicsItem*> selected = scene->selectedItems();
-    for (QGraphicsItem* gi : selected) {
-        auto* k = dynamic_cast<CArrangeKBCamera*>(gi);
-        if (!k)
-            continue;
-        before.insert(gi, k->commands());
-        for (int r = 0; r < ROW_COUNT; ++r)
-            *motionText(k, r) = m_pressEdits[r].text() + QLatin1Char(',') + m_releaseEdits[r].text();
-        k->m_strAll = m_editAll.text();
-        k->m_strStop = m_editStop.text();
-        k->m_nComIndex = m_comboCom.currentIndex();
-        after.insert(gi, k->commands());
-    }
-    new CAction_KBCamera(before, after);
+    const auto change = changeSelectedItems<CArrangeKBCamera>(
+        *scene, [](CArrangeKBCamera* k) { return k->commands(); },
+        [this](CArrangeKBCamera* k) {
+            for (int r = 0; r < ROW_COUNT; ++r)
+                *motionText(k, r) = m_pressEdits[r].text() + QLatin1Char(',') + m_releaseEdits[r].text();
+            k->m_strAll = m_editAll.text();
+            k->m_strStop = m_editStop.text();
+            k->m_nComIndex = m_comboCom.currentIndex();
+        });
+    new CAction_KBCamera(change.before, change.after);
     close();
 }
 

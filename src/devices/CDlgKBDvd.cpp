@@ -2,6 +2,8 @@
 
 #include "app/Globals.h"
 #include "devices/CArrangeKBDvd.h"
+#include "devices/KeypadDialogRows.h"
+#include "devices/SelectedItemEdit.h"
 #include "tools/CAction_KBDVD.h"
 
 #include <QComboBox>
@@ -9,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -23,14 +24,8 @@ CDlgKBDvd::CDlgKBDvd(QWidget* parent)
     resize(320, 500);
 
     auto* main = new QVBoxLayout;
-    auto* comRow = new QHBoxLayout;
     m_pCombo = new QComboBox;
-    m_pCombo->addItem(tr("COM1"));
-    m_pCombo->addItem(tr("COM2"));
-    m_pCombo->setFixedWidth(230);
-    comRow->addWidget(new QLabel(tr("COM Port Selection")));
-    comRow->addWidget(m_pCombo);
-    main->addLayout(comRow);
+    main->addLayout(keypadPortRow(new QLabel(tr("COM Port Selection")), m_pCombo, tr("COM1"), tr("COM2")));
 
     const QString labels[DVD_CMD_COUNT] = {tr("Power Supply"), tr("Open"), tr("Mute"), tr("Menu"),
                                            tr("Back"), tr("Settings"), tr("Next Song"), tr("Former Song"),
@@ -79,13 +74,7 @@ CDlgKBDvd::~CDlgKBDvd() = default;
 
 void CDlgKBDvd::loadFromSelection()
 {
-    QGraphicsScene* scene = currentScene();
-    if (!scene)
-        return;
-    const QList<QGraphicsItem*> selected = scene->selectedItems();
-    if (selected.size() != 1)
-        return;
-    auto* k = dynamic_cast<CArrangeKBDvd*>(selected.first());
+    auto* k = soleSelectedItem<CArrangeKBDvd>(currentScene());
     if (!k)
         return;
     for (int c = 0; c < DVD_CMD_COUNT; ++c)
@@ -107,20 +96,14 @@ void CDlgKBDvd::sl_ensure()
     QGraphicsScene* scene = currentScene();
     if (!scene)
         return;
-    QMap<QGraphicsItem*, CKBDvdCmd> before;
-    QMap<QGraphicsItem*, CKBDvdCmd> after;
-    const QList<QGraphicsItem*> selected = scene->selectedItems();
-    for (QGraphicsItem* gi : selected) {
-        auto* k = dynamic_cast<CArrangeKBDvd*>(gi);
-        if (!k)
-            continue;
-        before.insert(gi, k->commands());
-        for (int c = 0; c < DVD_CMD_COUNT; ++c)
-            k->m_strCommands[c] = m_edits[c]->text();
-        k->m_nComIndex = m_pCombo->currentIndex();
-        after.insert(gi, k->commands());
-    }
-    new CAction_KBDVD(before, after);
+    const auto change = changeSelectedItems<CArrangeKBDvd>(
+        *scene, [](CArrangeKBDvd* k) { return k->commands(); },
+        [this](CArrangeKBDvd* k) {
+            for (int c = 0; c < DVD_CMD_COUNT; ++c)
+                k->m_strCommands[c] = m_edits[c]->text();
+            k->m_nComIndex = m_pCombo->currentIndex();
+        });
+    new CAction_KBDVD(change.before, change.after);
     close();
 }
 

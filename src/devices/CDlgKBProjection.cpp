@@ -2,6 +2,8 @@
 
 #include "app/Globals.h"
 #include "devices/CArrangeKBProjection.h"
+#include "devices/KeypadDialogRows.h"
+#include "devices/SelectedItemEdit.h"
 #include "tools/CAction_KBProjection.h"
 
 #include <QComboBox>
@@ -9,9 +11,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMap>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <type_traits>
 
 namespace {
 enum { EDIT_UP, EDIT_STOP, EDIT_DOWN, EDIT_ON, EDIT_OFF, EDIT_AV, EDIT_VGA, EDIT_DVI, EDIT_HDMI };
@@ -26,14 +29,8 @@ CDlgKBProjection::CDlgKBProjection(QWidget* parent)
     setModal(true);
 
     auto* main = new QVBoxLayout;
-    auto* comRow = new QHBoxLayout;
     m_pCombo = new QComboBox;
-    m_pCombo->addItem(tr("COM1"));
-    m_pCombo->addItem(tr("COM2"));
-    m_pCombo->setFixedWidth(230);
-    comRow->addWidget(new QLabel(tr("COM")));
-    comRow->addWidget(m_pCombo);
-    main->addLayout(comRow);
+    main->addLayout(keypadPortRow(new QLabel(tr("COM")), m_pCombo, tr("COM1"), tr("COM2")));
 
     const QString labels[kEditCount] = {tr("Up"), tr("Stop"), tr("Down"), tr("Power"), QString(),
                                         tr("AV"), tr("VGA"), tr("DVI"), tr("HDMI")};
@@ -56,13 +53,9 @@ CDlgKBProjection::CDlgKBProjection(QWidget* parent)
             main->addLayout(row);
         }
     }
-    auto* buttons = new QHBoxLayout;
     m_pOk = new QPushButton(tr("OK"));
     m_pCancel = new QPushButton(tr("Cancel"));
-    buttons->addStretch();
-    buttons->addWidget(m_pOk);
-    buttons->addWidget(m_pCancel);
-    main->addLayout(buttons);
+    main->addLayout(keypadOkCancelRow(m_pOk, m_pCancel));
     setLayout(main);
     resize(320, 280);
 
@@ -83,23 +76,17 @@ CDlgKBProjection::CDlgKBProjection(QWidget* parent)
 
 CDlgKBProjection::~CDlgKBProjection() = default;
 
+// The editors stand in record order.
 static QString* projectorText(CArrangeKBProjection* k, int i)
 {
-    QString* texts[CDlgKBProjection::kEditCount] = {&k->m_strUp, &k->m_strStop, &k->m_strDown,
-                                                    &k->m_strOn, &k->m_strOff, &k->m_strAV,
-                                                    &k->m_strVGA, &k->m_strDVI, &k->m_strHDMI};
-    return texts[i];
+    static_assert(std::tuple_size<std::decay_t<decltype(CKBProjectionTexts::fields())>>::value
+                  == CDlgKBProjection::kEditCount);
+    return &(k->*CKBProjectionTexts::fields()[i]);
 }
 
 void CDlgKBProjection::loadFromSelection()
 {
-    QGraphicsScene* scene = currentScene();
-    if (!scene)
-        return;
-    const QList<QGraphicsItem*> selected = scene->selectedItems();
-    if (selected.size() != 1)
-        return;
-    auto* k = dynamic_cast<CArrangeKBProjection*>(selected.first());
+    auto* k = soleSelectedItem<CArrangeKBProjection>(currentScene());
     if (!k)
         return;
     m_pCombo->setCurrentIndex(k->m_nComIndex == 1 ? 1 : 0);
@@ -117,20 +104,14 @@ void CDlgKBProjection::sl_ok()
     QGraphicsScene* scene = currentScene();
     if (!scene)
         return;
-    QMap<QGraphicsItem*, CKBProjectionCmd> before;
-    QMap<QGraphicsItem*, CKBProjectionCmd> after;
-    const QList<QGraphicsItem*> selected = scene->selectedItems();
-    for (QGraphicsItem* gi : selected) {
-        auto* k = dynamic_cast<CArrangeKBProjection*>(gi);
-        if (!k)
-            continue;
-        before.insert(gi, k->commands());
-        k->m_nComIndex = m_pCombo->currentIndex();
-        for (int i = 0; i < kEditCount; ++i)
-            *projectorText(k, i) = m_edits[i]->text();
-        after.insert(gi, k->commands());
-    }
-    new CAction_KBProjection(before, after);
+    const auto change = changeSelectedItems<CArrangeKBProjection>(
+        *scene, [](CArrangeKBProjection* k) { return k->commands(); },
+        [this](CArrangeKBProjection* k) {
+            k->m_nComIndex = m_pCombo->currentIndex();
+            for (int i = 0; i < kEditCount; ++i)
+                *projectorText(k, i) = m_edits[i]->text();
+        });
+    new CAction_KBProjection(change.before, change.after);
     close();
 }
 

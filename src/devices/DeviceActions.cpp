@@ -10,6 +10,7 @@
 #include "devices/CDlgKBCamera.h"
 #include "devices/CDlgKBDvd.h"
 #include "devices/CDlgKBProjection.h"
+#include "devices/SelectedItemEdit.h"
 #include "scene/ArrangeTypes.h"
 #include "scene/PictureFiles.h"
 #include "tools/CAction_BtnPixmap.h"
@@ -17,7 +18,6 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QGraphicsScene>
-#include <QMap>
 
 namespace {
 
@@ -112,18 +112,10 @@ QString chooseButtonPicture()
     QGraphicsScene* scene = currentScene();
     if (!scene)
         return copy;
-    QMap<QGraphicsItem*, QString> before;
-    QMap<QGraphicsItem*, QString> after;
-    const QList<QGraphicsItem*> selected = scene->selectedItems();
-    for (QGraphicsItem* gi : selected) {
-        auto* button = dynamic_cast<CArrangeBtnPixmap*>(gi);
-        if (!button)
-            continue;
-        before.insert(gi, button->m_strPicture);
-        after.insert(gi, copy);
-        button->m_strPicture = copy;
-    }
-    new CAction_BtnPixmap(before, after);
+    const auto change = changeSelectedItems<CArrangeBtnPixmap>(
+        *scene, [](CArrangeBtnPixmap* button) { return button->m_strPicture; },
+        [&copy](CArrangeBtnPixmap* button) { button->m_strPicture = copy; });
+    new CAction_BtnPixmap(change.before, change.after);
     return copy;
 }
 

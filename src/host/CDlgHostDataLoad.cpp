@@ -155,26 +155,27 @@ QString CDlgHostDataLoad::downloadDbPath()
     return g_strProjectDir + QStringLiteral("Download.db");
 }
 
+void CDlgHostDataLoad::setFileKind(int kind, quint16 fileCode, int modeFlag)
+{
+    m_nKind = kind;
+    m_nFileCode = fileCode;
+    m_nModeFlag = modeFlag;
+}
+
 void CDlgHostDataLoad::sl_DowloadIndexChanged(int index)
 {
     m_pImport->setEnabled(true);
     switch (index) {
     case 0:
-        m_nKind = DOWNLOAD_PROJECT;
+        setFileKind(DOWNLOAD_PROJECT, 0, 0);
         m_strFileFilter = QStringLiteral("KEL Project(*.exd)");
-        m_nFileCode = 0;
-        m_nModeFlag = 0;
         break;
     case 1:
-        m_nKind = DOWNLOAD_CARD;
+        setFileKind(DOWNLOAD_CARD, 1, 1);
         m_strFileFilter = QStringLiteral("KEL Project(*.exd)");
-        m_nFileCode = 1;
-        m_nModeFlag = 1;
         break;
     case 2:
-        m_nKind = DOWNLOAD_USER_DATA;
-        m_nFileCode = 2;
-        m_nModeFlag = 0;
+        setFileKind(DOWNLOAD_USER_DATA, 2, 0);
         m_pImport->setEnabled(false);
         m_strFilePath = downloadDbPath();
         openFile();
@@ -183,10 +184,8 @@ void CDlgHostDataLoad::sl_DowloadIndexChanged(int index)
     case 4:
     case 5:
     case 6:
-        m_nKind = DOWNLOAD_PDF;
+        setFileKind(DOWNLOAD_PDF, quint16(((index - 2) << 8) + 3), 0);
         m_strFileFilter = QStringLiteral("KEL  Motion(*.pdf)");
-        m_nFileCode = quint16(((index - 2) << 8) + 3);
-        m_nModeFlag = 0;
         break;
     default:
         qCDebug(lcHost) << "error~! sl_DowloadIndexChanged";

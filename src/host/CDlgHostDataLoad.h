@@ -98,6 +98,9 @@ private Q_SLOTS:
 
 private:
     void buildFileWidgets();
+    // What a file download sends: its kind, the file code of its header and
+    // its mode flag.
+    void setFileKind(int kind, quint16 fileCode, int modeFlag);
     void openFile();
     void sendHeader();
     void startSending();

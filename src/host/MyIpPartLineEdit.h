@@ -1,11 +1,11 @@
 #ifndef KEL_HOST_MYIPPARTLINEEDIT_H
 #define KEL_HOST_MYIPPARTLINEEDIT_H
 
-#include <QLineEdit>
+#include "host/MyAddrPartLineEdit.h"
 
 // One octet of the address entry: up to three digits 0..255. The focus moves
 // on to the next octet once no further digit could follow, or on '.'.
-class MyIpPartLineEdit : public QLineEdit
+class MyIpPartLineEdit : public MyAddrPartLineEdit
 {
     Q_OBJECT
 public:
@@ -15,15 +15,12 @@ public:
     MyIpPartLineEdit* nextTabEdit() const { return m_pNext; }
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
+    QLineEdit* nextPart() const override { return m_pNext; }
 
 private Q_SLOTS:
     void text_edited(const QString& text);
 
 private:
-    void moveToNext();
-
     MyIpPartLineEdit* m_pNext;
 };
 

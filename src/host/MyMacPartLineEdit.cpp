@@ -1,6 +1,5 @@
 #include "host/MyMacPartLineEdit.h"
 
-#include <QKeyEvent>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 
@@ -13,35 +12,11 @@ const QRegularExpression& groupPattern()
 }
 
 MyMacPartLineEdit::MyMacPartLineEdit(QWidget* parent)
-    : QLineEdit(parent)
+    : MyAddrPartLineEdit(2, parent)
     , next(nullptr)
 {
-    setMaxLength(2);
-    setFrame(false);
-    setAlignment(Qt::AlignCenter);
     setValidator(new QRegularExpressionValidator(groupPattern(), this));
     connect(this, &QLineEdit::textEdited, this, &MyMacPartLineEdit::textEdited);
-}
-
-void MyMacPartLineEdit::moveToNext()
-{
-    if (!next)
-        return;
-    next->setFocus(Qt::OtherFocusReason);
-    next->selectAll();
-}
-
-void MyMacPartLineEdit::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Period)
-        moveToNext();
-    QLineEdit::keyPressEvent(event);
-}
-
-void MyMacPartLineEdit::focusInEvent(QFocusEvent* event)
-{
-    selectAll();
-    QLineEdit::focusInEvent(event);
 }
 
 void MyMacPartLineEdit::textEdited(const QString& text)

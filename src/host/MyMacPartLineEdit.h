@@ -1,11 +1,11 @@
 #ifndef KEL_HOST_MYMACPARTLINEEDIT_H
 #define KEL_HOST_MYMACPARTLINEEDIT_H
 
-#include <QLineEdit>
+#include "host/MyAddrPartLineEdit.h"
 
 // One group of the MAC address entry: two hexadecimal digits. The focus
 // moves on to the next group after the second digit, or on '.'.
-class MyMacPartLineEdit : public QLineEdit
+class MyMacPartLineEdit : public MyAddrPartLineEdit
 {
     Q_OBJECT
 public:
@@ -15,14 +15,10 @@ public:
     MyMacPartLineEdit* next;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
+    QLineEdit* nextPart() const override { return next; }
 
 private Q_SLOTS:
     void textEdited(const QString& text);
-
-private:
-    void moveToNext();
 };
 
 #endif
