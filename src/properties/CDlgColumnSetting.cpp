@@ -1,6 +1,7 @@
 #include "properties/CDlgColumnSetting.h"
 
 #include "app/Globals.h"
+#include "properties/ItemDialogSupport.h"
 #include "scene/CArrangeColumn.h"
 
 #include <QGraphicsScene>
@@ -22,9 +23,7 @@ CDlgColumnSetting::CDlgColumnSetting(QWidget* parent)
 
 void CDlgColumnSetting::openForSelection(QWidget* parent)
 {
-    auto* dlg = new CDlgColumnSetting(parent);
-    dlg->loadFromSelection();
-    dlg->exec();
+    openLoadedForSelection<CDlgColumnSetting>(parent);
 }
 
 void CDlgColumnSetting::loadFromSelection()

@@ -1,6 +1,7 @@
 #include "properties/CDlgPieSetting.h"
 
 #include "app/Globals.h"
+#include "properties/ItemDialogSupport.h"
 #include "scene/CArrangePrjPie.h"
 #include "tools/CAction_PieSetting.h"
 
@@ -15,20 +16,12 @@ CDlgPieSetting::CDlgPieSetting(QWidget* parent)
 
 void CDlgPieSetting::openForSelection(QWidget* parent)
 {
-    auto* dlg = new CDlgPieSetting(parent);
-    dlg->loadFromSelection();
-    dlg->exec();
+    openLoadedForSelection<CDlgPieSetting>(parent);
 }
 
 void CDlgPieSetting::loadFromSelection()
 {
-    QGraphicsScene* scene = currentScene();
-    if (!scene)
-        return;
-    const QList<QGraphicsItem*> selection = scene->selectedItems();
-    if (selection.size() >= 2 || selection.isEmpty())
-        return;
-    auto* pie = dynamic_cast<CArrangePrjPie*>(selection.first());
+    auto* pie = soleSelected<CArrangePrjPie>(currentScene());
     if (!pie)
         return;
     m_rows = pie->m_sliceList;
