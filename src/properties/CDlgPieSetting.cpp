@@ -25,8 +25,7 @@ void CDlgPieSetting::loadFromSelection()
     if (!pie)
         return;
     m_rows = pie->m_sliceList;
-    for (const CPieSliceData& slice : qAsConst(m_rows))
-        appendRow(slice.m_color, slice.m_strColorName, slice.m_nType, slice.m_strTypeName);
+    appendRows(m_rows);
 }
 
 void CDlgPieSetting::sl_okBtn()
@@ -34,13 +33,7 @@ void CDlgPieSetting::sl_okBtn()
     QGraphicsScene* scene = currentScene();
     if (!scene)
         return;
-    m_rows.clear();
-    for (int row = 0; row < m_nRowCount; ++row) {
-        CPieSliceData slice;
-        rowCells(row, slice.m_strColorName, slice.m_color, slice.m_strTypeName, slice.m_nType);
-        slice.m_nValue = 0;
-        m_rows.append(slice);
-    }
+    m_rows = tableRows<CPieSliceData>();
     for (QGraphicsItem* gi : scene->selectedItems()) {
         auto* pie = dynamic_cast<CArrangePrjPie*>(gi);
         if (!pie)

@@ -121,37 +121,38 @@ CPropertyList_General::CPropertyList_General(QWidget* parent)
     for (int i = 0; i < 21; ++i)
         m_settingsManagers.append(new QtSettingsPropertyManager(owner));
 
-    int settings = 0;
-    for (int r = 0; r < RowCount; ++r) {
-        const QString name = rowText(Row(r));
-        switch (Row(r)) {
+    // The manager of each value row; the settings rows, in order, take one
+    // settings manager each.
+    auto valueManagerOf = [this](Row r) -> QtAbstractPropertyManager* {
+        switch (r) {
         case RowTitle:
         case RowButtonText:
-            m_rows[r] = m_pStringManager->addProperty(name);
-            break;
+            return m_pStringManager;
         case RowLeft:
         case RowTop:
         case RowWidth:
         case RowHeight:
         case RowId:
-            m_rows[r] = m_pIntManager->addProperty(name);
-            break;
+            return m_pIntManager;
         case RowDynamicType:
         case RowDisplayId:
-            m_rows[r] = m_pEnumManager->addProperty(name);
-            break;
+            return m_pEnumManager;
         case RowFillColor:
         case RowTextColor:
         case RowSceneFillColor:
-            m_rows[r] = m_pColorManager->addProperty(name);
-            break;
+            return m_pColorManager;
         case RowButtonFont:
-            m_rows[r] = m_pFontManager->addProperty(name);
-            break;
+            return m_pFontManager;
         default:
-            m_rows[r] = m_settingsManagers.at(settings++)->addProperty(name);
-            break;
+            return nullptr;
         }
+    };
+    int settings = 0;
+    for (int r = 0; r < RowCount; ++r) {
+        QtAbstractPropertyManager* manager = valueManagerOf(Row(r));
+        if (!manager)
+            manager = m_settingsManagers.at(settings++);
+        m_rows[r] = manager->addProperty(rowText(Row(r)));
     }
     m_pEnumManager->setEnumNames(m_rows[RowDynamicType], QStringList{tr("temp")});
 
