@@ -73,9 +73,5 @@ ModalDialogRunner setModalDialogRunner(ModalDialogRunner runner)
 
 int runModalDialog(QDialog* dialog)
 {
-    if (!dialog)
-        return QDialog::Rejected;
-    if (dialogRunner())
-        return dialogRunner()(dialog);
-    return dialog->exec();
+    return runDialogThrough(dialogRunner(), dialog);
 }

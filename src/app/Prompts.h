@@ -1,12 +1,13 @@
 #ifndef KEL_APP_PROMPTS_H
 #define KEL_APP_PROMPTS_H
 
+#include <QDialog>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <type_traits>
 
-class QDialog;
 class QWidget;
 
 // The main window's questions and file choosers go through these two
@@ -37,5 +38,23 @@ OpenFileChooser setOpenFileChooser(OpenFileChooser chooser);
 using ModalDialogRunner = std::function<int(QDialog* dialog)>;
 ModalDialogRunner setModalDialogRunner(ModalDialogRunner runner);
 int runModalDialog(QDialog* dialog);
+
+// What every modal-dialog seam does: runs the dialog through the runner a
+// test installed, or exec() when none is. A null dialog counts as rejected,
+// and so does a dialog run by a runner that returns nothing.
+template <class Runner>
+int runDialogThrough(const Runner& runner, QDialog* dialog)
+{
+    if (!dialog)
+        return QDialog::Rejected;
+    if (!runner)
+        return dialog->exec();
+    if constexpr (std::is_void_v<decltype(runner(dialog))>) {
+        runner(dialog);
+        return QDialog::Rejected;
+    } else {
+        return runner(dialog);
+    }
+}
 
 #endif

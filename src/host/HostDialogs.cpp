@@ -1,6 +1,7 @@
 #include "host/HostDialogs.h"
 
 #include "app/Globals.h"
+#include "app/Prompts.h"
 #include "host/CDlgEditVfd.h"
 #include "host/CDlgHostDataLoad.h"
 #include "host/CDlgHostDetSetting.h"
@@ -73,13 +74,7 @@ void setDialogRunner(DialogRunner runner)
 
 void runDialog(QDialog* dialog)
 {
-    if (!dialog)
-        return;
-    if (dialogRunner()) {
-        dialogRunner()(dialog);
-        return;
-    }
-    dialog->exec();
+    runDialogThrough(dialogRunner(), dialog);
 }
 
 void openHostSetting(QWidget* parent)

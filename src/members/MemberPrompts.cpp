@@ -1,5 +1,7 @@
 #include "members/MemberPrompts.h"
 
+#include "app/Prompts.h"
+
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -77,11 +79,7 @@ DialogRunner setDialogRunner(DialogRunner runner)
 
 int runDialog(QDialog* dialog)
 {
-    if (!dialog)
-        return QDialog::Rejected;
-    if (dialogRunner())
-        return dialogRunner()(dialog);
-    return dialog->exec();
+    return runDialogThrough(dialogRunner(), dialog);
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "properties/ItemDialogSupport.h"
 #include "scene/CArrangeItem.h"
 #include "tools/CAction_Size.h"
 
@@ -75,12 +76,7 @@ void CArrangeResizeDilog::openForScene(QGraphicsScene* scene)
 
 void CArrangeResizeDilog::loadFromSelection()
 {
-    if (!m_pScene)
-        return;
-    const QList<QGraphicsItem*> selection = m_pScene->selectedItems();
-    if (selection.size() != 1)
-        return;
-    auto* item = dynamic_cast<CArrangeItem*>(selection.first());
+    auto* item = soleSelected<CArrangeItem>(m_pScene);
     if (!item)
         return;
     m_pWidthBox->setValue(int(item->width()));

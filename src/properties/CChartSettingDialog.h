@@ -2,6 +2,7 @@
 #define KEL_PROPERTIES_CCHARTSETTINGDIALOG_H
 
 #include <QDialog>
+#include <QList>
 
 class QHBoxLayout;
 class QPushButton;
@@ -41,6 +42,27 @@ protected:
     // (its caption may be of the other language); any other row takes the
     // kind of its caption.
     void rowCells(int row, QString& colorName, QColor& color, QString& typeName, int& type) const;
+
+    // The loaded rows of a chart (bars or slices) into the table.
+    template <class ChartRow>
+    void appendRows(const QList<ChartRow>& rows)
+    {
+        for (const ChartRow& r : rows)
+            appendRow(r.m_color, r.m_strColorName, r.m_nType, r.m_strTypeName);
+    }
+    // The table's rows as rows of a chart, their values 0.
+    template <class ChartRow>
+    QList<ChartRow> tableRows() const
+    {
+        QList<ChartRow> rows;
+        for (int row = 0; row < m_nRowCount; ++row) {
+            ChartRow r;
+            rowCells(row, r.m_strColorName, r.m_color, r.m_strTypeName, r.m_nType);
+            r.m_nValue = 0;
+            rows.append(r);
+        }
+        return rows;
+    }
 
     QPushButton* m_pOkButton;
     QPushButton* m_pCancelButton;

@@ -1,6 +1,7 @@
 #include "properties/CColorDialog.h"
 
 #include "app/Globals.h"
+#include "properties/ItemDialogSupport.h"
 #include "scene/CArrangeColor.h"
 #include "tools/CAction_FillColor.h"
 
@@ -12,23 +13,12 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-namespace {
-void showColorOnButton(QPushButton* button, const QColor& color)
-{
-    QPalette pal = button->palette();
-    pal.setBrush(QPalette::All, QPalette::ButtonText, QBrush(color));
-    button->setPalette(pal);
-}
-}
-
 CColorDialog::CColorDialog(QWidget* parent)
     : QDialog(parent)
 {
     setWindowTitle(tr("Color Setting"));
     setFixedSize(200, 150);
-    setWindowFlags(Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setModal(true);
+    setUpItemDialog(this, Qt::WindowCloseButtonHint);
 
     m_pColorButton = new QPushButton(tr("Color"), this);
     m_pColorButton->setFixedWidth(180);
@@ -65,20 +55,12 @@ CColorDialog::~CColorDialog()
 
 void CColorDialog::openForSelection()
 {
-    auto* dlg = new CColorDialog(nullptr);
-    dlg->loadFromSelection();
-    dlg->exec();
+    openLoadedForSelection<CColorDialog>(nullptr);
 }
 
 void CColorDialog::loadFromSelection()
 {
-    QGraphicsScene* scene = currentScene();
-    if (!scene)
-        return;
-    const QList<QGraphicsItem*> selection = scene->selectedItems();
-    if (selection.size() != 1)
-        return;
-    auto* item = dynamic_cast<CArrangeColor*>(selection.first());
+    auto* item = soleSelected<CArrangeColor>(currentScene());
     if (!item)
         return;
     m_pTransparencyBox->setValue(item->m_nFillOpacity);

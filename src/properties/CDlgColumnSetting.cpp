@@ -1,6 +1,7 @@
 #include "properties/CDlgColumnSetting.h"
 
 #include "app/Globals.h"
+#include "properties/ItemDialogSupport.h"
 #include "scene/CArrangeColumn.h"
 
 #include <QGraphicsScene>
@@ -22,9 +23,7 @@ CDlgColumnSetting::CDlgColumnSetting(QWidget* parent)
 
 void CDlgColumnSetting::openForSelection(QWidget* parent)
 {
-    auto* dlg = new CDlgColumnSetting(parent);
-    dlg->loadFromSelection();
-    dlg->exec();
+    openLoadedForSelection<CDlgColumnSetting>(parent);
 }
 
 void CDlgColumnSetting::loadFromSelection()
@@ -43,8 +42,7 @@ void CDlgColumnSetting::loadFromSelection()
     if (!column)
         return;
     m_rows = column->m_barList;
-    for (const CColumnBarData& bar : qAsConst(m_rows))
-        appendRow(bar.m_color, bar.m_strColorName, bar.m_nType, bar.m_strTypeName);
+    appendRows(m_rows);
     m_pMaxBox->setValue(column->m_nMaxNum);
 }
 
@@ -53,13 +51,7 @@ void CDlgColumnSetting::sl_okBtn()
     QGraphicsScene* scene = currentScene();
     if (!scene)
         return;
-    m_rows.clear();
-    for (int row = 0; row < m_nRowCount; ++row) {
-        CColumnBarData bar;
-        rowCells(row, bar.m_strColorName, bar.m_color, bar.m_strTypeName, bar.m_nType);
-        bar.m_nValue = 0;
-        m_rows.append(bar);
-    }
+    m_rows = tableRows<CColumnBarData>();
     for (QGraphicsItem* gi : scene->selectedItems()) {
         auto* column = dynamic_cast<CArrangeColumn*>(gi);
         if (!column)

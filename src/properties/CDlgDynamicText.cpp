@@ -3,6 +3,7 @@
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "properties/CDlgSetText.h"
+#include "properties/ItemDialogSupport.h"
 #include "scene/CArrangeDynamicText.h"
 #include "scene/CFindData.h"
 #include "tools/CAction_DynamicText.h"
@@ -17,9 +18,7 @@ CDlgDynamicText::CDlgDynamicText(QWidget* parent)
 {
     setWindowTitle(tr("Dynamic Text Type"));
     setFixedSize(300, 150);
-    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setModal(true);
+    setUpItemDialog(this);
 
     m_pCaptionLabel = new QLabel(tr("Label:"), this);
     m_pCaptionEdit = new QLineEdit(this);
@@ -55,13 +54,7 @@ void CDlgDynamicText::openForSelection()
 
 void CDlgDynamicText::loadFromSelection()
 {
-    QGraphicsScene* scene = currentScene();
-    if (!scene)
-        return;
-    const QList<QGraphicsItem*> selection = scene->selectedItems();
-    if (selection.size() != 1)
-        return;
-    auto* item = dynamic_cast<CArrangeDynamicText*>(selection.first());
+    auto* item = soleSelected<CArrangeDynamicText>(currentScene());
     if (!item)
         return;
     m_typeBox.setCurrentIndex(item->m_nDynamicType);

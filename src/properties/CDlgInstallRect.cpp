@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "properties/ItemDialogSupport.h"
 #include "scene/CArrangeShape.h"
 #include "tools/CAction_BordAClor.h"
 
@@ -10,15 +11,6 @@
 #include <QIcon>
 #include <QSlider>
 #include <QVBoxLayout>
-
-namespace {
-void showColorOnButton(QPushButton* button, const QColor& color)
-{
-    QPalette pal = button->palette();
-    pal.setBrush(QPalette::All, QPalette::ButtonText, QBrush(color));
-    button->setPalette(pal);
-}
-}
 
 CDlgInstallRect::CDlgInstallRect(QWidget* parent)
     : QDialog(parent)
@@ -30,8 +22,7 @@ CDlgInstallRect::CDlgInstallRect(QWidget* parent)
 {
     setWindowTitle(tr("Frame and Color"));
     setFixedSize(220, 150);
-    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_DeleteOnClose);
+    setUpItemDialog(this);
 
     m_thicknessLabel.setText(tr("Frame Thickness"));
     m_pSlider = new QSlider(Qt::Horizontal);
@@ -95,7 +86,6 @@ CDlgInstallRect::CDlgInstallRect(QWidget* parent)
     connect(&m_typeBox, &QComboBox::currentIndexChanged, this, &CDlgInstallRect::sl_changeStyle);
     connect(&m_colorWindow, &QColorDialog::colorSelected, this, &CDlgInstallRect::sl_changeColor);
 
-    setModal(true);
     loadFromSelection();
 }
 
@@ -107,13 +97,7 @@ void CDlgInstallRect::openForSelection()
 
 void CDlgInstallRect::loadFromSelection()
 {
-    QGraphicsScene* scene = currentScene();
-    if (!scene)
-        return;
-    const QList<QGraphicsItem*> selection = scene->selectedItems();
-    if (selection.size() != 1)
-        return;
-    auto* shape = dynamic_cast<CArrangeShape*>(selection.first());
+    auto* shape = soleSelected<CArrangeShape>(currentScene());
     if (!shape)
         return;
     m_thicknessBox.setValue(shape->borderSize());

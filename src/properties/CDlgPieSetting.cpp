@@ -1,6 +1,7 @@
 #include "properties/CDlgPieSetting.h"
 
 #include "app/Globals.h"
+#include "properties/ItemDialogSupport.h"
 #include "scene/CArrangePrjPie.h"
 #include "tools/CAction_PieSetting.h"
 
@@ -15,25 +16,16 @@ CDlgPieSetting::CDlgPieSetting(QWidget* parent)
 
 void CDlgPieSetting::openForSelection(QWidget* parent)
 {
-    auto* dlg = new CDlgPieSetting(parent);
-    dlg->loadFromSelection();
-    dlg->exec();
+    openLoadedForSelection<CDlgPieSetting>(parent);
 }
 
 void CDlgPieSetting::loadFromSelection()
 {
-    QGraphicsScene* scene = currentScene();
-    if (!scene)
-        return;
-    const QList<QGraphicsItem*> selection = scene->selectedItems();
-    if (selection.size() >= 2 || selection.isEmpty())
-        return;
-    auto* pie = dynamic_cast<CArrangePrjPie*>(selection.first());
+    auto* pie = soleSelected<CArrangePrjPie>(currentScene());
     if (!pie)
         return;
     m_rows = pie->m_sliceList;
-    for (const CPieSliceData& slice : qAsConst(m_rows))
-        appendRow(slice.m_color, slice.m_strColorName, slice.m_nType, slice.m_strTypeName);
+    appendRows(m_rows);
 }
 
 void CDlgPieSetting::sl_okBtn()
@@ -41,13 +33,7 @@ void CDlgPieSetting::sl_okBtn()
     QGraphicsScene* scene = currentScene();
     if (!scene)
         return;
-    m_rows.clear();
-    for (int row = 0; row < m_nRowCount; ++row) {
-        CPieSliceData slice;
-        rowCells(row, slice.m_strColorName, slice.m_color, slice.m_strTypeName, slice.m_nType);
-        slice.m_nValue = 0;
-        m_rows.append(slice);
-    }
+    m_rows = tableRows<CPieSliceData>();
     for (QGraphicsItem* gi : scene->selectedItems()) {
         auto* pie = dynamic_cast<CArrangePrjPie*>(gi);
         if (!pie)

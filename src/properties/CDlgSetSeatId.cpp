@@ -2,10 +2,10 @@
 
 #include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "properties/ItemDialogSupport.h"
 #include "scene/ArrangeTypes.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
-#include "tools/CAction_SetSeatByID.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,9 +17,7 @@ CDlgSetSeatId::CDlgSetSeatId(QWidget* parent)
     : QDialog(parent)
 {
     setWindowTitle(tr("Edit Seat ID"));
-    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setModal(true);
+    setUpItemDialog(this);
 
     m_pSeatIdBox = new QSpinBox(this);
     m_pSeatIdBox->setRange(0, 3999);
@@ -41,20 +39,12 @@ CDlgSetSeatId::CDlgSetSeatId(QWidget* parent)
 
 void CDlgSetSeatId::openForSelection()
 {
-    auto* dlg = new CDlgSetSeatId(g_pMainWindow);
-    dlg->loadFromSelection();
-    dlg->exec();
+    openLoadedForSelection<CDlgSetSeatId>(g_pMainWindow);
 }
 
 void CDlgSetSeatId::loadFromSelection()
 {
-    QGraphicsScene* scene = currentScene();
-    if (!scene)
-        return;
-    const QList<QGraphicsItem*> selection = scene->selectedItems();
-    if (selection.size() != 1)
-        return;
-    if (auto* seat = dynamic_cast<CArrangeSeat*>(selection.first()))
+    if (auto* seat = soleSelected<CArrangeSeat>(currentScene()))
         m_pSeatIdBox->setValue(seat->m_nSeatId);
 }
 
@@ -63,21 +53,10 @@ void CDlgSetSeatId::okClicked()
     auto* scene = qobject_cast<CArrangeScene*>(currentScene());
     if (!scene)
         return;
-    const QList<QGraphicsItem*> selection = scene->selectedItems();
-    if (selection.size() != 1)
-        return;
-    auto* seat = dynamic_cast<CArrangeSeat*>(selection.first());
+    auto* seat = soleSelected<CArrangeSeat>(scene);
     if (!seat || seat->m_nType != ITEM_SEAT)
         return;
-    const int newId = m_pSeatIdBox->value();
-    CAction_SetSeatByID::Entry entry;
-    entry.holder = scene->seatById(newId);
-    entry.seat = seat;
-    entry.oldId = seat->m_nSeatId;
-    entry.newId = newId;
-    scene->setSeatId(newId, seat);
-    raiseMaxSeatId(newId);
-    new CAction_SetSeatByID(QList<CAction_SetSeatByID::Entry>{entry});
+    giveSeatId(scene, seat, m_pSeatIdBox->value());
     scene->update(QRectF());
     accept();
 }

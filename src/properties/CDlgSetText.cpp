@@ -1,6 +1,7 @@
 #include "properties/CDlgSetText.h"
 
 #include "app/Globals.h"
+#include "properties/ItemDialogSupport.h"
 #include "scene/CArrangeStaticText.h"
 #include "tools/CAction_StaticTex.h"
 
@@ -24,9 +25,7 @@ CDlgSetText::CDlgSetText(QWidget* parent)
 {
     setWindowTitle(tr("Set Text"));
     setFixedSize(600, 400);
-    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setModal(true);
+    setUpItemDialog(this);
     m_defaultColor = QColor(Qt::red);
 
     createUi();
@@ -242,13 +241,7 @@ void CDlgSetText::sl_setAlignJustify()
 
 void CDlgSetText::loadFromSelection()
 {
-    QGraphicsScene* scene = currentScene();
-    if (!scene)
-        return;
-    const QList<QGraphicsItem*> selection = scene->selectedItems();
-    if (selection.size() != 1)
-        return;
-    auto* item = dynamic_cast<CArrangeStaticText*>(selection.first());
+    auto* item = soleSelected<CArrangeStaticText>(currentScene());
     if (!item)
         return;
     if (Qt::mightBeRichText(item->m_strText))

@@ -1,6 +1,7 @@
 #include "properties/CFontDialog.h"
 
 #include "app/Globals.h"
+#include "properties/ItemDialogSupport.h"
 #include "scene/CArrangeFont.h"
 #include "tools/CAction_Font.h"
 
@@ -9,27 +10,17 @@
 CFontDialog::CFontDialog(QWidget* parent)
     : QFontDialog(parent)
 {
-    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setModal(true);
+    setUpItemDialog(this);
 }
 
 void CFontDialog::openForSelection()
 {
-    auto* dlg = new CFontDialog(nullptr);
-    dlg->loadFromSelection();
-    dlg->exec();
+    openLoadedForSelection<CFontDialog>(nullptr);
 }
 
 void CFontDialog::loadFromSelection()
 {
-    QGraphicsScene* scene = currentScene();
-    if (!scene)
-        return;
-    const QList<QGraphicsItem*> selection = scene->selectedItems();
-    if (selection.size() != 1)
-        return;
-    if (auto* item = dynamic_cast<CArrangeFont*>(selection.first()))
+    if (auto* item = soleSelected<CArrangeFont>(currentScene()))
         setCurrentFont(item->m_font);
 }
 

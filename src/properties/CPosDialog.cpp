@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "properties/ItemDialogSupport.h"
 #include "scene/CAction_Move.h"
 
 #include <QGraphicsItem>
@@ -63,14 +64,12 @@ void CPosDialog::openForScene(QGraphicsScene* scene)
 
 void CPosDialog::loadFromSelection()
 {
-    if (!m_pScene)
-        return;
-    const QList<QGraphicsItem*> selection = m_pScene->selectedItems();
-    if (selection.size() != 1)
+    QGraphicsItem* item = soleSelectedItem(m_pScene);
+    if (!item)
         return;
     // The boxes clamp: left of or above the origin shows 0.
-    m_pXBox->setValue(int(selection.first()->x()));
-    m_pYBox->setValue(int(selection.first()->y()));
+    m_pXBox->setValue(int(item->x()));
+    m_pYBox->setValue(int(item->y()));
 }
 
 void CPosDialog::sl_xValueChanged(int nValue)

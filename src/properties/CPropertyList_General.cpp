@@ -10,6 +10,7 @@
 #include "platform/propertybrowser/QtPropertyManagers.h"
 #include "platform/propertybrowser/QtSettingsEditFactory.h"
 #include "platform/propertybrowser/QtSettingsEditWidget.h"
+#include "properties/ItemDialogSupport.h"
 #include "properties/PropertySeams.h"
 #include "scene/CAction_Move.h"
 #include "scene/CArrangeColor.h"
@@ -27,7 +28,6 @@
 #include "tools/CAction_DlgText.h"
 #include "tools/CAction_DynamicText.h"
 #include "tools/CAction_FillColor.h"
-#include "tools/CAction_SetSeatByID.h"
 #include "tools/CAction_Size.h"
 
 #include <QTabBar>
@@ -70,6 +70,31 @@ CTaskTab* tabsOfMode(int mode)
     return nullptr;
 }
 
+// While it lives, changes of the row reach no item: the panel is only
+// showing what the items hold.
+class QuietRow
+{
+public:
+    explicit QuietRow(QtProperty* row)
+        : m_pRow(row)
+    {
+        m_pRow->setNotifyEnabled(false);
+    }
+    ~QuietRow() { m_pRow->setNotifyEnabled(true); }
+    QuietRow(const QuietRow&) = delete;
+    QuietRow& operator=(const QuietRow&) = delete;
+
+private:
+    QtProperty* m_pRow;
+};
+
+template <class Manager, class Value>
+void fillQuietly(Manager* manager, QtProperty* row, const Value& value)
+{
+    const QuietRow quiet(row);
+    manager->setValue(row, value);
+}
+
 QSize boundingSize(const QGraphicsItem* item)
 {
     const QRectF r = item->boundingRect();
@@ -96,37 +121,38 @@ CPropertyList_General::CPropertyList_General(QWidget* parent)
     for (int i = 0; i < 21; ++i)
         m_settingsManagers.append(new QtSettingsPropertyManager(owner));
 
-    int settings = 0;
-    for (int r = 0; r < RowCount; ++r) {
-        const QString name = rowText(Row(r));
-        switch (Row(r)) {
+    // The manager of each value row; the settings rows, in order, take one
+    // settings manager each.
+    auto valueManagerOf = [this](Row r) -> QtAbstractPropertyManager* {
+        switch (r) {
         case RowTitle:
         case RowButtonText:
-            m_rows[r] = m_pStringManager->addProperty(name);
-            break;
+            return m_pStringManager;
         case RowLeft:
         case RowTop:
         case RowWidth:
         case RowHeight:
         case RowId:
-            m_rows[r] = m_pIntManager->addProperty(name);
-            break;
+            return m_pIntManager;
         case RowDynamicType:
         case RowDisplayId:
-            m_rows[r] = m_pEnumManager->addProperty(name);
-            break;
+            return m_pEnumManager;
         case RowFillColor:
         case RowTextColor:
         case RowSceneFillColor:
-            m_rows[r] = m_pColorManager->addProperty(name);
-            break;
+            return m_pColorManager;
         case RowButtonFont:
-            m_rows[r] = m_pFontManager->addProperty(name);
-            break;
+            return m_pFontManager;
         default:
-            m_rows[r] = m_settingsManagers.at(settings++)->addProperty(name);
-            break;
+            return nullptr;
         }
+    };
+    int settings = 0;
+    for (int r = 0; r < RowCount; ++r) {
+        QtAbstractPropertyManager* manager = valueManagerOf(Row(r));
+        if (!manager)
+            manager = m_settingsManagers.at(settings++);
+        m_rows[r] = manager->addProperty(rowText(Row(r)));
     }
     m_pEnumManager->setEnumNames(m_rows[RowDynamicType], QStringList{tr("temp")});
 
@@ -247,47 +273,44 @@ void CPropertyList_General::hide(Row r)
     removeProperty(m_rows[r]);
 }
 
-void CPropertyList_General::showIf(Row r, bool on)
+bool CPropertyList_General::showIf(Row r, bool on)
 {
     if (on)
         show(r);
     else
         hide(r);
+    return on;
+}
+
+bool CPropertyList_General::showPair(Row first, Row second, bool on)
+{
+    showIf(first, on);
+    return showIf(second, on);
 }
 
 void CPropertyList_General::fillInt(Row r, int value)
 {
-    m_rows[r]->setNotifyEnabled(false);
-    m_pIntManager->setValue(m_rows[r], value);
-    m_rows[r]->setNotifyEnabled(true);
+    fillQuietly(m_pIntManager, m_rows[r], value);
 }
 
 void CPropertyList_General::fillEnum(Row r, int index)
 {
-    m_rows[r]->setNotifyEnabled(false);
-    m_pEnumManager->setValue(m_rows[r], index);
-    m_rows[r]->setNotifyEnabled(true);
+    fillQuietly(m_pEnumManager, m_rows[r], index);
 }
 
 void CPropertyList_General::fillColor(Row r, const QColor& color)
 {
-    m_rows[r]->setNotifyEnabled(false);
-    m_pColorManager->setValue(m_rows[r], color);
-    m_rows[r]->setNotifyEnabled(true);
+    fillQuietly(m_pColorManager, m_rows[r], color);
 }
 
 void CPropertyList_General::fillString(Row r, const QString& text)
 {
-    m_rows[r]->setNotifyEnabled(false);
-    m_pStringManager->setValue(m_rows[r], text);
-    m_rows[r]->setNotifyEnabled(true);
+    fillQuietly(m_pStringManager, m_rows[r], text);
 }
 
 void CPropertyList_General::fillFont(Row r, const QFont& font)
 {
-    m_rows[r]->setNotifyEnabled(false);
-    m_pFontManager->setValue(m_rows[r], font);
-    m_rows[r]->setNotifyEnabled(true);
+    fillQuietly(m_pFontManager, m_rows[r], font);
 }
 
 void CPropertyList_General::removeSceneRows()
@@ -310,12 +333,9 @@ void CPropertyList_General::showScene()
 {
     removeItemRows();
     const int mode = workMode();
-    if (mode == USER_PROJECT || mode == USER_EDIT) {
-        show(RowTitle);
+    if (showIf(RowTitle, mode == USER_PROJECT || mode == USER_EDIT)) {
         CTaskTab* tabs = tabsOfMode(mode);
         fillString(RowTitle, tabs && tabs->currentIndex() >= 0 ? tabs->tabText(tabs->currentIndex()) : QString());
-    } else {
-        hide(RowTitle);
     }
     if (mode == USER_EDIT) {
         show(RowSceneFillColor);
@@ -324,12 +344,11 @@ void CPropertyList_General::showScene()
         show(RowScenePicture);
         show(RowDisplayId);
         QtProperty* display = m_rows[RowDisplayId];
-        display->setNotifyEnabled(false);
+        const QuietRow quiet(display);
         m_pEnumManager->setEnumNames(display, QStringList{tr("yes"), tr("no")});
         CTaskTab* pages = g_pMainWindow ? g_pMainWindow->meetingTabWidget() : nullptr;
         CArrangeView* view = pages ? pages->currentView() : nullptr;
         m_pEnumManager->setValue(display, view && view->m_bShowSeatId ? 0 : 1);
-        display->setNotifyEnabled(true);
     } else {
         hide(RowSceneFillColor);
         hide(RowScenePicture);
@@ -362,68 +381,32 @@ void CPropertyList_General::showItem(CArrangeItem* item)
     const bool* mask = item->propertyMask();
     const int mode = workMode();
 
-    if (mask[4]) {
-        show(RowLeft);
-        show(RowTop);
+    if (showPair(RowLeft, RowTop, mask[4])) {
         fillInt(RowLeft, int(item->pos().x()));
         fillInt(RowTop, int(item->pos().y()));
-    } else {
-        hide(RowLeft);
-        hide(RowTop);
     }
-    if (mask[0]) {
-        show(RowWidth);
-        show(RowHeight);
+    if (showPair(RowWidth, RowHeight, mask[0])) {
         fillInt(RowWidth, int(item->width()));
         fillInt(RowHeight, int(item->height()));
-    } else {
-        hide(RowWidth);
-        hide(RowHeight);
     }
     auto* seat = dynamic_cast<CArrangeSeat*>(item);
-    if (mode == USER_PROJECT && mask[6]) {
-        show(RowId);
+    if (showIf(RowId, mode == USER_PROJECT && mask[6]))
         fillInt(RowId, seat ? seat->m_nSeatId : 0);
-    } else {
-        hide(RowId);
-    }
-    if (mask[16]) {
-        show(RowDynamicType);
+    if (showIf(RowDynamicType, mask[16])) {
         setDynamicTypeNames(item);
         if (auto* dyn = dynamic_cast<CArrangeDynamicText*>(item))
             fillEnum(RowDynamicType, dyn->m_nDynamicType);
-    } else {
-        hide(RowDynamicType);
     }
-    if (mask[1]) {
-        show(RowFillColor);
-        if (auto* colored = dynamic_cast<CArrangeColor*>(item))
-            fillColor(RowFillColor, colored->m_fillColor);
-    } else {
-        hide(RowFillColor);
-    }
+    auto* colored = dynamic_cast<CArrangeColor*>(item);
+    if (showIf(RowFillColor, mask[1]) && colored)
+        fillColor(RowFillColor, colored->m_fillColor);
     auto* button = dynamic_cast<CArrangeDesignButton*>(item);
-    if (mask[36]) {
-        show(RowTextColor);
-        if (button)
-            fillColor(RowTextColor, button->m_textColor);
-    } else {
-        hide(RowTextColor);
-    }
-    if (mask[25]) {
-        show(RowButtonText);
-        if (button)
-            fillString(RowButtonText, button->m_strText);
-    } else {
-        hide(RowButtonText);
-    }
-    if (mask[26]) {
-        show(RowButtonFont);
-        if (button)
-            fillFont(RowButtonFont, button->m_font);
-    } else {
-        hide(RowButtonFont);
-    }
+    if (showIf(RowTextColor, mask[36]) && button)
+        fillColor(RowTextColor, button->m_textColor);
+    if (showIf(RowButtonText, mask[25]) && button)
+        fillString(RowButtonText, button->m_strText);
+    if (showIf(RowButtonFont, mask[26]) && button)
+        fillFont(RowButtonFont, button->m_font);
     setSettingsRows(mask);
     hide(RowArrangeId);
     const bool edit = mode == USER_EDIT;
@@ -439,23 +422,13 @@ void CPropertyList_General::showItems(const bool mask[48])
 {
     removeSceneRows();
     const int mode = workMode();
-    if (mask[4]) {
-        show(RowLeft);
-        show(RowTop);
+    if (showPair(RowLeft, RowTop, mask[4])) {
         fillInt(RowLeft, 0);
         fillInt(RowTop, 0);
-    } else {
-        hide(RowLeft);
-        hide(RowTop);
     }
-    if (mask[0]) {
-        show(RowWidth);
-        show(RowHeight);
+    if (showPair(RowWidth, RowHeight, mask[0])) {
         fillInt(RowWidth, 0);
         fillInt(RowHeight, 0);
-    } else {
-        hide(RowWidth);
-        hide(RowHeight);
     }
     hide(RowId);
     const std::pair<Row, int> kept[] = {{RowDynamicType, 16}, {RowFillColor, 1}, {RowTextColor, 36}, {RowButtonText, 25}, {RowButtonFont, 26}};
@@ -482,11 +455,10 @@ void CPropertyList_General::setDynamicTypeNames(CArrangeItem* item)
     auto* dyn = dynamic_cast<CArrangeDynamicText*>(item);
     const QStringList names = g_dynamicTypeNames;
     QtProperty* row = m_rows[RowDynamicType];
-    row->setNotifyEnabled(false);
+    const QuietRow quiet(row);
     m_pEnumManager->setEnumNames(row, names);
     if (dyn)
         m_pEnumManager->setValue(row, dyn->m_nDynamicType);
-    row->setNotifyEnabled(true);
 }
 
 void CPropertyList_General::retranslate()
@@ -588,16 +560,8 @@ void CPropertyList_General::applyItemChanges(QtBrowserItem* pItem, const QList<Q
         if (!seat || seat->m_nType != ITEM_SEAT || !seat->propertyMask()[6])
             return;
         const int newId = int(p->valueText().toDouble());
-        if (newId == seat->m_nSeatId)
-            return;
-        CAction_SetSeatByID::Entry entry;
-        entry.holder = scene->seatById(newId);
-        entry.seat = seat;
-        entry.oldId = seat->m_nSeatId;
-        entry.newId = newId;
-        scene->setSeatId(newId, seat);
-        raiseMaxSeatId(newId);
-        new CAction_SetSeatByID(QList<CAction_SetSeatByID::Entry>{entry});
+        if (newId != seat->m_nSeatId)
+            giveSeatId(scene, seat, newId);
         return;
     }
     if (p == m_rows[RowDynamicType]) {

@@ -66,7 +66,9 @@ public:
 private:
     void show(Row r);
     void hide(Row r);
-    void showIf(Row r, bool on);
+    // Both return on, so the caller fills what it showed.
+    bool showIf(Row r, bool on);
+    bool showPair(Row first, Row second, bool on);
     void fillInt(Row r, int value);
     void fillEnum(Row r, int index);
     void fillColor(Row r, const QColor& color);

@@ -113,7 +113,6 @@ public:
         return nullptr;
     }
     int count() const { return int(m_editorToProperty.size()); }
-    QList<Editor*> allEditors() const { return m_editorToProperty.keys(); }
 
 private:
     QMap<QtProperty*, QList<Editor*>> m_editors;

@@ -8,32 +8,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QSpinBox>
 #include <QToolButton>
 
 Q_LOGGING_CATEGORY(lcPropertyBrowser, "kel.properties.browser")
 
 namespace {
-
-template <class Editor>
-void deleteEditors(QtEditorBook<Editor>& book, QObject* factory)
-{
-    const QList<Editor*> editors = book.allEditors();
-    for (Editor* e : editors) {
-        QObject::disconnect(e, nullptr, factory, nullptr);
-        delete e;
-    }
-}
-
-QPixmap swatch(const QColor& color)
-{
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.fillRect(pm.rect(), color);
-    return pm;
-}
 
 std::function<QColor(const QColor&, QWidget*)>& colorChooser()
 {
@@ -56,30 +36,30 @@ QToolButton* ellipsisButton(QWidget* parent)
     return button;
 }
 
+// The row of a chooser editor: the swatch if it has one, the value text
+// taking the room left, then the "..." button, which holds the focus.
+void layOutChooser(QWidget* editor, QLabel* swatch, QLabel* text, QToolButton* button)
+{
+    auto* layout = new QHBoxLayout(editor);
+    layout->setContentsMargins(4, 0, 0, 0);
+    layout->setSpacing(4);
+    if (swatch)
+        layout->addWidget(swatch);
+    layout->addWidget(text, 1);
+    layout->addWidget(button);
+    editor->setFocusProxy(button);
+    editor->setFocusPolicy(button->focusPolicy());
+}
+
 }
 
 // ---------------------------------------------------------------------------
 // Spin box
 
-QtSpinBoxFactory::QtSpinBoxFactory(QObject* parent)
-    : QtAbstractEditorFactory<QtIntPropertyManager>(parent)
-{
-}
-
-QtSpinBoxFactory::~QtSpinBoxFactory()
-{
-    deleteEditors(m_book, this);
-}
-
 void QtSpinBoxFactory::connectPropertyManager(QtIntPropertyManager* manager)
 {
     connect(manager, &QtIntPropertyManager::valueChanged, this, &QtSpinBoxFactory::slotPropertyChanged);
     connect(manager, &QtIntPropertyManager::rangeChanged, this, &QtSpinBoxFactory::slotRangeChanged);
-}
-
-void QtSpinBoxFactory::disconnectPropertyManager(QtIntPropertyManager* manager)
-{
-    disconnect(manager, nullptr, this, nullptr);
 }
 
 QWidget* QtSpinBoxFactory::createEditor(QtIntPropertyManager* manager, QtProperty* property, QWidget* parent)
@@ -91,15 +71,14 @@ QWidget* QtSpinBoxFactory::createEditor(QtIntPropertyManager* manager, QtPropert
     // Typed digits reach the row when editing finishes, so "100" is one
     // edit and not three.
     editor->setKeyboardTracking(false);
-    m_book.initializeEditor(property, editor, property->propertyName());
-    connect(editor, &QSpinBox::valueChanged, this, &QtSpinBoxFactory::slotSetValue);
-    connect(editor, &QObject::destroyed, this, &QtSpinBoxFactory::slotEditorDestroyed);
+    bookEditor(property, editor);
+    connect(editor, &QSpinBox::valueChanged, this, &QtSpinBoxFactory::slotSetValue<int>);
     return editor;
 }
 
 void QtSpinBoxFactory::slotPropertyChanged(QtProperty* property, int value)
 {
-    for (QSpinBox* editor : m_book.editors(property)) {
+    for (QSpinBox* editor : editors(property)) {
         if (editor->value() != value) {
             const QSignalBlocker blocker(editor);
             editor->setValue(value);
@@ -110,7 +89,7 @@ void QtSpinBoxFactory::slotPropertyChanged(QtProperty* property, int value)
 void QtSpinBoxFactory::slotRangeChanged(QtProperty* property, int minimum, int maximum)
 {
     auto* manager = propertyManager(property);
-    for (QSpinBox* editor : m_book.editors(property)) {
+    for (QSpinBox* editor : editors(property)) {
         const QSignalBlocker blocker(editor);
         editor->setRange(minimum, maximum);
         if (manager)
@@ -118,40 +97,13 @@ void QtSpinBoxFactory::slotRangeChanged(QtProperty* property, int minimum, int m
     }
 }
 
-void QtSpinBoxFactory::slotSetValue(int value)
-{
-    QtProperty* property = m_book.property(sender());
-    if (QtIntPropertyManager* manager = property ? propertyManager(property) : nullptr)
-        manager->setValue(property, value);
-}
-
-void QtSpinBoxFactory::slotEditorDestroyed(QObject* object)
-{
-    m_book.editorDestroyed(object);
-}
-
 // ---------------------------------------------------------------------------
 // Enum
-
-QtEnumEditorFactory::QtEnumEditorFactory(QObject* parent)
-    : QtAbstractEditorFactory<QtEnumPropertyManager>(parent)
-{
-}
-
-QtEnumEditorFactory::~QtEnumEditorFactory()
-{
-    deleteEditors(m_book, this);
-}
 
 void QtEnumEditorFactory::connectPropertyManager(QtEnumPropertyManager* manager)
 {
     connect(manager, &QtEnumPropertyManager::valueChanged, this, &QtEnumEditorFactory::slotPropertyChanged);
     connect(manager, &QtEnumPropertyManager::enumNamesChanged, this, &QtEnumEditorFactory::slotEnumNamesChanged);
-}
-
-void QtEnumEditorFactory::disconnectPropertyManager(QtEnumPropertyManager* manager)
-{
-    disconnect(manager, nullptr, this, nullptr);
 }
 
 QWidget* QtEnumEditorFactory::createEditor(QtEnumPropertyManager* manager, QtProperty* property, QWidget* parent)
@@ -161,15 +113,14 @@ QWidget* QtEnumEditorFactory::createEditor(QtEnumPropertyManager* manager, QtPro
     editor->setMinimumContentsLength(1);
     editor->addItems(manager->enumNames(property));
     editor->setCurrentIndex(manager->value(property));
-    m_book.initializeEditor(property, editor, property->propertyName());
-    connect(editor, &QComboBox::currentIndexChanged, this, &QtEnumEditorFactory::slotSetValue);
-    connect(editor, &QObject::destroyed, this, &QtEnumEditorFactory::slotEditorDestroyed);
+    bookEditor(property, editor);
+    connect(editor, &QComboBox::currentIndexChanged, this, &QtEnumEditorFactory::slotSetValue<int>);
     return editor;
 }
 
 void QtEnumEditorFactory::slotPropertyChanged(QtProperty* property, int value)
 {
-    for (QComboBox* editor : m_book.editors(property)) {
+    for (QComboBox* editor : editors(property)) {
         const QSignalBlocker blocker(editor);
         editor->setCurrentIndex(value);
     }
@@ -178,25 +129,13 @@ void QtEnumEditorFactory::slotPropertyChanged(QtProperty* property, int value)
 void QtEnumEditorFactory::slotEnumNamesChanged(QtProperty* property, const QStringList& names)
 {
     auto* manager = propertyManager(property);
-    for (QComboBox* editor : m_book.editors(property)) {
+    for (QComboBox* editor : editors(property)) {
         const QSignalBlocker blocker(editor);
         editor->clear();
         editor->addItems(names);
         if (manager)
             editor->setCurrentIndex(manager->value(property));
     }
-}
-
-void QtEnumEditorFactory::slotSetValue(int value)
-{
-    QtProperty* property = m_book.property(sender());
-    if (QtEnumPropertyManager* manager = property ? propertyManager(property) : nullptr)
-        manager->setValue(property, value);
-}
-
-void QtEnumEditorFactory::slotEditorDestroyed(QObject* object)
-{
-    m_book.editorDestroyed(object);
 }
 
 // ---------------------------------------------------------------------------
@@ -208,14 +147,7 @@ QtColorEditWidget::QtColorEditWidget(QWidget* parent)
     , m_pLabel(new QLabel(this))
     , m_pButton(ellipsisButton(this))
 {
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(4, 0, 0, 0);
-    layout->setSpacing(4);
-    layout->addWidget(m_pPixmapLabel);
-    layout->addWidget(m_pLabel, 1);
-    layout->addWidget(m_pButton);
-    setFocusProxy(m_pButton);
-    setFocusPolicy(m_pButton->focusPolicy());
+    layOutChooser(this, m_pPixmapLabel, m_pLabel, m_pButton);
     connect(m_pButton, &QToolButton::clicked, this, &QtColorEditWidget::buttonClicked);
     setValue(QColor(0, 0, 0));
 }
@@ -228,8 +160,8 @@ void QtColorEditWidget::setChooser(std::function<QColor(const QColor&, QWidget*)
 void QtColorEditWidget::setValue(const QColor& color)
 {
     m_color = color;
-    m_pPixmapLabel->setPixmap(swatch(color));
-    m_pLabel->setText(QStringLiteral("[%1, %2, %3] (%4)").arg(color.red()).arg(color.green()).arg(color.blue()).arg(color.alpha()));
+    m_pPixmapLabel->setPixmap(colorSwatch(color));
+    m_pLabel->setText(colorValueText(color));
 }
 
 void QtColorEditWidget::buttonClicked()
@@ -246,14 +178,9 @@ void QtColorEditWidget::buttonClicked()
 }
 
 QtColorEditorFactory::QtColorEditorFactory(QObject* parent)
-    : QtAbstractEditorFactory<QtColorPropertyManager>(parent)
+    : QtBookedEditorFactory(parent)
     , m_pSpinBoxFactory(new QtSpinBoxFactory(this))
 {
-}
-
-QtColorEditorFactory::~QtColorEditorFactory()
-{
-    deleteEditors(m_book, this);
 }
 
 void QtColorEditorFactory::connectPropertyManager(QtColorPropertyManager* manager)
@@ -262,37 +189,19 @@ void QtColorEditorFactory::connectPropertyManager(QtColorPropertyManager* manage
     m_pSpinBoxFactory->addPropertyManager(manager->subIntPropertyManager());
 }
 
-void QtColorEditorFactory::disconnectPropertyManager(QtColorPropertyManager* manager)
-{
-    disconnect(manager, nullptr, this, nullptr);
-}
-
 QWidget* QtColorEditorFactory::createEditor(QtColorPropertyManager* manager, QtProperty* property, QWidget* parent)
 {
     auto* editor = new QtColorEditWidget(parent);
     editor->setValue(manager->value(property));
-    m_book.initializeEditor(property, editor, property->propertyName());
-    connect(editor, &QtColorEditWidget::valueChanged, this, &QtColorEditorFactory::slotSetValue);
-    connect(editor, &QObject::destroyed, this, &QtColorEditorFactory::slotEditorDestroyed);
+    bookEditor(property, editor);
+    connect(editor, &QtColorEditWidget::valueChanged, this, &QtColorEditorFactory::slotSetValue<QColor>);
     return editor;
 }
 
 void QtColorEditorFactory::slotPropertyChanged(QtProperty* property, const QColor& value)
 {
-    for (QtColorEditWidget* editor : m_book.editors(property))
+    for (QtColorEditWidget* editor : editors(property))
         editor->setValue(value);
-}
-
-void QtColorEditorFactory::slotSetValue(const QColor& value)
-{
-    QtProperty* property = m_book.property(sender());
-    if (QtColorPropertyManager* manager = property ? propertyManager(property) : nullptr)
-        manager->setValue(property, value);
-}
-
-void QtColorEditorFactory::slotEditorDestroyed(QObject* object)
-{
-    m_book.editorDestroyed(object);
 }
 
 // ---------------------------------------------------------------------------
@@ -303,13 +212,7 @@ QtFontEditWidget::QtFontEditWidget(QWidget* parent)
     , m_pLabel(new QLabel(this))
     , m_pButton(ellipsisButton(this))
 {
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(4, 0, 0, 0);
-    layout->setSpacing(4);
-    layout->addWidget(m_pLabel, 1);
-    layout->addWidget(m_pButton);
-    setFocusProxy(m_pButton);
-    setFocusPolicy(m_pButton->focusPolicy());
+    layOutChooser(this, nullptr, m_pLabel, m_pButton);
     connect(m_pButton, &QToolButton::clicked, this, &QtFontEditWidget::buttonClicked);
     setValue(QFont());
 }
@@ -322,7 +225,7 @@ void QtFontEditWidget::setChooser(std::function<QFont(const QFont&, QWidget*, bo
 void QtFontEditWidget::setValue(const QFont& font)
 {
     m_font = font;
-    m_pLabel->setText(QStringLiteral("[%1, %2]").arg(font.family()).arg(font.pointSize()));
+    m_pLabel->setText(fontValueText(font));
 }
 
 void QtFontEditWidget::buttonClicked()
@@ -339,90 +242,46 @@ void QtFontEditWidget::buttonClicked()
     Q_EMIT valueChanged(chosen);
 }
 
-QtFontEditorFactory::QtFontEditorFactory(QObject* parent)
-    : QtAbstractEditorFactory<QtFontPropertyManager>(parent)
-{
-}
-
-QtFontEditorFactory::~QtFontEditorFactory()
-{
-    deleteEditors(m_book, this);
-}
-
 void QtFontEditorFactory::connectPropertyManager(QtFontPropertyManager* manager)
 {
     connect(manager, &QtFontPropertyManager::valueChanged, this, &QtFontEditorFactory::slotPropertyChanged);
-}
-
-void QtFontEditorFactory::disconnectPropertyManager(QtFontPropertyManager* manager)
-{
-    disconnect(manager, nullptr, this, nullptr);
 }
 
 QWidget* QtFontEditorFactory::createEditor(QtFontPropertyManager* manager, QtProperty* property, QWidget* parent)
 {
     auto* editor = new QtFontEditWidget(parent);
     editor->setValue(manager->value(property));
-    m_book.initializeEditor(property, editor, property->propertyName());
-    connect(editor, &QtFontEditWidget::valueChanged, this, &QtFontEditorFactory::slotSetValue);
-    connect(editor, &QObject::destroyed, this, &QtFontEditorFactory::slotEditorDestroyed);
+    bookEditor(property, editor);
+    connect(editor, &QtFontEditWidget::valueChanged, this, &QtFontEditorFactory::slotSetValue<QFont>);
     return editor;
 }
 
 void QtFontEditorFactory::slotPropertyChanged(QtProperty* property, const QFont& value)
 {
-    for (QtFontEditWidget* editor : m_book.editors(property))
+    for (QtFontEditWidget* editor : editors(property))
         editor->setValue(value);
-}
-
-void QtFontEditorFactory::slotSetValue(const QFont& value)
-{
-    QtProperty* property = m_book.property(sender());
-    if (QtFontPropertyManager* manager = property ? propertyManager(property) : nullptr)
-        manager->setValue(property, value);
-}
-
-void QtFontEditorFactory::slotEditorDestroyed(QObject* object)
-{
-    m_book.editorDestroyed(object);
 }
 
 // ---------------------------------------------------------------------------
 // Line edit
-
-QtLineEditFactory::QtLineEditFactory(QObject* parent)
-    : QtAbstractEditorFactory<QtStringPropertyManager>(parent)
-{
-}
-
-QtLineEditFactory::~QtLineEditFactory()
-{
-    deleteEditors(m_book, this);
-}
 
 void QtLineEditFactory::connectPropertyManager(QtStringPropertyManager* manager)
 {
     connect(manager, &QtStringPropertyManager::valueChanged, this, &QtLineEditFactory::slotPropertyChanged);
 }
 
-void QtLineEditFactory::disconnectPropertyManager(QtStringPropertyManager* manager)
-{
-    disconnect(manager, nullptr, this, nullptr);
-}
-
 QWidget* QtLineEditFactory::createEditor(QtStringPropertyManager* manager, QtProperty* property, QWidget* parent)
 {
     auto* editor = new QLineEdit(parent);
     editor->setText(manager->value(property));
-    m_book.initializeEditor(property, editor, property->propertyName());
+    bookEditor(property, editor);
     connect(editor, &QLineEdit::editingFinished, this, &QtLineEditFactory::slotEditingFinished);
-    connect(editor, &QObject::destroyed, this, &QtLineEditFactory::slotEditorDestroyed);
     return editor;
 }
 
 void QtLineEditFactory::slotPropertyChanged(QtProperty* property, const QString& value)
 {
-    for (QLineEdit* editor : m_book.editors(property)) {
+    for (QLineEdit* editor : editors(property)) {
         if (editor->text() != value) {
             const QSignalBlocker blocker(editor);
             editor->setText(value);
@@ -432,17 +291,6 @@ void QtLineEditFactory::slotPropertyChanged(QtProperty* property, const QString&
 
 void QtLineEditFactory::slotEditingFinished()
 {
-    auto* editor = qobject_cast<QLineEdit*>(sender());
-    QtProperty* property = editor ? m_book.property(editor) : nullptr;
-    if (!property)
-        return;
-    QtStringPropertyManager* manager = propertyManager(property);
-    if (!manager)
-        return;
-    manager->setValue(property, editor->text());
-}
-
-void QtLineEditFactory::slotEditorDestroyed(QObject* object)
-{
-    m_book.editorDestroyed(object);
+    if (auto* editor = qobject_cast<QLineEdit*>(sender()))
+        slotSetValue(editor->text());
 }

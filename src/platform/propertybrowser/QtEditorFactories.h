@@ -5,7 +5,7 @@
 // choosers with a "..." button, and a line edit that commits when editing
 // finishes.
 
-#include "platform/propertybrowser/QtAbstractEditorFactory.h"
+#include "platform/propertybrowser/QtBookedEditorFactory.h"
 #include "platform/propertybrowser/QtPropertyManagers.h"
 
 #include <QColor>
@@ -18,46 +18,34 @@ class QLineEdit;
 class QSpinBox;
 class QToolButton;
 
-class QtSpinBoxFactory : public QtAbstractEditorFactory<QtIntPropertyManager>
+class QtSpinBoxFactory : public QtBookedEditorFactory<QtIntPropertyManager, QSpinBox>
 {
     Q_OBJECT
 public:
-    explicit QtSpinBoxFactory(QObject* parent = nullptr);
-    ~QtSpinBoxFactory() override;
+    using QtBookedEditorFactory::QtBookedEditorFactory;
 
 protected:
     void connectPropertyManager(QtIntPropertyManager* manager) override;
     QWidget* createEditor(QtIntPropertyManager* manager, QtProperty* property, QWidget* parent) override;
-    void disconnectPropertyManager(QtIntPropertyManager* manager) override;
 
 private:
     void slotPropertyChanged(QtProperty* property, int value);
     void slotRangeChanged(QtProperty* property, int minimum, int maximum);
-    void slotSetValue(int value);
-    void slotEditorDestroyed(QObject* object);
-
-    QtEditorBook<QSpinBox> m_book;
 };
 
-class QtEnumEditorFactory : public QtAbstractEditorFactory<QtEnumPropertyManager>
+class QtEnumEditorFactory : public QtBookedEditorFactory<QtEnumPropertyManager, QComboBox>
 {
     Q_OBJECT
 public:
-    explicit QtEnumEditorFactory(QObject* parent = nullptr);
-    ~QtEnumEditorFactory() override;
+    using QtBookedEditorFactory::QtBookedEditorFactory;
 
 protected:
     void connectPropertyManager(QtEnumPropertyManager* manager) override;
     QWidget* createEditor(QtEnumPropertyManager* manager, QtProperty* property, QWidget* parent) override;
-    void disconnectPropertyManager(QtEnumPropertyManager* manager) override;
 
 private:
     void slotPropertyChanged(QtProperty* property, int value);
     void slotEnumNamesChanged(QtProperty* property, const QStringList& names);
-    void slotSetValue(int value);
-    void slotEditorDestroyed(QObject* object);
-
-    QtEditorBook<QComboBox> m_book;
 };
 
 // Swatch, value text and a "..." button that opens a colour chooser.
@@ -86,26 +74,21 @@ private:
     QToolButton* m_pButton;
 };
 
-class QtColorEditorFactory : public QtAbstractEditorFactory<QtColorPropertyManager>
+class QtColorEditorFactory : public QtBookedEditorFactory<QtColorPropertyManager, QtColorEditWidget>
 {
     Q_OBJECT
 public:
     explicit QtColorEditorFactory(QObject* parent = nullptr);
-    ~QtColorEditorFactory() override;
     // Edits the channel sub-rows.
     QtSpinBoxFactory* spinBoxFactory() const { return m_pSpinBoxFactory; }
 
 protected:
     void connectPropertyManager(QtColorPropertyManager* manager) override;
     QWidget* createEditor(QtColorPropertyManager* manager, QtProperty* property, QWidget* parent) override;
-    void disconnectPropertyManager(QtColorPropertyManager* manager) override;
 
 private:
     void slotPropertyChanged(QtProperty* property, const QColor& value);
-    void slotSetValue(const QColor& value);
-    void slotEditorDestroyed(QObject* object);
 
-    QtEditorBook<QtColorEditWidget> m_book;
     QtSpinBoxFactory* m_pSpinBoxFactory;
 };
 
@@ -133,48 +116,37 @@ private:
     QToolButton* m_pButton;
 };
 
-class QtFontEditorFactory : public QtAbstractEditorFactory<QtFontPropertyManager>
+class QtFontEditorFactory : public QtBookedEditorFactory<QtFontPropertyManager, QtFontEditWidget>
 {
     Q_OBJECT
 public:
-    explicit QtFontEditorFactory(QObject* parent = nullptr);
-    ~QtFontEditorFactory() override;
+    using QtBookedEditorFactory::QtBookedEditorFactory;
 
 protected:
     void connectPropertyManager(QtFontPropertyManager* manager) override;
     QWidget* createEditor(QtFontPropertyManager* manager, QtProperty* property, QWidget* parent) override;
-    void disconnectPropertyManager(QtFontPropertyManager* manager) override;
 
 private:
     void slotPropertyChanged(QtProperty* property, const QFont& value);
-    void slotSetValue(const QFont& value);
-    void slotEditorDestroyed(QObject* object);
-
-    QtEditorBook<QtFontEditWidget> m_book;
 };
 
 // Typing alone changes nothing: the row takes the whole text when editing
 // finishes (Return, Enter or the field losing focus).
-class QtLineEditFactory : public QtAbstractEditorFactory<QtStringPropertyManager>
+class QtLineEditFactory : public QtBookedEditorFactory<QtStringPropertyManager, QLineEdit>
 {
     Q_OBJECT
 public:
-    explicit QtLineEditFactory(QObject* parent = nullptr);
-    ~QtLineEditFactory() override;
+    using QtBookedEditorFactory::QtBookedEditorFactory;
 
 protected:
     void connectPropertyManager(QtStringPropertyManager* manager) override;
     QWidget* createEditor(QtStringPropertyManager* manager, QtProperty* property, QWidget* parent) override;
-    void disconnectPropertyManager(QtStringPropertyManager* manager) override;
 
 private Q_SLOTS:
     void slotEditingFinished();
 
 private:
     void slotPropertyChanged(QtProperty* property, const QString& value);
-    void slotEditorDestroyed(QObject* object);
-
-    QtEditorBook<QLineEdit> m_book;
 };
 
 #endif

@@ -5,84 +5,93 @@
 #include <QPainter>
 #include <QPixmap>
 
+QString colorValueText(const QColor& color)
+{
+    return QStringLiteral("[%1, %2, %3] (%4)").arg(color.red()).arg(color.green()).arg(color.blue()).arg(color.alpha());
+}
+
+QString fontValueText(const QFont& font)
+{
+    return QStringLiteral("[%1, %2]").arg(font.family()).arg(font.pointSize());
+}
+
+QPixmap colorSwatch(const QColor& color)
+{
+    QPixmap swatch(16, 16);
+    swatch.fill(Qt::transparent);
+    QPainter p(&swatch);
+    p.fillRect(swatch.rect(), color);
+    return swatch;
+}
+
 // ---------------------------------------------------------------------------
 // Int
 
-QtIntPropertyManager::QtIntPropertyManager(QObject* parent)
-    : QtAbstractPropertyManager(parent)
-{
-}
-
-QtIntPropertyManager::~QtIntPropertyManager()
-{
-    clear();
-}
-
 int QtIntPropertyManager::value(const QtProperty* property) const
 {
-    return m_values.value(property).value;
+    return dataOf(property).value;
 }
 
 int QtIntPropertyManager::minimum(const QtProperty* property) const
 {
-    return m_values.value(property).minimum;
+    return dataOf(property).minimum;
 }
 
 int QtIntPropertyManager::maximum(const QtProperty* property) const
 {
-    return m_values.value(property).maximum;
+    return dataOf(property).maximum;
 }
 
 int QtIntPropertyManager::singleStep(const QtProperty* property) const
 {
-    return m_values.value(property).step;
+    return dataOf(property).step;
 }
 
 void QtIntPropertyManager::setValue(QtProperty* property, int value)
 {
-    auto it = m_values.find(property);
-    if (it == m_values.end())
+    auto* d = data(property);
+    if (!d)
         return;
-    const int clamped = qBound(it->minimum, value, it->maximum);
-    if (clamped == it->value)
+    const int clamped = qBound(d->minimum, value, d->maximum);
+    if (clamped == d->value)
         return;
-    it->value = clamped;
+    d->value = clamped;
     Q_EMIT propertyChanged(property);
     Q_EMIT valueChanged(property, clamped);
 }
 
 void QtIntPropertyManager::setMinimum(QtProperty* property, int minimum)
 {
-    auto it = m_values.constFind(property);
-    if (it == m_values.cend())
+    const auto* d = data(property);
+    if (!d)
         return;
-    setRange(property, minimum, qMax(minimum, it->maximum));
+    setRange(property, minimum, qMax(minimum, d->maximum));
 }
 
 void QtIntPropertyManager::setMaximum(QtProperty* property, int maximum)
 {
-    auto it = m_values.constFind(property);
-    if (it == m_values.cend())
+    const auto* d = data(property);
+    if (!d)
         return;
-    setRange(property, qMin(maximum, it->minimum), maximum);
+    setRange(property, qMin(maximum, d->minimum), maximum);
 }
 
 void QtIntPropertyManager::setRange(QtProperty* property, int minimum, int maximum)
 {
-    auto it = m_values.find(property);
-    if (it == m_values.end())
+    auto* d = data(property);
+    if (!d)
         return;
     if (maximum < minimum)
         qSwap(minimum, maximum);
-    if (it->minimum == minimum && it->maximum == maximum)
+    if (d->minimum == minimum && d->maximum == maximum)
         return;
-    const int old = it->value;
-    it->minimum = minimum;
-    it->maximum = maximum;
-    it->value = qBound(minimum, old, maximum);
+    const int old = d->value;
+    d->minimum = minimum;
+    d->maximum = maximum;
+    d->value = qBound(minimum, old, maximum);
     Q_EMIT rangeChanged(property, minimum, maximum);
-    if (it->value != old) {
-        const int v = it->value;
+    if (d->value != old) {
+        const int v = d->value;
         Q_EMIT propertyChanged(property);
         Q_EMIT valueChanged(property, v);
     }
@@ -90,64 +99,43 @@ void QtIntPropertyManager::setRange(QtProperty* property, int minimum, int maxim
 
 void QtIntPropertyManager::setSingleStep(QtProperty* property, int step)
 {
-    auto it = m_values.find(property);
-    if (it != m_values.end())
-        it->step = qMax(0, step);
+    if (auto* d = data(property))
+        d->step = qMax(0, step);
 }
 
 QString QtIntPropertyManager::valueText(const QtProperty* property) const
 {
-    auto it = m_values.constFind(property);
-    return it == m_values.cend() ? QString() : QString::number(it->value);
-}
-
-void QtIntPropertyManager::initializeProperty(QtProperty* property)
-{
-    m_values[property] = Data();
-}
-
-void QtIntPropertyManager::uninitializeProperty(QtProperty* property)
-{
-    m_values.remove(property);
+    const auto* d = data(property);
+    return !d ? QString() : QString::number(d->value);
 }
 
 // ---------------------------------------------------------------------------
 // Enum
 
-QtEnumPropertyManager::QtEnumPropertyManager(QObject* parent)
-    : QtAbstractPropertyManager(parent)
-{
-}
-
-QtEnumPropertyManager::~QtEnumPropertyManager()
-{
-    clear();
-}
-
 int QtEnumPropertyManager::value(const QtProperty* property) const
 {
-    return m_values.value(property, Data()).value;
+    return dataOf(property).value;
 }
 
 QStringList QtEnumPropertyManager::enumNames(const QtProperty* property) const
 {
-    return m_values.value(property).names;
+    return dataOf(property).names;
 }
 
 void QtEnumPropertyManager::setValue(QtProperty* property, int index)
 {
-    auto it = m_values.find(property);
-    if (it == m_values.end())
+    auto* d = data(property);
+    if (!d)
         return;
-    if (index >= it->names.count())
+    if (index >= d->names.count())
         return;
-    if (index < 0 && !it->names.isEmpty())
+    if (index < 0 && !d->names.isEmpty())
         return;
     if (index < 0)
         index = -1;
-    if (it->value == index)
+    if (d->value == index)
         return;
-    it->value = index;
+    d->value = index;
     // Stored in the row first: whoever hears of the change reads it there.
     property->setEnumIndex(index);
     Q_EMIT propertyChanged(property);
@@ -156,14 +144,14 @@ void QtEnumPropertyManager::setValue(QtProperty* property, int index)
 
 void QtEnumPropertyManager::setEnumNames(QtProperty* property, const QStringList& names)
 {
-    auto it = m_values.find(property);
-    if (it == m_values.end())
+    auto* d = data(property);
+    if (!d)
         return;
-    if (it->names == names)
+    if (d->names == names)
         return;
-    it->names = names;
-    it->value = names.isEmpty() ? -1 : 0;
-    const int index = it->value;
+    d->names = names;
+    d->value = names.isEmpty() ? -1 : 0;
+    const int index = d->value;
     property->setEnumIndex(index);
     Q_EMIT enumNamesChanged(property, names);
     Q_EMIT propertyChanged(property);
@@ -172,27 +160,17 @@ void QtEnumPropertyManager::setEnumNames(QtProperty* property, const QStringList
 
 QString QtEnumPropertyManager::valueText(const QtProperty* property) const
 {
-    auto it = m_values.constFind(property);
-    if (it == m_values.cend() || it->value < 0 || it->value >= it->names.count())
+    const auto* d = data(property);
+    if (!d || d->value < 0 || d->value >= d->names.count())
         return QString();
-    return it->names.at(it->value);
-}
-
-void QtEnumPropertyManager::initializeProperty(QtProperty* property)
-{
-    m_values[property] = Data();
-}
-
-void QtEnumPropertyManager::uninitializeProperty(QtProperty* property)
-{
-    m_values.remove(property);
+    return d->names.at(d->value);
 }
 
 // ---------------------------------------------------------------------------
 // Colour
 
 QtColorPropertyManager::QtColorPropertyManager(QObject* parent)
-    : QtAbstractPropertyManager(parent)
+    : QtValuePropertyManager(parent)
     , m_pIntManager(new QtIntPropertyManager(this))
 {
     connect(m_pIntManager, &QtIntPropertyManager::valueChanged, this, &QtColorPropertyManager::sl_subValueChanged);
@@ -200,21 +178,22 @@ QtColorPropertyManager::QtColorPropertyManager(QObject* parent)
 
 QtColorPropertyManager::~QtColorPropertyManager()
 {
+    // Here, not in the base: a colour row takes its channel sub-rows along.
     clear();
 }
 
 QColor QtColorPropertyManager::value(const QtProperty* property) const
 {
-    return m_values.value(property).value;
+    return dataOf(property).value;
 }
 
 void QtColorPropertyManager::setValue(QtProperty* property, const QColor& value)
 {
-    auto it = m_values.find(property);
-    if (it == m_values.end() || it->value == value)
+    auto* d = data(property);
+    if (!d || d->value == value)
         return;
-    it->value = value;
-    QtProperty* const* ch = it->channels;
+    d->value = value;
+    QtProperty* const* ch = d->channels;
     m_bSettingSubs = true;
     m_pIntManager->setValue(ch[0], value.red());
     m_pIntManager->setValue(ch[1], value.green());
@@ -232,8 +211,8 @@ void QtColorPropertyManager::sl_subValueChanged(QtProperty* sub, int value)
     QtProperty* parent = m_subToParent.value(sub);
     if (!parent)
         return;
-    QColor c = m_values.value(parent).value;
-    const Data& d = m_values[parent];
+    QColor c = dataOf(parent).value;
+    const QtColorPropertyData& d = m_values[parent];
     if (sub == d.channels[0])
         c.setRed(value);
     else if (sub == d.channels[1])
@@ -257,28 +236,23 @@ void QtColorPropertyManager::retranslateSubProperties()
 
 QString QtColorPropertyManager::valueText(const QtProperty* property) const
 {
-    auto it = m_values.constFind(property);
-    if (it == m_values.cend())
+    const auto* d = data(property);
+    if (!d)
         return QString();
-    const QColor& c = it->value;
-    return QStringLiteral("[%1, %2, %3] (%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
+    return colorValueText(d->value);
 }
 
 QIcon QtColorPropertyManager::valueIcon(const QtProperty* property) const
 {
-    auto it = m_values.constFind(property);
-    if (it == m_values.cend())
+    const auto* d = data(property);
+    if (!d)
         return QIcon();
-    QPixmap swatch(16, 16);
-    swatch.fill(Qt::transparent);
-    QPainter p(&swatch);
-    p.fillRect(swatch.rect(), it->value);
-    return QIcon(swatch);
+    return QIcon(colorSwatch(d->value));
 }
 
 void QtColorPropertyManager::initializeProperty(QtProperty* property)
 {
-    Data d;
+    QtColorPropertyData d;
     d.value = QColor(0, 0, 0);
     const QString names[4] = {tr("Red"), tr("Green"), tr("Blue"), tr("Alpha")};
     const int values[4] = {0, 0, 0, 255};
@@ -309,128 +283,64 @@ void QtColorPropertyManager::uninitializeProperty(QtProperty* property)
 // ---------------------------------------------------------------------------
 // Font
 
-QtFontPropertyManager::QtFontPropertyManager(QObject* parent)
-    : QtAbstractPropertyManager(parent)
-{
-}
-
-QtFontPropertyManager::~QtFontPropertyManager()
-{
-    clear();
-}
-
 QFont QtFontPropertyManager::value(const QtProperty* property) const
 {
-    return m_values.value(property);
+    return dataOf(property);
 }
 
 void QtFontPropertyManager::setValue(QtProperty* property, const QFont& value)
 {
-    auto it = m_values.find(property);
-    if (it == m_values.end() || *it == value)
+    auto* font = data(property);
+    if (!font || *font == value)
         return;
-    *it = value;
+    *font = value;
     Q_EMIT propertyChanged(property);
     Q_EMIT valueChanged(property, value);
 }
 
 QString QtFontPropertyManager::valueText(const QtProperty* property) const
 {
-    auto it = m_values.constFind(property);
-    if (it == m_values.cend())
+    const auto* d = data(property);
+    if (!d)
         return QString();
-    return QStringLiteral("[%1, %2]").arg(it->family()).arg(it->pointSize());
-}
-
-void QtFontPropertyManager::initializeProperty(QtProperty* property)
-{
-    m_values[property] = QFont();
-}
-
-void QtFontPropertyManager::uninitializeProperty(QtProperty* property)
-{
-    m_values.remove(property);
+    return fontValueText(*d);
 }
 
 // ---------------------------------------------------------------------------
 // String
 
-QtStringPropertyManager::QtStringPropertyManager(QObject* parent)
-    : QtAbstractPropertyManager(parent)
-{
-}
-
-QtStringPropertyManager::~QtStringPropertyManager()
-{
-    clear();
-}
-
 QString QtStringPropertyManager::value(const QtProperty* property) const
 {
-    return m_values.value(property).value;
+    return dataOf(property).value;
 }
 
 QRegularExpression QtStringPropertyManager::regExp(const QtProperty* property) const
 {
-    return m_values.value(property).regExp;
+    return dataOf(property).regExp;
 }
 
 void QtStringPropertyManager::setValue(QtProperty* property, const QString& value)
 {
-    auto it = m_values.find(property);
-    if (it == m_values.end() || it->value == value)
+    auto* d = data(property);
+    if (!d || d->value == value)
         return;
-    if (!it->regExp.pattern().isEmpty()) {
-        const QRegularExpression whole(QRegularExpression::anchoredPattern(it->regExp.pattern()), it->regExp.patternOptions());
+    if (!d->regExp.pattern().isEmpty()) {
+        const QRegularExpression whole(QRegularExpression::anchoredPattern(d->regExp.pattern()), d->regExp.patternOptions());
         if (!whole.match(value).hasMatch())
             return;
     }
-    it->value = value;
+    d->value = value;
     Q_EMIT propertyChanged(property);
     Q_EMIT valueChanged(property, value);
 }
 
 void QtStringPropertyManager::setRegExp(QtProperty* property, const QRegularExpression& regExp)
 {
-    auto it = m_values.find(property);
-    if (it != m_values.end())
-        it->regExp = regExp;
+    if (auto* d = data(property))
+        d->regExp = regExp;
 }
 
 QString QtStringPropertyManager::valueText(const QtProperty* property) const
 {
-    return m_values.value(property).value;
-}
-
-void QtStringPropertyManager::initializeProperty(QtProperty* property)
-{
-    m_values[property] = Data();
-}
-
-void QtStringPropertyManager::uninitializeProperty(QtProperty* property)
-{
-    m_values.remove(property);
-}
-
-// ---------------------------------------------------------------------------
-// Settings
-
-QtSettingsPropertyManager::QtSettingsPropertyManager(QObject* parent)
-    : QtAbstractPropertyManager(parent)
-{
-}
-
-QtSettingsPropertyManager::~QtSettingsPropertyManager()
-{
-    clear();
-}
-
-void QtSettingsPropertyManager::initializeProperty(QtProperty* property)
-{
-    m_values[property] = 0;
-}
-
-void QtSettingsPropertyManager::uninitializeProperty(QtProperty* property)
-{
-    m_values.remove(property);
+    return dataOf(property).value;
 }

@@ -2,9 +2,10 @@
 #define KEL_PLATFORM_PROPERTYBROWSER_QTPROPERTYMANAGERS_H
 
 // The value kinds of the property browser: int, enum, colour, font, string
-// and the value-less settings row.
+// and the value-less settings row. Each kind's data of a row is a plain
+// struct held by QtValuePropertyManager.
 
-#include "platform/propertybrowser/QtAbstractPropertyManager.h"
+#include "platform/propertybrowser/QtValuePropertyManager.h"
 
 #include <QColor>
 #include <QFont>
@@ -12,13 +13,27 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+class QPixmap;
+
+// What the rows and their editors show of a colour or a font.
+QString colorValueText(const QColor& color);
+QString fontValueText(const QFont& font);
+QPixmap colorSwatch(const QColor& color);
+
+struct QtIntPropertyData
+{
+    int value = 0;
+    int minimum = -INT_MAX;
+    int maximum = INT_MAX;
+    int step = 1;
+};
+
 // Whole numbers within a range; values outside it are clamped.
-class QtIntPropertyManager : public QtAbstractPropertyManager
+class QtIntPropertyManager : public QtValuePropertyManager<QtIntPropertyData>
 {
     Q_OBJECT
 public:
-    explicit QtIntPropertyManager(QObject* parent = nullptr);
-    ~QtIntPropertyManager() override;
+    using QtValuePropertyManager::QtValuePropertyManager;
 
     int value(const QtProperty* property) const;
     int minimum(const QtProperty* property) const;
@@ -38,28 +53,21 @@ Q_SIGNALS:
 
 protected:
     QString valueText(const QtProperty* property) const override;
-    void initializeProperty(QtProperty* property) override;
-    void uninitializeProperty(QtProperty* property) override;
+};
 
-private:
-    struct Data
-    {
-        int value = 0;
-        int minimum = -INT_MAX;
-        int maximum = INT_MAX;
-        int step = 1;
-    };
-    QMap<const QtProperty*, Data> m_values;
+struct QtEnumPropertyData
+{
+    int value = -1;
+    QStringList names;
 };
 
 // A choice from a list of names. The chosen index is stored in the row
 // itself (QtProperty::enumIndex) before anybody is told of the change.
-class QtEnumPropertyManager : public QtAbstractPropertyManager
+class QtEnumPropertyManager : public QtValuePropertyManager<QtEnumPropertyData>
 {
     Q_OBJECT
 public:
-    explicit QtEnumPropertyManager(QObject* parent = nullptr);
-    ~QtEnumPropertyManager() override;
+    using QtValuePropertyManager::QtValuePropertyManager;
 
     int value(const QtProperty* property) const;
     QStringList enumNames(const QtProperty* property) const;
@@ -74,21 +82,17 @@ Q_SIGNALS:
 
 protected:
     QString valueText(const QtProperty* property) const override;
-    void initializeProperty(QtProperty* property) override;
-    void uninitializeProperty(QtProperty* property) override;
+};
 
-private:
-    struct Data
-    {
-        int value = -1;
-        QStringList names;
-    };
-    QMap<const QtProperty*, Data> m_values;
+struct QtColorPropertyData
+{
+    QColor value;
+    QtProperty* channels[4] = {nullptr, nullptr, nullptr, nullptr};
 };
 
 // A colour with its alpha, shown as "[r, g, b] (a)" with a swatch, and four
 // channel sub-rows that set the colour.
-class QtColorPropertyManager : public QtAbstractPropertyManager
+class QtColorPropertyManager : public QtValuePropertyManager<QtColorPropertyData>
 {
     Q_OBJECT
 public:
@@ -115,24 +119,17 @@ protected:
 private:
     void sl_subValueChanged(QtProperty* sub, int value);
 
-    struct Data
-    {
-        QColor value;
-        QtProperty* channels[4] = {nullptr, nullptr, nullptr, nullptr};
-    };
-    QMap<const QtProperty*, Data> m_values;
     QMap<const QtProperty*, QtProperty*> m_subToParent;
     QtIntPropertyManager* m_pIntManager;
     bool m_bSettingSubs = false;
 };
 
 // A font, shown as "[family, size]".
-class QtFontPropertyManager : public QtAbstractPropertyManager
+class QtFontPropertyManager : public QtValuePropertyManager<QFont>
 {
     Q_OBJECT
 public:
-    explicit QtFontPropertyManager(QObject* parent = nullptr);
-    ~QtFontPropertyManager() override;
+    using QtValuePropertyManager::QtValuePropertyManager;
 
     QFont value(const QtProperty* property) const;
 
@@ -144,20 +141,20 @@ Q_SIGNALS:
 
 protected:
     QString valueText(const QtProperty* property) const override;
-    void initializeProperty(QtProperty* property) override;
-    void uninitializeProperty(QtProperty* property) override;
+};
 
-private:
-    QMap<const QtProperty*, QFont> m_values;
+struct QtStringPropertyData
+{
+    QString value;
+    QRegularExpression regExp;
 };
 
 // A text, optionally checked against a regular expression.
-class QtStringPropertyManager : public QtAbstractPropertyManager
+class QtStringPropertyManager : public QtValuePropertyManager<QtStringPropertyData>
 {
     Q_OBJECT
 public:
-    explicit QtStringPropertyManager(QObject* parent = nullptr);
-    ~QtStringPropertyManager() override;
+    using QtValuePropertyManager::QtValuePropertyManager;
 
     QString value(const QtProperty* property) const;
     QRegularExpression regExp(const QtProperty* property) const;
@@ -171,33 +168,15 @@ Q_SIGNALS:
 
 protected:
     QString valueText(const QtProperty* property) const override;
-    void initializeProperty(QtProperty* property) override;
-    void uninitializeProperty(QtProperty* property) override;
-
-private:
-    struct Data
-    {
-        QString value;
-        QRegularExpression regExp;
-    };
-    QMap<const QtProperty*, Data> m_values;
 };
 
 // A row without a value: its editor is a "..." button that opens the
 // settings of the selected items.
-class QtSettingsPropertyManager : public QtAbstractPropertyManager
+class QtSettingsPropertyManager : public QtValuePropertyManager<int>
 {
     Q_OBJECT
 public:
-    explicit QtSettingsPropertyManager(QObject* parent = nullptr);
-    ~QtSettingsPropertyManager() override;
-
-protected:
-    void initializeProperty(QtProperty* property) override;
-    void uninitializeProperty(QtProperty* property) override;
-
-private:
-    QMap<const QtProperty*, int> m_values;
+    using QtValuePropertyManager::QtValuePropertyManager;
 };
 
 #endif

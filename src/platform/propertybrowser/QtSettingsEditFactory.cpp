@@ -4,38 +4,20 @@
 #include "platform/propertybrowser/QtSettingsEditWidget.h"
 
 QtSettingsEditFactory::QtSettingsEditFactory(int kind, QObject* parent)
-    : QtAbstractEditorFactory<QtSettingsPropertyManager>(parent)
+    : QtBookedEditorFactory(parent)
     , m_nKind(kind)
 {
 }
 
-QtSettingsEditFactory::~QtSettingsEditFactory()
-{
-    const QList<QtSettingsEditWidget*> editors = m_book.allEditors();
-    for (QtSettingsEditWidget* e : editors) {
-        disconnect(e, nullptr, this, nullptr);
-        delete e;
-    }
-}
-
+// The settings rows have no value whose changes an editor would follow.
 void QtSettingsEditFactory::connectPropertyManager(QtSettingsPropertyManager*)
-{
-}
-
-void QtSettingsEditFactory::disconnectPropertyManager(QtSettingsPropertyManager*)
 {
 }
 
 QWidget* QtSettingsEditFactory::createEditor(QtSettingsPropertyManager*, QtProperty* property, QWidget* parent)
 {
     auto* editor = new QtSettingsEditWidget(parent);
-    m_book.initializeEditor(property, editor, property->propertyName());
+    bookEditor(property, editor);
     editor->setKind(m_nKind);
-    connect(editor, &QObject::destroyed, this, &QtSettingsEditFactory::slotEditorDestroyed);
     return editor;
-}
-
-void QtSettingsEditFactory::slotEditorDestroyed(QObject* object)
-{
-    m_book.editorDestroyed(object);
 }

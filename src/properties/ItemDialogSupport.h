@@ -1,0 +1,47 @@
+#ifndef KEL_PROPERTIES_ITEMDIALOGSUPPORT_H
+#define KEL_PROPERTIES_ITEMDIALOGSUPPORT_H
+
+// What the small dialogs of the selected items and the property panel share.
+
+#include <QDialog>
+
+class CArrangeScene;
+class CArrangeSeat;
+class QColor;
+class QGraphicsItem;
+class QGraphicsScene;
+class QPushButton;
+
+// The one item selected in the scene; null when there is no scene, or no or
+// several selected items.
+QGraphicsItem* soleSelectedItem(QGraphicsScene* scene);
+
+// The same as the item kind asked for; null when the item is another kind.
+template <class Item>
+Item* soleSelected(QGraphicsScene* scene)
+{
+    return dynamic_cast<Item*>(soleSelectedItem(scene));
+}
+
+// A dialog of the selected items: modal, with a close button, gone when
+// closed.
+void setUpItemDialog(QDialog* dialog, Qt::WindowFlags flags = Qt::Dialog | Qt::WindowCloseButtonHint);
+
+// Makes the dialog of the selection, fills it from the one selected item and
+// runs it.
+template <class Dialog>
+void openLoadedForSelection(QWidget* parent)
+{
+    auto* dlg = new Dialog(parent);
+    dlg->loadFromSelection();
+    dlg->exec();
+}
+
+// A colour button shows the chosen colour in its text.
+void showColorOnButton(QPushButton* button, const QColor& color);
+
+// Gives the seat the id as one undo step; a seat that held the id is left
+// without one.
+void giveSeatId(CArrangeScene* scene, CArrangeSeat* seat, int newId);
+
+#endif
