@@ -21,7 +21,7 @@ CDlgButtonFont::~CDlgButtonFont() = default;
 
 void CDlgButtonFont::loadFromSelection()
 {
-    auto* button = soleSelectedItem<CArrangeDesignButton>(currentScene());
+    auto* button = soleSelected<CArrangeDesignButton>(currentScene());
     if (!button)
         return;
     setCurrentFont(button->m_font);

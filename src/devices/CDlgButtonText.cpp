@@ -40,7 +40,7 @@ CDlgButtonText::~CDlgButtonText() = default;
 
 void CDlgButtonText::loadFromSelection()
 {
-    if (auto* button = soleSelectedItem<CArrangeDesignButton>(currentScene()))
+    if (auto* button = soleSelected<CArrangeDesignButton>(currentScene()))
         m_edit.setText(button->m_strText);
 }
 

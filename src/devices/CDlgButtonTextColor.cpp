@@ -66,7 +66,7 @@ void CDlgButtonTextColor::showColorOnButton(const QColor& color)
 
 void CDlgButtonTextColor::loadFromSelection()
 {
-    auto* button = soleSelectedItem<CArrangeDesignButton>(currentScene());
+    auto* button = soleSelected<CArrangeDesignButton>(currentScene());
     if (!button)
         return;
     m_pTransparency->setValue(button->m_nTextOpacity);

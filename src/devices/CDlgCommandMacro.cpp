@@ -98,7 +98,7 @@ void CDlgCommandMacro::stopTest()
 
 void CDlgCommandMacro::loadFromSelection()
 {
-    auto* button = soleSelectedItem<CArrangeDesignButton>(currentScene());
+    auto* button = soleSelected<CArrangeDesignButton>(currentScene());
     if (!button)
         return;
     m_listMacro = button->m_listMacro;

@@ -71,7 +71,7 @@ void CDlgEtextIP::runFromSelection(QWidget* parent)
 
 CArrangeText* CDlgEtextIP::selectedPlate() const
 {
-    return soleSelectedItem<CArrangeText>(currentScene());
+    return soleSelected<CArrangeText>(currentScene());
 }
 
 void CDlgEtextIP::loadFromSelection()

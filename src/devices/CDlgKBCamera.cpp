@@ -100,7 +100,7 @@ static QString* motionText(CArrangeKBCamera* k, int row)
 
 void CDlgKBCamera::loadFromSelection()
 {
-    auto* k = soleSelectedItem<CArrangeKBCamera>(currentScene());
+    auto* k = soleSelected<CArrangeKBCamera>(currentScene());
     if (!k)
         return;
     for (int r = 0; r < ROW_COUNT; ++r) {

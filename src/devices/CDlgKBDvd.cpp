@@ -74,7 +74,7 @@ CDlgKBDvd::~CDlgKBDvd() = default;
 
 void CDlgKBDvd::loadFromSelection()
 {
-    auto* k = soleSelectedItem<CArrangeKBDvd>(currentScene());
+    auto* k = soleSelected<CArrangeKBDvd>(currentScene());
     if (!k)
         return;
     for (int c = 0; c < DVD_CMD_COUNT; ++c)

@@ -86,7 +86,7 @@ static QString* projectorText(CArrangeKBProjection* k, int i)
 
 void CDlgKBProjection::loadFromSelection()
 {
-    auto* k = soleSelectedItem<CArrangeKBProjection>(currentScene());
+    auto* k = soleSelected<CArrangeKBProjection>(currentScene());
     if (!k)
         return;
     m_pCombo->setCurrentIndex(k->m_nComIndex == 1 ? 1 : 0);

@@ -1,6 +1,8 @@
 #ifndef KEL_DEVICES_SELECTEDITEMEDIT_H
 #define KEL_DEVICES_SELECTEDITEMEDIT_H
 
+#include "scene/SoleSelection.h"
+
 #include <QGraphicsScene>
 #include <QList>
 #include <QMap>
@@ -11,19 +13,6 @@
 // The settings dialogs of the device items open on the one selected item and
 // write their values into every selected item of their kind, keeping each
 // item's value before and after the change for the undo step.
-
-// The scene's only selected item when it is a T; null without a scene, when
-// none or more than one item is selected, or when it is of another kind.
-template <class T>
-T* soleSelectedItem(QGraphicsScene* scene)
-{
-    if (!scene)
-        return nullptr;
-    const QList<QGraphicsItem*> selected = scene->selectedItems();
-    if (selected.size() != 1)
-        return nullptr;
-    return dynamic_cast<T*>(selected.first());
-}
 
 // Each changed item's value before and after the change, keyed by the item.
 template <class Value>

@@ -1,8 +1,6 @@
 #include "meeting/CDlgVoteSetting.h"
 
-#include "meeting/CArrangeElect.h"
-#include "meeting/CArrangeRate.h"
-#include "meeting/CArrangeVote.h"
+#include "meeting/RunButtonItem.h"
 #include "meeting/RunCountSetting.h"
 #include "tools/CAction_DlgVoteSetting.h"
 
@@ -13,10 +11,10 @@ namespace {
 // A vote, election or rating button.
 RunCountSetting::Counting countingOf(QGraphicsItem* gi)
 {
-    using RunCountSetting::countingAs;
     RunCountSetting::Counting counting;
-    if (!countingAs<CArrangeVote>(gi, counting) && !countingAs<CArrangeElect>(gi, counting))
-        countingAs<CArrangeRate>(gi, counting);
+    auto* button = dynamic_cast<RunButtonItem*>(gi);
+    if (button && !button->isSignButton())
+        RunCountSetting::countingAs<RunButtonItem>(gi, counting);
     return counting;
 }
 

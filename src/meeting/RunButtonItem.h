@@ -18,6 +18,8 @@ public:
     ~RunButtonItem() override;
 
     const RunButtonKind& kind() const { return *m_pKind; }
+    // A sign-in button; the others count votes, elections or ratings.
+    bool isSignButton() const;
 
     void copyTo(CArrangeItem* target) override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
@@ -42,8 +44,6 @@ public:
     QString m_strJumpView;
 
 private:
-    bool isSignButton() const;
-
     const RunButtonKind* m_pKind;
 };
 

@@ -3,11 +3,7 @@
 #include "app/CMem_OneProject.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
-#include "meeting/CArrangeElect.h"
-#include "meeting/CArrangeRate.h"
-#include "meeting/CArrangeSign.h"
-#include "meeting/CArrangeVote.h"
-#include "scene/ArrangeTypes.h"
+#include "meeting/RunButtonItem.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeView.h"
 
@@ -30,30 +26,8 @@ std::function<void(QWidget*, const QString&, const QString&)>& errorSeam()
 // The data show page name of a run button, or null for other items.
 QString* jumpViewOf(QGraphicsItem* gi)
 {
-    auto* item = dynamic_cast<CArrangeItem*>(gi);
-    if (!item)
-        return nullptr;
-    switch (item->m_nType) {
-    case ITEM_SIGN:
-        if (auto* b = dynamic_cast<CArrangeSign*>(item))
-            return &b->m_strJumpView;
-        break;
-    case ITEM_VOTE:
-        if (auto* b = dynamic_cast<CArrangeVote*>(item))
-            return &b->m_strJumpView;
-        break;
-    case ITEM_ELECT:
-        if (auto* b = dynamic_cast<CArrangeElect*>(item))
-            return &b->m_strJumpView;
-        break;
-    case ITEM_RATE:
-        if (auto* b = dynamic_cast<CArrangeRate*>(item))
-            return &b->m_strJumpView;
-        break;
-    default:
-        break;
-    }
-    return nullptr;
+    auto* button = dynamic_cast<RunButtonItem*>(gi);
+    return button ? &button->m_strJumpView : nullptr;
 }
 
 }

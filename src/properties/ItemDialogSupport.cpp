@@ -8,14 +8,6 @@
 #include <QGraphicsScene>
 #include <QPushButton>
 
-QGraphicsItem* soleSelectedItem(QGraphicsScene* scene)
-{
-    if (!scene)
-        return nullptr;
-    const QList<QGraphicsItem*> selection = scene->selectedItems();
-    return selection.size() == 1 ? selection.first() : nullptr;
-}
-
 void setUpItemDialog(QDialog* dialog, Qt::WindowFlags flags)
 {
     dialog->setWindowFlags(flags);

@@ -3,6 +3,8 @@
 
 // What the small dialogs of the selected items and the property panel share.
 
+#include "scene/SoleSelection.h"
+
 #include <QDialog>
 
 class CArrangeScene;
@@ -11,17 +13,6 @@ class QColor;
 class QGraphicsItem;
 class QGraphicsScene;
 class QPushButton;
-
-// The one item selected in the scene; null when there is no scene, or no or
-// several selected items.
-QGraphicsItem* soleSelectedItem(QGraphicsScene* scene);
-
-// The same as the item kind asked for; null when the item is another kind.
-template <class Item>
-Item* soleSelected(QGraphicsScene* scene)
-{
-    return dynamic_cast<Item*>(soleSelectedItem(scene));
-}
 
 // A dialog of the selected items: modal, with a close button, gone when
 // closed.

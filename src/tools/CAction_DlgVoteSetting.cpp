@@ -1,24 +1,7 @@
 #include "tools/CAction_DlgVoteSetting.h"
 
-#include "meeting/CArrangeElect.h"
-#include "meeting/CArrangeRate.h"
-#include "meeting/CArrangeVote.h"
+#include "meeting/RunButtonItem.h"
 #include "tools/ActionRefresh.h"
-
-namespace {
-
-template <class Button>
-bool setCounting(CArrangeItem* item, const QPair<int, int>& value)
-{
-    auto* button = dynamic_cast<Button*>(item);
-    if (!button)
-        return false;
-    button->m_nType = value.first;
-    button->m_nCustomNum = value.second;
-    return true;
-}
-
-}
 
 CAction_DlgVoteSetting::CAction_DlgVoteSetting(const QMap<QGraphicsItem*, QPair<int, int>>& oldValues,
                                                const QMap<QGraphicsItem*, QPair<int, int>>& newValues)
@@ -43,9 +26,12 @@ void CAction_DlgVoteSetting::undo()
 void CAction_DlgVoteSetting::apply(const GuardedEntries<CArrangeItem, QPair<int, int>>& values)
 {
     values.forEach([](CArrangeItem* item, const QPair<int, int>& value) {
-        if (setCounting<CArrangeVote>(item, value) || setCounting<CArrangeElect>(item, value)
-            || setCounting<CArrangeRate>(item, value))
-            item->update(QRectF());
+        auto* button = dynamic_cast<RunButtonItem*>(item);
+        if (!button || button->isSignButton())
+            return;
+        button->m_nType = value.first;
+        button->m_nCustomNum = value.second;
+        item->update(QRectF());
     });
     repaintCurrentScene();
 }

@@ -11,9 +11,8 @@ class CArrangeItem;
 class QGraphicsItem;
 
 // A change of the counting settings of vote, election and rating buttons:
-// each value is the button's type, then its custom count. The three buttons
-// share no base, so each value goes through its button's own class; entries
-// of other items are skipped.
+// each value is the button's type, then its custom count; entries of other
+// items, sign-in buttons among them, are skipped.
 class CAction_DlgVoteSetting : public IActionBase
 {
 public:

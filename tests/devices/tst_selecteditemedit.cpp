@@ -59,10 +59,10 @@ private Q_SLOTS:
         QGraphicsScene scene;
         const QList<QGraphicsItem*> placed = fill(scene, items);
         QGraphicsItem* expected = found >= 0 ? placed.at(found) : nullptr;
-        QCOMPARE(static_cast<QGraphicsItem*>(::soleSelectedItem<CArrangeKBCamera>(&scene)), expected);
+        QCOMPARE(static_cast<QGraphicsItem*>(::soleSelected<CArrangeKBCamera>(&scene)), expected);
     }
 
-    void noSceneHasNoSelection() { QCOMPARE(::soleSelectedItem<CArrangeKBCamera>(nullptr), nullptr); }
+    void noSceneHasNoSelection() { QCOMPARE(::soleSelected<CArrangeKBCamera>(nullptr), nullptr); }
 
     void changeTouchesOnlySelectedItemsOfItsKind()
     {
