@@ -184,9 +184,16 @@ void TestHostLink::silenceMakesTheProgramReconnect()
     g_pHost->m_pWatchdog->start();
     QVERIFY(reconnected.wait(5000));
     QVERIFY(m_pHost->connectionCount() > before);
-    // The new link starts like the first: with the state request.
-    QTRY_VERIFY_WITH_TIMEOUT(!m_pHost->frames().isEmpty(), 5000);
-    QCOMPARE(m_pHost->frames().first().bytes, kStateRequest);
+    // The new link starts like the first: with the state request. The old
+    // link may still have carried a frame of the unit check before it went.
+    const auto firstOnNewLink = [this, before] {
+        for (const CTestHost::Frame& f : m_pHost->frames())
+            if (f.connection > before)
+                return f.bytes;
+        return QByteArray();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!firstOnNewLink().isEmpty(), 5000);
+    QCOMPARE(firstOnNewLink(), kStateRequest);
     QStringList titles;
     for (const QList<QVariant>& args : title)
         titles << args.at(0).toString();

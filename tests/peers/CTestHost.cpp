@@ -213,7 +213,7 @@ void CTestHost::onReadyRead()
             break;
         const QByteArray frame = m_pending.left(2 + len);
         m_pending.remove(0, 2 + len);
-        m_frames.append(Frame{frame, m_clock.elapsed()});
+        m_frames.append(Frame{frame, m_clock.elapsed(), m_nConnections});
         handleFrame(frame);
         emit frameReceived(frame);
     }

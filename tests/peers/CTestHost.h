@@ -26,6 +26,7 @@ public:
     struct Frame {
         QByteArray bytes;
         qint64 msecs = 0; // since the test host was created
+        int connection = 0; // the link it came on: 1 for the first
     };
 
     explicit CTestHost(QObject* parent = nullptr);
