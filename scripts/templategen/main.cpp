@@ -137,18 +137,24 @@ struct Series {
     const char* colour;
 };
 
+// A bar of a column chart or a slice of a pie: the same colour and figure.
+template <class Part>
+Part seriesPart(const Series& s)
+{
+    Part part;
+    part.m_color = QColor::fromString(QLatin1String(s.colour));
+    part.m_strColorName = QLatin1String(s.colour);
+    part.m_nType = s.kind;
+    part.m_strTypeName = caption(s.kind);
+    return part;
+}
+
 void addColumn(CArrangeScene* scene, const QList<Series>& series, const QRectF& area, int maximum)
 {
     CArrangeColumn* c = scene->addColumn(area.center());
     c->m_barList.clear();
-    for (const Series& s : series) {
-        CColumnBarData bar;
-        bar.m_color = QColor::fromString(QLatin1String(s.colour));
-        bar.m_strColorName = QLatin1String(s.colour);
-        bar.m_nType = s.kind;
-        bar.m_strTypeName = caption(s.kind);
-        c->m_barList.append(bar);
-    }
+    for (const Series& s : series)
+        c->m_barList.append(seriesPart<CColumnBarData>(s));
     c->m_nMaxNum = maximum;
     c->setWidth(area.width());
     c->setHeight(area.height());
@@ -159,14 +165,8 @@ void addPie(CArrangeScene* scene, const QList<Series>& series, const QRectF& are
 {
     CArrangePrjPie* p = scene->addPrjPie(area.center());
     p->m_sliceList.clear();
-    for (const Series& s : series) {
-        CPieSliceData slice;
-        slice.m_color = QColor::fromString(QLatin1String(s.colour));
-        slice.m_strColorName = QLatin1String(s.colour);
-        slice.m_nType = s.kind;
-        slice.m_strTypeName = caption(s.kind);
-        p->m_sliceList.append(slice);
-    }
+    for (const Series& s : series)
+        p->m_sliceList.append(seriesPart<CPieSliceData>(s));
     p->setWidth(area.width());
     p->setHeight(area.height());
     p->setPos(area.topLeft());

@@ -53,13 +53,7 @@ CDlgAddTab::CDlgAddTab(QWidget* parent)
     layout->setContentsMargins(3, 3, 3, 3);
     list = new QListView;
     layout->addWidget(list);
-    list->setViewMode(QListView::IconMode);
-    list->setDragEnabled(false);
-    list->setAcceptDrops(false);
-    list->setDragDropMode(QAbstractItemView::NoDragDrop);
-    list->setIconSize(QSize(180, 180));
-    list->setSpacing(20);
-    list->setFixedSize(640, 500);
+    setUpTemplateList(list, 640);
     loadTemplates();
     list->setModel(model);
     connect(list, &QListView::clicked, this, &CDlgAddTab::sl_ClickBtn);

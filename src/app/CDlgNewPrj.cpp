@@ -12,6 +12,17 @@
 #include <QListView>
 #include <QStandardItemModel>
 
+void setUpTemplateList(QListView* list, int width)
+{
+    list->setViewMode(QListView::IconMode);
+    list->setDragEnabled(false);
+    list->setAcceptDrops(false);
+    list->setDragDropMode(QAbstractItemView::NoDragDrop);
+    list->setIconSize(QSize(180, 180));
+    list->setSpacing(20);
+    list->setFixedSize(width, 500);
+}
+
 void listTemplateIcons(QStandardItemModel* model, const QString& folder, const QString& firstName)
 {
     // QDir's defaults: every entry, sorted by name without regard to case.
@@ -50,13 +61,7 @@ CDlgNewPrj::CDlgNewPrj(QWidget* parent)
     layout->setContentsMargins(3, 3, 3, 3);
     list = new QListView;
     layout->addWidget(list);
-    list->setViewMode(QListView::IconMode);
-    list->setDragEnabled(false);
-    list->setAcceptDrops(false);
-    list->setDragDropMode(QAbstractItemView::NoDragDrop);
-    list->setIconSize(QSize(180, 180));
-    list->setSpacing(20);
-    list->setFixedSize(480, 500);
+    setUpTemplateList(list, 480);
     loadTemplates();
     list->setModel(model);
     connect(list, &QListView::clicked, this, &CDlgNewPrj::sl_ClickBtn);

@@ -36,5 +36,7 @@ public:
 // named by the file name before its last "."; the row named firstName goes
 // to the top. Both template pickers list their folders this way.
 void listTemplateIcons(QStandardItemModel* model, const QString& folder, const QString& firstName);
+// The icon list both template pickers show, of the given width and 500 high.
+void setUpTemplateList(QListView* list, int width);
 
 #endif
