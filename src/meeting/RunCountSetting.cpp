@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "scene/CArrangeScene.h"
+#include "scene/SoleSelection.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -47,13 +48,10 @@ void layOut(QDialog* dialog, QLabel& typeLabel, QComboBox& type, int typeWidth, 
 
 void loadSelection(CountingOf countingOf, QComboBox& type, QSpinBox& count)
 {
-    QGraphicsScene* scene = currentScene();
-    if (!scene)
+    QGraphicsItem* item = soleSelectedItem(currentScene());
+    if (!item)
         return;
-    const QList<QGraphicsItem*> selected = scene->selectedItems();
-    if (selected.size() != 1)
-        return;
-    const Counting counting = countingOf(selected.first());
+    const Counting counting = countingOf(item);
     if (!counting)
         return;
     count.setEnabled(false);

@@ -6,6 +6,7 @@
 #include "scene/ArrangeTypes.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
+#include "tools/CAction_SetSeatByID.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -29,6 +29,7 @@
 #include "tools/CAction_DynamicText.h"
 #include "tools/CAction_FillColor.h"
 #include "tools/CAction_Size.h"
+#include "tools/CAction_SetSeatByID.h"
 
 #include <QTabBar>
 

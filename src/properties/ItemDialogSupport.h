@@ -7,8 +7,6 @@
 
 #include <QDialog>
 
-class CArrangeScene;
-class CArrangeSeat;
 class QColor;
 class QGraphicsItem;
 class QGraphicsScene;
@@ -31,8 +29,5 @@ void openLoadedForSelection(QWidget* parent)
 // A colour button shows the chosen colour in its text.
 void showColorOnButton(QPushButton* button, const QColor& color);
 
-// Gives the seat the id as one undo step; a seat that held the id is left
-// without one.
-void giveSeatId(CArrangeScene* scene, CArrangeSeat* seat, int newId);
 
 #endif

@@ -61,3 +61,15 @@ void CAction_SetSeatByID::undo()
             e.holder->update(QRectF());
     }
 }
+
+void giveSeatId(CArrangeScene* scene, CArrangeSeat* seat, int newId)
+{
+    CAction_SetSeatByID::Entry entry;
+    entry.holder = scene->seatById(newId);
+    entry.seat = seat;
+    entry.oldId = seat->m_nSeatId;
+    entry.newId = newId;
+    scene->setSeatId(newId, seat);
+    raiseMaxSeatId(newId);
+    new CAction_SetSeatByID(QList<CAction_SetSeatByID::Entry>{entry});
+}

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPointer>
 
+class CArrangeScene;
 class CArrangeSeat;
 
 // A renumbering of one or more seats. Each entry is recorded just before its
@@ -43,5 +44,9 @@ private:
     };
     QList<Held> m_entries;
 };
+
+// Gives the seat the id as one undo step; a seat that held the id is left
+// without one.
+void giveSeatId(CArrangeScene* scene, CArrangeSeat* seat, int newId);
 
 #endif

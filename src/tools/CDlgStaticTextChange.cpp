@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "scene/CArrangeStaticText.h"
+#include "scene/SoleSelection.h"
 #include "tools/CAction_StaticTex.h"
 
 #include <QGraphicsScene>
@@ -51,13 +52,7 @@ CDlgStaticTextChange* CDlgStaticTextChange::openModal(QWidget* parent)
 
 void CDlgStaticTextChange::loadSelection()
 {
-    QGraphicsScene* scene = currentScene();
-    if (!scene)
-        return;
-    const QList<QGraphicsItem*> selected = scene->selectedItems();
-    if (selected.size() != 1)
-        return;
-    if (auto* text = dynamic_cast<CArrangeStaticText*>(selected.first()))
+    if (auto* text = soleSelected<CArrangeStaticText>(currentScene()))
         m_pEdit->setText(text->m_strText);
 }
 

@@ -61,19 +61,13 @@ void CToolCusor::itemMousePressEvent(CArrangeItem* item, QGraphicsSceneMouseEven
         return;
 
     auto* seat = static_cast<CArrangeSeat*>(item);
-    CAction_SetSeatByID::Entry entry;
-    entry.holder = scene->seatById(number);
-    entry.seat = seat;
-    entry.oldId = seat->m_nSeatId;
-    entry.newId = number;
-    scene->setSeatId(number, seat);
-    // The unit check asks the units 1..g_nMaxSeatId, so the numbers given
-    // here must count too.
-    raiseMaxSeatId(number);
+    CArrangeSeat* holder = scene->seatById(number);
+    // The unit check asks the units 1..g_nMaxSeatId; giving the number
+    // raises it, so the numbers given here count too.
+    giveSeatId(scene, seat, number);
     seat->update(QRectF());
-    if (entry.holder && entry.holder != seat)
-        entry.holder->update(QRectF());
-    new CAction_SetSeatByID({entry});
+    if (holder && holder != seat)
+        holder->update(QRectF());
 
     g_nNextSeatId = std::min(number + 1, kMaxNumber);
     emit si_nextSeatIdChanged();
