@@ -8,6 +8,7 @@
 #include "support/KelTestSupport.h"
 
 #include "app/Globals.h"
+#include "app/MainWindow.h"
 #include "host/CHost.h"
 
 #include <QTemporaryDir>
@@ -29,6 +30,21 @@ inline QByteArray marker()
     return hex("00 06 00 00 0E 00 FC FC");
 }
 
+// A link coming up with a main window starts the unit check, which asks the
+// units one by one in the background; those requests belong to no action of
+// a test. The check is stopped, what it had queued is sent, and all of it is
+// passed with a marker before the frames are cleared.
+inline bool quietUnitCheck(CTestHost& host)
+{
+    if (g_pMainWindow)
+        g_pMainWindow->stopUnitCheck();
+    QCoreApplication::sendPostedEvents();
+    g_pHost->sl_SendHostOnline();
+    const bool passed = QTest::qWaitFor([&host] { return host.frameBytes().contains(marker()); }, 10000);
+    host.clearFrames();
+    return passed;
+}
+
 inline bool connectTo(CTestHost& host, const QString& address)
 {
     host.clearFrames();
@@ -36,7 +52,7 @@ inline bool connectTo(CTestHost& host, const QString& address)
     g_pHost->connectHost();
     return QTest::qWaitFor([&host] { return host.isConnected(); }, 10000)
         && QTest::qWaitFor([] { return g_pHost->m_socket.state() == QAbstractSocket::ConnectedState; }, 10000)
-        && QTest::qWaitFor([&host] { return !host.frames().isEmpty(); }, 10000);
+        && QTest::qWaitFor([&host] { return !host.frames().isEmpty(); }, 10000) && quietUnitCheck(host);
 }
 
 // Sets up the globals and the link; the test host answers nothing but the
