@@ -2,16 +2,14 @@
 #include "devices/CEtextBitmap.h"
 #include "devices/CEtextFrameCodec.h"
 #include "devices/CEtextPacket.h"
+#include "support/TestHelpers.h"
 
 #include <QtTest>
 
 #include <cstring>
 
 namespace {
-QByteArray hex(const char* text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
+using KelTest::hex;
 
 QList<int> queuedCabinets(const CETextRevCell& cell)
 {

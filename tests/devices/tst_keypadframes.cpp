@@ -22,6 +22,7 @@
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeView.h"
 #include "tools/CToolMgr.h"
+#include "support/TestHelpers.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -41,10 +42,7 @@ const QString kAddress = KelTest::loopbackAddress(45);
 const QByteArray kMarker = QByteArray::fromHex("000600000E00FCFC"); // the online answer
 const QByteArray kStateRequest = QByteArray::fromHex("000600000300FCFC");
 
-QByteArray hex(const char* text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
+using KelTest::hex;
 
 // A command-text frame as the host expects it, built by hand: length, type
 // 09, port, 00, text length, the text bytes padded to an even count, FC FC.

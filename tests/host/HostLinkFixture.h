@@ -6,6 +6,7 @@
 
 #include "peers/CTestHost.h"
 #include "support/KelTestSupport.h"
+#include "support/TestHelpers.h"
 
 #include "app/Globals.h"
 #include "app/MainWindow.h"
@@ -19,10 +20,7 @@
 
 namespace HostLink {
 
-inline QByteArray hex(const char* text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
+using KelTest::hex;
 
 // The online answer: written after an action, it marks where its frames end.
 inline QByteArray marker()

@@ -5,6 +5,7 @@
 // reports cut short and reports with a byte changed.
 
 #include "host/CHostFrameCodec.h"
+#include "support/TestHelpers.h"
 
 #include <QtTest>
 
@@ -140,10 +141,7 @@ Outcome decodeAt(const Decoder& decoder, const QByteArray& bytes, int start)
     return o;
 }
 
-QByteArray hex(const char* text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
+using KelTest::hex;
 
 QByteArray stateFrame()
 {

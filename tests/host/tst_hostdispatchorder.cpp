@@ -6,6 +6,7 @@
 
 #include "host/CHost.h"
 #include "host/CHostFrameCodec.h"
+#include "support/TestHelpers.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -183,10 +184,7 @@ Model observe(const CHost& host, const QStringList& log)
     return m;
 }
 
-QByteArray fromHex(const char* text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
+using KelTest::hex;
 
 // A state frame that opens microphones 7 and 300 and queues 9.
 QByteArray stateFrame()
@@ -206,15 +204,15 @@ QByteArray stateFrame()
 QByteArray randomPiece(QRandomGenerator& rng)
 {
     static const QList<QByteArray> fixed = {
-        fromHex("FE000E00FC"), fromHex("FE020300FC"), fromHex("FE020001FC"), fromHex("FE020200FC"),
-        fromHex("FE020700FC"), fromHex("FE020100FC"), fromHex("FE030100FC"), fromHex("FE010023FC"),
-        fromHex("FE000011FC"), fromHex("FE000802FC"), fromHex("FE0D0405FC"), fromHex("FE016108FC"),
-        fromHex("FE000D01FC"), fromHex("FE000900FC"), fromHex("FE01110AFC"), fromHex("FE01410BFC"),
-        fromHex("FE01310CFC"), fromHex("FE01210DFC"), fromHex("FE0C1605FC"), fromHex("FE0C0F01FC"),
-        fromHex("FE0C0FFAFC"), fromHex("FE0C0FF9FC"), fromHex("FE0D0305FC"), fromHex("FE0B0001FC"),
-        fromHex("FE520F05FC"), fromHex("FE0D0406FC"), fromHex("FE520E05FC"), fromHex("FE0D0407FC"),
-        fromHex("FE0D0408FC"), fromHex("FE0D0409FC"), fromHex("FE010501FF"), fromHex("03000005002AFCFC"),
-        fromHex("0300010203FCFC"), stateFrame()};
+        hex("FE000E00FC"), hex("FE020300FC"), hex("FE020001FC"), hex("FE020200FC"),
+        hex("FE020700FC"), hex("FE020100FC"), hex("FE030100FC"), hex("FE010023FC"),
+        hex("FE000011FC"), hex("FE000802FC"), hex("FE0D0405FC"), hex("FE016108FC"),
+        hex("FE000D01FC"), hex("FE000900FC"), hex("FE01110AFC"), hex("FE01410BFC"),
+        hex("FE01310CFC"), hex("FE01210DFC"), hex("FE0C1605FC"), hex("FE0C0F01FC"),
+        hex("FE0C0FFAFC"), hex("FE0C0FF9FC"), hex("FE0D0305FC"), hex("FE0B0001FC"),
+        hex("FE520F05FC"), hex("FE0D0406FC"), hex("FE520E05FC"), hex("FE0D0407FC"),
+        hex("FE0D0408FC"), hex("FE0D0409FC"), hex("FE010501FF"), hex("03000005002AFCFC"),
+        hex("0300010203FCFC"), stateFrame()};
     switch (rng.bounded(6)) {
     case 0:
     case 1:

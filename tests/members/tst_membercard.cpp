@@ -12,6 +12,7 @@
 #include "members/CMyListWidget.h"
 #include "members/MemberPrompts.h"
 #include "platform/cardreader/CardReader.h"
+#include "support/TestHelpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,10 +25,7 @@
 
 namespace {
 
-QByteArray hex(const char* text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
+using KelTest::hex;
 
 struct Message {
     QString title;

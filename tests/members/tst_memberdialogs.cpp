@@ -30,6 +30,7 @@
 #include "tools/CAction_LinkMember.h"
 #include "tools/CAction_MemberInfo.h"
 #include "tools/CAction_Size.h"
+#include "support/TestHelpers.h"
 
 #include <QDir>
 #include <QLabel>
@@ -48,10 +49,7 @@ namespace {
 
 const QString kAddress = KelTest::loopbackAddress(41);
 
-QByteArray hex(const char* text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
+using KelTest::hex;
 
 QByteArray padded16(const char* hexText)
 {

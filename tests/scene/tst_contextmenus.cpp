@@ -25,6 +25,7 @@
 #include "scene/CArrangeView.h"
 #include "scene/CTaskTab.h"
 #include "scene/SelectionMenus.h"
+#include "support/TestHelpers.h"
 
 #include <QMenu>
 #include <QTemporaryDir>
@@ -35,10 +36,7 @@ namespace {
 const QString kAddress = KelTest::loopbackAddress(43);
 const QByteArray kMarker = QByteArray::fromHex("000600000E00FCFC"); // the online answer
 
-QByteArray hex(const char* text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
+using KelTest::hex;
 
 // Letters name the items of a selection: s seat (id 0), S seat with id 5,
 // r rectangle, t static text, d dynamic text, c column chart, p picture,
