@@ -1969,6 +1969,10 @@
         <source>Voting Info</source>
         <translation>表决信息</translation>
     </message>
+    <message>
+        <source>Counted at seats without a member (not listed by name): %1 per</source>
+        <translation>其中无成员座位（未列姓名）：%1 人</translation>
+    </message>
 </context>
 <context>
     <name>CDlgStaticTextChange</name>
@@ -2133,6 +2137,10 @@
     <message>
         <source>Not Voted</source>
         <translation>未表决</translation>
+    </message>
+    <message>
+        <source>Counted at seats without a member (not listed by name): %1 per</source>
+        <translation>其中无成员座位（未列姓名）：%1 人</translation>
     </message>
 </context>
 <context>
@@ -3762,6 +3770,10 @@ Image formats and file extension does not match the format can not be imported!<
     <message>
         <source>Set Text</source>
         <translation>设置文本</translation>
+    </message>
+    <message>
+        <source>Counted at seats without a member (not listed by name): %1 per</source>
+        <translation>其中无成员座位（未列姓名）：%1 人</translation>
     </message>
 </context>
 <context>

@@ -1970,6 +1970,10 @@
         <source>Voting Info</source>
         <translation>Voting Info</translation>
     </message>
+    <message>
+        <source>Counted at seats without a member (not listed by name): %1 per</source>
+        <translation>Counted at seats without a member (not listed by name): %1 per</translation>
+    </message>
 </context>
 <context>
     <name>CDlgStaticTextChange</name>
@@ -2134,6 +2138,10 @@
     <message>
         <source>Not Voted</source>
         <translation>Not Voted</translation>
+    </message>
+    <message>
+        <source>Counted at seats without a member (not listed by name): %1 per</source>
+        <translation>Counted at seats without a member (not listed by name): %1 per</translation>
     </message>
 </context>
 <context>
@@ -3764,6 +3772,10 @@ Image formats and file extension does not match the format can not be imported!<
     <message>
         <source>Set Text</source>
         <translation>Set Text</translation>
+    </message>
+    <message>
+        <source>Counted at seats without a member (not listed by name): %1 per</source>
+        <translation>Counted at seats without a member (not listed by name): %1 per</translation>
     </message>
 </context>
 <context>

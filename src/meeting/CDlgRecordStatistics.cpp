@@ -91,6 +91,11 @@ CDlgRecordStatistics::CDlgRecordStatistics(QWidget* parent, const QString& title
     m_pTimeLabel = new QLabel(timeLabel, this);
     m_pFirstLabel = new QLabel(firstLabel, this);
     m_pSecondLabel = new QLabel(secondLabel, this);
+    // Key names come from the page: shown as written, never as markup.
+    m_pFiguresLabel = new QLabel(this);
+    m_pFiguresLabel->setTextFormat(Qt::PlainText);
+    m_pFiguresLabel->setWordWrap(true);
+    m_pFiguresLabel->hide();
     m_pTimeCombo = new QComboBox(this);
     m_pTimeLabel->setFixedWidth(70);
 
@@ -127,6 +132,7 @@ CDlgRecordStatistics::CDlgRecordStatistics(QWidget* parent, const QString& title
     m_pMainColumn = new QVBoxLayout;
     m_pMainColumn->addLayout(m_pTimeRow);
     m_pMainColumn->addLayout(m_pLabelRow);
+    m_pMainColumn->addWidget(m_pFiguresLabel);
     m_pMainColumn->addWidget(m_pTable);
     m_pMainColumn->addLayout(m_pButtonRow);
     setLayout(m_pMainColumn);
@@ -176,6 +182,12 @@ void CDlgRecordStatistics::appendRow(const QString& name, const QString& state)
     m_pModel->insertRow(row);
     m_pModel->setData(m_pModel->index(row, 0), name, Qt::EditRole);
     m_pModel->setData(m_pModel->index(row, 1), state, Qt::EditRole);
+}
+
+void CDlgRecordStatistics::showFigures(const QStringList& lines)
+{
+    m_pFiguresLabel->setText(lines.join(QLatin1Char('\n')));
+    m_pFiguresLabel->setVisible(!lines.isEmpty());
 }
 
 void CDlgRecordStatistics::runPreview(bool pdf)

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -53,6 +54,9 @@ public:
     QStandardItemModel* tableModel() const { return m_pModel; }
     QLabel* firstLabel() const { return m_pFirstLabel; }
     QLabel* secondLabel() const { return m_pSecondLabel; }
+    // The record's figures as its report prints them, under the two labels;
+    // hidden while it has nothing to say.
+    QLabel* figuresLabel() const { return m_pFiguresLabel; }
     QString selectedTime() const { return m_strSelectTime; }
 
 protected:
@@ -70,6 +74,8 @@ protected:
     // Clears the table and remembers the chosen entry; returns its ordinal.
     int beginUpdate(const QString& selectTime);
     void appendRow(const QString& name, const QString& state);
+    // Lines of figures under the labels; none hides the line.
+    void showFigures(const QStringList& lines);
     // Runs the preview on a screen-resolution printer (PDF when asked);
     // the preview's paint requests reach printReport.
     void runPreview(bool pdf);
@@ -89,6 +95,7 @@ protected:
     QLabel* m_pTimeLabel;
     QLabel* m_pFirstLabel;
     QLabel* m_pSecondLabel;
+    QLabel* m_pFiguresLabel;
     QComboBox* m_pTimeCombo;
     QTableView* m_pTable;
     QStandardItemModel* m_pModel;

@@ -42,6 +42,8 @@ void CDlgSignStatistics::UpdateTableView(QString selectTime)
     m_pFirstLabel->setText(tr("Arrival Person: ") + QString::number(r->signedCount));
     m_pSecondLabel->setText(tr("Non-arrival Person: ")
                             + QString::number(StatisticsReports::missingCount(r->dueCount, r->signedCount)));
+    const QString unlisted = StatisticsReports::signUnlistedLine(*r);
+    showFigures(unlisted.isEmpty() ? QStringList() : QStringList{ unlisted });
     const QString arrival = tr("Arrival");
     for (const QString& name : r->arrivedNames)
         appendRow(name, arrival);

@@ -47,6 +47,15 @@ void CDlgVoteStatistics::UpdateTableView(QString selectTime)
     case 2: m_pFirstLabel->setText(tr("Voting Model: Evaluation")); break;
     default: m_pFirstLabel->setText(tr("Voting Model: Others")); break;
     }
+    // The figures the report prints: the names below lack the seats that
+    // have no member, so they cannot be counted for them.
+    QStringList figures;
+    for (const QStringList& cells : StatisticsReports::voteFigureRows(*r, r->mode))
+        figures.append(cells.join(QStringLiteral("    ")));
+    const QString unlisted = StatisticsReports::voteUnlistedLine(*r);
+    if (!unlisted.isEmpty())
+        figures.append(unlisted);
+    showFigures(figures);
     for (int key = 1; key <= 5; ++key) {
         const QString state = r->keyName(key);
         for (const QString& name : *r->namesOfKey(key))

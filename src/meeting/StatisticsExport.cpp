@@ -29,6 +29,16 @@ QString figure(int n)
     return QString::number(n);
 }
 
+// The line under the figures when the lists lack counted seats; false
+// when there is none.
+bool addUnlistedLine(Sheet& s, int row, int unlisted)
+{
+    if (unlisted <= 0)
+        return false;
+    add(s, row, A, I, QObject::tr("Counted at seats without a member (not listed by name): %1 per").arg(unlisted));
+    return true;
+}
+
 }
 
 QString Range::address() const
@@ -56,9 +66,10 @@ Sheet signLayout(const CSignRecord& r, const QString& timeText)
     add(s, 3, D, F, QObject::tr("Arrival: ") + figure(r.signedCount) + per);
     add(s, 3, G, I,
         QObject::tr("Non-arrival: ") + figure(StatisticsReports::missingCount(r.dueCount, r.signedCount)) + per);
-    add(s, 4, A, F, QObject::tr("Name"));
-    add(s, 4, G, I, QObject::tr("Sign-in Info"));
-    int row = 5;
+    const int heading = addUnlistedLine(s, 4, StatisticsReports::unlistedSigners(r)) ? 5 : 4;
+    add(s, heading, A, F, QObject::tr("Name"));
+    add(s, heading, G, I, QObject::tr("Sign-in Info"));
+    int row = heading + 1;
     const QString arrival = QObject::tr("Arrival");
     for (const QString& name : r.arrivedNames) {
         add(s, row, A, F, name);
@@ -103,9 +114,8 @@ Sheet voteLayout(const CVoteRecord& r, const QString& timeText, int mode, bool s
     const QString per = QObject::tr(" per");
     const QString sep = QObject::tr(": ");
     const QString tickets = QObject::tr(" tickets");
-    auto keyText = [&](int key) {
-        return r.keyName(key) + sep + figure(int(r.namesOfKey(key)->size())) + tickets;
-    };
+    // The run's key counts: the lists lack the seats without a member.
+    auto keyText = [&](int key) { return r.keyName(key) + sep + figure(r.keyCount(key)) + tickets; };
     add(s, 1, A, I, r.title, Centre);
     add(s, 2, A, I, QObject::tr("Time: ") + timeText);
     add(s, 3, A, C, due + figure(r.dueCount) + per);
@@ -121,6 +131,8 @@ Sheet voteLayout(const CVoteRecord& r, const QString& timeText, int mode, bool s
         add(s, 5, G, I, QString(), NotAligned);
         heading = 6;
     }
+    if (addUnlistedLine(s, heading, StatisticsReports::unlistedVoters(r)))
+        ++heading;
     add(s, heading, A, F, QObject::tr("Name"));
     add(s, heading, G, I, word + QObject::tr("Info"));
     int row = heading + 1;

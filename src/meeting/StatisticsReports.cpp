@@ -9,6 +9,36 @@ namespace StatisticsReports {
 
 namespace {
 
+struct Words
+{
+    const char* due;
+    const char* done;
+    const char* missing;
+    const char* heading;
+    int keys;
+};
+
+// Spelled out in full so the translation tools find every word.
+const Words kWords[] = {
+    { QT_TRANSLATE_NOOP("CDlgVoteStatistics", "Due vote: "),
+      QT_TRANSLATE_NOOP("CDlgVoteStatistics", "voted: "),
+      QT_TRANSLATE_NOOP("CDlgVoteStatistics", "Non-voted: "),
+      QT_TRANSLATE_NOOP("CDlgVoteStatistics", "Voting Info"), 3 },
+    { QT_TRANSLATE_NOOP("CDlgVoteStatistics", "Due elect: "),
+      QT_TRANSLATE_NOOP("CDlgVoteStatistics", "Elect: "),
+      QT_TRANSLATE_NOOP("CDlgVoteStatistics", "Non-elect: "),
+      QT_TRANSLATE_NOOP("CDlgVoteStatistics", "Election Info"), 5 },
+    { QT_TRANSLATE_NOOP("CDlgVoteStatistics", "Due rate: "),
+      QT_TRANSLATE_NOOP("CDlgVoteStatistics", "rated: "),
+      QT_TRANSLATE_NOOP("CDlgVoteStatistics", "Non-rate: "),
+      QT_TRANSLATE_NOOP("CDlgVoteStatistics", "Evaluation Info"), 5 },
+};
+
+const Words* wordsOf(int mode)
+{
+    return mode >= 0 && mode <= 2 ? &kWords[mode] : nullptr;
+}
+
 QString voteTr(const char* text)
 {
     return QCoreApplication::translate("CDlgVoteStatistics", text);
@@ -51,6 +81,58 @@ int missingCount(int due, int done)
     return due > done ? due - done : 0;
 }
 
+int unlistedSigners(const CSignRecord& r)
+{
+    return missingCount(r.signedCount, int(r.arrivedNames.size()));
+}
+
+int unlistedVoters(const CVoteRecord& r)
+{
+    int listed = 0;
+    for (int key = 1; key <= 5; ++key)
+        listed += int(r.namesOfKey(key)->size());
+    return missingCount(r.votedCount, listed);
+}
+
+QString signUnlistedLine(const CSignRecord& r)
+{
+    const int n = unlistedSigners(r);
+    return n > 0 ? QCoreApplication::translate("CDlgSignStatistics",
+                                               "Counted at seats without a member (not listed by name): %1 per")
+                       .arg(n)
+                 : QString();
+}
+
+QString voteUnlistedLine(const CVoteRecord& r)
+{
+    const int n = unlistedVoters(r);
+    return n > 0 ? QCoreApplication::translate("CDlgVoteStatistics",
+                                               "Counted at seats without a member (not listed by name): %1 per")
+                       .arg(n)
+                 : QString();
+}
+
+QList<QStringList> voteFigureRows(const CVoteRecord& r, int mode)
+{
+    const Words* w = wordsOf(mode);
+    if (!w)
+        return {};
+    const QString per = QCoreApplication::translate("CDlgVoteStatistics", " per");
+    const QString tickets = QCoreApplication::translate("CDlgVoteStatistics", " tickets");
+    const QString sep = QCoreApplication::translate("CDlgVoteStatistics", ": ");
+    // The key figures are the run's key counts: the lists lack the seats
+    // that have no member.
+    auto keyCell = [&](int key) { return r.keyName(key) + sep + QString::number(r.keyCount(key)) + tickets; };
+    QList<QStringList> rows;
+    rows.append({ voteTr(w->due) + QString::number(r.dueCount) + per,
+                  voteTr(w->done) + QString::number(r.votedCount) + per,
+                  voteTr(w->missing) + QString::number(missingCount(r.dueCount, r.votedCount)) + per });
+    rows.append({ keyCell(1), keyCell(2), keyCell(3) });
+    if (w->keys == 5)
+        rows.append({ keyCell(4), keyCell(5) });
+    return rows;
+}
+
 QString signReport(const CSignRecord& r, const QString& timeText)
 {
     const QString per = QCoreApplication::translate("CDlgSignStatistics", " per");
@@ -62,6 +144,9 @@ QString signReport(const CSignRecord& r, const QString& timeText)
                             + QString::number(r.signedCount) + per,
                         QCoreApplication::translate("CDlgSignStatistics", "Non arrival: ")
                             + QString::number(missingCount(r.dueCount, r.signedCount)) + per });
+    const QString unlisted = signUnlistedLine(r);
+    if (!unlisted.isEmpty())
+        rows += wideRow(esc(unlisted), false);
     rows += nameRow(QCoreApplication::translate("CDlgSignStatistics", "Name"),
                     QCoreApplication::translate("CDlgSignStatistics", "Voting Info"));
     const QString arrival = QCoreApplication::translate("CDlgSignStatistics", "Arrival");
@@ -75,49 +160,22 @@ QString signReport(const CSignRecord& r, const QString& timeText)
 
 QString voteReport(const CVoteRecord& r, const QString& timeText, int mode)
 {
-    struct Words
-    {
-        const char* due;
-        const char* done;
-        const char* missing;
-        const char* heading;
-        int keys;
-    };
-    // Spelled out in full so the translation tools find every word.
-    static const Words kWords[] = {
-        { QT_TRANSLATE_NOOP("CDlgVoteStatistics", "Due vote: "),
-          QT_TRANSLATE_NOOP("CDlgVoteStatistics", "voted: "),
-          QT_TRANSLATE_NOOP("CDlgVoteStatistics", "Non-voted: "),
-          QT_TRANSLATE_NOOP("CDlgVoteStatistics", "Voting Info"), 3 },
-        { QT_TRANSLATE_NOOP("CDlgVoteStatistics", "Due elect: "),
-          QT_TRANSLATE_NOOP("CDlgVoteStatistics", "Elect: "),
-          QT_TRANSLATE_NOOP("CDlgVoteStatistics", "Non-elect: "),
-          QT_TRANSLATE_NOOP("CDlgVoteStatistics", "Election Info"), 5 },
-        { QT_TRANSLATE_NOOP("CDlgVoteStatistics", "Due rate: "),
-          QT_TRANSLATE_NOOP("CDlgVoteStatistics", "rated: "),
-          QT_TRANSLATE_NOOP("CDlgVoteStatistics", "Non-rate: "),
-          QT_TRANSLATE_NOOP("CDlgVoteStatistics", "Evaluation Info"), 5 },
-    };
-
-    if (mode < 0 || mode > 2)
+    const Words* words = wordsOf(mode);
+    if (!words)
         return QString();
-    const Words& w = kWords[mode];
-
-    const QString per = QCoreApplication::translate("CDlgVoteStatistics", " per");
-    const QString tickets = QCoreApplication::translate("CDlgVoteStatistics", " tickets");
-    const QString sep = QCoreApplication::translate("CDlgVoteStatistics", ": ");
-    auto keyCell = [&](int key) {
-        return esc(r.keyName(key)) + sep + QString::number(r.namesOfKey(key)->size()) + tickets;
-    };
+    const Words& w = *words;
 
     QString rows = wideRow(esc(r.title), true);
     rows += wideRow(QCoreApplication::translate("CDlgVoteStatistics", "Time:") + esc(timeText), false);
-    rows += thirdsRow({ voteTr(w.due) + QString::number(r.dueCount) + per,
-                        voteTr(w.done) + QString::number(r.votedCount) + per,
-                        voteTr(w.missing) + QString::number(missingCount(r.dueCount, r.votedCount)) + per });
-    rows += thirdsRow({ keyCell(1), keyCell(2), keyCell(3) });
-    if (w.keys == 5)
-        rows += thirdsRow({ keyCell(4), keyCell(5) });
+    for (const QStringList& cells : voteFigureRows(r, mode)) {
+        QStringList escaped;
+        for (const QString& c : cells)
+            escaped.append(esc(c));
+        rows += thirdsRow(escaped);
+    }
+    const QString unlisted = voteUnlistedLine(r);
+    if (!unlisted.isEmpty())
+        rows += wideRow(esc(unlisted), false);
     rows += nameRow(QCoreApplication::translate("CDlgVoteStatistics", "Name"), voteTr(w.heading));
     for (int key = 1; key <= w.keys; ++key) {
         const QString state = esc(r.keyName(key));

@@ -1,7 +1,9 @@
 #ifndef KEL_MEETING_STATISTICSREPORTS_H
 #define KEL_MEETING_STATISTICSREPORTS_H
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 class CSignRecord;
 class CVoteRecord;
@@ -20,6 +22,22 @@ QString voteReport(const CVoteRecord& record, const QString& timeText, int mode)
 
 // Due minus done, never below zero.
 int missingCount(int due, int done);
+
+// The figures are the run's own counts, as its page showed them; the name
+// lists hold members only. These give how many counted seats the lists
+// lack (seats without a member), 0 when every counted seat is listed.
+int unlistedSigners(const CSignRecord& record);
+int unlistedVoters(const CVoteRecord& record);
+
+// The line under a report's figures that tells how many counted seats have
+// no name in the lists; empty when there are none.
+QString signUnlistedLine(const CSignRecord& record);
+QString voteUnlistedLine(const CVoteRecord& record);
+
+// The figure cells of the vote report in plain text, row by row: due, done
+// and missing, then keys 1 to 3, then keys 4 and 5 (election, evaluation).
+// Empty for a mode without a layout.
+QList<QStringList> voteFigureRows(const CVoteRecord& record, int mode);
 
 }
 

@@ -2,11 +2,13 @@
 #include "support/MeetingTestSupport.h"
 
 #include "app/Globals.h"
+#include "host/CHost.h"
 #include "meeting/CDlgSignStatistics.h"
 #include "meeting/CDlgVoteStatistics.h"
 #include "meeting/CSignRecord.h"
 #include "meeting/CSignRecordList.h"
 #include "meeting/CVoteRecord.h"
+#include "meeting/CVoteOpt.h"
 #include "meeting/CVoteRecordList.h"
 #include "meeting/StatisticsReports.h"
 
@@ -40,10 +42,14 @@ CSignRecord* addSign(const QString& title, const QString& time, int due, int sig
 }
 
 CVoteRecord* addVote(const QString& title, const QString& time, int mode, bool secret, int due,
-                     int voted, const QStringList& keyNames, const QList<QStringList>& names)
+                     int voted, const QStringList& keyNames, const QList<QStringList>& names,
+                     const QList<int>& keyCounts = {})
 {
     auto* r = new CVoteRecord(title, time, mode, secret, due);
     r->votedCount = voted;
+    int* countFields[] = { &r->keyCount1, &r->keyCount2, &r->keyCount3, &r->keyCount4, &r->keyCount5 };
+    for (int i = 0; i < keyCounts.size() && i < 5; ++i)
+        *countFields[i] = keyCounts.at(i);
     QString* keyFields[] = { &r->keyName1, &r->keyName2, &r->keyName3, &r->keyName4, &r->keyName5 };
     for (int i = 0; i < keyNames.size() && i < 5; ++i)
         *keyFields[i] = keyNames.at(i);
@@ -54,7 +60,8 @@ CVoteRecord* addVote(const QString& title, const QString& time, int mode, bool s
     return r;
 }
 
-// The Opening and Budget records of the worked examples.
+// The Opening and Budget records of the worked examples. Budget's key
+// counts are its lists' lengths; of its 8 voters 3 have no name listed.
 CSignRecord* opening()
 {
     return addSign(QStringLiteral("Opening"), QStringLiteral("2024-03-01 09:00:00"), 5, 3,
@@ -65,7 +72,7 @@ CVoteRecord* budget(int mode = 0)
 {
     return addVote(QStringLiteral("Budget"), QStringLiteral("2024-03-01 09:30:00"), mode, false, 10, 8,
                    { "Agree", "Give up", "Disagree", "Four", "Five" },
-                   { { "A", "B" }, { "C" }, {}, { "F" }, { "G" }, { "D", "E" } });
+                   { { "A", "B" }, { "C" }, {}, { "F" }, { "G" }, { "D", "E" } }, { 2, 1, 0, 1, 1 });
 }
 
 QList<QStringList> tableRows(const QStandardItemModel* m)
@@ -123,6 +130,39 @@ QStringList flat(const QList<QList<Cell>>& cells)
         out.append(texts.join(QLatin1Char('|')));
     }
     return out;
+}
+
+QPushButton* buttonNamed(QWidget* dlg, const QString& text)
+{
+    for (QPushButton* b : dlg->findChildren<QPushButton*>()) {
+        if (b->text() == text)
+            return b;
+    }
+    return nullptr;
+}
+
+// The text of a PDF as Poppler reads it, blanks simplified.
+QString pdfText(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), { QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-") });
+    if (!p.waitForFinished(30000))
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+}
+
+// Where the parts are missing from the text, in their order; empty when
+// every part is there.
+QString missingInOrder(const QString& text, const QStringList& parts)
+{
+    int from = 0;
+    for (const QString& part : parts) {
+        const int at = text.indexOf(part, from);
+        if (at < 0)
+            return QStringLiteral("'%1' missing after %2 in: %3").arg(part).arg(from).arg(text);
+        from = at + part.size();
+    }
+    return QString();
 }
 
 // Picks the n-th combo entry as the operator would.
@@ -347,6 +387,7 @@ private Q_SLOTS:
             "Budget[3]", "Time:2024-03-01 09:30:00[3]",
             "Due vote: 10 per|voted: 8 per|Non-voted: 2 per",
             "Agree: 2 tickets|Give up: 1 tickets|Disagree: 0 tickets",
+            "Counted at seats without a member (not listed by name): 3 per[3]",
             "Name[2]|Voting Info",
             "A[2]|Agree", "B[2]|Agree", "C[2]|Give up",
             "D[2]|Not Voted", "E[2]|Not Voted" };
@@ -355,6 +396,7 @@ private Q_SLOTS:
             "Due elect: 10 per|Elect: 8 per|Non-elect: 2 per",
             "Agree: 2 tickets|Give up: 1 tickets|Disagree: 0 tickets",
             "Four: 1 tickets|Five: 1 tickets|",
+            "Counted at seats without a member (not listed by name): 3 per[3]",
             "Name[2]|Election Info",
             "A[2]|Agree", "B[2]|Agree", "C[2]|Give up", "F[2]|Four", "G[2]|Five",
             "D[2]|Not Voted", "E[2]|Not Voted" };
@@ -363,6 +405,7 @@ private Q_SLOTS:
             "Due rate: 10 per|rated: 8 per|Non-rate: 2 per",
             "Agree: 2 tickets|Give up: 1 tickets|Disagree: 0 tickets",
             "Four: 1 tickets|Five: 1 tickets|",
+            "Counted at seats without a member (not listed by name): 3 per[3]",
             "Name[2]|Evaluation Info",
             "A[2]|Agree", "B[2]|Agree", "C[2]|Give up", "F[2]|Four", "G[2]|Five",
             "D[2]|Not Voted", "E[2]|Not Voted" };
@@ -383,7 +426,9 @@ private Q_SLOTS:
         const auto sign = flat(reportCells(StatisticsReports::signReport(
             *addSign("s", "t", 2, 9, {}, {}), "t")));
         QCOMPARE(sign.value(2), QStringLiteral("Due: 2 per|Arrival: 9 per|Non arrival: 0 per"));
-        QCOMPARE(sign.size(), 4);
+        // Nine counted, none listed.
+        QCOMPARE(sign.value(3), QStringLiteral("Counted at seats without a member (not listed by name): 9 per[3]"));
+        QCOMPARE(sign.size(), 5);
         const auto vote = flat(reportCells(StatisticsReports::voteReport(
             *addVote("v", "t", 0, false, 1, 3, { "", "b", "c" }, {}), "t", 0)));
         QCOMPARE(vote.value(2), QStringLiteral("Due vote: 1 per|voted: 3 per|Non-voted: 0 per"));
@@ -437,7 +482,7 @@ private Q_SLOTS:
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed");
         addVote("Budget", "2024-03-01 09:30:00", 0, false, 10, 8, { "Agree", "Give up", "Disagree" },
-                { { "A", QStringLiteral("张三") }, { "C" }, {}, {}, {}, { "D", "E" } });
+                { { "A", QStringLiteral("张三") }, { "C" }, {}, {}, {}, { "D", "E" } }, { 2, 1, 0 });
         const QString pdf = m_dir.filePath("budget.pdf");
         bool ran = false;
         CDlgRecordStatistics::setPreviewRunner([&](QPrintPreviewDialog& preview, QPrinter& printer) {
@@ -453,29 +498,100 @@ private Q_SLOTS:
         });
         CDlgVoteStatistics dlg(nullptr);
         choose(&dlg, 0);
-        QPushButton* output = nullptr;
-        for (QPushButton* b : dlg.findChildren<QPushButton*>()) {
-            if (b->text() == QStringLiteral("Output PDF"))
-                output = b;
-        }
+        QPushButton* output = buttonNamed(&dlg, QStringLiteral("Output PDF"));
         QVERIFY(output);
         QTest::mouseClick(output, Qt::LeftButton);
         QVERIFY(ran);
 
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), { QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-") });
-        QVERIFY(p.waitForFinished(30000));
-        const QString text = QString::fromUtf8(p.readAllStandardOutput()).simplified();
-        const QStringList inOrder{ "Budget", "Time:2024-03-01 09:30:00", "Due vote: 10 per", "voted: 8 per",
-                                   "Non-voted: 2 per", "Agree: 2 tickets", "Give up: 1 tickets",
-                                   "Disagree: 0 tickets", "Voting Info", "A Agree", QStringLiteral("张三 Agree"),
-                                   "C Give up", "D Not Voted", "E Not Voted" };
-        int from = 0;
-        for (const QString& part : inOrder) {
-            const int at = text.indexOf(part, from);
-            QVERIFY2(at >= 0, qPrintable(QStringLiteral("'%1' missing after %2 in: %3").arg(part).arg(from).arg(text)));
-            from = at + part.size();
-        }
+        const QString missing = missingInOrder(pdfText(pdf), {
+            "Budget", "Time:2024-03-01 09:30:00", "Due vote: 10 per", "voted: 8 per", "Non-voted: 2 per",
+            "Agree: 2 tickets", "Give up: 1 tickets", "Disagree: 0 tickets",
+            "Counted at seats without a member (not listed by name): 5 per", "Voting Info", "A Agree",
+            QStringLiteral("张三 Agree"), "C Give up", "D Not Voted", "E Not Voted" });
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    }
+
+    // The hall: the page showed Agree 3, Abstain 1, Disagree 1 with 5 of 9
+    // voted, and 5 of 9 signed in; two of them sit at seats without a
+    // member, so the lists name three. Paper and dialog give the page's
+    // counts and say how many are not listed.
+    void countsComeFromTheTally()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        addVote("Motion", "2024-04-02 10:00:00", 0, false, 9, 5, { "Agree", "Abstain", "Disagree" },
+                { { "Ann", "Bob" }, {}, { "Cy" }, {}, {}, { "Dee", "Eve" } }, { 3, 1, 1 });
+        addSign("Roll call", "2024-04-02 09:00:00", 9, 5, { "Ann", "Bob", "Cy" }, { "Dee", "Eve" });
+        const QString pdf = m_dir.filePath("hall.pdf");
+        CDlgRecordStatistics::setPreviewRunner([&](QPrintPreviewDialog& preview, QPrinter& printer) {
+            QFile::remove(pdf);
+            printer.setOutputFileName(pdf);
+            emit preview.paintRequested(&printer);
+        });
+        const QString unlisted = QStringLiteral("Counted at seats without a member (not listed by name): 2 per");
+
+        CDlgVoteStatistics votes(nullptr);
+        QVERIFY(votes.figuresLabel()->isHidden());
+        choose(&votes, 0);
+        QVERIFY(!votes.figuresLabel()->isHidden());
+        QCOMPARE(votes.figuresLabel()->text(),
+                 QStringLiteral("Due vote: 9 per    voted: 5 per    Non-voted: 4 per\n"
+                                "Agree: 3 tickets    Abstain: 1 tickets    Disagree: 1 tickets\n")
+                     + unlisted);
+        QCOMPARE(votes.tableModel()->rowCount(), 5);
+        QTest::mouseClick(buttonNamed(&votes, QStringLiteral("Output PDF")), Qt::LeftButton);
+        QString missing = missingInOrder(pdfText(pdf), {
+            "Motion", "Due vote: 9 per", "voted: 5 per", "Non-voted: 4 per", "Agree: 3 tickets",
+            "Abstain: 1 tickets", "Disagree: 1 tickets", unlisted, "Voting Info", "Ann Agree", "Bob Agree",
+            "Cy Disagree", "Dee Not Voted", "Eve Not Voted" });
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+
+        CDlgSignStatistics signs(nullptr);
+        choose(&signs, 0);
+        QCOMPARE(signs.firstLabel()->text(), QStringLiteral("Arrival Person: 5"));
+        QCOMPARE(signs.secondLabel()->text(), QStringLiteral("Non-arrival Person: 4"));
+        QVERIFY(!signs.figuresLabel()->isHidden());
+        QCOMPARE(signs.figuresLabel()->text(), unlisted);
+        QTest::mouseClick(buttonNamed(&signs, QStringLiteral("Output PDF")), Qt::LeftButton);
+        missing = missingInOrder(pdfText(pdf), {
+            "Roll call", "Due: 9 per", "Arrival: 5 per", "Non arrival: 4 per", unlisted, "Name Voting Info",
+            "Ann Arrival", "Bob Arrival", "Cy Arrival", "Dee Non-arrival", "Eve Non-arrival" });
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+
+        // Every counted seat listed: no such line, on paper or in the dialog.
+        addSign("All named", "2024-04-02 11:00:00", 9, 3, { "Ann", "Bob", "Cy" }, {});
+        signs.fillTimeCombo();
+        choose(&signs, 1);
+        QVERIFY(signs.figuresLabel()->isHidden());
+        QVERIFY(!StatisticsReports::signReport(*g_pSignResults->records.last(), "t").contains("without a member"));
+    }
+
+    // The record of a run as the tally fills it: the report's figures are
+    // the tally's, whoever sat where.
+    void reportOfARunCountsEverySeat()
+    {
+        MeetingTest::addMember(1, QStringLiteral("Ann"), 1);
+        MeetingTest::addMember(2, QStringLiteral("Bob"), 2);
+        MeetingTest::addMember(3, QStringLiteral("Cy"), 3);
+        g_pHost->m_nVoteType = 2; // a custom count of 9 expected
+        g_pHost->m_nVoteSum = 9;
+        g_pVoteOpt->beginRecord();
+        // Seats 4 and 5 have no member.
+        for (const auto& [seat, key] : QList<QPair<int, int>>{ { 1, 1 }, { 2, 1 }, { 4, 1 }, { 5, 2 }, { 3, 3 } })
+            g_pVoteOpt->sl_addOneVote(seat, key);
+        g_pVoteOpt->finishRecord();
+        QCOMPARE(g_pVoteResults->records.size(), 1);
+        CVoteRecord* r = g_pVoteResults->records.first();
+        r->keyName1 = QStringLiteral("Agree");
+        r->keyName2 = QStringLiteral("Abstain");
+        r->keyName3 = QStringLiteral("Disagree");
+        const QStringList cells = flat(reportCells(StatisticsReports::voteReport(*r, r->time, 0)));
+        QCOMPARE(cells.mid(2, 4), (QStringList{
+            "Due vote: 9 per|voted: 5 per|Non-voted: 4 per",
+            "Agree: 3 tickets|Abstain: 1 tickets|Disagree: 1 tickets",
+            "Counted at seats without a member (not listed by name): 2 per[3]",
+            "Name[2]|Voting Info" }));
+        QCOMPARE(cells.mid(6), (QStringList{ "Ann[2]|Agree", "Bob[2]|Agree", "Cy[2]|Disagree" }));
     }
 
     void printScanKeepsThePrintersFormat()

@@ -44,6 +44,11 @@ CVoteRecord budget(int mode = 0)
     r.voterNames[1] = QStringList{ "C" };
     r.voterNames[3] = QStringList{ "F" };
     r.voterNames[CVoteRecord::kNotVotedList] = QStringList{ "D", "E" };
+    // The run's counts: the lists' lengths, and 4 of the 8 voters at seats
+    // without a member.
+    r.keyCount1 = 2;
+    r.keyCount2 = 1;
+    r.keyCount4 = 1;
     return r;
 }
 
@@ -89,9 +94,12 @@ private Q_SLOTS:
         r.signedCount = 9;
         r.arrivedNames.clear();
         r.absentNames.clear();
+        // Nine counted, none listed: the line under the figures says so.
         const QStringList bare = describe(signLayout(r, r.time));
-        QCOMPARE(bare.size(), 7);
+        QCOMPARE(bare.size(), 8);
         QCOMPARE(bare.at(4), QStringLiteral("G3:I3 l Non-arrival: 0 per"));
+        QCOMPARE(bare.at(5), QStringLiteral("A4:I4 l Counted at seats without a member (not listed by name): 9 per"));
+        QCOMPARE(bare.at(6), QStringLiteral("A5:F5 l Name"));
     }
 
     void voteLayouts_data()
@@ -101,35 +109,38 @@ private Q_SLOTS:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QStringList>("expected");
         const QStringList head{ "A1:I1 c Budget", "A2:I2 l Time: 2024-03-01 09:30:00" };
+        const QString unlisted = QStringLiteral("l Counted at seats without a member (not listed by name): 4 per");
         QTest::newRow("vote") << 0 << false << "VoteInformation"
                               << head + QStringList{
                                      "A3:C3 l All Vote: 10 per", "D3:F3 l Voted: 8 per", "G3:I3 l Un-Vote: 2 per",
                                      "A4:C4 l Agree: 2 tickets", "D4:F4 l Give up: 1 tickets", "G4:I4 l Disagree: 0 tickets",
-                                     "A5:F5 l Name", "G5:I5 l VoteInfo",
-                                     "A6:F6 l A", "G6:I6 l Agree", "A7:F7 l B", "G7:I7 l Agree", "A8:F8 l C", "G8:I8 l Give up",
-                                     "A9:F9 l D", "G9:I9 l Not Voted", "A10:F10 l E", "G10:I10 l Not Voted" };
+                                     "A5:I5 " + unlisted,
+                                     "A6:F6 l Name", "G6:I6 l VoteInfo",
+                                     "A7:F7 l A", "G7:I7 l Agree", "A8:F8 l B", "G8:I8 l Agree", "A9:F9 l C", "G9:I9 l Give up",
+                                     "A10:F10 l D", "G10:I10 l Not Voted", "A11:F11 l E", "G11:I11 l Not Voted" };
         QTest::newRow("secret vote") << 0 << true << "VoteInformation"
                                      << head + QStringList{
                                             "A3:C3 l All Vote: 10 per", "D3:F3 l Voted: 8 per", "G3:I3 l Un-Vote: 2 per",
                                             "A4:C4 l Agree: 2 tickets", "D4:F4 l Give up: 1 tickets", "G4:I4 l Disagree: 0 tickets",
-                                            "A5:F5 l Name", "G5:I5 l VoteInfo",
-                                            "A6:F6 l Anonymous", "G6:I6 l Agree", "A7:F7 l Anonymous", "G7:I7 l Agree",
-                                            "A8:F8 l Anonymous", "G8:I8 l Give up", "A9:F9 l Anonymous", "G9:I9 l Not Voted",
-                                            "A10:F10 l Anonymous", "G10:I10 l Not Voted" };
+                                            "A5:I5 " + unlisted,
+                                            "A6:F6 l Name", "G6:I6 l VoteInfo",
+                                            "A7:F7 l Anonymous", "G7:I7 l Agree", "A8:F8 l Anonymous", "G8:I8 l Agree",
+                                            "A9:F9 l Anonymous", "G9:I9 l Give up", "A10:F10 l Anonymous", "G10:I10 l Not Voted",
+                                            "A11:F11 l Anonymous", "G11:I11 l Not Voted" };
         const QStringList fiveKeys{ "A4:C4 l Agree: 2 tickets", "D4:F4 l Give up: 1 tickets", "G4:I4 l Disagree: 0 tickets",
-                                    "A5:C5 l K4: 1 tickets", "D5:F5 l K5: 0 tickets", "G5:I5 -" };
-        const QStringList fiveRows{ "A7:F7 l A", "G7:I7 l Agree", "A8:F8 l B", "G8:I8 l Agree", "A9:F9 l C", "G9:I9 l Give up",
-                                    "A10:F10 l F", "G10:I10 l K4",
-                                    "A11:F11 l D", "G11:I11 l Not Voted", "A12:F12 l E", "G12:I12 l Not Voted" };
+                                    "A5:C5 l K4: 1 tickets", "D5:F5 l K5: 0 tickets", "G5:I5 -", "A6:I6 " + unlisted };
+        const QStringList fiveRows{ "A8:F8 l A", "G8:I8 l Agree", "A9:F9 l B", "G9:I9 l Agree", "A10:F10 l C", "G10:I10 l Give up",
+                                    "A11:F11 l F", "G11:I11 l K4",
+                                    "A12:F12 l D", "G12:I12 l Not Voted", "A13:F13 l E", "G13:I13 l Not Voted" };
         QTest::newRow("election") << 1 << false << "ElectionInformation"
                                   << head + QStringList{ "A3:C3 l All Elect: 10 per", "D3:F3 l Elected: 8 per", "G3:I3 l Un-Elect: 2 per" }
-                                         + fiveKeys + QStringList{ "A6:F6 l Name", "G6:I6 l ElectionInfo" } + fiveRows;
+                                         + fiveKeys + QStringList{ "A7:F7 l Name", "G7:I7 l ElectionInfo" } + fiveRows;
         QTest::newRow("evaluation") << 2 << false << "EvaluationInformation"
                                     << head + QStringList{ "A3:C3 l All Rate: 10 per", "D3:F3 l Rated: 8 per", "G3:I3 l Un-Rate: 2 per" }
-                                           + fiveKeys + QStringList{ "A6:F6 l Name", "G6:I6 l EvaluationInfo" } + fiveRows;
+                                           + fiveKeys + QStringList{ "A7:F7 l Name", "G7:I7 l EvaluationInfo" } + fiveRows;
         QTest::newRow("mode 7") << 7 << false << "Information"
                                 << head + QStringList{ "A3:C3 l 10 per", "D3:F3 l 8 per", "G3:I3 l 2 per" }
-                                       + fiveKeys + QStringList{ "A6:F6 l Name", "G6:I6 l Info" } + fiveRows;
+                                       + fiveKeys + QStringList{ "A7:F7 l Name", "G7:I7 l Info" } + fiveRows;
     }
 
     void voteLayouts()
@@ -153,13 +164,13 @@ private Q_SLOTS:
             "import openpyxl,sys\n"
             "wb=openpyxl.load_workbook(sys.argv[1]);ws=wb.active\n"
             "m=sorted(str(x) for x in ws.merged_cells.ranges)\n"
-            "assert 'A1:I1' in m and 'G5:I5' in m and 'A12:F12' in m and len(m)==%1, m\n"
+            "assert 'A1:I1' in m and 'G5:I5' in m and 'A13:F13' in m and len(m)==%1, m\n"
             "assert ws['A1'].value=='Budget' and ws['A1'].alignment.horizontal=='center', ws['A1'].alignment\n"
             "assert ws['A1'].alignment.vertical=='center'\n"
             "assert ws['A3'].value=='All Elect: 10 per' and ws['A3'].alignment.horizontal=='left'\n"
             "assert ws['G5'].value in (None,'') and ws['G5'].alignment.horizontal is None, ws['G5'].alignment\n"
             "assert ws['G5'].alignment.vertical is None\n"
-            "assert all(ws.row_dimensions[i].height==22 for i in range(1,13)), [ws.row_dimensions[i].height for i in range(1,13)]\n"
+            "assert all(ws.row_dimensions[i].height==22 for i in range(1,14)), [ws.row_dimensions[i].height for i in range(1,14)]\n"
             "assert wb.properties.title=='ElectionInformation', wb.properties.title\n"
             "assert not any(c.data_type=='f' for row in ws.iter_rows() for c in row)\n"
             "print('ok')\n").arg(voteLayout(r, r.time, 1, false).ranges.size());
@@ -170,12 +181,85 @@ private Q_SLOTS:
         QVERIFY2(p.exitCode() == 0, (p.readAllStandardOutput() + p.readAllStandardError()).constData());
     }
 
+    // The hall: the page showed Agree 3, Abstain 1, Disagree 1 with 5 of 9
+    // voted and 5 of 9 signed in; two sit at seats without a member, so the
+    // lists name three. The files written by "Output Excel" carry the
+    // page's counts and the line that says how many are not listed, as our
+    // reader and openpyxl read them back.
+    void exportedCountsComeFromTheTally()
+    {
+        auto* vote = new CVoteRecord(QStringLiteral("Motion"), QStringLiteral("2024-04-02 10:00:00"), 0, false, 9);
+        vote->votedCount = 5;
+        vote->keyName1 = QStringLiteral("Agree");
+        vote->keyName2 = QStringLiteral("Abstain");
+        vote->keyName3 = QStringLiteral("Disagree");
+        vote->keyCount1 = 3;
+        vote->keyCount2 = 1;
+        vote->keyCount3 = 1;
+        vote->voterNames[0] = QStringList{ "Ann", "Bob" };
+        vote->voterNames[2] = QStringList{ "Cy" };
+        vote->voterNames[CVoteRecord::kNotVotedList] = QStringList{ "Dee", "Eve" };
+        g_pVoteResults->records.append(vote);
+        auto* sign = new CSignRecord(QStringLiteral("Roll call"), QStringLiteral("2024-04-02 09:00:00"), 9);
+        sign->signedCount = 5;
+        sign->arrivedNames = QStringList{ "Ann", "Bob", "Cy" };
+        sign->absentNames = QStringList{ "Dee", "Eve" };
+        g_pSignResults->records.append(sign);
+
+        QString answer;
+        CDlgRecordStatistics::setSaveFileChooser([&](QWidget*, const QString&) { return answer; });
+        CDlgRecordStatistics::setFileOpener([](const QString&) {});
+        CDlgVoteStatistics votes(nullptr);
+        votes.timeCombo()->setCurrentIndex(0);
+        answer = m_dir.filePath("motion.xlsx");
+        votes.sl_clickExcel();
+        CDlgSignStatistics signs(nullptr);
+        signs.timeCombo()->setCurrentIndex(0);
+        answer = m_dir.filePath("rollcall.xlsx");
+        signs.sl_clickExcel();
+
+        const QString unlisted = QStringLiteral("Counted at seats without a member (not listed by name): 2 per");
+        QString error;
+        auto motion = Workbook::open(m_dir.filePath("motion.xlsx"), &error);
+        QVERIFY2(motion, qPrintable(error));
+        QCOMPARE(motion->cellText(0, 2, 3), QStringLiteral("Voted: 5 per"));
+        QCOMPARE(motion->cellText(0, 3, 0), QStringLiteral("Agree: 3 tickets"));
+        QCOMPARE(motion->cellText(0, 3, 3), QStringLiteral("Abstain: 1 tickets"));
+        QCOMPARE(motion->cellText(0, 3, 6), QStringLiteral("Disagree: 1 tickets"));
+        QCOMPARE(motion->cellText(0, 4, 0), unlisted);
+        QCOMPARE(motion->cellText(0, 5, 0), QStringLiteral("Name"));
+        QCOMPARE(motion->cellText(0, 6, 0), QStringLiteral("Ann"));
+        auto roll = Workbook::open(m_dir.filePath("rollcall.xlsx"), &error);
+        QVERIFY2(roll, qPrintable(error));
+        QCOMPARE(roll->cellText(0, 2, 3), QStringLiteral("Arrival: 5 per"));
+        QCOMPARE(roll->cellText(0, 2, 6), QStringLiteral("Non-arrival: 4 per"));
+        QCOMPARE(roll->cellText(0, 3, 0), unlisted);
+        QCOMPARE(roll->cellText(0, 4, 0), QStringLiteral("Name"));
+
+        const QString script = QStringLiteral(
+            "import openpyxl,sys\n"
+            "v=openpyxl.load_workbook(sys.argv[1]).active\n"
+            "s=openpyxl.load_workbook(sys.argv[2]).active\n"
+            "u='Counted at seats without a member (not listed by name): 2 per'\n"
+            "got=[v['D3'].value,v['A4'].value,v['D4'].value,v['G4'].value,v['A5'].value,v['A6'].value,v['A7'].value]\n"
+            "assert got==['Voted: 5 per','Agree: 3 tickets','Abstain: 1 tickets','Disagree: 1 tickets',u,'Name','Ann'], got\n"
+            "assert 'A5:I5' in [str(x) for x in v.merged_cells.ranges]\n"
+            "got=[s['D3'].value,s['G3'].value,s['A4'].value,s['A5'].value,s['A6'].value]\n"
+            "assert got==['Arrival: 5 per','Non-arrival: 4 per',u,'Name','Ann'], got\n"
+            "print('ok')\n");
+        QProcess p;
+        const QString python = QFile::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3");
+        p.start(python, { "-c", script, m_dir.filePath("motion.xlsx"), m_dir.filePath("rollcall.xlsx") });
+        QVERIFY(p.waitForFinished(60000));
+        QVERIFY2(p.exitCode() == 0, (p.readAllStandardOutput() + p.readAllStandardError()).constData());
+    }
+
     // "Output Excel": nothing chosen is told; a chosen record is written
     // where the operator says and opened; a cancelled choice writes nothing.
     void outputExcelThroughTheDialog()
     {
         auto* rec = new CSignRecord(QStringLiteral("Opening"), QStringLiteral("2024-03-01 09:00:00"), 5);
-        rec->signedCount = 3;
+        rec->signedCount = 1;
         rec->arrivedNames = QStringList{ QStringLiteral("张三") };
         g_pSignResults->records.append(rec);
         QStringList told;
