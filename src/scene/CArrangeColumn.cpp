@@ -68,24 +68,34 @@ QList<QRect> CArrangeColumn::barRects()
     if (n == 0)
         return rects;
 
-    // A maximum of 0 (or less) has no scale: every bar has height 0.
-    const float scale = m_nMaxNum > 0 ? float(h / m_nMaxNum) : 0.0f;
+    // Only the result page in meeting control follows the tallies; every
+    // other page, and the design modes, show the figures of the last live
+    // paint, so a chart never shows a count that was not counted.
     const bool meetingControl = g_pUserMgr && g_pUserMgr->currentMode() == USER_CONSUMER;
     const bool live = meetingControl && scene() && scene() == g_pResultScene;
     CFindData finder(nullptr);
+    QList<int> kinds;
+    int largest = 0;
+    for (CColumnBarData& bar : m_barList) {
+        if (live)
+            bar.m_nValue = finder.findData(bar.m_nType);
+        kinds.append(bar.m_nType);
+        largest = qMax(largest, bar.m_nValue);
+    }
+    // The full height stands for the count the figures are parts of (the
+    // members, the expected attendance or voters), so 3 of 9 stands a third
+    // high; a figure above it (a due count lowered after the count) is the
+    // full height instead.
+    const int full = qMax(finder.largestDue(kinds), largest);
+
     const double step = w / n;
     int x = 0;
-    for (CColumnBarData& bar : m_barList) {
-        int v;
-        if (!meetingControl) {
-            v = m_nMaxNum;
-        } else {
-            if (live)
-                bar.m_nValue = finder.findData(bar.m_nType);
-            v = qMin(bar.m_nValue, m_nMaxNum);
-        }
-        v = qMax(0, v);
-        const int barHeight = int(scale * v);
+    for (const CColumnBarData& bar : qAsConst(m_barList)) {
+        const int v = qMax(0, bar.m_nValue);
+        int barHeight = full > 0 ? int(h * v / full) : 0;
+        // A counted figure always shows at least a line of its colour.
+        if (v > 0)
+            barHeight = qMin(qMax(barHeight, bs + 1), int(h));
         const int drawn = barHeight - bs;
         // A bar without height draws nothing rather than a sliver below
         // the chart.

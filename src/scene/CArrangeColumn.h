@@ -7,8 +7,8 @@
 #include <QList>
 #include <QRect>
 
-// A column chart of live figures: one bar per entry, scaled against a fixed
-// maximum. Figures are looked up only in meeting control on the result
+// A column chart of live figures: one bar per entry, its full height the
+// count the figures are parts of. Figures are looked up only in meeting control on the result
 // scene; elsewhere the chart shows the figures of its last live paint.
 class CArrangeColumn : public CArrangeShape
 {
@@ -28,6 +28,8 @@ public:
     // has an empty rectangle.
     QList<QRect> barRects();
 
+    // Edited and stored with the chart; the bars are scaled by the due
+    // count, not by it.
     int m_nMaxNum;
     QList<CColumnBarData> m_barList;
 };

@@ -58,35 +58,37 @@ CArrangeItem* CArrangePrjPie::clone()
 
 QList<CArrangePrjPie::SliceAngles> CArrangePrjPie::sliceAngles()
 {
-    QList<SliceAngles> angles;
-    const int n = int(m_sliceList.size());
-    if (n == 0)
-        return angles;
-
+    // Only the result page in meeting control follows the tallies; every
+    // other page, and the design modes, show the figures of the last live
+    // paint, so a pie never shows a share that was not counted.
     const bool meetingControl = g_pUserMgr && g_pUserMgr->currentMode() == USER_CONSUMER;
-    if (!meetingControl) {
-        // Equal slices while the page is being designed.
-        const int step = 360 / n;
-        for (int i = 0; i < n; ++i)
-            angles.append({i * step * 16, step * 16});
-        return angles;
-    }
-
-    if (scene() && scene() == g_pResultScene) {
-        CFindData finder(nullptr);
-        for (CPieSliceData& slice : m_sliceList)
+    const bool live = meetingControl && scene() && scene() == g_pResultScene;
+    CFindData finder(nullptr);
+    QList<int> kinds;
+    qint64 total = 0;
+    for (CPieSliceData& slice : m_sliceList) {
+        if (live)
             slice.m_nValue = finder.findData(slice.m_nType);
+        kinds.append(slice.m_nType);
+        total += qMax(0, slice.m_nValue);
     }
-    int total = 0;
-    for (const CPieSliceData& slice : qAsConst(m_sliceList))
-        total += slice.m_nValue;
-    if (total == 0)
-        return angles;
-    int a = 0;
+    // The whole circle stands for the count the figures are parts of (the
+    // members, the expected attendance or voters): what is not yet counted
+    // stays the neutral disc beneath. Slices that add up to more than that
+    // (a due count among them, or one lowered after the count) share the
+    // circle by their sum instead.
+    const qint64 full = qMax<qint64>(finder.largestDue(kinds), total);
+
+    QList<SliceAngles> angles;
+    qint64 before = 0;
+    int start = 0;
     for (const CPieSliceData& slice : qAsConst(m_sliceList)) {
-        const double angle = double(slice.m_nValue) / total * 360;
-        angles.append({a * 16, int(angle * 16)});
-        a = int(angle + a);
+        before += qMax(0, slice.m_nValue);
+        // Each edge is placed from the running sum, so the slices meet
+        // exactly and a full pie closes.
+        const int end = full > 0 ? int((before * 5760 + full / 2) / full) : 0;
+        angles.append({start, end - start});
+        start = end;
     }
     return angles;
 }
@@ -101,22 +103,16 @@ void CArrangePrjPie::paint(QPainter* painter, const QStyleOptionGraphicsItem* op
     const QRectF pieRect(off, off, int(w - bs), int(h - bs));
     const QRect ellipseRect(off, off, int(w - bs), int(h - bs));
 
-    const bool meetingControl = g_pUserMgr && g_pUserMgr->currentMode() == USER_CONSUMER;
+    // The neutral disc: the whole pie when nothing was counted, the part not
+    // yet counted otherwise.
+    painter->setBrush(QBrush(QColor(240, 240, 240, 250), Qt::SolidPattern));
+    painter->drawEllipse(ellipseRect);
     const QList<SliceAngles> angles = sliceAngles();
-    if (!angles.isEmpty()) {
-        for (int i = 0; i < angles.size(); ++i) {
-            painter->setBrush(QBrush(m_sliceList.at(i).m_color, Qt::SolidPattern));
-            painter->drawPie(pieRect, angles.at(i).start, angles.at(i).span);
-        }
-    } else if (meetingControl) {
-        // Nothing counted yet: a light grey disc.
-        painter->setBrush(QBrush(QColor(240, 240, 240, 250), Qt::SolidPattern));
-        painter->drawEllipse(ellipseRect);
-    } else {
-        // A pie without slices shows its empty outline, so it can still be
-        // seen and picked.
-        painter->setBrush(Qt::NoBrush);
-        painter->drawEllipse(ellipseRect);
+    for (int i = 0; i < angles.size(); ++i) {
+        if (angles.at(i).span <= 0)
+            continue;
+        painter->setBrush(QBrush(m_sliceList.at(i).m_color, Qt::SolidPattern));
+        painter->drawPie(pieRect, angles.at(i).start, angles.at(i).span);
     }
 
     border.restore();

@@ -7,7 +7,7 @@
 #include <QList>
 
 // A pie chart of live figures: one slice per entry, sized by its share of
-// the sum. Figures are looked up only in meeting control on the result
+// the count it is a part of, over a neutral disc. Figures are looked up only in meeting control on the result
 // scene; elsewhere the pie shows the shares of its last live paint.
 class CArrangePrjPie : public CArrangeShape
 {
@@ -23,8 +23,8 @@ public:
     void save(QSqlQuery* query) override;
 
     // Start and span of each slice in sixteenths of a degree as drawn now
-    // (refreshing the figures on the result scene in meeting control).
-    // Empty when the pie draws no slices (no slices, or all figures 0).
+    // (refreshing the figures on the result scene in meeting control); a
+    // slice of figure 0 has span 0 and is not drawn.
     struct SliceAngles {
         int start;
         int span;

@@ -46,6 +46,25 @@ int CFindData::findData(int kind) const
     return g_pVoteOpt->keyCounts[key];
 }
 
+int CFindData::dueCount(int kind) const
+{
+    if (kind == 0)
+        return findData(0);
+    if (kind >= 1 && kind <= 3)
+        return findData(1);
+    if (kind >= 4 && kind <= 19)
+        return findData(4);
+    return 0;
+}
+
+int CFindData::largestDue(const QList<int>& kinds) const
+{
+    int largest = 0;
+    for (int kind : kinds)
+        largest = qMax(largest, dueCount(kind));
+    return largest;
+}
+
 void CFindData::initTypeNames()
 {
     // Built once at start-up; a repeated call rebuilds the list rather than

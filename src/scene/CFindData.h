@@ -1,6 +1,7 @@
 #ifndef KEL_SCENE_CFINDDATA_H
 #define KEL_SCENE_CFINDDATA_H
 
+#include <QList>
 #include <QObject>
 #include <QStringList>
 
@@ -17,6 +18,12 @@ public:
 
     // The live figure of the kind; 0 for a kind outside 0..19.
     int findData(int kind) const;
+    // The live count a figure of the kind is a part of: the members for the
+    // total, the expected attendance for the sign-in kinds, the expected
+    // voters for the vote kinds; 0 for a kind outside 0..19.
+    int dueCount(int kind) const;
+    // The largest due count of the kinds; 0 for none.
+    int largestDue(const QList<int>& kinds) const;
 
     // Fills g_dynamicTypeNames in the language g_nLanguage.
     static void initTypeNames();

@@ -54,6 +54,44 @@ class TestChartItems : public QObject
         return img.pixelColor(x, y);
     }
 
+    // The tallies the charts read: the expected attendance and voters come
+    // from the host's custom counts.
+    static void setTallies(int signDue, int signedCount, int voteDue, const QList<int>& keys)
+    {
+        g_pHost->m_nSignInType = 1;
+        g_pHost->m_nSignInSum = signDue;
+        g_pSignOpt->signedCount = signedCount;
+        g_pHost->m_nVoteType = 2;
+        g_pHost->m_nVoteSum = voteDue;
+        int voted = 0;
+        for (int i = 0; i < 5; ++i) {
+            g_pVoteOpt->keyCounts[i] = keys.value(i);
+            voted += keys.value(i);
+        }
+        g_pVoteOpt->votedCount = voted;
+    }
+    // The drawn height of each bar, its outline included; 0 for none.
+    static QList<int> barHeights(CArrangeColumn* column)
+    {
+        QList<int> heights;
+        for (const QRect& r : column->barRects())
+            heights.append(r.isEmpty() ? 0 : r.height() + column->borderSize());
+        return heights;
+    }
+    // Pixels of a colour other than grey (bars, slices) in an image.
+    static int colouredPixels(const QImage& img)
+    {
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y) {
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                if (qAbs(c.red() - c.green()) > 8 || qAbs(c.green() - c.blue()) > 8)
+                    ++n;
+            }
+        }
+        return n;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -72,6 +110,10 @@ private Q_SLOTS:
         g_pVoteOpt->votedCount = 0;
         for (int& c : g_pVoteOpt->keyCounts)
             c = 0;
+        g_pHost->m_nSignInType = 0;
+        g_pHost->m_nSignInSum = 1;
+        g_pHost->m_nVoteType = 0;
+        g_pHost->m_nVoteSum = 1;
     }
     void cleanupTestCase()
     {
@@ -97,76 +139,101 @@ private Q_SLOTS:
         }
     }
 
-    void columnBarsInDesignModes_data()
+    // A bar's height is its figure over the count it is a part of (the
+    // expected voters for the vote kinds, the expected attendance for the
+    // sign-in kinds), on a 100 high chart with a border of 2.
+    void columnHeightsFollowTheDueCount_data()
     {
-        QTest::addColumn<int>("mode");
-        QTest::newRow("scene layout") << int(USER_PROJECT);
-        QTest::newRow("meeting edit") << int(USER_EDIT);
+        QTest::addColumn<QList<int>>("kinds");
+        QTest::addColumn<int>("signDue");
+        QTest::addColumn<int>("signedCount");
+        QTest::addColumn<int>("voteDue");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QList<int>>("heights");
+        const QList<int> vote{7, 8, 9};
+        QTest::newRow("no votes yet") << vote << 0 << 0 << 9 << QList<int>{} << QList<int>{0, 0, 0};
+        QTest::newRow("3/1/1 of 9") << vote << 0 << 0 << 9 << QList<int>{3, 1, 1} << QList<int>{33, 11, 11};
+        QTest::newRow("all of 9 agree") << vote << 0 << 0 << 9 << QList<int>{9} << QList<int>{100, 0, 0};
+        // A counted figure is never lost in the rounding.
+        QTest::newRow("1 of 400") << vote << 0 << 0 << 400 << QList<int>{1} << QList<int>{3, 0, 0};
+        // More counted than now expected: the largest figure is the top.
+        QTest::newRow("due lowered after the count") << vote << 0 << 0 << 2 << QList<int>{3, 1} << QList<int>{100, 33, 0};
+        QTest::newRow("nobody due") << vote << 0 << 0 << 0 << QList<int>{} << QList<int>{0, 0, 0};
+        QTest::newRow("sign-in 4 of 10") << QList<int>{1, 2, 3} << 10 << 4 << 0 << QList<int>{}
+                                         << QList<int>{100, 40, 60};
+        // Figures of different runs on one chart share the larger due count.
+        QTest::newRow("signed and agreed") << QList<int>{2, 7} << 20 << 5 << 10 << QList<int>{5}
+                                           << QList<int>{25, 25};
     }
-    void columnBarsInDesignModes()
+    void columnHeightsFollowTheDueCount()
     {
-        QFETCH(int, mode);
-        g_pUserMgr->m_nCurrentMode = UserMode(mode);
-        CArrangeColumn column;
-        // Full height whatever the stored values; a third of the width less
-        // the border each.
-        QCOMPARE(column.barRects(),
-                 (QList<QRect>{QRect(2, 2, 31, 98), QRect(35, 2, 31, 98), QRect(68, 2, 31, 98)}));
-
-        const QImage img = KelTest::paintItem(&column);
-        QCOMPARE(img.pixelColor(10 + 15, 10 + 50), QColor(Qt::red));
-        QCOMPARE(img.pixelColor(10 + 50, 10 + 50), QColor(Qt::blue));
-        QCOMPARE(img.pixelColor(10 + 85, 10 + 50), QColor(Qt::yellow));
-    }
-
-    void columnLiveFigures()
-    {
+        QFETCH(QList<int>, kinds);
+        QFETCH(int, signDue);
+        QFETCH(int, signedCount);
+        QFETCH(int, voteDue);
+        QFETCH(QList<int>, keys);
         CArrangeScene result;
-        CArrangeScene other;
         CArrangeColumn* column = result.addColumn(QPointF(100, 100));
-        column->m_barList = {bar("red", 2), bar("blue", 7)};
+        column->m_barList.clear();
+        for (int kind : kinds)
+            column->m_barList.append(bar("red", kind));
+        setTallies(signDue, signedCount, voteDue, keys);
         g_pResultScene = &result;
         g_pUserMgr->m_nCurrentMode = USER_CONSUMER;
-        g_pSignOpt->signedCount = 80;
-        g_pVoteOpt->keyCounts[0] = 25;
+        QTEST(barHeights(column), "heights");
 
-        // 80 is above the maximum of 50: full height, but the stored value
-        // keeps the figure. 25 is half height.
-        QList<QRect> rects = column->barRects();
-        QCOMPARE(rects.at(0), QRect(2, 2, 48, 98));
-        QCOMPARE(rects.at(1), QRect(52, 52, 48, 48));
-        QCOMPARE(column->m_barList.at(0).m_nValue, 80);
-        QCOMPARE(column->m_barList.at(1).m_nValue, 25);
+        // Bars stand on the bottom edge and share the width.
+        const QList<QRect> rects = column->barRects();
+        const int step = 100 / int(kinds.size());
+        for (int i = 0; i < rects.size(); ++i) {
+            if (rects.at(i).isEmpty())
+                continue;
+            QCOMPARE(rects.at(i).bottom(), 99);
+            QCOMPARE(rects.at(i).left(), 2 + i * step);
+        }
 
-        // On another page the chart keeps what it showed last.
+        // The figures stay with the chart: on another page, and in the
+        // design modes, it shows what it showed last, on the same scale.
+        CArrangeScene other;
         result.removeItem(column);
         other.addItem(column);
         g_pSignOpt->signedCount = 0;
-        g_pVoteOpt->keyCounts[0] = 0;
-        rects = column->barRects();
-        QCOMPARE(rects.at(0), QRect(2, 2, 48, 98));
-        QCOMPARE(column->m_barList.at(0).m_nValue, 80);
+        for (int& c : g_pVoteOpt->keyCounts)
+            c = 0;
+        QTEST(barHeights(column), "heights");
+        g_pUserMgr->m_nCurrentMode = USER_EDIT;
+        QTEST(barHeights(column), "heights");
     }
 
-    void columnWithoutScaleOrBars()
+    // Nothing counted draws no bar in any mode: only the light background
+    // (a new chart in scene layout included).
+    void zeroColumnsDrawNoBars()
+    {
+        setTallies(0, 0, 9, {});
+        for (UserMode mode : {USER_PROJECT, USER_EDIT, USER_CONSUMER}) {
+            g_pUserMgr->m_nCurrentMode = mode;
+            CArrangeScene result;
+            g_pResultScene = &result;
+            CArrangeColumn* column = result.addColumn(QPointF(100, 100));
+            column->m_barList = {bar("red", 7), bar("blue", 8), bar("yellow", 9)};
+            QCOMPARE(colouredPixels(KelTest::paintItem(column)), 0);
+
+            // One vote brings its colour, and only that one.
+            g_pVoteOpt->keyCounts[1] = 3;
+            const QImage img = KelTest::paintItem(column);
+            if (mode == USER_CONSUMER) {
+                QCOMPARE(img.pixelColor(10 + 50, 10 + 90), QColor(Qt::blue));
+                QCOMPARE(img.pixelColor(10 + 15, 10 + 90).red(), img.pixelColor(10 + 15, 10 + 90).green());
+            } else {
+                QCOMPARE(colouredPixels(img), 0);
+            }
+            g_pVoteOpt->keyCounts[1] = 0;
+        }
+    }
+
+    void columnWithoutBars()
     {
         CArrangeColumn column;
-        column.m_nMaxNum = 0;
-        for (UserMode mode : {USER_PROJECT, USER_CONSUMER}) {
-            g_pUserMgr->m_nCurrentMode = mode;
-            for (const QRect& r : column.barRects())
-                QVERIFY(r.isEmpty());
-            const QImage img = KelTest::paintItem(&column);
-            // Only the translucent background: no bar colour anywhere.
-            for (int y = 0; y < img.height(); ++y) {
-                for (int x = 0; x < img.width(); ++x) {
-                    const QColor c = img.pixelColor(x, y);
-                    QVERIFY(c.red() == c.green() && c.green() == c.blue());
-                }
-            }
-        }
-
-        column.m_nMaxNum = 50;
         column.m_barList.clear();
         QVERIFY(column.barRects().isEmpty());
         const QImage img = KelTest::paintItem(&column);
@@ -188,91 +255,118 @@ private Q_SLOTS:
         }
     }
 
-    void pieEqualSlicesInDesignModes()
+    // A slice's span is its figure over the count it is a part of; what is
+    // not counted stays the neutral disc. Sixteenths of a degree, from three
+    // o'clock counter-clockwise.
+    void pieSpansFollowTheDueCount_data()
     {
-        CArrangePrjPie pie;
-        const QList<CArrangePrjPie::SliceAngles> five = pie.sliceAngles();
-        QCOMPARE(five.size(), 5);
-        for (int i = 0; i < 5; ++i) {
-            QCOMPARE(five.at(i).start, i * 72 * 16);
-            QCOMPARE(five.at(i).span, 72 * 16);
-        }
-        const QImage img = KelTest::paintItem(&pie);
-        QCOMPARE(colourAt(img, 36), QColor(Qt::red));
-        QCOMPARE(colourAt(img, 108), QColor(Qt::blue));
-        QCOMPARE(colourAt(img, 180), QColor::fromString("green"));
-        QCOMPARE(colourAt(img, 324), QColor(Qt::yellow));
-
-        pie.m_sliceList.append({slice("black", 0), slice("white", 0)});
-        const QList<CArrangePrjPie::SliceAngles> seven = pie.sliceAngles();
-        QCOMPARE(seven.last().start, 6 * 51 * 16);
-        QCOMPARE(seven.last().span, 51 * 16);
-    }
-
-    void pieLiveShares_data()
-    {
-        QTest::addColumn<QList<int>>("counts");
+        QTest::addColumn<QList<int>>("kinds");
+        QTest::addColumn<int>("signDue");
+        QTest::addColumn<int>("signedCount");
+        QTest::addColumn<int>("voteDue");
+        QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<QList<int>>("starts");
         QTest::addColumn<QList<int>>("spans");
-        QTest::newRow("3 and 1") << QList<int>{3, 1} << QList<int>{0, 270 * 16} << QList<int>{270 * 16, 90 * 16};
-        QTest::newRow("a zero slice") << QList<int>{1, 0, 1} << QList<int>{0, 180 * 16, 180 * 16}
-                                      << QList<int>{180 * 16, 0, 180 * 16};
-        // Seven equal shares: starts are whole degrees, spans are not.
-        QTest::newRow("seven equal") << QList<int>{1, 1, 1, 1, 1, 1, 1}
-                                     << QList<int>{0, 51 * 16, 102 * 16, 153 * 16, 204 * 16, 255 * 16, 306 * 16}
-                                     << QList<int>{822, 822, 822, 822, 822, 822, 822};
+        const QList<int> vote{7, 8, 9};
+        QTest::newRow("no votes yet") << vote << 0 << 0 << 9 << QList<int>{} << QList<int>{0, 0, 0}
+                                      << QList<int>{0, 0, 0};
+        // 3, 4 and 5 ninths of the circle: 120, 160 and 200 degrees.
+        QTest::newRow("3/1/1 of 9") << vote << 0 << 0 << 9 << QList<int>{3, 1, 1}
+                                    << QList<int>{0, 1920, 2560} << QList<int>{1920, 640, 640};
+        QTest::newRow("a zero slice") << vote << 0 << 0 << 4 << QList<int>{1, 0, 1}
+                                      << QList<int>{0, 1440, 1440} << QList<int>{1440, 0, 1440};
+        QTest::newRow("sign-in, nobody due") << QList<int>{2, 3} << 0 << 0 << 0 << QList<int>{}
+                                             << QList<int>{0, 0} << QList<int>{0, 0};
+        QTest::newRow("sign-in, nobody arrived") << QList<int>{2, 3} << 4 << 0 << 0 << QList<int>{}
+                                                 << QList<int>{0, 0} << QList<int>{0, 5760};
+        QTest::newRow("sign-in 3 of 4") << QList<int>{2, 3} << 4 << 3 << 0 << QList<int>{}
+                                        << QList<int>{0, 4320} << QList<int>{4320, 1440};
+        // A due count among the slices adds up to more than it: the slices
+        // share the circle by their sum.
+        QTest::newRow("due and signed") << QList<int>{1, 2} << 4 << 2 << 0 << QList<int>{}
+                                        << QList<int>{0, 3840} << QList<int>{3840, 1920};
+        // Seven equal sevenths close the circle exactly.
+        QTest::newRow("seven of 7") << QList<int>{15, 16, 17, 18, 19, 2, 2} << 1 << 1 << 7 << QList<int>{1, 1, 1, 1, 1}
+                                    << QList<int>{0, 823, 1646, 2469, 3291, 4114, 4937}
+                                    << QList<int>{823, 823, 823, 822, 823, 823, 823};
     }
-    void pieLiveShares()
+    void pieSpansFollowTheDueCount()
     {
-        QFETCH(QList<int>, counts);
+        QFETCH(QList<int>, kinds);
+        QFETCH(int, signDue);
+        QFETCH(int, signedCount);
+        QFETCH(int, voteDue);
+        QFETCH(QList<int>, keys);
         QFETCH(QList<int>, starts);
         QFETCH(QList<int>, spans);
         CArrangeScene result;
         CArrangePrjPie* pie = result.addPrjPie(QPointF(100, 100));
         pie->m_sliceList.clear();
-        // Rating grades read the key counters 1..5; kind 5 the voted count,
-        // kind 2 the signed-in count.
-        const int kinds[7] = {15, 16, 17, 18, 19, 5, 2};
-        for (int i = 0; i < counts.size(); ++i)
-            pie->m_sliceList.append(slice("red", kinds[i]));
-        for (int i = 0; i < counts.size() && i < 5; ++i)
-            g_pVoteOpt->keyCounts[i] = counts.at(i);
-        if (counts.size() > 5)
-            g_pVoteOpt->votedCount = counts.at(5);
-        if (counts.size() > 6)
-            g_pSignOpt->signedCount = counts.at(6);
+        for (int kind : kinds)
+            pie->m_sliceList.append(slice("red", kind));
+        setTallies(signDue, signedCount, voteDue, keys);
         g_pResultScene = &result;
-        g_pUserMgr->m_nCurrentMode = USER_CONSUMER;
 
-        const QList<CArrangePrjPie::SliceAngles> angles = pie->sliceAngles();
-        QCOMPARE(angles.size(), counts.size());
-        for (int i = 0; i < angles.size(); ++i) {
-            QCOMPARE(angles.at(i).start, starts.at(i));
-            QCOMPARE(angles.at(i).span, spans.at(i));
-            QCOMPARE(pie->m_sliceList.at(i).m_nValue, counts.at(i));
-        }
+        g_pUserMgr->m_nCurrentMode = USER_CONSUMER;
+        auto check = [&] {
+            const QList<CArrangePrjPie::SliceAngles> angles = pie->sliceAngles();
+            QList<int> gotStarts, gotSpans;
+            for (const CArrangePrjPie::SliceAngles& a : angles) {
+                gotStarts.append(a.start);
+                gotSpans.append(a.span);
+            }
+            QCOMPARE(gotStarts, starts);
+            QCOMPARE(gotSpans, spans);
+        };
+        check();
+
+        // The figures stay with the pie: on another page, and in the design
+        // modes, it shows what it showed last, on the same scale.
+        CArrangeScene other;
+        result.removeItem(pie);
+        other.addItem(pie);
+        g_pSignOpt->signedCount = 0;
+        for (int& c : g_pVoteOpt->keyCounts)
+            c = 0;
+        check();
+        g_pUserMgr->m_nCurrentMode = USER_EDIT;
+        check();
     }
 
-    void pieWithNothingToShare()
+    // An empty pie is one neutral disc with its outline in every mode (the
+    // sign-in pie with nothing counted was half green, half red while the
+    // page was edited); a partly counted one leaves the rest neutral.
+    void pieRendersCountsOverTheNeutralDisc()
     {
-        CArrangePrjPie pie;
-        pie.setBorderColor(Qt::black);
-        // Meeting control, every figure 0: a light grey disc with its outline.
-        g_pUserMgr->m_nCurrentMode = USER_CONSUMER;
-        QVERIFY(pie.sliceAngles().isEmpty());
-        QImage img = KelTest::paintItem(&pie);
-        QCOMPARE(img.pixelColor(60, 60), QColor(240, 240, 240));
-        QCOMPARE(img.pixelColor(60, 12), QColor(Qt::black));
-
-        // No slices at all, in every mode: no division, at most the outline.
-        pie.m_sliceList.clear();
-        for (UserMode mode : {USER_PROJECT, USER_EDIT}) {
+        const QColor neutral(240, 240, 240);
+        for (UserMode mode : {USER_PROJECT, USER_EDIT, USER_CONSUMER}) {
             g_pUserMgr->m_nCurrentMode = mode;
-            QVERIFY(pie.sliceAngles().isEmpty());
-            img = KelTest::paintItem(&pie);
-            QCOMPARE(img.pixelColor(60, 60), QColor(Qt::white));
+            CArrangePrjPie pie;
+            pie.setBorderColor(Qt::black);
+            pie.m_sliceList = {slice("green", 2), slice("red", 3)};
+            QImage img = KelTest::paintItem(&pie);
+            for (double degrees : {30.0, 90.0, 150.0, 210.0, 270.0, 330.0})
+                QCOMPARE(colourAt(img, degrees), neutral);
             QCOMPARE(img.pixelColor(60, 12), QColor(Qt::black));
+
+            pie.m_sliceList.clear();
+            img = KelTest::paintItem(&pie);
+            QCOMPARE(img.pixelColor(60, 60), neutral);
         }
+
+        // 3/1/1 of 9 live: agree to 120 degrees, abstain to 160, disagree to
+        // 200, the not voted rest neutral.
+        CArrangeScene result;
+        CArrangePrjPie* pie = result.addPrjPie(QPointF(100, 100));
+        pie->m_sliceList = {slice("green", 7), slice("orange", 8), slice("red", 9)};
+        setTallies(0, 0, 9, {3, 1, 1});
+        g_pResultScene = &result;
+        g_pUserMgr->m_nCurrentMode = USER_CONSUMER;
+        const QImage img = KelTest::paintItem(pie);
+        QCOMPARE(colourAt(img, 60), QColor::fromString("green"));
+        QCOMPARE(colourAt(img, 140), QColor::fromString("orange"));
+        QCOMPARE(colourAt(img, 180), QColor(Qt::red));
+        QCOMPARE(colourAt(img, 280), neutral);
     }
 
     void copiesKeepFiguresAndLiveRegistration()
