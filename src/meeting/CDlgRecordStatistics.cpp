@@ -94,7 +94,6 @@ CDlgRecordStatistics::CDlgRecordStatistics(QWidget* parent, const QString& title
     // Key names come from the page: shown as written, never as markup.
     m_pFiguresLabel = new QLabel(this);
     m_pFiguresLabel->setTextFormat(Qt::PlainText);
-    m_pFiguresLabel->setWordWrap(true);
     m_pFiguresLabel->hide();
     m_pTimeCombo = new QComboBox(this);
     m_pTimeLabel->setFixedWidth(70);
