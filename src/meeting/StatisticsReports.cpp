@@ -94,22 +94,28 @@ int unlistedVoters(const CVoteRecord& r)
     return missingCount(r.votedCount, listed);
 }
 
+namespace {
+
+QString unlistedLine(const QString& format, int unlisted)
+{
+    return unlisted > 0 ? format.arg(unlisted) : QString();
+}
+
+}
+
+// Each dialog translates the line in its own context.
 QString signUnlistedLine(const CSignRecord& r)
 {
-    const int n = unlistedSigners(r);
-    return n > 0 ? QCoreApplication::translate("CDlgSignStatistics",
-                                               "Counted at seats without a member (not listed by name): %1 per")
-                       .arg(n)
-                 : QString();
+    return unlistedLine(QCoreApplication::translate(
+                            "CDlgSignStatistics", "Counted at seats without a member (not listed by name): %1 per"),
+                        unlistedSigners(r));
 }
 
 QString voteUnlistedLine(const CVoteRecord& r)
 {
-    const int n = unlistedVoters(r);
-    return n > 0 ? QCoreApplication::translate("CDlgVoteStatistics",
-                                               "Counted at seats without a member (not listed by name): %1 per")
-                       .arg(n)
-                 : QString();
+    return unlistedLine(QCoreApplication::translate(
+                            "CDlgVoteStatistics", "Counted at seats without a member (not listed by name): %1 per"),
+                        unlistedVoters(r));
 }
 
 QList<QStringList> voteFigureRows(const CVoteRecord& r, int mode)

@@ -2,10 +2,8 @@
 
 #include "scene/PreparedOnce.h"
 
-#include "app/CUserMgr.h"
-#include "app/Globals.h"
 #include "scene/CArrangeScene.h"
-#include "scene/CFindData.h"
+#include "scene/ChartFigures.h"
 
 #include <QPainter>
 #include <QSqlQuery>
@@ -68,25 +66,15 @@ QList<QRect> CArrangeColumn::barRects()
     if (n == 0)
         return rects;
 
-    // Only the result page in meeting control follows the tallies; every
-    // other page, and the design modes, show the figures of the last live
-    // paint, so a chart never shows a count that was not counted.
-    const bool meetingControl = g_pUserMgr && g_pUserMgr->currentMode() == USER_CONSUMER;
-    const bool live = meetingControl && scene() && scene() == g_pResultScene;
-    CFindData finder(nullptr);
-    QList<int> kinds;
+    const int due = refreshChartParts(this, m_barList);
     int largest = 0;
-    for (CColumnBarData& bar : m_barList) {
-        if (live)
-            bar.m_nValue = finder.findData(bar.m_nType);
-        kinds.append(bar.m_nType);
+    for (const CColumnBarData& bar : qAsConst(m_barList))
         largest = qMax(largest, bar.m_nValue);
-    }
     // The full height stands for the count the figures are parts of (the
     // members, the expected attendance or voters), so 3 of 9 stands a third
     // high; a figure above it (a due count lowered after the count) is the
     // full height instead.
-    const int full = qMax(finder.largestDue(kinds), largest);
+    const int full = qMax(due, largest);
 
     const double step = w / n;
     int x = 0;

@@ -3,10 +3,8 @@
 #include "scene/BorderPenScope.h"
 #include "scene/PreparedOnce.h"
 
-#include "app/CUserMgr.h"
-#include "app/Globals.h"
 #include "scene/CArrangeScene.h"
-#include "scene/CFindData.h"
+#include "scene/ChartFigures.h"
 
 #include <QPainter>
 #include <QSqlQuery>
@@ -58,26 +56,16 @@ CArrangeItem* CArrangePrjPie::clone()
 
 QList<CArrangePrjPie::SliceAngles> CArrangePrjPie::sliceAngles()
 {
-    // Only the result page in meeting control follows the tallies; every
-    // other page, and the design modes, show the figures of the last live
-    // paint, so a pie never shows a share that was not counted.
-    const bool meetingControl = g_pUserMgr && g_pUserMgr->currentMode() == USER_CONSUMER;
-    const bool live = meetingControl && scene() && scene() == g_pResultScene;
-    CFindData finder(nullptr);
-    QList<int> kinds;
+    const int due = refreshChartParts(this, m_sliceList);
     qint64 total = 0;
-    for (CPieSliceData& slice : m_sliceList) {
-        if (live)
-            slice.m_nValue = finder.findData(slice.m_nType);
-        kinds.append(slice.m_nType);
+    for (const CPieSliceData& slice : qAsConst(m_sliceList))
         total += qMax(0, slice.m_nValue);
-    }
     // The whole circle stands for the count the figures are parts of (the
     // members, the expected attendance or voters): what is not yet counted
     // stays the neutral disc beneath. Slices that add up to more than that
     // (a due count among them, or one lowered after the count) share the
     // circle by their sum instead.
-    const qint64 full = qMax<qint64>(finder.largestDue(kinds), total);
+    const qint64 full = qMax<qint64>(due, total);
 
     QList<SliceAngles> angles;
     qint64 before = 0;

@@ -1,0 +1,33 @@
+#ifndef KEL_SCENE_CHARTFIGURES_H
+#define KEL_SCENE_CHARTFIGURES_H
+
+#include "scene/CFindData.h"
+
+#include <QList>
+
+class CArrangeItem;
+
+// Whether a chart shows the tallies as they stand: only on the result page
+// in meeting control. Everywhere else, the design modes included, it shows
+// the figures of its last live paint, so it never shows what was not
+// counted.
+bool chartFollowsTallies(const CArrangeItem* chart);
+
+// Brings the figures of a chart's bars or slices up to date where the chart
+// follows the tallies, and gives the count they are parts of: the largest
+// due count among their statistics.
+template <class Part>
+int refreshChartParts(const CArrangeItem* chart, QList<Part>& parts)
+{
+    CFindData finder(nullptr);
+    const bool live = chartFollowsTallies(chart);
+    QList<int> kinds;
+    for (Part& part : parts) {
+        if (live)
+            part.m_nValue = finder.findData(part.m_nType);
+        kinds.append(part.m_nType);
+    }
+    return finder.largestDue(kinds);
+}
+
+#endif
