@@ -6,6 +6,7 @@
 // whole transaction as it does then.
 #include "support/KelTestSupport.h"
 #include "support/MeetingTestSupport.h"
+#include "support/ProjectFiles.h"
 #include "support/TestHelpers.h"
 
 #include "app/CMem_OneProject.h"
@@ -34,37 +35,12 @@
 
 namespace {
 
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), qint64(bytes.size()));
-}
-
-// Rows of one statement on a file, read through a connection of the test's own.
-QList<QVariantList> rowsOf(const QString& path, const QString& sql)
-{
-    QList<QVariantList> out;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("reader"));
-        db.setDatabaseName(path);
-        if (db.open())
-            out = KelTest::rows(db, sql);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("reader"));
-    return out;
-}
+using KelTest::fileBytes;
+using KelTest::rowsOfFile;
 
 int pageCountOf(const QString& path)
 {
-    const QList<QVariantList> r = rowsOf(path, QStringLiteral("PRAGMA page_count"));
+    const QList<QVariantList> r = rowsOfFile(path, QStringLiteral("PRAGMA page_count"));
     return r.isEmpty() ? -1 : r.first().first().toInt();
 }
 
@@ -112,8 +88,8 @@ class TestFailingSave : public QObject
     void restoreBaseline()
     {
         QFile::remove(dbPath() + QStringLiteral("-journal"));
-        writeBytes(dbPath(), m_baseline);
-        writeBytes(packagePath(), m_package);
+        QVERIFY(KelTest::writeFileBytes(dbPath(), m_baseline));
+        QVERIFY(KelTest::writeFileBytes(packagePath(), m_package));
     }
 
     // Grows the meeting in every store a save writes, so that the save runs
@@ -184,8 +160,8 @@ private Q_SLOTS:
         QVERIFY(project->save());
         m_window->m_strProjectFile = packagePath();
         QVERIFY(g_pZipFileMgr->save(g_strProjectDir, packagePath()));
-        m_baseline = bytesOf(dbPath());
-        m_package = bytesOf(packagePath());
+        m_baseline = fileBytes(dbPath());
+        m_package = fileBytes(packagePath());
         QVERIFY(!m_baseline.isEmpty());
         QVERIFY(!m_package.isEmpty());
 
@@ -235,18 +211,19 @@ private Q_SLOTS:
         if (s_endedBySqlite)
             ++m_endedBySqlite;
         ++m_failed;
+        // No page stored twice, and the file byte for byte what it was, as
+        // is the package.
+        QVERIFY(rowsOfFile(dbPath(), QStringLiteral("SELECT SCENE_ID FROM CArrangeScene GROUP BY SCENE_ID "
+                                                "HAVING count(*) > 1"))
+                    .isEmpty());
+        QVERIFY(fileBytes(dbPath()) == m_baseline);
+        QVERIFY(fileBytes(packagePath()) == m_package);
         QCOMPARE(catcher.reports.size(), 1);
         QVERIFY2(catcher.reports.first().contains(QStringLiteral("keeps its previous content")),
                  qPrintable(catcher.reports.first()));
         QVERIFY2(catcher.reports.first().contains(QStringLiteral("full")), qPrintable(catcher.reports.first()));
         // The save ended at its first failed step: the report names that one.
         QCOMPARE(catcher.reports.first().section(QStringLiteral("\n\n"), 1).split(QLatin1Char('\n')).size(), 1);
-        // Byte for byte what it was, and no page stored twice.
-        QVERIFY(bytesOf(dbPath()) == m_baseline);
-        QVERIFY(bytesOf(packagePath()) == m_package);
-        QVERIFY(rowsOf(dbPath(), QStringLiteral("SELECT SCENE_ID FROM CArrangeScene GROUP BY SCENE_ID "
-                                                "HAVING count(*) > 1"))
-                    .isEmpty());
         QVERIFY(!QFile::exists(dbPath() + QStringLiteral("-journal")));
     }
 
@@ -260,8 +237,8 @@ private Q_SLOTS:
             m_window->sl_clickToolEditSave();
         }
         QVERIFY2(catcher.reports.isEmpty(), qPrintable(catcher.reports.join('\n')));
-        QCOMPARE(rowsOf(dbPath(), QStringLiteral("SELECT count(*) FROM CMember")).value(0).value(0).toInt(), 610);
-        QVERIFY(bytesOf(packagePath()) != m_package);
+        QCOMPARE(rowsOfFile(dbPath(), QStringLiteral("SELECT count(*) FROM CMember")).value(0).value(0).toInt(), 610);
+        QVERIFY(fileBytes(packagePath()) != m_package);
     }
 
     // SQLite rolls a transaction back by itself when a plain insert finds the
@@ -276,7 +253,7 @@ private Q_SLOTS:
                             {3, QStringLiteral("page")}));
             QVERIFY(db.commit());
         }
-        const QByteArray before = bytesOf(path);
+        const QByteArray before = fileBytes(path);
         KelTest::ReportCatcher catcher;
         {
             PageLimit pageLimit(pageCountOf(path) + 1);
@@ -297,9 +274,9 @@ private Q_SLOTS:
         }
         QCOMPARE(catcher.reports.size(), 1);
         QVERIFY(catcher.reports.first().contains(QStringLiteral("keeps its previous content")));
-        QCOMPARE(rowsOf(path, QStringLiteral("SELECT SCENE_ID, SCENE_Name FROM CArrangeScene")),
+        QCOMPARE(rowsOfFile(path, QStringLiteral("SELECT SCENE_ID, SCENE_Name FROM CArrangeScene")),
                  (QList<QVariantList>{{3, QStringLiteral("page")}}));
-        QVERIFY(bytesOf(path) == before);
+        QVERIFY(fileBytes(path) == before);
     }
 };
 

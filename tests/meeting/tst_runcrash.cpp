@@ -6,6 +6,7 @@
 #include "peers/CTestHost.h"
 #include "support/KelTestSupport.h"
 #include "support/MeetingTestSupport.h"
+#include "support/ProjectFiles.h"
 #include "support/TestHelpers.h"
 
 #include "app/ErrorReport.h"
@@ -54,17 +55,7 @@ int runChild(int argc, char** argv)
     return app.exec();
 }
 
-QList<QVariantList> rowsOf(const QString& path, const QString& sql)
-{
-    QList<QVariantList> out;
-    {
-        QSqlDatabase db = MeetingTest::openDatabase(path, QStringLiteral("reader"));
-        out = KelTest::rows(db, sql);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("reader"));
-    return out;
-}
+using KelTest::rowsOfFile;
 
 }
 
@@ -112,7 +103,7 @@ class TestRunCrash : public QObject
     // The result row of the kind in the child's working database, or none.
     QVariantList resultRow(Kind kind) const
     {
-        return rowsOf(projectDb(), QLatin1String(kind == Sign
+        return rowsOfFile(projectDb(), QLatin1String(kind == Sign
                                                      ? "SELECT CSR_Title, CSR_AllSign, CSR_Signed FROM CSignResult"
                                                      : "SELECT CVR_Title, CVR_VoteMode, CVR_AllVote, CVR_Voted, "
                                                        "CVR_Key1, CVR_Key2, CVR_Key3 FROM CVoteResult"))
@@ -121,7 +112,7 @@ class TestRunCrash : public QObject
 
     QList<QVariantList> nameRows(Kind kind) const
     {
-        return rowsOf(projectDb(), QLatin1String(kind == Sign
+        return rowsOfFile(projectDb(), QLatin1String(kind == Sign
                                                      ? "SELECT CSD_Name, CSD_SignState FROM CSignDetail ORDER BY rowid"
                                                      : "SELECT CVD_VoteName, CVD_VoteKey FROM CVoteDetail ORDER BY rowid"));
     }

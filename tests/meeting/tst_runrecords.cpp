@@ -6,6 +6,7 @@
 #include "peers/CTestHost.h"
 #include "support/KelTestSupport.h"
 #include "support/MeetingTestSupport.h"
+#include "support/ProjectFiles.h"
 #include "support/TestHelpers.h"
 
 #include "app/CMem_OneProject.h"
@@ -50,30 +51,8 @@ void seatReports(Kind kind, int seat, int key)
     hostSends(kind == Sign ? CTestHost::unitReport(0x03, seat, 3) : CTestHost::unitReport(0x12, seat, key));
 }
 
-QList<QVariantList> rowsOf(const QString& path, const QString& sql)
-{
-    QList<QVariantList> out;
-    {
-        QSqlDatabase db = MeetingTest::openDatabase(path, QStringLiteral("reader"));
-        out = KelTest::rows(db, sql);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("reader"));
-    return out;
-}
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
+using KelTest::fileBytes;
+using KelTest::rowsOfFile;
 
 const char* const kSignRows = "SELECT CSR_Time, CSR_Title, CSR_AllSign, CSR_Signed FROM CSignResult ORDER BY rowid";
 const char* const kSignNames = "SELECT CSD_Time, CSD_Name, CSD_SignState FROM CSignDetail ORDER BY rowid";
@@ -95,8 +74,8 @@ class TestRunRecords : public QObject
     QList<QVariantList> stored(Kind kind) const
     {
         const QString path = dbPath();
-        return rowsOf(path, QLatin1String(kind == Sign ? kSignRows : kVoteRows))
-            + rowsOf(path, QLatin1String(kind == Sign ? kSignNames : kVoteNames));
+        return rowsOfFile(path, QLatin1String(kind == Sign ? kSignRows : kVoteRows))
+            + rowsOfFile(path, QLatin1String(kind == Sign ? kSignNames : kVoteNames));
     }
 
     // What a save of the lists in memory writes into those tables.
@@ -112,8 +91,8 @@ class TestRunRecords : public QObject
                 g_pVoteResults->saveAll(db.query());
             db.commit();
         }
-        return rowsOf(path, QLatin1String(kind == Sign ? kSignRows : kVoteRows))
-            + rowsOf(path, QLatin1String(kind == Sign ? kSignNames : kVoteNames));
+        return rowsOfFile(path, QLatin1String(kind == Sign ? kSignRows : kVoteRows))
+            + rowsOfFile(path, QLatin1String(kind == Sign ? kSignNames : kVoteNames));
     }
 
     static int recordCount(Kind kind)
@@ -177,7 +156,7 @@ private Q_SLOTS:
         const QString package = m_dir.filePath(QStringLiteral("meeting.kel"));
         QVERIFY(g_pZipFileMgr->save(g_strProjectDir, package));
         m_window->m_strProjectFile = package;
-        const QByteArray packageBefore = bytesOf(package);
+        const QByteArray packageBefore = fileBytes(package);
         MeetingTest::addMember(9, QStringLiteral("Not saved"), 0);
         g_pHost->m_nVoteMode = k == Election ? 1 : k == Rating ? 2 : 0;
 
@@ -195,8 +174,8 @@ private Q_SLOTS:
         } else {
             QCOMPARE(onDisk.first().mid(2), (QVariantList{g_pHost->m_nVoteMode, 0, 5, 3, 2, 1, 0, 0, 0}));
         }
-        QCOMPARE(rowsOf(dbPath(), QStringLiteral("SELECT count(*) FROM CMember")).value(0).value(0).toInt(), 4);
-        QVERIFY(bytesOf(package) == packageBefore);
+        QCOMPARE(rowsOfFile(dbPath(), QStringLiteral("SELECT count(*) FROM CMember")).value(0).value(0).toInt(), 4);
+        QVERIFY(fileBytes(package) == packageBefore);
         QVERIFY(!QFile::exists(RunJournal::path()));
         m_window->m_strProjectFile.clear();
     }
@@ -244,7 +223,7 @@ private Q_SLOTS:
             QCOMPARE(r->keyCount1, 2);
             QCOMPARE(r->keyCount2, 1);
         }
-        QCOMPARE(rowsOf(dbPath(), QLatin1String(k == Sign ? kSignRows : kVoteRows)).size(), 1);
+        QCOMPARE(rowsOfFile(dbPath(), QLatin1String(k == Sign ? kSignRows : kVoteRows)).size(), 1);
     }
 
     // A save during the run writes the record unfilled; the stop replaces
@@ -263,13 +242,13 @@ private Q_SLOTS:
         hostReportsStart(k);
         runReports(k);
         QVERIFY(m_window->meetingProject()->save());
-        QCOMPARE(rowsOf(dbPath(), QLatin1String(k == Sign ? kSignRows : kVoteRows)).size(), 1);
+        QCOMPARE(rowsOfFile(dbPath(), QLatin1String(k == Sign ? kSignRows : kVoteRows)).size(), 1);
         hostReportsStop(k);
         QCOMPARE(stored(k), asSaved(k));
-        QCOMPARE(rowsOf(dbPath(), QLatin1String(k == Sign ? kSignRows : kVoteRows)).size(), 1);
+        QCOMPARE(rowsOfFile(dbPath(), QLatin1String(k == Sign ? kSignRows : kVoteRows)).size(), 1);
         QVERIFY(m_window->meetingProject()->save());
         QCOMPARE(stored(k), asSaved(k));
-        QCOMPARE(rowsOf(dbPath(), QLatin1String(k == Sign ? kSignRows : kVoteRows)).size(), 1);
+        QCOMPARE(rowsOfFile(dbPath(), QLatin1String(k == Sign ? kSignRows : kVoteRows)).size(), 1);
     }
 
     // Two runs begun within one second share their time text; storing the
@@ -342,15 +321,15 @@ private Q_SLOTS:
         if (savedDuringRun)
             QVERIFY(m_window->meetingProject()->save());
         QVERIFY(RunJournal::instance().flush());
-        const QByteArray journal = bytesOf(RunJournal::path());
-        const QByteArray database = bytesOf(dbPath());
+        const QByteArray journal = fileBytes(RunJournal::path());
+        const QByteArray database = fileBytes(dbPath());
         const QString time = k == Sign ? g_pSignResults->current->time : g_pVoteResults->current->time;
 
         // The program ends: nothing of it stays but the files.
         RunRecordStore::instance().projectReplaced();
         MeetingTest::resetMeetingState();
-        writeBytes(RunJournal::path(), journal);
-        writeBytes(dbPath(), database);
+        QVERIFY(KelTest::writeFileBytes(RunJournal::path(), journal));
+        QVERIFY(KelTest::writeFileBytes(dbPath(), database));
 
         KelTest::ReportCatcher catcher;
         m_window->loadMeetingProject();
@@ -433,7 +412,7 @@ private Q_SLOTS:
             QVERIFY(q.exec(QStringLiteral("BEGIN IMMEDIATE")));
             hostReportsStop(Sign);
             QCOMPARE(RunRecordStore::instance().pendingCount(), 1);
-            QVERIFY(rowsOf(dbPath(), QLatin1String(kSignRows)).isEmpty());
+            QVERIFY(rowsOfFile(dbPath(), QLatin1String(kSignRows)).isEmpty());
             QVERIFY(q.exec(QStringLiteral("ROLLBACK")));
             db.close();
         }
