@@ -4,6 +4,7 @@
 
 #include "app/ErrorReport.h"
 #include "app/Globals.h"
+#include "meeting/RunButtonStore.h"
 #include "scene/CArrangeColumn.h"
 #include "scene/CArrangeDynamicText.h"
 #include "scene/CArrangeEllipse.h"
