@@ -157,21 +157,40 @@ int main(int argc, char** argv)
         g_pMemberMgr->m_seatMembers[id] = m;
         g_pSignOpt->sl_addOneSign(id);
     }
+    // Each close fills the record and writes it to project.db at once, one
+    // record per run as in a meeting; beside it, filling the record alone.
     const int closes = 50;
     qint64 voteNs = 0;
     qint64 signNs = 0;
+    qint64 voteFillNs = 0;
+    qint64 signFillNs = 0;
     for (int i = 0; i < closes; ++i) {
         g_pVoteOpt->beginRecord();
         t.restart();
         g_pVoteOpt->finishRecord();
         voteNs += t.nsecsElapsed();
+        g_pVoteResults->clear();
         g_pSignOpt->beginRecord();
         t.restart();
         g_pSignOpt->finishRecord();
         signNs += t.nsecsElapsed();
+        g_pSignResults->clear();
+
+        CVoteRecord vote(QString(), QString(), 0, false, kSeats);
+        t.restart();
+        CVoteOpt::fillRecord(vote, g_pVoteOpt->state());
+        voteFillNs += t.nsecsElapsed();
+        CSignRecord sign(QString(), QString(), kSeats);
+        t.restart();
+        CSignOpt::fillRecord(sign, g_pSignOpt->state());
+        signFillNs += t.nsecsElapsed();
     }
-    std::printf("CVoteOpt::finishRecord with %d members: %.1f us\n", kSeats, voteNs / 1000.0 / closes);
-    std::printf("CSignOpt::finishRecord with %d members: %.1f us\n", kSeats, signNs / 1000.0 / closes);
+    std::printf("CVoteOpt::finishRecord with %d members, record written to project.db: %.1f us; "
+                "filling alone: %.1f us; ratio %.1f\n",
+                kSeats, voteNs / 1000.0 / closes, voteFillNs / 1000.0 / closes, double(voteNs) / voteFillNs);
+    std::printf("CSignOpt::finishRecord with %d members, record written to project.db: %.1f us; "
+                "filling alone: %.1f us; ratio %.1f\n",
+                kSeats, signNs / 1000.0 / closes, signFillNs / 1000.0 / closes, double(signNs) / signFillNs);
     g_pVoteResults->clear();
     g_pSignResults->clear();
     g_pProjectionScreen->setShownScene(nullptr);

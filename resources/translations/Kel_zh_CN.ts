@@ -244,6 +244,14 @@
 
 %2</translation>
     </message>
+    <message>
+        <source>The file %1 could not be written completely; it may hold part of this save.
+
+%2</source>
+        <translation>文件 %1 未能完整写入；其中可能含有本次保存的一部分。
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>CDisposeTeaTabWidget</name>
@@ -3819,6 +3827,62 @@ Image formats and file extension does not match the format can not be imported!<
     <message>
         <source>Value</source>
         <translation>值</translation>
+    </message>
+</context>
+<context>
+    <name>RunJournal</name>
+    <message>
+        <source>The run journal %1 cannot be written: %2
+The run goes on; should the program end before the run stops, what arrived since the journal&apos;s last write is lost.</source>
+        <translation>无法写入运行日志 %1：%2
+运行继续进行；如果程序在运行停止前结束，自日志上次写入以来收到的内容将会丢失。</translation>
+    </message>
+    <message>
+        <source>Run journal</source>
+        <translation>运行日志</translation>
+    </message>
+</context>
+<context>
+    <name>RunRecordStore</name>
+    <message>
+        <source>There is no meeting project folder.</source>
+        <translation>没有会议工程文件夹。</translation>
+    </message>
+    <message>
+        <source>The result of the run started at %1 could not be written to %2: %3
+It is kept in memory and in the run journal; writing it is tried again every second, and saving the project stores it too.</source>
+        <translation>开始于 %1 的运行结果未能写入 %2：%3
+结果保留在内存和运行日志中；程序每秒重试写入一次，保存工程时也会将其存储。</translation>
+    </message>
+    <message>
+        <source>Result not stored</source>
+        <translation>结果未存储</translation>
+    </message>
+    <message>
+        <source>Result stored</source>
+        <translation>结果已存储</translation>
+    </message>
+    <message>
+        <source>The result of the run started at %1 is now written to %2.</source>
+        <translation>开始于 %1 的运行结果现已写入 %2。</translation>
+    </message>
+    <message>
+        <source>(interrupted)</source>
+        <translation>（已中断）</translation>
+    </message>
+    <message>
+        <source>They could not be written to %1 yet (%2); writing is tried again every second, and saving the project stores them too.</source>
+        <translation>这些结果暂时未能写入 %1（%2）；程序每秒重试写入一次，保存工程时也会将其存储。</translation>
+    </message>
+    <message>
+        <source>Results recovered</source>
+        <translation>结果已恢复</translation>
+    </message>
+    <message numerus="yes">
+        <source>The program ended while %n run(s) were open. What they had received was kept in the run journal and is now in the results; a run cut short has &quot;%1&quot; after its title.</source>
+        <translation>
+            <numerusform>程序在 %n 个运行进行中时结束。这些运行已收到的内容保存在运行日志中，现已加入结果；被中断的运行在标题后带有“%1”。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

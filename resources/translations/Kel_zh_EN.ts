@@ -245,6 +245,14 @@
 
 %2</translation>
     </message>
+    <message>
+        <source>The file %1 could not be written completely; it may hold part of this save.
+
+%2</source>
+        <translation>The file %1 could not be written completely; it may hold part of this save.
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>CDisposeTeaTabWidget</name>
@@ -3821,6 +3829,63 @@ Image formats and file extension does not match the format can not be imported!<
     <message>
         <source>Value</source>
         <translation>Value</translation>
+    </message>
+</context>
+<context>
+    <name>RunJournal</name>
+    <message>
+        <source>The run journal %1 cannot be written: %2
+The run goes on; should the program end before the run stops, what arrived since the journal&apos;s last write is lost.</source>
+        <translation>The run journal %1 cannot be written: %2
+The run goes on; should the program end before the run stops, what arrived since the journal&apos;s last write is lost.</translation>
+    </message>
+    <message>
+        <source>Run journal</source>
+        <translation>Run journal</translation>
+    </message>
+</context>
+<context>
+    <name>RunRecordStore</name>
+    <message>
+        <source>There is no meeting project folder.</source>
+        <translation>There is no meeting project folder.</translation>
+    </message>
+    <message>
+        <source>The result of the run started at %1 could not be written to %2: %3
+It is kept in memory and in the run journal; writing it is tried again every second, and saving the project stores it too.</source>
+        <translation>The result of the run started at %1 could not be written to %2: %3
+It is kept in memory and in the run journal; writing it is tried again every second, and saving the project stores it too.</translation>
+    </message>
+    <message>
+        <source>Result not stored</source>
+        <translation>Result not stored</translation>
+    </message>
+    <message>
+        <source>Result stored</source>
+        <translation>Result stored</translation>
+    </message>
+    <message>
+        <source>The result of the run started at %1 is now written to %2.</source>
+        <translation>The result of the run started at %1 is now written to %2.</translation>
+    </message>
+    <message>
+        <source>(interrupted)</source>
+        <translation>(interrupted)</translation>
+    </message>
+    <message>
+        <source>They could not be written to %1 yet (%2); writing is tried again every second, and saving the project stores them too.</source>
+        <translation>They could not be written to %1 yet (%2); writing is tried again every second, and saving the project stores them too.</translation>
+    </message>
+    <message>
+        <source>Results recovered</source>
+        <translation>Results recovered</translation>
+    </message>
+    <message numerus="yes">
+        <source>The program ended while %n run(s) were open. What they had received was kept in the run journal and is now in the results; a run cut short has &quot;%1&quot; after its title.</source>
+        <translation>
+            <numerusform>The program ended while %n run(s) were open. What they had received was kept in the run journal and is now in the results; a run cut short has &quot;%1&quot; after its title.</numerusform>
+            <numerusform>The program ended while %n run(s) were open. What they had received was kept in the run journal and is now in the results; a run cut short has &quot;%1&quot; after its title.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

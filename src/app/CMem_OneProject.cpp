@@ -7,6 +7,7 @@
 #include "host/CUnitEnableOpt.h"
 #include "meeting/CSignRecordList.h"
 #include "meeting/CVoteRecordList.h"
+#include "meeting/RunRecordStore.h"
 #include "members/CMemberMgr.h"
 #include "scene/DisplayText.h"
 #include "scene/ArrangeTypes.h"
@@ -78,42 +79,55 @@ bool CMem_OneProject::save()
     ProjectProgress progress;
     CDatabaseProject db(g_strProjectDir + QStringLiteral("project.db"));
     saveTo(db, progress.dialog());
-    return db.commit();
+    if (!db.commit())
+        return false;
+    // Every record is in the file now, also those whose own store at the
+    // stop of their run had to wait.
+    RunRecordStore::instance().projectSaved();
+    return true;
 }
 
 bool CMem_OneProject::saveTo(CDatabaseProject& db, QProgressDialog* progress)
 {
-    // The file ends up holding exactly the project in memory.
-    db.clearTables();
+    // The file ends up holding exactly the project in memory. The save ends
+    // at its first failed step: SQLite may have rolled the whole transaction
+    // back by then, and nothing written after that may reach the file.
+    if (!db.clearTables())
+        return false;
     QSqlQuery* query = db.query();
     if (g_pMemberMgr) {
         g_pMemberMgr->saveAll(query);
-        db.check(tr("Writing the members"));
+        if (!db.check(tr("Writing the members")))
+            return false;
     }
     step(progress, 1);
     if (g_pUnitEnableOpt) {
         g_pUnitEnableOpt->save(query);
-        db.check(tr("Writing the unit permissions"));
+        if (!db.check(tr("Writing the unit permissions")))
+            return false;
     }
     step(progress, 2);
     if (g_pUnitDataOpt) {
         g_pUnitDataOpt->save(query);
-        db.check(tr("Writing the unit texts"));
+        if (!db.check(tr("Writing the unit texts")))
+            return false;
     }
     step(progress, 3);
-    if (g_pSignResults && !g_pSignResults->saveAll(query))
+    if (g_pSignResults && !g_pSignResults->saveAll(query)) {
         db.fail(tr("Writing the sign-in results"), query->lastError().text());
+        return false;
+    }
     step(progress, 4);
-    if (g_pVoteResults && !g_pVoteResults->saveAll(query))
+    if (g_pVoteResults && !g_pVoteResults->saveAll(query)) {
         db.fail(tr("Writing the vote results"), query->lastError().text());
+        return false;
+    }
     step(progress, 5);
     int value = 5;
     for (CArrangeView* view : qAsConst(m_pageList)) {
         CArrangeScene* scene = view ? view->arrangeScene() : nullptr;
-        if (scene) {
-            db.saveSceneRow(scene);
-            db.saveSceneItems(scene);
-        }
+        if (scene && (!db.saveSceneRow(scene) || !db.saveSceneItems(scene)))
+            return false;
         step(progress, ++value);
     }
     step(progress, 10);

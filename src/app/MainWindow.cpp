@@ -25,6 +25,7 @@
 #include "meeting/CSignRecordList.h"
 #include "meeting/CVoteRecord.h"
 #include "meeting/CVoteRecordList.h"
+#include "meeting/RunRecordStore.h"
 #include "members/CDlgExcelIn.h"
 #include "members/CDlgExcelOut.h"
 #include "members/CMemberMgr.h"
@@ -900,6 +901,8 @@ void MainWindow::loadMeetingProject()
     m_pProjectTree->clearPages();
     UnreadableDatabase::setAside(g_strProjectDir + QStringLiteral("project.db"));
     m_pMemProject->load();
+    // Runs the program's last end cut short come back as records.
+    RunRecordStore::instance().recoverInterrupted();
     createSeatBindingDialog();
 }
 
@@ -994,6 +997,9 @@ void MainWindow::sl_clickToolEditOpen()
     if (!askYesNo(this, tr("Warning"), tr("It will replace the old Meeting, Do you want to replace it?\n"), tr("OK"),
                   tr("Cancel")))
         return;
+    // The journal and any result still waiting to be stored belong to the
+    // meeting being replaced; they must not reach the one opened.
+    RunRecordStore::instance().projectReplaced();
     m_pCentralWidget->closeMeetingTabs();
     if (g_pUnitEnableOpt)
         g_pUnitEnableOpt->enableAll();

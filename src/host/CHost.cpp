@@ -477,12 +477,16 @@ Q_NEVER_INLINE void CHost::onVoteStarted()
 {
     emit si_SendGetHostState();
     if (g_pVoteOpt) {
-        if (g_pVoteOpt->runState != 2) {
+        // The host may report a run it already reported, as it does when a
+        // button started it; the run goes on with its tally and one record.
+        const bool confirmed = g_pVoteOpt->recordOpen();
+        if (!confirmed && g_pVoteOpt->runState != 2) {
             g_pVoteOpt->runState = 1;
             g_pVoteOpt->reset();
         }
         g_pVoteOpt->running = true;
-        g_pVoteOpt->beginRecord();
+        if (!confirmed)
+            g_pVoteOpt->beginRecord();
     }
     repaintScenes();
 }
@@ -501,12 +505,15 @@ Q_NEVER_INLINE void CHost::onSignInStarted()
 {
     emit si_SendGetHostState();
     if (g_pSignOpt) {
-        if (g_pSignOpt->runState != 2) {
+        // A start report for the run already open only confirms it.
+        const bool confirmed = g_pSignOpt->recordOpen();
+        if (!confirmed && g_pSignOpt->runState != 2) {
             g_pSignOpt->runState = 1;
             g_pSignOpt->reset();
         }
         g_pSignOpt->running = true;
-        g_pSignOpt->beginRecord();
+        if (!confirmed)
+            g_pSignOpt->beginRecord();
     }
     repaintScenes();
 }

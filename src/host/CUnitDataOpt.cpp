@@ -64,8 +64,11 @@ void CUnitDataOpt::save(QSqlQuery* query)
         query->addBindValue(m_names[id].isNull() ? QStringLiteral("") : m_names[id]);
         query->addBindValue(m_careers[id].isNull() ? QStringLiteral("") : m_careers[id]);
         query->addBindValue(m_others[id].isNull() ? QStringLiteral("") : m_others[id]);
-        if (!query->exec())
+        if (!query->exec()) {
+            // The error stays on the query: the save ends here.
             qCDebug(lcHost) << "name card of" << id << "not saved:" << query->lastError().text();
+            return;
+        }
     }
 }
 

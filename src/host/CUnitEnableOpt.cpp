@@ -66,8 +66,11 @@ void CUnitEnableOpt::save(QSqlQuery* query)
         query->addBindValue(f[FlagVote] ? 1 : 0);
         query->addBindValue(f[FlagTea] ? 1 : 0);
         query->addBindValue(f[FlagMic] ? 1 : 0);
-        if (!query->exec())
+        if (!query->exec()) {
+            // The error stays on the query: the save ends here.
             qCDebug(lcHost) << "unit permissions of" << id << "not saved:" << query->lastError().text();
+            return;
+        }
     }
 }
 

@@ -3,9 +3,11 @@
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "host/CHost.h"
+#include "meeting/CSignRecord.h"
 #include "meeting/CSignRecordList.h"
 #include "meeting/LiveTally.h"
 #include "meeting/RunButtonState.h"
+#include "meeting/RunRecordStore.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
 #include "scene/CArrangeScene.h"
@@ -123,29 +125,55 @@ static QString resultSceneName()
 void CSignOpt::beginRecord()
 {
     const QString time = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    if (g_pSignResults)
-        g_pSignResults->addRecord(resultSceneName(), time, expectedCount());
+    if (!g_pSignResults)
+        return;
+    g_pSignResults->addRecord(resultSceneName(), time, expectedCount());
+    RunRecordStore::instance().runOpened(RecordKind::Sign);
+}
+
+bool CSignOpt::recordOpen() const
+{
+    return g_pSignResults && g_pSignResults->current;
+}
+
+SignTallyState CSignOpt::state() const
+{
+    SignTallyState tally;
+    for (int id = 0; id < 4000; ++id)
+        tally.signedFlags[id] = signedFlags[id];
+    tally.signedCount = signedCount;
+    tally.signType = signType();
+    tally.customNum = customNum();
+    return tally;
+}
+
+void CSignOpt::fillRecord(CSignRecord& record, const SignTallyState& tally)
+{
+    const bool custom = tally.signType == 1;
+    int listed = 0;
+    for (int id = 0; id < 4000 && g_pMemberMgr; ++id) {
+        CMember* member = g_pMemberMgr->memberBySeat(id);
+        if (!member)
+            continue;
+        const bool isSigned = id >= 1 && tally.signedFlags[id] != 0;
+        if (custom) {
+            if (!isSigned || listed >= tally.customNum)
+                continue;
+            ++listed;
+        }
+        (isSigned ? record.arrivedNames : record.absentNames).append(member->m_strName);
+    }
+    record.signedCount = tally.signedCount;
 }
 
 void CSignOpt::finishRecord()
 {
-    if (g_pSignResults) {
-        const bool custom = signType() == 1;
-        const int limit = customNum();
-        int listed = 0;
-        for (int id = 0; id < 4000 && g_pMemberMgr; ++id) {
-            CMember* member = g_pMemberMgr->memberBySeat(id);
-            if (!member)
-                continue;
-            if (custom) {
-                if (!isSigned(id) || listed >= limit)
-                    continue;
-                ++listed;
-            }
-            g_pSignResults->addName(member->m_strName, isSigned(id));
-        }
-        g_pSignResults->setSignedCount(signedCount);
+    if (g_pSignResults && g_pSignResults->current) {
+        CSignRecord* record = g_pSignResults->current;
+        fillRecord(*record, state());
         g_pSignResults->clearCurrent();
+        // On disk at once: a crash from here on loses nothing of the run.
+        RunRecordStore::instance().runStopped(RecordKind::Sign, record->time);
     }
     RunButtonState::runEnded(RunButtonState::SignRun);
     Q_EMIT si_notifyUpdateTreeItem(currentView());

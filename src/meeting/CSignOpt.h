@@ -1,9 +1,12 @@
 #ifndef KEL_MEETING_CSIGNOPT_H
 #define KEL_MEETING_CSIGNOPT_H
 
+#include "meeting/TallyState.h"
+
 #include <QObject>
 
 class CArrangeView;
+class CSignRecord;
 
 // The live sign-in tally: which seats signed in during the run, counted up to
 // the expected attendance. The counting options live in the host settings.
@@ -30,6 +33,15 @@ public:
     void toggle();
     void beginRecord();
     void finishRecord();
+
+    // True while a run's record is open: from the host's started report to
+    // its stopped report.
+    bool recordOpen() const;
+    // The figures and options a record would be filled from now.
+    SignTallyState state() const;
+    // Lists the members by seat as arrived or absent and sets the signed
+    // count, as the stop of a run with that tally does.
+    static void fillRecord(CSignRecord& record, const SignTallyState& tally);
 
     unsigned char signedFlags[4000];
     int signedCount;

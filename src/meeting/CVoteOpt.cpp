@@ -7,6 +7,7 @@
 #include "meeting/CVoteRecordList.h"
 #include "meeting/LiveTally.h"
 #include "meeting/RunButtonState.h"
+#include "meeting/RunRecordStore.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
 #include "scene/CArrangeDynamicText.h"
@@ -151,8 +152,63 @@ void CVoteOpt::beginRecord()
     const QString time = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     auto* scene = qobject_cast<CArrangeScene*>(g_pResultScene);
     const QString title = scene ? scene->m_strName : QString();
-    if (g_pVoteResults && g_pHost)
-        g_pVoteResults->addRecord(title, time, g_pHost->m_nVoteMode, g_pHost->m_bSceretVote, expectedCount());
+    if (!g_pVoteResults || !g_pHost)
+        return;
+    g_pVoteResults->addRecord(title, time, g_pHost->m_nVoteMode, g_pHost->m_bSceretVote, expectedCount());
+    RunRecordStore::instance().runOpened(RecordKind::Vote);
+}
+
+bool CVoteOpt::recordOpen() const
+{
+    return g_pVoteResults && g_pVoteResults->current;
+}
+
+VoteTallyState CVoteOpt::state() const
+{
+    VoteTallyState tally;
+    for (int id = 0; id < 4000; ++id)
+        tally.seatKeys[id] = seatKeys[id];
+    tally.votedCount = votedCount;
+    for (int k = 0; k < 5; ++k)
+        tally.keyCounts[k] = keyCounts[k];
+    tally.voteType = voteType();
+    tally.customNum = customNum();
+    tally.checkinFirst = g_pHost && g_pHost->m_bCheckinBeforeVote;
+    if (g_pSignOpt) {
+        for (int id = 0; id < 4000; ++id)
+            tally.signedFlags[id] = g_pSignOpt->signedFlags[id];
+    }
+    return tally;
+}
+
+void CVoteOpt::fillRecord(CVoteRecord& record, const VoteTallyState& tally)
+{
+    const QString hidden = tr("Don't record Name");
+    int listed = 0;
+    for (int id = 0; id < 4000 && g_pMemberMgr; ++id) {
+        CMember* member = g_pMemberMgr->memberBySeat(id);
+        if (!member)
+            continue;
+        const bool isSigned = id >= 1 && tally.signedFlags[id] != 0;
+        if (tally.voteType != 0 && tally.checkinFirst && !isSigned)
+            continue;
+        const int key = id >= 1 ? tally.seatKeys[id] : 0;
+        if (tally.voteType == 2) {
+            if (id < 1 || key == 0 || listed >= tally.customNum)
+                continue;
+            ++listed;
+        }
+        // The record keeps the anonymity it was started with; changing the
+        // option during the run must not reveal or hide names afterwards.
+        if (QStringList* names = record.namesOfKey(key))
+            names->append(record.secret ? hidden : member->m_strName);
+    }
+    record.votedCount = tally.votedCount;
+    record.keyCount1 = tally.keyCounts[0];
+    record.keyCount2 = tally.keyCounts[1];
+    record.keyCount3 = tally.keyCounts[2];
+    record.keyCount4 = tally.keyCounts[3];
+    record.keyCount5 = tally.keyCounts[4];
 }
 
 void CVoteOpt::keyCaptionsOf(QGraphicsScene* scene, QString captions[5], bool set[5])
@@ -188,30 +244,9 @@ void CVoteOpt::keyCaptionsOf(QGraphicsScene* scene, QString captions[5], bool se
 
 void CVoteOpt::finishRecord()
 {
-    if (g_pVoteResults) {
-        const int type = voteType();
-        const bool checkinFirst = g_pHost && g_pHost->m_bCheckinBeforeVote;
-        const int limit = customNum();
-        // The record keeps the anonymity it was started with; changing the
-        // option during the run must not reveal or hide names afterwards.
+    if (g_pVoteResults && g_pVoteResults->current) {
         CVoteRecord* record = g_pVoteResults->current;
-        const bool secret = record ? record->secret : (g_pHost && g_pHost->m_bSceretVote);
-        const QString hidden = tr("Don't record Name");
-        int listed = 0;
-        for (int id = 0; id < 4000 && g_pMemberMgr; ++id) {
-            CMember* member = g_pMemberMgr->memberBySeat(id);
-            if (!member)
-                continue;
-            if (type != 0 && checkinFirst && !(g_pSignOpt && g_pSignOpt->isSigned(id)))
-                continue;
-            if (type == 2) {
-                if (id < 1 || id > 3999 || seatKeys[id] == 0 || listed >= limit)
-                    continue;
-                ++listed;
-            }
-            g_pVoteResults->addName(secret ? hidden : member->m_strName, voteKey(id));
-        }
-        g_pVoteResults->setVotedCount(votedCount);
+        fillRecord(*record, state());
         if (g_pResultScene) {
             QString captions[5];
             bool set[5];
@@ -221,9 +256,9 @@ void CVoteOpt::finishRecord()
                     g_pVoteResults->setKeyName(key, captions[key - 1]);
             }
         }
-        for (int key = 1; key <= 5; ++key)
-            g_pVoteResults->setKeyCount(key, keyCounts[key - 1]);
         g_pVoteResults->clearCurrent();
+        // On disk at once: a crash from here on loses nothing of the run.
+        RunRecordStore::instance().runStopped(RecordKind::Vote, record->time);
     }
     RunButtonState::runEnded(RunButtonState::VoteRun);
     Q_EMIT si_notifyUpdateTreeItem(currentView());

@@ -2,10 +2,12 @@
 #define KEL_MEETING_CVOTEOPT_H
 
 #include "host/CHost.h"
+#include "meeting/TallyState.h"
 
 #include <QObject>
 
 class CArrangeView;
+class CVoteRecord;
 class QGraphicsScene;
 
 // The live tally of a vote, election or rating: the key of every seat, the
@@ -39,6 +41,16 @@ public:
     // The key captions a result page gives: from its dynamic texts, topmost
     // first, a later one overwriting an earlier one. Index 0 is key 1.
     static void keyCaptionsOf(QGraphicsScene* scene, QString captions[5], bool set[5]);
+
+    // True while a run's record is open: from the host's started report to
+    // its stopped report (a stop from a button leaves it open until then).
+    bool recordOpen() const;
+    // The figures and options a record would be filled from now.
+    VoteTallyState state() const;
+    // Lists the members by seat under their keys (or the anonymous text of a
+    // secret record) and sets the voted and key counts, as the stop of a run
+    // with that tally does. The key captions are not touched.
+    static void fillRecord(CVoteRecord& record, const VoteTallyState& tally);
 
     bool running;
     int seatKeys[4000];

@@ -141,7 +141,9 @@ void CArrangeColumn::save(QSqlQuery* query)
     bindBorder(query);
     query->addBindValue(m_nMaxNum);
     query->addBindValue(sceneIdForRow());
-    query->exec();
+    // A failed row ends the save; the error stays on the query.
+    if (!query->exec())
+        return;
 
     for (const CColumnBarData& bar : qAsConst(m_barList)) {
         prepareOnce(query, QStringLiteral(
@@ -153,6 +155,7 @@ void CArrangeColumn::save(QSqlQuery* query)
         query->addBindValue(bar.m_strColorName);
         query->addBindValue(bar.m_nType);
         query->addBindValue(bar.m_strTypeName);
-        query->exec();
+        if (!query->exec())
+            return;
     }
 }

@@ -124,7 +124,9 @@ void CArrangePrjPie::save(QSqlQuery* query)
     bindGeometry(query);
     bindBorder(query);
     query->addBindValue(sceneIdForRow());
-    query->exec();
+    // A failed row ends the save; the error stays on the query.
+    if (!query->exec())
+        return;
 
     for (const CPieSliceData& slice : qAsConst(m_sliceList)) {
         prepareOnce(query, QStringLiteral(
@@ -136,6 +138,7 @@ void CArrangePrjPie::save(QSqlQuery* query)
         query->addBindValue(slice.m_strColorName);
         query->addBindValue(slice.m_nType);
         query->addBindValue(slice.m_strTypeName);
-        query->exec();
+        if (!query->exec())
+            return;
     }
 }

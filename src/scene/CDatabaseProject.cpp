@@ -19,6 +19,7 @@
 #include "scene/CArrangeStaticText.h"
 #include "scene/CArrangeText.h"
 #include "scene/CArrangeView.h"
+#include "scene/CommitGuard.h"
 #include "scene/FontWeight.h"
 #include "scene/StoredValues.h"
 
@@ -193,7 +194,20 @@ struct SubRowTable {
     QList<const char*> ownerTables;
 };
 
+CDatabaseProject::ConnectionHook& connectionHook()
+{
+    static CDatabaseProject::ConnectionHook hook;
+    return hook;
+}
+
 } // namespace
+
+CDatabaseProject::ConnectionHook CDatabaseProject::setConnectionHook(ConnectionHook hook)
+{
+    ConnectionHook previous = connectionHook();
+    connectionHook() = std::move(hook);
+    return previous;
+}
 
 CDatabaseProject::CDatabaseProject(const QString& path)
     : QObject(nullptr)
@@ -202,6 +216,7 @@ CDatabaseProject::CDatabaseProject(const QString& path)
     , m_bOpen(false)
     , m_bInTransaction(false)
     , m_bFinished(false)
+    , m_bEndedBySqlite(false)
 {
     const QString name = QString::fromLatin1(kConnectionName);
     if (QSqlDatabase::contains(name))
@@ -217,6 +232,9 @@ CDatabaseProject::CDatabaseProject(const QString& path)
     if (!m_bOpen) {
         fail(tr("Opening the file"), m_db.lastError().text());
     } else {
+        m_pGuard = std::make_unique<CommitGuard>(m_db);
+        if (connectionHook())
+            connectionHook()(m_db);
         m_bInTransaction = m_db.transaction();
         if (!m_bInTransaction)
             fail(tr("Starting the transaction"), m_db.lastError().text());
@@ -236,6 +254,7 @@ CDatabaseProject::~CDatabaseProject()
     m_itemQueries.clear();
     delete m_pQuery;
     m_pQuery = nullptr;
+    m_pGuard.reset();
     m_db.close();
 }
 
@@ -247,13 +266,21 @@ QStringList CDatabaseProject::tableNames()
     return names;
 }
 
+QString CDatabaseProject::createTableSql(const QString& table)
+{
+    for (const TableDef& t : kTables) {
+        if (table == QLatin1String(t.name))
+            return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(table, QLatin1String(t.columns));
+    }
+    return QString();
+}
+
 void CDatabaseProject::createTables()
 {
     // A table that cannot be created is not a failure of its own: the first
     // statement that writes into it fails and is reported by its save.
     for (const TableDef& t : kTables) {
-        const QString sql = QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)")
-                                .arg(QLatin1String(t.name), QLatin1String(t.columns));
+        const QString sql = createTableSql(QLatin1String(t.name));
         if (!m_pQuery->exec(sql))
             qCWarning(lcDatabase).noquote() << "creating" << t.name << "failed:" << m_pQuery->lastError().text();
     }
@@ -261,16 +288,19 @@ void CDatabaseProject::createTables()
 
 bool CDatabaseProject::clearTables()
 {
-    bool ok = true;
-    for (const TableDef& t : kTables)
-        ok = exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t.name))) && ok;
-    return ok;
+    for (const TableDef& t : kTables) {
+        if (!exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t.name))))
+            return false;
+    }
+    return true;
 }
 
 bool CDatabaseProject::exec(const QString& sql, const QVariantList& values)
 {
-    if (!m_bOpen)
-        return false; // already recorded when opening failed
+    // After the first failure nothing more runs: the transaction may already
+    // be gone, and a statement run now would be stored on its own.
+    if (!m_bOpen || hasFailed())
+        return false;
     if (!m_pQuery->prepare(sql)) {
         fail(sql, m_pQuery->lastError().text());
         return false;
@@ -295,6 +325,10 @@ bool CDatabaseProject::check(const QString& what)
 
 void CDatabaseProject::fail(const QString& what, const QString& reason)
 {
+    if (m_failures.isEmpty() && m_bInTransaction && m_pGuard && !m_pGuard->inTransaction()) {
+        m_bEndedBySqlite = true;
+        qCWarning(lcDatabase).noquote() << m_strPath << "SQLite rolled the transaction back by itself:" << reason;
+    }
     m_failures.append(what + QLatin1String(": ") + reason);
 }
 
@@ -302,6 +336,8 @@ bool CDatabaseProject::saveSceneRow(CArrangeScene* scene)
 {
     if (!scene)
         return true;
+    if (hasFailed())
+        return false;
     scene->saveScene(m_pQuery);
     return check(tr("Writing the page \"%1\"").arg(scene->m_strName));
 }
@@ -310,7 +346,8 @@ bool CDatabaseProject::saveSceneItems(CArrangeScene* scene)
 {
     if (!scene || !m_bOpen)
         return true;
-    bool ok = true;
+    if (hasFailed())
+        return false;
     // Rows are read back in the order written and stacked in that order, so
     // they are written from the bottom of the page up.
     const QList<QGraphicsItem*> all = scene->items(Qt::AscendingOrder);
@@ -330,13 +367,9 @@ bool CDatabaseProject::saveSceneItems(CArrangeScene* scene)
             continue;
         fail(tr("Writing item %1 of the page \"%2\"").arg(item->m_nItemId).arg(scene->m_strName),
              query->lastError().text());
-        ok = false;
-        // A save that writes nothing leaves no error behind; the next item
-        // of the class starts on a fresh query, so this error is not blamed
-        // on it.
-        query.reset();
+        return false;
     }
-    return ok;
+    return true;
 }
 
 bool CDatabaseProject::deleteSceneItemRows(int sceneId)
@@ -389,14 +422,20 @@ bool CDatabaseProject::finish(bool report)
         m_pQuery->clear();
     }
     if (m_bOpen && m_bInTransaction && !hasFailed()) {
-        if (m_db.commit()) {
+        if (m_pGuard ? m_pGuard->commitNow(m_db) : m_db.commit()) {
             m_bInTransaction = false;
             return true;
         }
         fail(tr("Storing the changes"), m_db.lastError().text());
     }
+    // Nothing of a failed save reaches the file while the guard stands: the
+    // only commit it lets through is the one above, which did not happen.
+    // Without it (no SQLite handle) that cannot be promised.
+    const bool keptPrevious = !m_bOpen || (m_pGuard && m_pGuard->isActive());
     if (m_bOpen && m_bInTransaction) {
-        m_db.rollback();
+        // When SQLite already rolled back, there is nothing left to undo.
+        if (!m_pGuard || m_pGuard->inTransaction())
+            m_db.rollback();
         m_bInTransaction = false;
     }
     if (report) {
@@ -404,9 +443,13 @@ bool CDatabaseProject::finish(bool report)
         QStringList reasons = m_failures.mid(0, 3);
         if (m_failures.size() > 3)
             reasons.append(tr("(%n more)", nullptr, int(m_failures.size() - 3)));
+        const QString file = QDir::toNativeSeparators(m_strPath);
+        const QString why = reasons.join(QLatin1Char('\n'));
         reportError(tr("Save failed"),
-                    tr("The file %1 could not be written; it keeps its previous content.\n\n%2")
-                        .arg(QDir::toNativeSeparators(m_strPath), reasons.join(QLatin1Char('\n'))));
+                    keptPrevious
+                        ? tr("The file %1 could not be written; it keeps its previous content.\n\n%2").arg(file, why)
+                        : tr("The file %1 could not be written completely; it may hold part of this save.\n\n%2")
+                              .arg(file, why));
     }
     return false;
 }

@@ -11,11 +11,13 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
 
 class CArrangeDesignButton;
+class CommitGuard;
 class CArrangeScene;
 class CArrangeView;
 
@@ -26,9 +28,13 @@ class CArrangeView;
 //
 // A save must never leave a half-written file behind. Savers run their own
 // statements through exec() or check the query after each foreign saver
-// with check(); the first failure is remembered, and commit() then rolls the
-// whole transaction back, tells the operator and returns false, so the file
-// keeps what it held before. Destroying the object without commit() commits
+// with check(); the first failure is remembered and ends the save: exec()
+// and the scene savers run nothing after it, and the callers stop. commit()
+// then rolls back what the transaction still holds, tells the operator and
+// returns false. SQLite may already have rolled the whole transaction back by
+// itself (full disk, I/O error, no memory); a commit guard then keeps any
+// statement that still runs from committing on its own, so the file keeps
+// what it held before. Destroying the object without commit() commits
 // quietly when nothing failed and rolls back otherwise (the read paths).
 class CDatabaseProject : public QObject
 {
@@ -38,6 +44,12 @@ public:
 
     explicit CDatabaseProject(const QString& path);
     ~CDatabaseProject() override;
+
+    // Runs on every connection right after it opens, before the transaction
+    // begins. Tests limit the file's size through it to make SQLite itself
+    // report a full disk. Returns the previous hook.
+    using ConnectionHook = std::function<void(QSqlDatabase&)>;
+    static ConnectionHook setConnectionHook(ConnectionHook hook);
 
     QSqlQuery* query() const { return m_pQuery; }
     bool isOpen() const { return m_bOpen; }
@@ -55,6 +67,8 @@ public:
     void fail(const QString& what, const QString& reason);
     bool hasFailed() const { return !m_failures.isEmpty(); }
     QStringList failures() const { return m_failures; }
+    // True when SQLite ended the transaction by itself at the first failure.
+    bool rolledBackBySqlite() const { return m_bEndedBySqlite; }
 
     // Writes the scene's row, checked.
     bool saveSceneRow(CArrangeScene* scene);
@@ -105,6 +119,9 @@ public:
 
     // Table names in creation order.
     static QStringList tableNames();
+    // The statement that creates the table when it is missing; empty for a
+    // name that is not one of the project tables.
+    static QString createTableSql(const QString& table);
 
 private:
     template <class Shape>
@@ -116,6 +133,7 @@ private:
     void loadGlossButtons(CArrangeScene* scene, const char* table, const char* prefix, const char* key);
 
     QSqlDatabase m_db;
+    std::unique_ptr<CommitGuard> m_pGuard;
     QSqlQuery* m_pQuery;
     // Buttons loaded and waiting for their macros.
     QList<CArrangeDesignButton*> m_loadedButtons;
@@ -126,6 +144,7 @@ private:
     bool m_bOpen;
     bool m_bInTransaction;
     bool m_bFinished;
+    bool m_bEndedBySqlite;
 };
 
 #endif

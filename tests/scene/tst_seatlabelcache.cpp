@@ -385,8 +385,7 @@ private Q_SLOTS:
     }
 
     // Many seats and rectangles through one statement per class: every row
-    // arrives; a failing row names its item and the rows of that class after
-    // it are still written and not blamed.
+    // arrives; a failing row names its item, and the save ends there.
     void oneStatementPerClass()
     {
         const QString path = m_dir.filePath(QStringLiteral("classes.db"));
@@ -430,7 +429,8 @@ private Q_SLOTS:
         QCOMPARE(db.failures().size(), 1);
         QVERIFY(db.failures().first().contains(QStringLiteral("1100")));
         QVERIFY(db.failures().first().contains(QStringLiteral("refused")));
-        QVERIFY(db.exec("SELECT count(*) FROM CArrangeSeat WHERE DAS_ItemID > 1100"));
+        // The failed save stops; the file keeps the rows saved before.
+        QVERIFY(db.query()->exec("SELECT count(*) FROM CArrangeSeat WHERE DAS_ItemID > 1100"));
         QVERIFY(db.query()->next());
         QCOMPARE(db.query()->value(0).toInt(), 199);
     }

@@ -1,0 +1,237 @@
+// The program killed at the worst moments of a run. The program under test
+// runs in a child process (this test program started again in its child
+// role), linked to the test host over loopback; the test kills it without
+// warning, as a crash or a power cut would end it, and reads what is left
+// in its meeting project's working folder.
+#include "peers/CTestHost.h"
+#include "support/KelTestSupport.h"
+#include "support/MeetingTestSupport.h"
+#include "support/ProjectFiles.h"
+#include "support/TestHelpers.h"
+
+#include "app/ErrorReport.h"
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "app/Prompts.h"
+#include "host/CHost.h"
+#include "meeting/RunJournal.h"
+#include "scene/CDatabaseProject.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstdio>
+
+namespace {
+
+const char* const kChildFlag = "--meeting-child";
+
+enum Kind { Sign, Vote, Election, Rating };
+
+// The child: the program's start-up on the given program folder, then its
+// event loop until it is killed.
+int runChild(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QString folder = QString::fromLocal8Bit(argv[2]);
+    createGlobalObjects();
+    createDataFolders(folder);
+    setErrorReportHandler([](const QString& title, const QString& text) {
+        std::fprintf(stderr, "report: %s: %s\n", qPrintable(title), qPrintable(text));
+    });
+    setQuestionAnswerer([](const QString&, const QString&, const QStringList&) { return 1; });
+    g_pHost->loadSettings();
+    MainWindow window;
+    g_pMainWindow = &window;
+    window.loadMeetingProject();
+    g_pHost->connectHost();
+    return app.exec();
+}
+
+using KelTest::rowsOfFile;
+
+}
+
+class TestRunCrash : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    CTestHost m_host;
+    QString m_address;
+    QString m_program;     // the child's program folder
+    QProcess m_child;
+
+    QString projectDb() const { return m_program + QStringLiteral("/Project/project.db"); }
+    QString journal() const { return m_program + QStringLiteral("/Project/RunJournal"); }
+
+    void startChild()
+    {
+        m_child.setProgram(QCoreApplication::applicationFilePath());
+        m_child.setArguments({QString::fromLatin1(kChildFlag), m_program});
+        m_child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_child.start();
+        QVERIFY(m_child.waitForStarted(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(m_host.isConnected(), 20000);
+    }
+
+    // Without warning: nothing of the program's own shut-down runs.
+    void killChild()
+    {
+        m_child.kill();
+        QVERIFY(m_child.waitForFinished(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_host.isConnected(), 10000);
+    }
+
+    void send(const QByteArray& bytes) { QVERIFY(m_host.send(bytes)); }
+    void sendStart(Kind kind) { send(KelTest::hex(kind == Sign ? "FE 03 02 00 FC" : "FE 02 02 00 FC")); }
+    void sendStop(Kind kind) { send(KelTest::hex(kind == Sign ? "FE 03 01 00 FC" : "FE 02 01 00 FC")); }
+    void sendKeys(Kind kind)
+    {
+        // Seats 1 to 3; seat 2 changes its key.
+        const QList<QPair<int, int>> keys = {{1, 1}, {2, 3}, {3, 2}, {2, 1}};
+        for (const auto& [seat, key] : keys)
+            send(kind == Sign ? CTestHost::unitReport(0x03, seat, 3) : CTestHost::unitReport(0x12, seat, key));
+    }
+
+    // The result row of the kind in the child's working database, or none.
+    QVariantList resultRow(Kind kind) const
+    {
+        return rowsOfFile(projectDb(), QLatin1String(kind == Sign
+                                                     ? "SELECT CSR_Title, CSR_AllSign, CSR_Signed FROM CSignResult"
+                                                     : "SELECT CVR_Title, CVR_VoteMode, CVR_AllVote, CVR_Voted, "
+                                                       "CVR_Key1, CVR_Key2, CVR_Key3 FROM CVoteResult"))
+            .value(0);
+    }
+
+    QList<QVariantList> nameRows(Kind kind) const
+    {
+        return rowsOfFile(projectDb(), QLatin1String(kind == Sign
+                                                     ? "SELECT CSD_Name, CSD_SignState FROM CSignDetail ORDER BY rowid"
+                                                     : "SELECT CVD_VoteName, CVD_VoteKey FROM CVoteDetail ORDER BY rowid"));
+    }
+
+    void checkRecord(Kind kind, const QString& title)
+    {
+        const int mode = kind == Election ? 1 : kind == Rating ? 2 : 0;
+        if (kind == Sign) {
+            QCOMPARE(resultRow(kind), (QVariantList{title, 4, 3}));
+            QCOMPARE(nameRows(kind), (QList<QVariantList>{{"Delegate 1", 1}, {"Delegate 2", 1}, {"Delegate 3", 1},
+                                                          {"Delegate 4", 0}}));
+        } else {
+            QCOMPARE(resultRow(kind), (QVariantList{title, mode, 4, 3, 2, 1, 0}));
+            QCOMPARE(nameRows(kind), (QList<QVariantList>{{"Delegate 1", 1}, {"Delegate 2", 1}, {"Delegate 3", 2},
+                                                          {"Delegate 4", 0}}));
+        }
+    }
+
+    static void kinds()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("sign-in") << int(Sign);
+        QTest::newRow("vote") << int(Vote);
+        QTest::newRow("election") << int(Election);
+        QTest::newRow("rating") << int(Rating);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_address = KelTest::loopbackAddress(41);
+        QVERIFY(m_host.listen(m_address));
+        m_host.setLifetime(0);
+    }
+
+    // A fresh program folder: a loopback host, every member counted, four
+    // members on seats 1 to 4, and no result yet.
+    void init()
+    {
+        QFETCH(int, kind);
+        static int n = 0;
+        m_program = m_dir.filePath(QStringLiteral("program%1").arg(++n));
+        QVERIFY(QDir().mkpath(m_program + QStringLiteral("/Project")));
+        KelTest::writeLoopbackHostIni(m_program, m_address);
+        QSettings ini(m_program + QStringLiteral("/HostInfor.ini"), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("/config/SignInType"), 0);
+        ini.setValue(QStringLiteral("/config/VoteType"), 0);
+        ini.setValue(QStringLiteral("/config/SceretVote"), false);
+        ini.setValue(QStringLiteral("/config/VoteMode"), kind == Election ? 1 : kind == Rating ? 2 : 0);
+        ini.sync();
+        {
+            CDatabaseProject db(projectDb());
+            for (int seat = 1; seat <= 4; ++seat) {
+                QVERIFY(db.exec(QStringLiteral("INSERT INTO CMember (MB_ID, MB_Name, MB_SeatID) VALUES (?, ?, ?)"),
+                                {seat, QStringLiteral("Delegate %1").arg(seat), seat}));
+            }
+            QVERIFY(db.commit());
+        }
+    }
+
+    void cleanup()
+    {
+        if (m_child.state() != QProcess::NotRunning)
+            killChild();
+    }
+
+    void killedAfterStopKeepsTheRecord_data() { kinds(); }
+
+    // The host stops the run and the program dies a moment later, before
+    // anyone saved: the record is in "project.db".
+    void killedAfterStopKeepsTheRecord()
+    {
+        QFETCH(int, kind);
+        const Kind k = Kind(kind);
+        startChild();
+        sendStart(k);
+        sendKeys(k);
+        sendStop(k);
+        QTRY_VERIFY_WITH_TIMEOUT(!resultRow(k).isEmpty(), 10000);
+        killChild();
+        checkRecord(k, QString());
+        // The run left the journal in the transaction that stored its record.
+        QVERIFY(RunJournal::readRuns(journal()).isEmpty());
+    }
+
+    void killedDuringRunComesBackInterrupted_data() { kinds(); }
+
+    // The program dies in the middle of a run: what had arrived is in the
+    // journal, and the next start makes it a record marked as interrupted.
+    void killedDuringRunComesBackInterrupted()
+    {
+        QFETCH(int, kind);
+        const Kind k = Kind(kind);
+        startChild();
+        sendStart(k);
+        sendKeys(k);
+        // The journal has taken all four reports within its interval.
+        QTRY_VERIFY_WITH_TIMEOUT(RunJournal::readRuns(journal()).value(0).sign.signedCount == 3,
+                                 RunJournal::kIntervalMs * 10 + 5000);
+        killChild();
+        QVERIFY(resultRow(k).isEmpty());
+
+        startChild();
+        QTRY_VERIFY_WITH_TIMEOUT(!resultRow(k).isEmpty(), 10000);
+        checkRecord(k, QStringLiteral("(interrupted)"));
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(journal()), 5000);
+        killChild();
+    }
+};
+
+int main(int argc, char** argv)
+{
+    if (argc >= 3 && qstrcmp(argv[1], kChildFlag) == 0)
+        return runChild(argc, argv);
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestRunCrash test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_runcrash.moc"

@@ -1,0 +1,21 @@
+#ifndef KEL_TESTS_PROJECTFILES_H
+#define KEL_TESTS_PROJECTFILES_H
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+namespace KelTest {
+
+// A file's bytes; empty when it cannot be read.
+QByteArray fileBytes(const QString& path);
+// Replaces the file's content with the bytes.
+bool writeFileBytes(const QString& path, const QByteArray& bytes);
+// The rows of one statement on an SQLite file, read through a connection of
+// the test's own that is closed again afterwards.
+QList<QVariantList> rowsOfFile(const QString& path, const QString& sql);
+
+}
+
+#endif
