@@ -483,6 +483,12 @@
         <source>Export success!</source>
         <translation>导出成功！</translation>
     </message>
+    <message numerus="yes">
+        <source>%n row(s) name a seat that is on no main seat page; nobody was bound for them.</source>
+        <translation>
+            <numerusform>有 %n 行的座位号不在任何主座位页上，未为其绑定人员。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CDlgBrowsePhoto</name>
@@ -808,6 +814,18 @@
     <message>
         <source>The sheet &quot;%1&quot; has no cell &quot;%2&quot;.</source>
         <translation>工作表“%1”中没有单元格“%2”。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n member(s) imported.</source>
+        <translation>
+            <numerusform>已导入 %n 名与会人员。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them have a seat number that is on no page and were left without a seat.</source>
+        <translation>
+            <numerusform>其中 %n 名的座位号不在任何页面上，未绑定座位。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3551,10 +3569,6 @@ Image formats and file extension does not match the format can not be imported!<
         <translation>提示</translation>
     </message>
     <message>
-        <source>Are you want to load new template?</source>
-        <translation>是否载入新的模板？</translation>
-    </message>
-    <message>
         <source>Yes</source>
         <translation>是</translation>
     </message>
@@ -3647,6 +3661,38 @@ Image formats and file extension does not match the format can not be imported!<
     <message>
         <source>Scene List</source>
         <translation>场景列表</translation>
+    </message>
+    <message>
+        <source>There is no scene layout page to load.</source>
+        <translation>没有可载入的会场布局页面。</translation>
+    </message>
+    <message>
+        <source>Load the scene layout &quot;%1&quot; into the meeting as its main seat page?</source>
+        <translation>是否将会场布局“%1”载入会议，作为主座位页？</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n item(s) on the main seat page &quot;%1&quot; will be replaced.</source>
+        <translation>
+            <numerusform>主座位页“%1”上的 %n 个项目将被替换。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The meeting has no main seat page: no page will change.</source>
+        <translation>会议没有主座位页：不会更改任何页面。</translation>
+    </message>
+    <message>
+        <source>Undo brings back everything &quot;Yes&quot; replaces.</source>
+        <translation>选择“是”后，可用“撤销”恢复被替换的全部内容。</translation>
+    </message>
+    <message>
+        <source>The units&apos; names, posts and seat information will be removed; the meeting has no members.</source>
+        <translation>各单元的姓名、职位和座位信息将被清空；会议没有与会人员。</translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n member(s) of the meeting and the units&apos; names, posts and seat information will be removed.</source>
+        <translation>
+            <numerusform>会议的全部 %n 名与会人员以及各单元的姓名、职位和座位信息将被删除。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -484,6 +484,13 @@
         <source>Export success!</source>
         <translation>Export success!</translation>
     </message>
+    <message numerus="yes">
+        <source>%n row(s) name a seat that is on no main seat page; nobody was bound for them.</source>
+        <translation>
+            <numerusform>%n row names a seat that is on no main seat page; nobody was bound for it.</numerusform>
+            <numerusform>%n rows name a seat that is on no main seat page; nobody was bound for them.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CDlgBrowsePhoto</name>
@@ -809,6 +816,20 @@
     <message>
         <source>The sheet &quot;%1&quot; has no cell &quot;%2&quot;.</source>
         <translation>The sheet &quot;%1&quot; has no cell &quot;%2&quot;.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n member(s) imported.</source>
+        <translation>
+            <numerusform>%n member imported.</numerusform>
+            <numerusform>%n members imported.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them have a seat number that is on no page and were left without a seat.</source>
+        <translation>
+            <numerusform>%n of them has a seat number that is on no page and was left without a seat.</numerusform>
+            <numerusform>%n of them have a seat number that is on no page and were left without a seat.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3553,10 +3574,6 @@ Image formats and file extension does not match the format can not be imported!<
         <translation>Prompt Dialog</translation>
     </message>
     <message>
-        <source>Are you want to load new template?</source>
-        <translation>Are you want to load new template?</translation>
-    </message>
-    <message>
         <source>Yes</source>
         <translation>Yes</translation>
     </message>
@@ -3649,6 +3666,40 @@ Image formats and file extension does not match the format can not be imported!<
     <message>
         <source>Scene List</source>
         <translation>Scene List</translation>
+    </message>
+    <message>
+        <source>There is no scene layout page to load.</source>
+        <translation>There is no scene layout page to load.</translation>
+    </message>
+    <message>
+        <source>Load the scene layout &quot;%1&quot; into the meeting as its main seat page?</source>
+        <translation>Load the scene layout &quot;%1&quot; into the meeting as its main seat page?</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n item(s) on the main seat page &quot;%1&quot; will be replaced.</source>
+        <translation>
+            <numerusform>The %n item on the main seat page &quot;%1&quot; will be replaced.</numerusform>
+            <numerusform>The %n items on the main seat page &quot;%1&quot; will be replaced.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The meeting has no main seat page: no page will change.</source>
+        <translation>The meeting has no main seat page: no page will change.</translation>
+    </message>
+    <message>
+        <source>Undo brings back everything &quot;Yes&quot; replaces.</source>
+        <translation>Undo brings back everything &quot;Yes&quot; replaces.</translation>
+    </message>
+    <message>
+        <source>The units&apos; names, posts and seat information will be removed; the meeting has no members.</source>
+        <translation>The units&apos; names, posts and seat information will be removed; the meeting has no members.</translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n member(s) of the meeting and the units&apos; names, posts and seat information will be removed.</source>
+        <translation>
+            <numerusform>The %n member of the meeting and the units&apos; names, posts and seat information will be removed.</numerusform>
+            <numerusform>All %n members of the meeting and the units&apos; names, posts and seat information will be removed.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,7 @@
 #include "properties/CPropertyList_General.h"
 #include "properties/PropertySeams.h"
 #include "scene/ArrangeTypes.h"
+#include "scene/CArrangeItem.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeView.h"
 #include "scene/CDatabaseProject.h"
@@ -45,6 +46,7 @@
 #include "scene/DisplayText.h"
 #include "scene/IActionBase.h"
 #include "scene/UnreadableDatabase.h"
+#include "tools/CAction_LoadTemplate.h"
 #include "tools/CAction_SeatIDDisplayState.h"
 #include "tools/CCentralWidget.h"
 #include "tools/CToolBackGround.h"
@@ -738,7 +740,8 @@ void MainWindow::enterMode(int mode)
     } else if (!m_bTemplateAsked) {
         // Set before asking: the question's own event loop must not ask again.
         m_bTemplateAsked = true;
-        if (askYesNo(this, tr("Prompt Dialog"), tr("Are you want to load new template?"), tr("Yes"), tr("No")))
+        // Return must not replace a page of work: "No" is the default.
+        if (askYesNo(this, tr("Prompt Dialog"), templateQuestion(), tr("Yes"), tr("No"), DefaultAnswer::No))
             loadLayoutIntoMeeting();
     }
 
@@ -758,30 +761,76 @@ void MainWindow::enterMode(int mode)
     menuBar()->addMenu(m_pHelpMenu);
 }
 
+CArrangeView* MainWindow::mainSeatPage() const
+{
+    if (!m_pMemProject)
+        return nullptr;
+    for (CArrangeView* view : qAsConst(m_pMemProject->m_pageList)) {
+        if (view && view->arrangeScene() && view->arrangeScene()->m_nPageKind == PAGE_MAIN)
+            return view;
+    }
+    return nullptr;
+}
+
+QString MainWindow::templateQuestion() const
+{
+    CTaskTab* layoutTabs = sceneTabWidget();
+    CArrangeView* layoutView = layoutTabs ? layoutTabs->currentView() : nullptr;
+    CArrangeScene* layoutScene = layoutView ? layoutView->arrangeScene() : nullptr;
+    QStringList lines;
+    if (!layoutScene) {
+        lines << tr("There is no scene layout page to load.");
+    } else {
+        lines << tr("Load the scene layout \"%1\" into the meeting as its main seat page?")
+                     .arg(displayText(layoutScene->m_strName));
+        if (!m_pMemProject)
+            return lines.join(QLatin1Char('\n'));
+        CArrangeView* page = mainSeatPage();
+        if (page) {
+            int items = 0;
+            const QList<QGraphicsItem*> all = page->arrangeScene()->items();
+            for (QGraphicsItem* item : all)
+                if (dynamic_cast<CArrangeItem*>(item))
+                    ++items;
+            lines << tr("The %n item(s) on the main seat page \"%1\" will be replaced.", nullptr, items)
+                         .arg(displayText(page->arrangeScene()->m_strName));
+        } else {
+            lines << tr("The meeting has no main seat page: no page will change.");
+        }
+    }
+    const int members = g_pMemberMgr ? int(g_pMemberMgr->m_members.size()) : 0;
+    if (members > 0)
+        lines << tr("All %n member(s) of the meeting and the units' names, posts and seat information will be "
+                    "removed.",
+                    nullptr, members);
+    else
+        lines << tr("The units' names, posts and seat information will be removed; the meeting has no members.");
+    lines << tr("Undo brings back everything \"Yes\" replaces.");
+    return lines.join(QLatin1Char('\n'));
+}
+
 void MainWindow::loadLayoutIntoMeeting()
 {
     CTaskTab* layoutTabs = sceneTabWidget();
     CArrangeView* layoutView = layoutTabs ? layoutTabs->currentView() : nullptr;
     CArrangeScene* layoutScene = layoutView ? layoutView->arrangeScene() : nullptr;
-    if (layoutScene) {
-        if (!m_pMemProject)
-            return;
-        CArrangeView* page = nullptr;
-        for (CArrangeView* view : qAsConst(m_pMemProject->m_pageList)) {
-            if (view && view->arrangeScene() && view->arrangeScene()->m_nPageKind == PAGE_MAIN) {
-                page = view;
-                break;
-            }
-        }
-        if (page) {
-            const QString name = layoutScene->m_strName;
-            m_pProjectTree->m_pTemplateItem->setText(0, name);
-            m_pMemProject->mapTreeItem(m_pProjectTree->m_pTemplateItem, page);
-            page->arrangeScene()->copyFrom(layoutScene);
-            page->arrangeScene()->m_strName = name;
-            CTaskTab* pages = meetingTabWidget();
-            if (!pages)
-                return;
+    if (layoutScene && !m_pMemProject)
+        return;
+    CArrangeView* page = layoutScene ? mainSeatPage() : nullptr;
+    CArrangeScene* pageScene = page ? page->arrangeScene() : nullptr;
+    // What the page held is kept for undo, not deleted; its history's
+    // commands name those items, so they go first.
+    CAction_LoadTemplate::PageContent before;
+    bool emptyMeeting = true;
+    if (pageScene) {
+        pageScene->m_history.clear();
+        before = CAction_LoadTemplate::takePage(pageScene);
+        const QString name = layoutScene->m_strName;
+        m_pProjectTree->m_pTemplateItem->setText(0, name);
+        m_pMemProject->mapTreeItem(m_pProjectTree->m_pTemplateItem, page);
+        pageScene->copyFrom(layoutScene);
+        pageScene->m_strName = name;
+        if (CTaskTab* pages = meetingTabWidget()) {
             // A page loaded with the project is already a tab: it is renamed,
             // not added twice.
             const int index = pages->indexOf(page);
@@ -790,33 +839,32 @@ void MainWindow::loadLayoutIntoMeeting()
             else
                 pages->addTab(page, displayText(name));
             pages->setCurrentWidget(page);
+        } else {
+            emptyMeeting = false;
         }
     }
-    if (g_pMemberMgr)
-        g_pMemberMgr->clear();
-    if (g_pUnitDataOpt)
-        g_pUnitDataOpt->clear();
+    const CAction_LoadTemplate::People people =
+        emptyMeeting ? CAction_LoadTemplate::takePeople() : CAction_LoadTemplate::People();
+    // One step on the page that took the layout (the page shown otherwise).
+    RecordOnScene onPage(pageScene);
+    new CAction_LoadTemplate(pageScene, before, people);
 }
 
 void MainWindow::switchMainPageSeats(int displayMode)
 {
-    if (!m_bTemplateAsked || !m_pMemProject)
+    CArrangeView* page = m_bTemplateAsked ? mainSeatPage() : nullptr;
+    if (!page)
         return;
-    for (CArrangeView* view : qAsConst(m_pMemProject->m_pageList)) {
-        CArrangeScene* scene = view ? view->arrangeScene() : nullptr;
-        if (!scene || scene->m_nPageKind != PAGE_MAIN)
-            continue;
-        // The step belongs to the page whose seats changed, whichever page
-        // is shown.
-        RecordOnScene onPage(scene);
-        if (displayMode == SEAT_DISPLAY_SIGN)
-            scene->displayAllSeatsSign();
-        else if (displayMode == SEAT_DISPLAY_VOTE)
-            scene->displayAllSeatsVote();
-        else
-            scene->displayAllSeatsMic();
-        return;
-    }
+    CArrangeScene* scene = page->arrangeScene();
+    // The step belongs to the page whose seats changed, whichever page is
+    // shown.
+    RecordOnScene onPage(scene);
+    if (displayMode == SEAT_DISPLAY_SIGN)
+        scene->displayAllSeatsSign();
+    else if (displayMode == SEAT_DISPLAY_VOTE)
+        scene->displayAllSeatsVote();
+    else
+        scene->displayAllSeatsMic();
 }
 
 void MainWindow::switchSeatsToSignMode()

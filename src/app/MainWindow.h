@@ -61,8 +61,10 @@ public:
     // the layout into the meeting.
     void enterMode(int mode);
     // Copies the current scene-layout page into the meeting's main seat page,
-    // then empties the members and the unit texts.
+    // then empties the members and the unit texts: one undo step of that page.
     void loadLayoutIntoMeeting();
+    // The first page of the meeting whose kind is the main seat page.
+    CArrangeView* mainSeatPage() const;
 
     // Every seat of the meeting's main seat page shows sign-in, vote or
     // microphone state, as one undo step of that page; nothing until a
@@ -200,6 +202,8 @@ private:
     void applyStyleSheet();
     void setUpScaleBox(QComboBox* box);
     void switchMainPageSeats(int displayMode);
+    // The template question: what "Yes" would replace.
+    QString templateQuestion() const;
     QToolBar* newModeToolBar();
 
 public:

@@ -28,7 +28,7 @@ ModalDialogRunner& dialogRunner()
 } // namespace
 
 bool askYesNo(QWidget* parent, const QString& title, const QString& text, const QString& yesText,
-              const QString& noText)
+              const QString& noText, DefaultAnswer defaultAnswer)
 {
     if (answerer())
         return answerer()(title, text, {yesText, noText}) == 0;
@@ -39,6 +39,7 @@ bool askYesNo(QWidget* parent, const QString& title, const QString& text, const 
     QPushButton* yes = box.addButton(yesText, QMessageBox::YesRole);
     QPushButton* no = box.addButton(noText, QMessageBox::NoRole);
     box.setEscapeButton(no);
+    box.setDefaultButton(defaultAnswer == DefaultAnswer::No ? no : yes);
     box.exec();
     return box.clickedButton() == yes;
 }

@@ -14,11 +14,14 @@ class QWidget;
 // functions. The program shows the real dialogs; a test installs its own
 // answerer and chooser to see what was asked and to answer it.
 
+// Which button Return presses.
+enum class DefaultAnswer { Yes, No };
+
 // Asks with two buttons, the yes-role button first and the no-role button
 // second; Escape or closing the box counts as the no-role button. True when
 // the yes-role button was clicked.
 bool askYesNo(QWidget* parent, const QString& title, const QString& text, const QString& yesText,
-              const QString& noText);
+              const QString& noText, DefaultAnswer defaultAnswer = DefaultAnswer::Yes);
 
 // Asks for an existing file to open; empty when cancelled.
 QString chooseOpenFile(const QString& caption, const QString& dir, const QString& filter);

@@ -1,12 +1,16 @@
 #include "members/CDlgBindSeatPerson.h"
 
+#include "app/Globals.h"
 #include "members/CExcelEngine.h"
+#include "members/CMemberMgr.h"
 #include "members/CTwtPersonInfo.h"
 #include "members/MemberPrompts.h"
+#include "members/MemberSeating.h"
 #include "members/SpreadsheetPrompts.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QTableWidgetItem>
 #include <QVBoxLayout>
 
 CDlgBindSeatPerson::CDlgBindSeatPerson(QWidget* parent)
@@ -52,8 +56,28 @@ void CDlgBindSeatPerson::retranslate()
 void CDlgBindSeatPerson::sl_BindPerson()
 {
     const bool bound = m_pTable->bindAll();
-    MemberPrompts::message(this, MemberPrompts::Icon::Information, tr("Prompt Dialog"),
-                           bound ? tr("Bind seat success!") : tr("Bind seat failed,please try again!"));
+    // Seats whose member went with the old list still carry its tooltip.
+    MemberSeating::refreshSeats(CTwtPersonInfo::meetingPages());
+    QString text = bound ? tr("Bind seat success!") : tr("Bind seat failed,please try again!");
+    const int unplaced = bound ? unplacedRows() : 0;
+    if (unplaced > 0)
+        text += QLatin1Char('\n')
+            + tr("%n row(s) name a seat that is on no main seat page; nobody was bound for them.", nullptr,
+                 unplaced);
+    MemberPrompts::message(this, MemberPrompts::Icon::Information, tr("Prompt Dialog"), text);
+}
+
+int CDlgBindSeatPerson::unplacedRows() const
+{
+    // Binding gives every seat of the main seat pages that has a row its
+    // member, so a row whose seat holds nobody now names no such seat.
+    int unplaced = 0;
+    for (int row = 0; row < m_pTable->rowCount(); ++row) {
+        const QTableWidgetItem* seat = m_pTable->item(row, 0);
+        if (!g_pMemberMgr || !g_pMemberMgr->memberBySeat(seat ? seat->text().toInt() : 0))
+            ++unplaced;
+    }
+    return unplaced;
 }
 
 void CDlgBindSeatPerson::sl_ImportExecl()

@@ -30,6 +30,8 @@ public:
 
 private:
     void buildUi();
+    // Rows whose seat nobody holds after binding.
+    int unplacedRows() const;
 };
 
 #endif

@@ -3,6 +3,9 @@
 #include "app/Globals.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
+#include "members/CTwtPersonInfo.h"
+#include "members/MemberPrompts.h"
+#include "members/MemberSeating.h"
 #include "members/MemberSheetImport.h"
 #include "members/SpreadsheetPrompts.h"
 #include "platform/workbook/Workbook.h"
@@ -180,6 +183,15 @@ void CDlgExcelIn::import(bool replace)
         members.append(member);
     }
     g_pMemberMgr->appendMembers(members);
+    const QList<CArrangeView*> pages = CTwtPersonInfo::meetingPages();
+    const int unplaced = MemberSeating::seatImported(*g_pMemberMgr, members, MemberSeating::seatsOnPages(pages));
+    MemberSeating::refreshSeats(pages);
+    QString text = tr("%n member(s) imported.", nullptr, int(members.size()));
+    if (unplaced > 0)
+        text += QLatin1Char('\n')
+            + tr("%n of them have a seat number that is on no page and were left without a seat.", nullptr,
+                 unplaced);
+    MemberPrompts::message(this, MemberPrompts::Icon::Information, tr("Import Excel"), text);
 }
 
 void CDlgExcelIn::closeEvent(QCloseEvent* event)

@@ -4,6 +4,7 @@
 
 #include "support/KelTestSupport.h"
 #include "support/MeetingTestSupport.h"
+#include "support/ViewDriver.h"
 
 #include "app/CComboBox.h"
 #include "app/CMem_OneProject.h"
@@ -17,8 +18,11 @@
 #include "host/CHost.h"
 #include "host/CUnitDataOpt.h"
 #include "members/CMember.h"
+#include "members/CMemberAction.h"
 #include "members/CMemberMgr.h"
 #include "scene/ArrangeTypes.h"
+#include "scene/CAction_Move.h"
+#include "scene/CArrangeItem.h"
 #include "scene/CArrangeRect.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
@@ -31,6 +35,8 @@
 #include "tools/CToolBtnKB.h"
 #include "tools/CToolBtnSeat.h"
 #include "tools/CToolMgr.h"
+#include "tools/CToolRedoBtn.h"
+#include "tools/CToolUndoBtn.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -42,6 +48,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -90,6 +99,57 @@ QList<int> seatIdsOf(CArrangeScene* scene)
             ids.append(id);
     }
     return ids;
+}
+
+// What a page shows, by the identity of its items: the same objects back
+// compare equal, copies do not.
+QStringList pageState(MainWindow* w, CArrangeScene* scene)
+{
+    QStringList state;
+    const QList<QGraphicsItem*> items = scene->items();
+    for (QGraphicsItem* gi : items) {
+        auto* item = dynamic_cast<CArrangeItem*>(gi);
+        if (!item) {
+            state << QStringLiteral("an item not of the program");
+            continue;
+        }
+        state << QStringLiteral("item %1 type %2 at %3,%4")
+                     .arg(quintptr(item), 0, 16)
+                     .arg(item->m_nType)
+                     .arg(item->x())
+                     .arg(item->y());
+    }
+    std::sort(state.begin(), state.end());
+    for (int id = 1; id < 4000; ++id) {
+        if (CArrangeSeat* seat = scene->seatById(id))
+            state << QStringLiteral("seat %1 is %2").arg(id).arg(quintptr(seat), 0, 16);
+    }
+    state << QStringLiteral("name ") + scene->m_strName;
+    state << QStringLiteral("background ") + scene->backgroundBrush().color().name();
+    state << QStringLiteral("tree ") + w->projectTree()->m_pTemplateItem->text(0);
+    const int tab = w->meetingTabWidget()->indexOf(scene->m_pView);
+    state << QStringLiteral("tab ") + (tab >= 0 ? w->meetingTabWidget()->tabText(tab) : QStringLiteral("none"));
+    return state;
+}
+
+// The members in list order with their seats, the seat table and the unit
+// texts.
+QStringList peopleState()
+{
+    QStringList state;
+    for (const CMember* m : g_pMemberMgr->m_members)
+        state << QStringLiteral("member %1 id %2 %3 seat %4")
+                     .arg(quintptr(m), 0, 16)
+                     .arg(m->m_nId)
+                     .arg(m->m_strName)
+                     .arg(m->m_nSeatId);
+    for (int id = 1; id < 4000; ++id) {
+        if (const CMember* m = g_pMemberMgr->memberBySeat(id))
+            state << QStringLiteral("seat %1 holds %2").arg(id).arg(m->m_strName);
+        if (!g_pUnitDataOpt->name(id).isEmpty() || !g_pUnitDataOpt->career(id).isEmpty())
+            state << QStringLiteral("unit %1 %2 %3").arg(id).arg(g_pUnitDataOpt->name(id), g_pUnitDataOpt->career(id));
+    }
+    return state;
 }
 
 QList<int> displayModes(CArrangeScene* scene)
@@ -161,6 +221,30 @@ class TestMainWindow : public QObject
         return buttons.value(name);
     }
 
+    // A meeting whose main seat page "First" holds seats 9 and 10 and a
+    // rectangle, with two members (one seated) and unit texts, and a layout
+    // page "Hall" with seats 1 to 3. Returns the main seat page.
+    CArrangeScene* meetingWithWork()
+    {
+        writeProjectDatabase(g_strProjectDir + "project.db", {{"First", PAGE_MAIN, {9, 10}}, {"Agenda", PAGE_BLANK, {}}});
+        newWindow();
+        window()->loadInstallProject();
+        window()->loadMeetingProject();
+        showActive();
+        CArrangeScene* layout = window()->sceneTabWidget()->viewAt(0)->arrangeScene();
+        layout->m_strName = QStringLiteral("Hall");
+        for (int id : {1, 2, 3})
+            layout->setSeatId(id, layout->addSeat(QPointF(id * 50, 0)));
+        CArrangeScene* main = window()->meetingProject()->m_pageList.at(0)->arrangeScene();
+        main->addRect(QPointF(200, 200));
+        g_nMemberIdCounter = 2;
+        MeetingTest::addMember(1, QStringLiteral("Zhang"), 9);
+        MeetingTest::addMember(2, QStringLiteral("Li"), 0);
+        g_pUnitDataOpt->setName(9, QStringLiteral("Zhang"));
+        g_pUnitDataOpt->setCareer(10, QStringLiteral("Guest"));
+        return main;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -207,7 +291,8 @@ private Q_SLOTS:
         window()->loadInstallProject();
         window()->loadMeetingProject();
         showActive();
-        const QString question = QStringLiteral("Prompt Dialog|Are you want to load new template?|Yes/No");
+        const QRegularExpression question(QStringLiteral("^Prompt Dialog\\|Load the scene layout .*\\|Yes/No$"),
+                                          QRegularExpression::DotMatchesEverythingOption);
         const QStringList all = {"File[&F]", "Host[&E]", "Tool[&T]", "Modal Switch[&U]", "View[&G]", "Help[&H]"};
         const QStringList control = {"Tool[&T]", "Modal Switch[&U]", "View[&G]", "Help[&H]"};
         struct Step {
@@ -256,7 +341,9 @@ private Q_SLOTS:
                 docks << "properties";
             QVERIFY2(docks.join(' ') == s.docks, qPrintable(row + ": " + docks.join(' ')));
             QCOMPARE(menuTitles(window()), s.menus);
-            QCOMPARE(m_questions, s.asked ? QStringList{question} : QStringList());
+            QCOMPARE(m_questions.size(), s.asked ? 1 : 0);
+            if (s.asked)
+                QVERIFY2(question.match(m_questions.at(0)).hasMatch(), qPrintable(m_questions.at(0)));
             QCOMPARE(window()->m_pModeGroup->checkedAction()->text(),
                      s.mode == USER_PROJECT ? QStringLiteral("&Scene Layout")
                      : s.mode == USER_EDIT  ? QStringLiteral("&Meeting edit")
@@ -334,6 +421,129 @@ private Q_SLOTS:
         }
         QCOMPARE(g_pMemberMgr->m_members.size(), emptied ? 0 : 1);
         QCOMPARE(g_pUnitDataOpt->name(1), emptied ? QString() : QStringLiteral("Zhang"));
+    }
+
+    // Return and Escape on the real question leave the page, the members and
+    // the unit texts as they were; the question says what "Yes" would
+    // replace.
+    void templateQuestionKeysKeepWork_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+    }
+
+    void templateQuestionKeysKeepWork()
+    {
+        QFETCH(int, key);
+        CArrangeScene* main = meetingWithWork();
+        const QStringList before = pageState(window(), main) + peopleState();
+        QCOMPARE(before.filter(QRegularExpression("^item ")).size(), 3);
+
+        auto previous = setQuestionAnswerer(nullptr);
+        QString text;
+        QString defaultButton;
+        const auto asked = KelTest::answerNextMessageBox([&](QMessageBox* box) {
+            text = box->informativeText();
+            defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus && box->isAncestorOf(focus) ? focus : box, Qt::Key(key));
+            // A box the key left open would hang the test.
+            if (QApplication::activeModalWidget() == box)
+                box->reject();
+        });
+        g_pUserMgr->switchMode(USER_EDIT);
+        setQuestionAnswerer(previous);
+
+        QVERIFY(*asked);
+        QCOMPARE(pageState(window(), main) + peopleState(), before);
+        QCOMPARE(main->m_history.count(), 0);
+        QCOMPARE(defaultButton, QStringLiteral("No"));
+        QVERIFY2(text.contains(QStringLiteral("3 item")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("\"First\"")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("2 member")), qPrintable(text));
+    }
+
+    // "Yes" is one step of the main seat page: Undo brings back its own
+    // items, name and tree entry, the members on their seats and the unit
+    // texts; Redo carries the layout in again, the same copies as before.
+    void templateYesIsOneUndoStep()
+    {
+        CArrangeScene* main = meetingWithWork();
+        const QStringList before = pageState(window(), main) + peopleState();
+        m_answer = 0;
+        g_pUserMgr->switchMode(USER_EDIT);
+        QCOMPARE(m_questions.size(), 1);
+
+        QCOMPARE(seatIdsOf(main), (QList<int>{1, 2, 3}));
+        QCOMPARE(main->m_strName, QStringLiteral("Hall"));
+        QVERIFY(g_pMemberMgr->m_members.isEmpty());
+        QVERIFY(!g_pMemberMgr->memberBySeat(9));
+        QCOMPARE(g_pUnitDataOpt->name(9), QString());
+        const QStringList replaced = pageState(window(), main) + peopleState();
+        QCOMPARE(currentScene(), main);
+        QStringList texts;
+        main->m_history.undoTexts(texts);
+        QCOMPARE(texts, QStringList{"Load Template"});
+
+        window()->m_pBtnUndo->click();
+        QCOMPARE(pageState(window(), main) + peopleState(), before);
+        QCOMPARE(seatIdsOf(main), (QList<int>{9, 10}));
+        QCOMPARE(g_pMemberMgr->memberBySeat(9)->m_strName, QStringLiteral("Zhang"));
+
+        window()->m_pBtnRedo->click();
+        QCOMPARE(pageState(window(), main) + peopleState(), replaced);
+        window()->m_pBtnUndo->click();
+        QCOMPARE(pageState(window(), main) + peopleState(), before);
+        window()->m_pBtnRedo->click();
+        QCOMPARE(pageState(window(), main) + peopleState(), replaced);
+    }
+
+    // A member made after "Yes" gets an ID of its own, so Undo never brings
+    // back two members with one ID (one would replace the other's row on
+    // saving), and the newcomer stays. A step undone and then cut off by a
+    // new one frees the layout's copies; emptying the member list drops the
+    // step with the members it held.
+    void templateStepLetsGo()
+    {
+        CArrangeScene* main = meetingWithWork();
+        m_answer = 0;
+        g_pUserMgr->switchMode(USER_EDIT);
+        CMember* newcomer = g_pMemberMgr->createMember();
+        newcomer->m_strName = QStringLiteral("New");
+        g_pMemberMgr->linkMember(9, newcomer);
+        window()->m_pBtnUndo->click();
+        QStringList names;
+        QSet<int> ids;
+        for (const CMember* m : g_pMemberMgr->m_members) {
+            names << m->m_strName;
+            ids.insert(m->m_nId);
+        }
+        QCOMPARE(names, (QStringList{"Zhang", "Li", "New"}));
+        QCOMPARE(ids.size(), 3);
+        QCOMPARE(g_pMemberMgr->memberBySeat(9)->m_strName, QStringLiteral("Zhang"));
+        QCOMPARE(newcomer->m_nSeatId, 0);
+
+        // A new step cuts the undone one off.
+        const QPointF at = main->items().constFirst()->pos();
+        main->items().constFirst()->setPos(at + QPointF(5, 5));
+        QCOMPARE(CMemberAction::liveCount(), 1);
+        new CAction_Move({{main->items().constFirst(), at}}, {{main->items().constFirst(), at + QPointF(5, 5)}});
+        QCOMPARE(main->m_history.count(), 1);
+        QCOMPARE(CMemberAction::liveCount(), 0);
+        QCOMPARE(seatIdsOf(main), (QList<int>{9, 10}));
+        QCOMPARE(g_pMemberMgr->m_members.size(), 3);
+
+        // "Yes" again, then the member list is emptied: the step goes.
+        g_pUserMgr->switchMode(USER_PROJECT);
+        g_pUserMgr->switchMode(USER_EDIT);
+        QCOMPARE(main->m_history.count(), 1);
+        QCOMPARE(CMemberAction::liveCount(), 1);
+        g_pMemberMgr->clear();
+        QCOMPARE(main->m_history.count(), 0);
+        QCOMPARE(CMemberAction::liveCount(), 0);
+        QCOMPARE(seatIdsOf(main), (QList<int>{1, 2, 3}));
     }
 
     // The switches of a run act on the main seat page only after a meeting
@@ -624,30 +834,32 @@ private Q_SLOTS:
     void realQuestionBox_data()
     {
         QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("defaultNo");
         QTest::addColumn<bool>("yes");
-        QTest::newRow("Yes") << "Yes" << true;
-        QTest::newRow("No") << "No" << false;
-        QTest::newRow("Escape") << "Escape" << false;
-        QTest::newRow("closed") << "close" << false;
+        QTest::newRow("Yes") << "Yes" << false << true;
+        QTest::newRow("No") << "No" << false << false;
+        QTest::newRow("Escape") << "Escape" << false << false;
+        QTest::newRow("closed") << "close" << false << false;
+        QTest::newRow("Return") << "Return" << false << true;
+        QTest::newRow("Return, No the default") << "Return" << true << false;
+        QTest::newRow("Escape, No the default") << "Escape" << true << false;
     }
 
     void realQuestionBox()
     {
         QFETCH(QString, how);
+        QFETCH(bool, defaultNo);
         QFETCH(bool, yes);
         auto previous = setQuestionAnswerer(nullptr);
         QStringList seen;
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, this, [&]() {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            poll.stop();
+        const auto asked = KelTest::answerNextMessageBox([&](QMessageBox* box) {
             seen << box->windowTitle() << box->informativeText();
             for (QAbstractButton* b : box->buttons())
                 seen << b->text();
             if (how == "Escape")
                 QTest::keyClick(box, Qt::Key_Escape);
+            else if (how == "Return")
+                QTest::keyClick(box, Qt::Key_Return);
             else if (how == "close")
                 box->close();
             for (QAbstractButton* b : box->buttons()) {
@@ -655,8 +867,8 @@ private Q_SLOTS:
                     b->click();
             }
         });
-        poll.start(10);
-        const bool answer = askYesNo(nullptr, "Prompt Dialog", "Are you want to load new template?", "Yes", "No");
+        const bool answer = askYesNo(nullptr, "Prompt Dialog", "Are you want to load new template?", "Yes", "No",
+                                     defaultNo ? DefaultAnswer::No : DefaultAnswer::Yes);
         setQuestionAnswerer(previous);
         QCOMPARE(answer, yes);
         QCOMPARE(seen, (QStringList{"Prompt Dialog", "Are you want to load new template?", "Yes", "No"}));

@@ -236,10 +236,11 @@ void TestSpreadsheets::importDialogLeavesTheFileAlone()
     dialog->sl_Cover();
     QCOMPARE(g_pMemberMgr->m_members.size(), 2);
     QCOMPARE(g_pMemberMgr->m_members.at(0)->m_strName, QStringLiteral("Ann"));
-    QCOMPARE(g_pMemberMgr->m_members.at(0)->m_nSeatId, 3);
     QCOMPARE(g_pMemberMgr->m_members.at(1)->m_strPhotoName, g_strSeatTemplateDir + "defaultMember.png");
-    // Imports only write the member's own seat; the seat table waits for a reload.
+    // No page holds seat 3: Ann is left without a seat, and each import says so.
+    QCOMPARE(g_pMemberMgr->m_members.at(0)->m_nSeatId, 0);
     QVERIFY(!g_pMemberMgr->memberBySeat(3));
+    QCOMPARE(m_infos.size(), 3);
     dialog->close();
     QTRY_VERIFY(dialog.isNull());
     QVERIFY(m_errors.isEmpty());

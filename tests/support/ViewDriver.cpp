@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -117,32 +118,70 @@ void keyClick(CArrangeView* view, int key, Qt::KeyboardModifiers mods)
     QTest::keyClick(view, Qt::Key(key), mods);
 }
 
+namespace {
+
+// Calls attempt at once and then every 10 ms until it returns true or the
+// tries run out.
+void retryUntilDone(std::function<bool()> attempt, int tries)
+{
+    auto step = std::make_shared<std::function<void(int)>>();
+    // The step holds itself only weakly; each pending timer holds it, so it
+    // goes with the last try instead of keeping itself alive.
+    std::weak_ptr<std::function<void(int)>> self = step;
+    *step = [attempt, self](int left) {
+        if (attempt())
+            return;
+        auto again = self.lock();
+        if (left > 0 && again)
+            QTimer::singleShot(10, [again, left]() { (*again)(left - 1); });
+    };
+    QTimer::singleShot(0, [step, tries]() { (*step)(tries); });
+}
+
+}
+
 std::shared_ptr<bool> answerNextPopup(const QString& entryText)
 {
     auto seen = std::make_shared<bool>(false);
-    auto attempt = std::make_shared<std::function<void(int)>>();
-    // The function holds itself only weakly; each pending timer holds it, so
-    // it goes with the last attempt instead of keeping itself alive.
-    std::weak_ptr<std::function<void(int)>> self = attempt;
-    *attempt = [seen, entryText, self](int left) {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) {
-            auto again = self.lock();
-            if (left > 0 && again)
-                QTimer::singleShot(10, [again, left]() { (*again)(left - 1); });
-            return;
-        }
-        *seen = true;
-        QAction* chosen = nullptr;
-        for (QAction* a : menu->actions()) {
-            if (!entryText.isEmpty() && a->text() == entryText)
-                chosen = a;
-        }
-        menu->close();
-        if (chosen)
-            chosen->trigger();
-    };
-    QTimer::singleShot(0, [attempt]() { (*attempt)(200); });
+    retryUntilDone(
+        [seen, entryText]() {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return false;
+            *seen = true;
+            QAction* chosen = nullptr;
+            for (QAction* a : menu->actions()) {
+                if (!entryText.isEmpty() && a->text() == entryText)
+                    chosen = a;
+            }
+            menu->close();
+            if (chosen)
+                chosen->trigger();
+            return true;
+        },
+        200);
+    return seen;
+}
+
+std::shared_ptr<bool> answerNextMessageBox(std::function<void(QMessageBox*)> answer)
+{
+    auto seen = std::make_shared<bool>(false);
+    // The answer may name the caller's locals: once the caller has let go of
+    // the flag, nothing more is answered.
+    std::weak_ptr<bool> watch = seen;
+    retryUntilDone(
+        [watch, answer]() {
+            const std::shared_ptr<bool> flag = watch.lock();
+            if (!flag)
+                return true;
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return false;
+            *flag = true;
+            answer(box);
+            return true;
+        },
+        1000);
     return seen;
 }
 

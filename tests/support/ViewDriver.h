@@ -10,6 +10,7 @@
 class CArrangeScene;
 class CArrangeView;
 class MainWindow;
+class QMessageBox;
 class QTemporaryDir;
 
 namespace KelTest {
@@ -53,6 +54,12 @@ void keyClick(CArrangeView* view, int key, Qt::KeyboardModifiers mods = Qt::NoMo
 // with that text (or closed, for an empty text). Returns a flag that turns
 // true once the menu was seen.
 std::shared_ptr<bool> answerNextPopup(const QString& entryText);
+
+// Arranges for the next modal message box to be handed to answer once it is
+// the active modal widget (within ten seconds). Returns a flag that turns
+// true once the box was seen; the box is looked for only while the caller
+// holds the flag.
+std::shared_ptr<bool> answerNextMessageBox(std::function<void(QMessageBox*)> answer);
 
 }
 

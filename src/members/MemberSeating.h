@@ -1,0 +1,32 @@
+#ifndef KEL_MEMBERS_MEMBERSEATING_H
+#define KEL_MEMBERS_MEMBERSEATING_H
+
+#include <QList>
+#include <QSet>
+
+class CArrangeView;
+class CMember;
+class CMemberMgr;
+
+// Seats the members an import brings with their seat numbers, so that the
+// seats, their tooltips, the due count and the next run's lists know them at
+// once rather than after the project is saved and loaded again.
+namespace MemberSeating {
+
+// The seat ids that a seat of one of the pages holds.
+QSet<int> seatsOnPages(const QList<CArrangeView*>& pages);
+
+// Binds each member to the seat its seat number names, in list order (a
+// later member takes the seat from an earlier one, as loading does). A
+// member whose number is on none of the seats is left without a seat (seat
+// 0), so the stored project seats it nowhere either. Returns how many
+// members were left so. Members without a seat number are not counted.
+int seatImported(CMemberMgr& members, const QList<CMember*>& imported, const QSet<int>& seats);
+
+// After the member list changed as a whole: every seat of the pages gets
+// its tooltip rebuilt and is repainted, also where its member went away.
+void refreshSeats(const QList<CArrangeView*>& pages);
+
+}
+
+#endif
