@@ -221,8 +221,16 @@ private Q_SLOTS:
     // install.
     void readOnlyInstallKeepsTheWorkInTheUsersFolders()
     {
+        const bool root = geteuid() == 0;
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
+        if (root) {
+            // "nobody" must reach the copy through the folders above it.
+            for (QDir up(QFileInfo(dir.path()).absolutePath()); !up.isRoot(); up.cdUp()) {
+                if (!(QFile::permissions(up.path()) & QFileDevice::ExeOther))
+                    QSKIP(qPrintable(QStringLiteral("%1 is closed to other users").arg(up.path())));
+            }
+        }
         QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
                                                       | QFileDevice::ReadOther | QFileDevice::ExeOther
                                                       | QFileDevice::ReadGroup | QFileDevice::ExeGroup));
@@ -256,7 +264,6 @@ private Q_SLOTS:
         QProcess kel;
         kel.setProcessEnvironment(env);
         kel.setWorkingDirectory(home);
-        const bool root = geteuid() == 0;
         kel.setChildProcessModifier([root] {
             if (root && (setgid(65534) != 0 || setuid(65534) != 0))
                 _exit(77);
