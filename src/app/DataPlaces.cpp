@@ -32,8 +32,12 @@ void copyMissing(const QString& from, const QString& to)
 {
     const QFileInfo source(from);
     if (source.isFile()) {
-        if (!QFileInfo::exists(to) && !QFile::copy(from, to))
+        if (QFileInfo::exists(to))
+            return;
+        if (!QFile::copy(from, to)) {
             qCWarning(lcDataPlaces) << "cannot copy" << from << "to" << to;
+            return;
+        }
         // A copy of a read-only file is read-only; the operator's copy must
         // take changes.
         QFile::setPermissions(to, QFile::permissions(to) | QFileDevice::WriteOwner);
