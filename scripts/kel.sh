@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Set-up for a fresh Debian 12 machine.
-#   scripts/kel.sh run   install what is missing, build, start kel in a working folder
+#   scripts/kel.sh run   install what is missing, build, install kel into a working
+#                        folder (run/bin, run/share/kel) and start it there
 #   scripts/kel.sh test  install what is missing, build, run every test
 #   scripts/kel.sh sanitize  build with Clang's address and undefined-behaviour
 #                        checks into build-sanitize/, run every test with leak
@@ -18,7 +19,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite
     qt6-svg-dev libqt6svgwidgets6 qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     libgl-dev libpoppler-qt6-dev poppler-utils libsqlite3-dev
-    fonts-noto-cjk xvfb xauth
+    fonts-noto-cjk xvfb xauth desktop-file-utils shared-mime-info
     libminizip-dev libxlsxwriter-dev libfreexl-dev python3-openpyxl python3-xlrd
 )
 # Only the sanitizer and fuzz builds need Clang and its run-time libraries.
@@ -55,19 +56,34 @@ export_sanitizer_options() {
     export LSAN_OPTIONS="suppressions=$here/scripts/lsan.supp:print_suppressions=0"
 }
 
-# The program keeps its data folders and HostInfor.ini beside itself; a fresh
-# working folder must never point the host link anywhere but this machine.
+# The working folder is an installed tree: the program in bin/, its data in
+# share/kel/, which can be written, so the operator's work and the ini files
+# are kept there too. A fresh working folder must never point the host link
+# anywhere but this machine.
 prepare_workdir() {
+    local data="$workdir/share/kel"
     cmake --install "$build" --prefix "$workdir" >/dev/null
-    if [ ! -f "$workdir/HostInfor.ini" ]; then
-        printf '[config]\nHostIP=127.0.0.1\nHostBackupIP=127.0.0.1\n' > "$workdir/HostInfor.ini"
+    # A working folder of the older flat layout: its work moves to share/kel
+    # (nothing there is replaced), and its old programs go.
+    if [ -f "$workdir/kel" ]; then
+        for item in Project InstallerData HostInfor.ini CardReader.ini card.img bmpRc \
+                    unreadable Language/KelSoftConfigure.ini; do
+            if [ -e "$workdir/$item" ] && [ ! -e "$data/$item" ]; then
+                mkdir -p "$(dirname "$data/$item")"
+                mv "$workdir/$item" "$data/$item"
+            fi
+        done
+        rm -f "$workdir/kel" "$workdir/bmp" "$workdir/testhost" "$workdir/testplate"
     fi
-    # The member card reader is played by a 24C64 card image beside the program.
-    if [ ! -f "$workdir/CardReader.ini" ]; then
-        printf '[config]\nImageFile=card.img\n' > "$workdir/CardReader.ini"
+    if [ ! -f "$data/HostInfor.ini" ]; then
+        printf '[config]\nHostIP=127.0.0.1\nHostBackupIP=127.0.0.1\n' > "$data/HostInfor.ini"
     fi
-    if [ ! -f "$workdir/card.img" ]; then
-        head -c 8192 /dev/zero | tr '\0' '\377' > "$workdir/card.img"
+    # The member card reader is played by a 24C64 card image beside the data.
+    if [ ! -f "$data/CardReader.ini" ]; then
+        printf '[config]\nImageFile=card.img\n' > "$data/CardReader.ini"
+    fi
+    if [ ! -f "$data/card.img" ]; then
+        head -c 8192 /dev/zero | tr '\0' '\377' > "$data/card.img"
     fi
 }
 
@@ -79,9 +95,9 @@ case "${1:-}" in
         cd "$workdir"
         if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
             echo "No display found: starting kel under Xvfb."
-            exec xvfb-run -a -s "-screen 0 1600x1000x24" ./kel
+            exec xvfb-run -a -s "-screen 0 1600x1000x24" ./bin/kel
         fi
-        exec ./kel
+        exec ./bin/kel
         ;;
     test)
         install_deps

@@ -1683,6 +1683,10 @@
         <source>This run is still in progress. Its record can be deleted once the run has stopped.</source>
         <translation>本轮仍在进行中，停止后才能删除其记录。</translation>
     </message>
+    <message>
+        <source>The report was saved as %1, but its text could not be made searchable: %2</source>
+        <translation>报表已保存为 %1，但其中的文字无法设为可搜索：%2</translation>
+    </message>
 </context>
 <context>
     <name>CDlgRename</name>
@@ -3260,6 +3264,25 @@ Image formats and file extension does not match the format can not be imported!<
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>The operator&apos;s program of a digital conference system: lay out the meeting hall, prepare meetings and run the conference host.</source>
+        <translation>数字会议系统的操作程序：布置会场，准备会议，控制会议主机。</translation>
+    </message>
+    <message>
+        <source>A project to open: a meeting (.kel) or a scene layout (.Ikel).</source>
+        <translation>要打开的工程：会议工程（.kel）或会场布局工程（.Ikel）。</translation>
+    </message>
+    <message>
+        <source>Only one project can be opened at a time.</source>
+        <translation>一次只能打开一个工程。</translation>
+    </message>
+    <message>
+        <source>Try &apos;kel --help&apos; for the options.</source>
+        <translation>用 &apos;kel --help&apos; 查看选项。</translation>
+    </message>
+</context>
+<context>
     <name>HostDialogs</name>
     <message>
         <source>OK</source>
@@ -3693,6 +3716,30 @@ Image formats and file extension does not match the format can not be imported!<
         <translation>
             <numerusform>会议的全部 %n 名与会人员以及各单元的姓名、职位和座位信息将被删除。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The project %1 was not found.</source>
+        <translation>找不到工程 %1。</translation>
+    </message>
+    <message>
+        <source>%1 is not a project: meetings end in .kel and scene layouts in .Ikel.</source>
+        <translation>%1 不是工程文件：会议工程以 .kel 结尾，会场布局工程以 .Ikel 结尾。</translation>
+    </message>
+    <message>
+        <source>Data folders</source>
+        <translation>数据文件夹</translation>
+    </message>
+    <message>
+        <source>Neither the program&apos;s folder %1 nor your own folders %2 and %3 can be written. Nothing you change will be kept.</source>
+        <translation>程序文件夹 %1 和您自己的文件夹 %2、%3 都无法写入。您所做的任何修改都不会被保存。</translation>
+    </message>
+    <message>
+        <source>The program&apos;s folder %1 cannot be written, so your work is kept in your own folders:
+scene layout, meeting project and working files in %2,
+settings in %3.</source>
+        <translation>程序文件夹 %1 无法写入，因此您的工作保存在您自己的文件夹中：
+会场布局、会议工程和工作文件在 %2，
+设置在 %3。</translation>
     </message>
 </context>
 <context>

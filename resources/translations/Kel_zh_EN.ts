@@ -1687,6 +1687,10 @@
         <source>This run is still in progress. Its record can be deleted once the run has stopped.</source>
         <translation>This run is still in progress. Its record can be deleted once the run has stopped.</translation>
     </message>
+    <message>
+        <source>The report was saved as %1, but its text could not be made searchable: %2</source>
+        <translation>The report was saved as %1, but its text could not be made searchable: %2</translation>
+    </message>
 </context>
 <context>
     <name>CDlgRename</name>
@@ -3265,6 +3269,25 @@ Image formats and file extension does not match the format can not be imported!<
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>The operator&apos;s program of a digital conference system: lay out the meeting hall, prepare meetings and run the conference host.</source>
+        <translation>The operator&apos;s program of a digital conference system: lay out the meeting hall, prepare meetings and run the conference host.</translation>
+    </message>
+    <message>
+        <source>A project to open: a meeting (.kel) or a scene layout (.Ikel).</source>
+        <translation>A project to open: a meeting (.kel) or a scene layout (.Ikel).</translation>
+    </message>
+    <message>
+        <source>Only one project can be opened at a time.</source>
+        <translation>Only one project can be opened at a time.</translation>
+    </message>
+    <message>
+        <source>Try &apos;kel --help&apos; for the options.</source>
+        <translation>Try &apos;kel --help&apos; for the options.</translation>
+    </message>
+</context>
+<context>
     <name>HostDialogs</name>
     <message>
         <source>OK</source>
@@ -3700,6 +3723,30 @@ Image formats and file extension does not match the format can not be imported!<
             <numerusform>The %n member of the meeting and the units&apos; names, posts and seat information will be removed.</numerusform>
             <numerusform>All %n members of the meeting and the units&apos; names, posts and seat information will be removed.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The project %1 was not found.</source>
+        <translation>The project %1 was not found.</translation>
+    </message>
+    <message>
+        <source>%1 is not a project: meetings end in .kel and scene layouts in .Ikel.</source>
+        <translation>%1 is not a project: meetings end in .kel and scene layouts in .Ikel.</translation>
+    </message>
+    <message>
+        <source>Data folders</source>
+        <translation>Data folders</translation>
+    </message>
+    <message>
+        <source>Neither the program&apos;s folder %1 nor your own folders %2 and %3 can be written. Nothing you change will be kept.</source>
+        <translation>Neither the program&apos;s folder %1 nor your own folders %2 and %3 can be written. Nothing you change will be kept.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s folder %1 cannot be written, so your work is kept in your own folders:
+scene layout, meeting project and working files in %2,
+settings in %3.</source>
+        <translation>The program&apos;s folder %1 cannot be written, so your work is kept in your own folders:
+scene layout, meeting project and working files in %2,
+settings in %3.</translation>
     </message>
 </context>
 <context>

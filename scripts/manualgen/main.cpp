@@ -4,8 +4,12 @@
 //
 // Run it with QT_QPA_PLATFORM=offscreen: it needs fonts, not a screen. The
 // font family is the document's base font; the Chinese manual names a CJK
-// family so its text is drawn, not boxes.
+// family so its text is drawn, not boxes. The PDF's text reads back as
+// written (searchable, copyable), CJK included.
 
+#include "platform/pdf/PdfTextRepair.h"
+
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
@@ -45,16 +49,14 @@ int main(int argc, char** argv)
         "th { background-color: #dce6f2; }"
         "code { font-family: monospace; }"));
     doc.setHtml(html);
+    PdfTextRepair repair;
+    PdfTextRepair::prepare(doc);
 
-    // Written to a temporary file first, so a failed run never leaves half a
-    // manual where the program would open it.
-    QSaveFile out(args.at(2));
-    if (!out.open(QIODevice::WriteOnly)) {
-        std::fprintf(stderr, "manualgen: cannot write %s\n", qPrintable(args.at(2)));
-        return 1;
-    }
+    QByteArray pdf;
     {
-        QPdfWriter writer(&out);
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
         writer.setResolution(300);
@@ -62,7 +64,13 @@ int main(int argc, char** argv)
         writer.setCreator(QStringLiteral("kel manualgen"));
         doc.print(&writer);
     }
-    if (!out.commit()) {
+    repair.note(doc);
+    pdf = repair.repaired(pdf);
+
+    // Written to a temporary file first, so a failed run never leaves half a
+    // manual where the program would open it.
+    QSaveFile out(args.at(2));
+    if (!out.open(QIODevice::WriteOnly) || out.write(pdf) != pdf.size() || !out.commit()) {
         std::fprintf(stderr, "manualgen: cannot write %s\n", qPrintable(args.at(2)));
         return 1;
     }

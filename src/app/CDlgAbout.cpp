@@ -1,13 +1,11 @@
 #include "app/CDlgAbout.h"
 
+#include "app/Version.h"
+
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-
-namespace {
-const char* const kKelVersionText = "V3.929.1.7";
-}
 
 CDlgAbout::CDlgAbout(QWidget* parent)
     : QDialog(parent)
@@ -20,7 +18,7 @@ CDlgAbout::CDlgAbout(QWidget* parent)
 
     m_pTextLayout = new QVBoxLayout;
     m_pNameLabel = new QLabel(tr("Kel Conference System"), m_pGroupBox);
-    m_pVersionLabel = new QLabel(QLatin1String(kKelVersionText), m_pGroupBox);
+    m_pVersionLabel = new QLabel(kelVersionText(), m_pGroupBox);
     m_pTextLayout->addWidget(m_pNameLabel);
     m_pTextLayout->addWidget(m_pVersionLabel);
 

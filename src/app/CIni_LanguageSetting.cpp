@@ -19,13 +19,30 @@ CIni_LanguageSetting::~CIni_LanguageSetting() = default;
 
 void CIni_LanguageSetting::readLanguage()
 {
-    // Anything but 1 (a missing key, text, 2, -1) means Chinese. It is kept
-    // as 0 rather than as read, because code elsewhere that draws
+    readLanguage(QLocale::system());
+}
+
+void CIni_LanguageSetting::readLanguage(const QLocale& systemLocale)
+{
+    if (!m_pSettings->contains(kLanguageKey)) {
+        g_nLanguage = languageOfLocale(systemLocale);
+        return;
+    }
+    // Anything stored but 1 (text, 2, -1) means Chinese. It is kept as 0
+    // rather than as read, because code elsewhere that draws
     // language-dependent pictures asks for 0 and must agree with the
     // translation and the template folders chosen here.
     bool ok = false;
     const int value = m_pSettings->value(kLanguageKey, 0).toInt(&ok);
     g_nLanguage = ok && value == 1 ? 1 : 0;
+}
+
+int languageOfLocale(const QLocale& locale)
+{
+    // The interface languages, not the number format: LANGUAGE and
+    // LC_MESSAGES speak for the menus.
+    const QString first = locale.uiLanguages().value(0);
+    return first.startsWith(QLatin1String("zh"), Qt::CaseInsensitive) ? 0 : 1;
 }
 
 void CIni_LanguageSetting::writeKey(int key, const QVariant& value)
@@ -38,8 +55,8 @@ void CIni_LanguageSetting::writeKey(int key, const QVariant& value)
 void applyLanguageFolders(int language)
 {
     const char* suffix = language == 1 ? "_EN/" : "_CN/";
-    g_strProjectTempDir = g_strAppDir + QStringLiteral("projectTemp/projectTemp") + QLatin1String(suffix);
-    g_strSceneTempDir = g_strAppDir + QStringLiteral("sceneTemp/sceneTemp") + QLatin1String(suffix);
+    g_strProjectTempDir = g_strSharedDir + QStringLiteral("projectTemp/projectTemp") + QLatin1String(suffix);
+    g_strSceneTempDir = g_strSharedDir + QStringLiteral("sceneTemp/sceneTemp") + QLatin1String(suffix);
 }
 
 QString languageFileName(int language)
@@ -51,7 +68,7 @@ bool loadTranslator(int language)
 {
     if (!g_pTranslator)
         return false;
-    if (!g_pTranslator->load(languageFileName(language), g_strLanguageDir))
+    if (!g_pTranslator->load(languageFileName(language), g_strSharedDir + QStringLiteral("Language/")))
         return false;
     // Installed once: a second install would list the same translator twice.
     QCoreApplication::removeTranslator(g_pTranslator);

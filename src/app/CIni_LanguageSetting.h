@@ -1,6 +1,7 @@
 #ifndef KEL_APP_CINI_LANGUAGESETTING_H
 #define KEL_APP_CINI_LANGUAGESETTING_H
 
+#include <QLocale>
 #include <QString>
 #include <QVariant>
 
@@ -16,7 +17,10 @@ public:
     explicit CIni_LanguageSetting(const QString& path);
     ~CIni_LanguageSetting();
 
+    // Nothing stored yet (a first start): the system's language decides,
+    // Chinese for a Chinese locale and English for any other.
     void readLanguage();
+    void readLanguage(const QLocale& systemLocale);
     // Key 0 is the language; no other key is stored.
     void writeKey(int key, const QVariant& value);
 
@@ -28,13 +32,17 @@ private:
 // matching translation when its file loads.
 void loadLanguage();
 
+// The language a first start takes from the system's locale: 0 Chinese for
+// a Chinese locale (zh*), 1 English otherwise.
+int languageOfLocale(const QLocale& locale);
+
 // Points the two template folders at the "_CN" or "_EN" folders of a language.
 void applyLanguageFolders(int language);
 
 // The translation file of a language: "Kel_zh_EN.qm" for 1, "Kel_zh_CN.qm" otherwise.
 QString languageFileName(int language);
 
-// Loads the translation file of a language from the language folder into the
+// Loads the translation file of a language from the shipped data into the
 // one translator and installs it when the load succeeded. A failed load leaves
 // the translator empty, so the interface shows the source texts.
 bool loadTranslator(int language);

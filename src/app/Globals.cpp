@@ -1,6 +1,7 @@
 #include "app/Globals.h"
 
 #include "app/CProjectionExpandScreen.h"
+#include "app/DataPlaces.h"
 #include "app/CUserMgr.h"
 #include "app/CZipFileMgr.h"
 #include "app/MainWindow.h"
@@ -37,6 +38,8 @@ QString g_strSeatTemplateDir;
 QString g_strProjectTempDir;
 QString g_strSceneTempDir;
 QString g_strLanguageDir;
+QString g_strSharedDir;
+QString g_strConfigDir;
 
 QTranslator* g_pTranslator = nullptr;
 
@@ -106,8 +109,15 @@ static QString withSlash(QString path)
 
 QStringList createDataFolders(const QString& appDir)
 {
+    return createDataFolders(DataPlaces::flat(appDir));
+}
+
+QStringList createDataFolders(const DataPlaces& places)
+{
     QStringList created;
-    g_strAppDir = withSlash(appDir);
+    g_strAppDir = withSlash(places.data);
+    g_strSharedDir = withSlash(places.shared);
+    g_strConfigDir = withSlash(places.config);
     auto make = [&created](QString& global, const QString& parent, const char* name) {
         global = withSlash(parent + QLatin1String(name));
         QDir dir(global);
@@ -117,25 +127,27 @@ QStringList createDataFolders(const QString& appDir)
     make(g_strProjectDir, g_strAppDir, "Project");
     make(g_strPhotoDir, g_strProjectDir, "Photo");
     make(g_strImageDir, g_strProjectDir, "Image");
-    make(g_strSeatTemplateDir, g_strAppDir, "SeatTemplate");
+    make(g_strSeatTemplateDir, g_strSharedDir, "SeatTemplate");
     make(g_strInstallDir, g_strAppDir, "InstallerData");
     make(g_strInstallImageDir, g_strInstallDir, "Image");
-    make(g_strProjectTempDir, g_strAppDir, "projectTemp");
+    make(g_strProjectTempDir, g_strSharedDir, "projectTemp");
     const QString projectTempRoot = g_strProjectTempDir;
     make(g_strProjectTempDir, projectTempRoot, "projectTemp_CN");
     make(g_strProjectTempDir, projectTempRoot, "projectTemp_EN");
-    make(g_strSceneTempDir, g_strAppDir, "sceneTemp");
+    make(g_strSceneTempDir, g_strSharedDir, "sceneTemp");
     const QString sceneTempRoot = g_strSceneTempDir;
     make(g_strSceneTempDir, sceneTempRoot, "sceneTemp_CN");
     make(g_strSceneTempDir, sceneTempRoot, "sceneTemp_EN");
     make(g_strPdfDir, g_strProjectDir, "pdf");
-    make(g_strLanguageDir, g_strAppDir, "Language");
+    make(g_strLanguageDir, g_strConfigDir, "Language");
     return created;
 }
 
-void createDataFolders()
+DataPlaces createDataFolders()
 {
-    createDataFolders(QCoreApplication::applicationDirPath());
+    const DataPlaces places = settleDataPlaces();
+    createDataFolders(places);
+    return places;
 }
 
 void applyStartupPresets()

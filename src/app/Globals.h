@@ -28,7 +28,11 @@ class CVoteRecordList;
 class MainWindow;
 class CArrangeView;
 
+struct DataPlaces;
+
 // Data folders: absolute, "/"-separated, each ending with exactly one "/".
+// g_strAppDir holds the operator's working folders (beside the program, or
+// the user's data folder when the program's cannot be written).
 extern QString g_strAppDir;
 extern QString g_strProjectDir;
 extern QString g_strPhotoDir;
@@ -40,6 +44,11 @@ extern QString g_strSeatTemplateDir;
 extern QString g_strProjectTempDir;
 extern QString g_strSceneTempDir;
 extern QString g_strLanguageDir;
+// The shipped, read-only data (seat icons, translations, templates,
+// manuals), and where the ini files are kept. Both are g_strAppDir when
+// everything lies in one folder.
+extern QString g_strSharedDir;
+extern QString g_strConfigDir;
 
 extern QTranslator* g_pTranslator;
 
@@ -79,10 +88,12 @@ extern int g_nNextSeatId;
 // A second call does nothing, so every test can call it from initTestCase.
 void createGlobalObjects();
 
-// Fills the folder globals from the program folder and creates every missing
-// folder; returns the folders it created, in creation order.
+// Fills the folder globals and creates every missing folder; returns the
+// folders it created, in creation order. Given one folder, everything lies
+// in it; without one, the running program's places are used.
 QStringList createDataFolders(const QString& appDir);
-void createDataFolders();
+QStringList createDataFolders(const DataPlaces& places);
+DataPlaces createDataFolders();
 
 void applyStartupPresets();
 

@@ -12,9 +12,11 @@
 #include "app/CTree_Project.h"
 #include "app/CUserMgr.h"
 #include "app/CZipFileMgr.h"
+#include "app/DataPlaces.h"
 #include "app/ErrorReport.h"
 #include "app/Globals.h"
 #include "app/Prompts.h"
+#include "app/Version.h"
 #include "host/CDlgDisposeTea.h"
 #include "host/CHost.h"
 #include "host/CThreadCheckUnit.h"
@@ -94,7 +96,6 @@ Q_LOGGING_CATEGORY(lcMainWindow, "kel.app.window")
 
 namespace {
 
-const char* const kVersionText = "V3.929.1.7";
 const int kButtonSize = 30;
 
 CArrangeTabBar* meetingTabBar()
@@ -153,7 +154,7 @@ MainWindow::MainWindow(QWidget* parent)
     , m_pDlgDisposeTea(nullptr)
     , m_bTemplateAsked(false)
 {
-    setWindowTitle(tr("KEL ") + QLatin1String(kVersionText) + tr(" Connecting..."));
+    setWindowTitle(tr("KEL ") + kelVersionText() + tr(" Connecting..."));
     setWindowIcon(QIcon(QStringLiteral(":/images/kel.svg")));
 
     createActions();
@@ -1025,7 +1026,11 @@ void MainWindow::sl_ClickToolQuit()
 
 void MainWindow::sl_clickToolInstallOpen()
 {
-    const QString file = chooseOpenFile(tr("Open File"), QStringLiteral("./"), QStringLiteral("KEL Project(*.Ikel)"));
+    openInstallPackage(chooseOpenFile(tr("Open File"), QStringLiteral("./"), QStringLiteral("KEL Project(*.Ikel)")));
+}
+
+void MainWindow::openInstallPackage(const QString& file)
+{
     if (file.isEmpty() || !QFileInfo(file).isFile())
         return;
     // A package that cannot be read whole leaves the layout's files as they
@@ -1039,7 +1044,11 @@ void MainWindow::sl_clickToolInstallOpen()
 
 void MainWindow::sl_clickToolEditOpen()
 {
-    const QString file = chooseOpenFile(tr("Open File"), QStringLiteral("./"), QStringLiteral("KEL Project(*.kel)"));
+    openMeetingPackage(chooseOpenFile(tr("Open File"), QStringLiteral("./"), QStringLiteral("KEL Project(*.kel)")));
+}
+
+void MainWindow::openMeetingPackage(const QString& file)
+{
     if (file.isEmpty() || !QFileInfo(file).isFile())
         return;
     if (!askYesNo(this, tr("Warning"), tr("It will replace the old Meeting, Do you want to replace it?\n"), tr("OK"),
@@ -1064,6 +1073,47 @@ void MainWindow::sl_clickToolEditOpen()
     if (g_pZipFileMgr->openPackage(file, g_strProjectDir))
         m_strProjectFile = file;
     loadMeetingProject();
+}
+
+void MainWindow::openPackageFile(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString shown = QDir::toNativeSeparators(info.absoluteFilePath());
+    if (!info.isFile()) {
+        reportError(tr("Open File"), tr("The project %1 was not found.").arg(shown));
+        return;
+    }
+    if (info.suffix().compare(QLatin1String("Ikel"), Qt::CaseInsensitive) == 0)
+        openInstallPackage(info.absoluteFilePath());
+    else if (info.suffix().compare(QLatin1String("kel"), Qt::CaseInsensitive) == 0)
+        openMeetingPackage(info.absoluteFilePath());
+    else
+        reportError(tr("Open File"),
+                    tr("%1 is not a project: meetings end in .kel and scene layouts in .Ikel.").arg(shown));
+}
+
+void MainWindow::tellDataPlaces(const DataPlaces& places)
+{
+    if (!places.inUserFolders)
+        return;
+    const QString shared = QDir::toNativeSeparators(places.shared);
+    const QString data = QDir::toNativeSeparators(places.data);
+    const QString config = QDir::toNativeSeparators(places.config);
+    if (!places.writable) {
+        reportError(tr("Data folders"),
+                    tr("Neither the program's folder %1 nor your own folders %2 and %3 can be written. "
+                       "Nothing you change will be kept.")
+                        .arg(shared, data, config));
+        return;
+    }
+    if (!places.firstStart)
+        return;
+    tellOperator(this, tr("Data folders"),
+                 tr("The program's folder %1 cannot be written, so your work is kept in your own folders:\n"
+                    "scene layout, meeting project and working files in %2,\n"
+                    "settings in %3.")
+                     .arg(shared, data, config),
+                 tr("OK"));
 }
 
 void MainWindow::sl_clickToolInstallSave()
@@ -1310,7 +1360,7 @@ void MainWindow::sl_openHelpFile()
 {
     const QString name = g_nLanguage == 1 ? QStringLiteral("(En)KEL software user's manual.pdf")
                                           : QStringLiteral("(Ch)KEL software user's manual.pdf");
-    const QString path = g_strAppDir + name;
+    const QString path = g_strSharedDir + name;
     if (!QFileInfo(path).isFile()) {
         reportError(tr("Help"), tr("The user's manual %1 was not found.").arg(QDir::toNativeSeparators(path)));
         return;
@@ -1470,7 +1520,7 @@ void MainWindow::sl_browseAttendance()
 
 void MainWindow::retranslateUi()
 {
-    setWindowTitle(tr("Kel ") + QLatin1String(kVersionText) + tr(" connecting..."));
+    setWindowTitle(tr("Kel ") + kelVersionText() + tr(" connecting..."));
 
     m_pFileMenu->setTitle(tr("File[&F]"));
     m_pHostMenu->setTitle(tr("Host[&E]"));

@@ -24,6 +24,7 @@ class CToolButton;
 class CToolRedoBtn;
 class CToolUndoBtn;
 class CTree_Project;
+struct DataPlaces;
 class QAbstractButton;
 class QAction;
 class QActionGroup;
@@ -75,6 +76,17 @@ public:
 
     void loadInstallProject();
     void loadMeetingProject();
+    // Opens a project package as the open buttons do: an ".Ikel" as the scene
+    // layout, a ".kel" as the meeting project (asking first, as they do).
+    // Anything else, or a missing file, is reported.
+    void openPackageFile(const QString& path);
+    void openInstallPackage(const QString& file);
+    void openMeetingPackage(const QString& file);
+
+    // Tells the operator, on the first start that keeps the work in the
+    // user's own folders, where it is kept; and on every start when not even
+    // those can be written, that nothing will be kept.
+    void tellDataPlaces(const DataPlaces& places);
     // Writes the first scene-layout page into "Install.db"; false (reported,
     // the file unchanged) when it could not.
     bool saveInstallProject();

@@ -44,6 +44,20 @@ bool askYesNo(QWidget* parent, const QString& title, const QString& text, const 
     return box.clickedButton() == yes;
 }
 
+void tellOperator(QWidget* parent, const QString& title, const QString& text, const QString& okText)
+{
+    if (answerer()) {
+        answerer()(title, text, {okText});
+        return;
+    }
+    QMessageBox box(parent);
+    box.setIcon(QMessageBox::Information);
+    box.setWindowTitle(title);
+    box.setText(text);
+    box.addButton(okText, QMessageBox::AcceptRole);
+    box.exec();
+}
+
 QString chooseOpenFile(const QString& caption, const QString& dir, const QString& filter)
 {
     if (openChooser())

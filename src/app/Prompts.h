@@ -23,6 +23,10 @@ enum class DefaultAnswer { Yes, No };
 bool askYesNo(QWidget* parent, const QString& title, const QString& text, const QString& yesText,
               const QString& noText, DefaultAnswer defaultAnswer = DefaultAnswer::Yes);
 
+// Tells the operator something, with one button; the question answerer of a
+// test receives it as a question with that one button.
+void tellOperator(QWidget* parent, const QString& title, const QString& text, const QString& okText);
+
 // Asks for an existing file to open; empty when cancelled.
 QString chooseOpenFile(const QString& caption, const QString& dir, const QString& filter);
 

@@ -22,18 +22,20 @@ void installFontSubstitutes()
 
 }
 
-void prepareApplication(const QString& appDir)
+DataPlaces prepareApplication(const QString& appDir)
 {
     installFontSubstitutes();
+    DataPlaces places = DataPlaces::flat(appDir);
     if (appDir.isEmpty())
-        createDataFolders();
+        places = createDataFolders();
     else
-        createDataFolders(appDir);
+        createDataFolders(places);
     loadLanguage();
     // The captions follow the language just read.
     CFindData::initTypeNames();
     applyStartupPresets();
     g_pHost->loadSettings();
+    return places;
 }
 
 void finishStartup()

@@ -1,18 +1,36 @@
+#include "app/CommandLine.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "app/MyProxyStyle.h"
 #include "app/Startup.h"
+#include "app/Version.h"
 #include "host/CHost.h"
 #include "scene/CArrangeView.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char* argv[])
 {
+    QCoreApplication::setApplicationName(QStringLiteral("kel"));
+    QCoreApplication::setApplicationVersion(kelVersion());
+
+    // Help, the version and a wrong command line are answered before any
+    // window exists: they need no display and start no host link.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const CommandLineRequest request = readCommandLine(arguments);
+    if (request.action != CommandLineRequest::Start) {
+        QCoreApplication app(argc, argv);
+        return answerOnTerminal(request);
+    }
+
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("kel"));
     QApplication::setStyle(new MyProxyStyle);
     createGlobalObjects();
-    prepareApplication();
+    const DataPlaces places = prepareApplication();
 
     int result = 0;
     {
@@ -25,6 +43,13 @@ int main(int argc, char* argv[])
             view->updatePropertyPanel();
         g_pHost->connectHost();
         finishStartup();
+        // Once the window is up: where the operator's work is kept, when
+        // that is news, and the project asked for on the command line.
+        QTimer::singleShot(0, &window, [&window, places, file = request.file] {
+            window.tellDataPlaces(places);
+            if (!file.isEmpty())
+                window.openPackageFile(file);
+        });
         result = app.exec();
     }
     return result;

@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "app/Version.h"
 #include "host/CDlgHostDataLoad.h"
 #include "host/CHostFrameCodec.h"
 #include "host/HostDialogs.h"
@@ -34,7 +35,6 @@ namespace {
 typedef CHostFrameCodec Codec;
 typedef unsigned char uchar;
 
-const char* const kVersion = "V3.929.1.7";
 const char* const kDefaultHostAddress = "127.0.0.1";
 
 } // namespace
@@ -612,7 +612,7 @@ void CHost::showLinkState(bool connected)
 {
     if (!g_pMainWindow)
         return;
-    g_pMainWindow->setWindowTitle(tr("Kel Conference System ") + QLatin1String(kVersion)
+    g_pMainWindow->setWindowTitle(tr("Kel Conference System ") + kelVersionText()
                                   + (connected ? tr("  (Connected)") : tr("  (Disconnected,reconnecting...)")));
     if (connected) {
         // The unit check restarts whenever the link comes up.
@@ -1063,7 +1063,7 @@ void CHost::sendMessageMatrix(const uchar* data, int n, int packetNo, int id)
 
 QString CHost::settingsPath() const
 {
-    return g_strAppDir + QStringLiteral("HostInfor.ini");
+    return g_strConfigDir + QStringLiteral("HostInfor.ini");
 }
 
 void CHost::loadSettings()

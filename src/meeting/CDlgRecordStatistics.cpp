@@ -194,6 +194,7 @@ void CDlgRecordStatistics::runPreview(bool pdf)
     QPrinter printer(QPrinter::ScreenResolution);
     if (pdf)
         printer.setOutputFormat(QPrinter::PdfFormat);
+    m_pdfText = PdfTextRepair();
     QPrintPreviewDialog preview(&printer, this);
     const QList<QPrintPreviewWidget*> widgets = preview.findChildren<QPrintPreviewWidget*>();
     preview.setWindowState(preview.windowState() | Qt::WindowMaximized);
@@ -205,15 +206,42 @@ void CDlgRecordStatistics::runPreview(bool pdf)
         previewRunner()(preview, printer);
     else
         preview.exec();
+    // The preview asks for the file itself; a file named on the printer
+    // afterwards is the PDF it wrote (also one a print dialog sent to a file).
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()
+        && QFileInfo::exists(printer.outputFileName())) {
+        QString error;
+        if (!m_pdfText.repairFile(printer.outputFileName(), &error)) {
+            const QString title = tr("Output PDF");
+            const QString text = tr("The report was saved as %1, but its text could not be made searchable: %2")
+                                     .arg(QDir::toNativeSeparators(printer.outputFileName()), error);
+            if (messageSeam())
+                messageSeam()(this, title, text);
+            else
+                QMessageBox::warning(this, title, text);
+        }
+    }
 }
 
-void CDlgRecordStatistics::printHtml(const QString& html, QPrinter* printer)
+QString CDlgRecordStatistics::reportTitle(const QString& recordTitle) const
+{
+    const QString name = recordTitle.trimmed().isEmpty() ? windowTitle() : recordTitle.trimmed();
+    return chosenTime().isEmpty() ? name : name + QLatin1Char(' ') + chosenTime();
+}
+
+void CDlgRecordStatistics::printHtml(const QString& html, const QString& title, QPrinter* printer)
 {
     if (html.isEmpty() || !printer)
         return;
     QTextDocument document;
+    PdfTextRepair::prepare(document);
     document.setHtml(html);
+    document.setMetaInformation(QTextDocument::DocumentTitle, title);
+    // The PDF's title; the printer takes it only before it starts a page.
+    if (!printer->paintingActive())
+        printer->setDocName(title);
     document.print(printer);
+    m_pdfText.note(document);
 }
 
 void CDlgRecordStatistics::tellRunInProgress()

@@ -2,6 +2,7 @@
 #define KEL_MEETING_CDLGRECORDSTATISTICS_H
 
 #include "meeting/StatisticsExport.h"
+#include "platform/pdf/PdfTextRepair.h"
 
 #include <QDialog>
 #include <QString>
@@ -77,14 +78,18 @@ protected:
     // Lines of figures under the labels; none hides the line.
     void showFigures(const QStringList& lines);
     // Runs the preview on a screen-resolution printer (PDF when asked);
-    // the preview's paint requests reach printReport.
+    // the preview's paint requests reach printReport. A PDF it writes reads
+    // back with the text that was drawn.
     void runPreview(bool pdf);
     virtual void printReport(QPrinter* printer) = 0;
     // Deletes the chosen record unless it is the open run's: then the
     // operator is told why and nothing changes.
     template <class List>
     void deleteChosen(List* list);
-    static void printHtml(const QString& html, QPrinter* printer);
+    // Prints the report's HTML under a document title (the record's title
+    // and time), noting what it drew for the PDF's text.
+    void printHtml(const QString& html, const QString& title, QPrinter* printer);
+    QString reportTitle(const QString& recordTitle) const;
     // The start of an export: false, after telling the operator, when no
     // record is chosen.
     bool checkChosen(bool found);
@@ -109,6 +114,7 @@ protected:
     QVBoxLayout* m_pMainColumn;
     QString m_strSelectTime;
     int m_nSelectOrdinal = 0;
+    PdfTextRepair m_pdfText;
 };
 
 #include <QComboBox>

@@ -61,7 +61,7 @@ void CDlgSignStatistics::sl_clickPrePrint(QPrinter* printer)
 {
     const CSignRecord* r = chosenRecord();
     if (r)
-        printHtml(StatisticsReports::signReport(*r, chosenTime()), printer);
+        printHtml(StatisticsReports::signReport(*r, chosenTime()), reportTitle(r->title), printer);
 }
 
 void CDlgSignStatistics::sl_clickPDF()

@@ -90,7 +90,7 @@ void CDlgVoteStatistics::printMode(QPrinter* printer, int mode)
 {
     const CVoteRecord* r = chosenRecord();
     if (r)
-        printHtml(StatisticsReports::voteReport(*r, chosenTime(), mode), printer);
+        printHtml(StatisticsReports::voteReport(*r, chosenTime(), mode), reportTitle(r->title), printer);
 }
 
 void CDlgVoteStatistics::printVote(QPrinter* printer)

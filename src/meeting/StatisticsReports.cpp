@@ -68,10 +68,12 @@ QString nameRow(const QString& name, const QString& state)
     return QStringLiteral("<tr><td colspan=\"2\">%1</td><td>%2</td></tr>").arg(name, state);
 }
 
-QString table(int padding, const QString& rows)
+// The rows down to the column heading are the table's header: a report
+// running over several pages repeats them at the top of each.
+QString table(int padding, const QString& headRows, const QString& nameRows)
 {
-    return QStringLiteral("<table border=\"1\" cellpadding=\"%1\">").arg(padding) + rows
-        + QStringLiteral("</table>");
+    return QStringLiteral("<table border=\"1\" cellpadding=\"%1\"><thead>").arg(padding) + headRows
+        + QStringLiteral("</thead><tbody>") + nameRows + QStringLiteral("</tbody></table>");
 }
 
 }
@@ -155,13 +157,14 @@ QString signReport(const CSignRecord& r, const QString& timeText)
         rows += wideRow(esc(unlisted), false);
     rows += nameRow(QCoreApplication::translate("CDlgSignStatistics", "Name"),
                     QCoreApplication::translate("CDlgSignStatistics", "Voting Info"));
+    QString names;
     const QString arrival = QCoreApplication::translate("CDlgSignStatistics", "Arrival");
     for (const QString& name : r.arrivedNames)
-        rows += nameRow(esc(name), arrival);
+        names += nameRow(esc(name), arrival);
     const QString absent = QCoreApplication::translate("CDlgSignStatistics", "Non-arrival");
     for (const QString& name : r.absentNames)
-        rows += nameRow(esc(name), absent);
-    return table(3, rows);
+        names += nameRow(esc(name), absent);
+    return table(3, rows, names);
 }
 
 QString voteReport(const CVoteRecord& r, const QString& timeText, int mode)
@@ -183,15 +186,16 @@ QString voteReport(const CVoteRecord& r, const QString& timeText, int mode)
     if (!unlisted.isEmpty())
         rows += wideRow(esc(unlisted), false);
     rows += nameRow(QCoreApplication::translate("CDlgVoteStatistics", "Name"), voteTr(w.heading));
+    QString names;
     for (int key = 1; key <= w.keys; ++key) {
         const QString state = esc(r.keyName(key));
         for (const QString& name : *r.namesOfKey(key))
-            rows += nameRow(esc(name), state);
+            names += nameRow(esc(name), state);
     }
     const QString notVoted = QCoreApplication::translate("CDlgVoteStatistics", "Not Voted");
     for (const QString& name : r.voterNames[CVoteRecord::kNotVotedList])
-        rows += nameRow(esc(name), notVoted);
-    return table(5, rows);
+        names += nameRow(esc(name), notVoted);
+    return table(5, rows, names);
 }
 
 }

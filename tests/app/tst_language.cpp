@@ -135,7 +135,13 @@ private Q_SLOTS:
     void init()
     {
         closeWindow();
-        QFile::remove(g_strLanguageDir + kIni);
+        // A Chinese start: the language stored as 0 (with nothing stored the
+        // system's language would decide).
+        {
+            QFile ini(g_strLanguageDir + kIni);
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write("[config]\nLanguage=0\n");
+        }
         copyBuiltFiles();
         QCoreApplication::removeTranslator(g_pTranslator);
         QVERIFY(!g_pTranslator->load(QString())); // empties it
@@ -150,18 +156,19 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // The ini at start-up: only "1" means English; everything else, a
-    // missing file included, is Chinese. The file of that language is loaded
-    // and installed; the window writes the language back when it goes.
+    // The ini at start-up: only "1" means English; anything else stored is
+    // Chinese (with nothing stored the system's language decides, see
+    // tst_dataplaces). The file of that language is loaded and installed;
+    // the window writes the language back when it goes.
     void startupLanguage_data()
     {
-        QTest::addColumn<QString>("value"); // null: no ini at all
+        QTest::addColumn<QString>("value");
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("fileMenu"); // "File[&F]" as the installed translation shows it
         QTest::addColumn<QString>("stored");
-        QTest::newRow("missing") << QString() << 0 << "_CN" << "Kel_zh_CN.qm" << "文件[&F]" << "0";
+        QTest::newRow("0") << "0" << 0 << "_CN" << "Kel_zh_CN.qm" << "文件[&F]" << "0";
         QTest::newRow("1") << "1" << 1 << "_EN" << "Kel_zh_EN.qm" << "File[&F]" << "1";
         QTest::newRow("2") << "2" << 0 << "_CN" << "Kel_zh_CN.qm" << "文件[&F]" << "0";
         QTest::newRow("-1") << "-1" << 0 << "_CN" << "Kel_zh_CN.qm" << "文件[&F]" << "0";
@@ -177,7 +184,7 @@ private Q_SLOTS:
         QFETCH(QString, file);
         QFETCH(QString, fileMenu);
         QFETCH(QString, stored);
-        if (!value.isNull()) {
+        {
             QFile ini(g_strLanguageDir + kIni);
             QVERIFY(ini.open(QIODevice::WriteOnly));
             ini.write("[config]\nLanguage=" + value.toUtf8() + "\n");
@@ -204,6 +211,10 @@ private Q_SLOTS:
     // and still keeps the language and its folders.
     void startupWithoutTheFile()
     {
+        {
+            QSettings ini(g_strLanguageDir + kIni, QSettings::IniFormat);
+            ini.setValue(QStringLiteral("/config/Language"), 0);
+        }
         QVERIFY(QFile::remove(g_strLanguageDir + "Kel_zh_CN.qm"));
         loadLanguage();
         QCOMPARE(g_nLanguage, 0);
@@ -215,6 +226,7 @@ private Q_SLOTS:
     // Only key 0 is the language.
     void writeKeyStoresOnlyTheLanguage()
     {
+        QFile::remove(g_strLanguageDir + kIni);
         {
             CIni_LanguageSetting setting(g_strLanguageDir + kIni);
             setting.writeKey(1, 1);
@@ -306,7 +318,7 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(g_pTranslator->filePath()).fileName(), QStringLiteral("Kel_zh_CN.qm"));
         QCOMPARE(QCoreApplication::translate("MainWindow", "File[&F]"), QStringLiteral("文件[&F]"));
         QCOMPARE(toolMenuTitle(), QStringLiteral("untouched"));
-        QVERIFY(!QFile::exists(g_strLanguageDir + kIni));
+        QCOMPARE(storedLanguage(), QStringLiteral("0")); // written only when the window goes
     }
 
     // A switch with the built files: Chinese menus, then English ones in the
@@ -330,7 +342,7 @@ private Q_SLOTS:
         QCOMPARE(toolMenuTitle(), QStringLiteral("Tools[&T]"));
         QCOMPARE(m_window->m_pModeMenu->title(), QStringLiteral("Model Switch[&U]"));
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Kel V3.929.1.7 connecting..."));
-        QVERIFY(!QFile::exists(g_strLanguageDir + kIni));
+        QCOMPARE(storedLanguage(), QStringLiteral("0")); // written only when the window goes
 
         useLanguageDialog({"Chinese"}, "OK");
         QCOMPARE(g_nLanguage, 0);
@@ -338,7 +350,7 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(g_pTranslator->filePath()).fileName(), QStringLiteral("Kel_zh_CN.qm"));
         QCOMPARE(toolMenuTitle(), QStringLiteral("工具[&T]"));
         QCOMPARE(m_window->m_pModeMenu->title(), QStringLiteral("模式切换[&U]"));
-        QVERIFY(!QFile::exists(g_strLanguageDir + kIni));
+        QCOMPARE(storedLanguage(), QStringLiteral("0")); // written only when the window goes
 
         useLanguageDialog({"English"}, "OK");
         closeWindow();

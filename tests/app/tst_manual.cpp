@@ -8,6 +8,9 @@
 
 #include <QDesktopServices>
 #include <QFile>
+#include <QProcess>
+#include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
@@ -83,6 +86,47 @@ private Q_SLOTS:
             QVERIFY2(text.contains(phrase), qPrintable(phrase));
     }
 
+    // The Chinese manual reads back, with pdftotext, as it was written: every
+    // ideograph of its text is found as itself (none as the radical its
+    // font draws alike), and the key names keep their digits.
+    void chineseManualTextReadsAsWritten()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                              QStringLiteral(KEL_BIN_DIR "/(Ch)KEL software user's manual.pdf"),
+                                              QStringLiteral("-")});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+
+        QFile html(QStringLiteral(KEL_TESTS_DIR "/../resources/manual/manual_zh.html"));
+        QVERIFY(html.open(QIODevice::ReadOnly));
+        auto ideographs = [](const QString& s) {
+            QSet<char32_t> set;
+            for (char32_t c : s.toUcs4()) {
+                if ((c >= 0x3400 && c <= 0x9FFF) || (c >= 0x2E80 && c <= 0x2FDF))
+                    set.insert(c);
+            }
+            return set;
+        };
+        const QSet<char32_t> written = ideographs(QString::fromUtf8(html.readAll()));
+        const QSet<char32_t> read = ideographs(text);
+        QVERIFY(written.contains(U'人') && written.contains(U'用'));
+        QStringList wrong;
+        for (char32_t c : read - written)
+            wrong.append(QString::fromUcs4(&c, 1));
+        for (char32_t c : written - read)
+            wrong.append(QStringLiteral("-") + QString::fromUcs4(&c, 1));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char(' '))));
+
+        const QString joined = text.simplified().remove(QLatin1Char(' '));
+        for (const QString& phrase : {QStringLiteral("用户"), QStringLiteral("Ctrl+F5"), QStringLiteral("Alt+F5"),
+                                      QStringLiteral("Shift+F5")})
+            QVERIFY2(joined.contains(phrase), qPrintable(phrase));
+    }
+
     // F1 opens the built manual of the interface language.
     void helpOpensTheBuiltManual_data() { manuals_data(); }
 
@@ -90,8 +134,8 @@ private Q_SLOTS:
     {
         QFETCH(int, language);
         QFETCH(QString, file);
-        const QString appDir = g_strAppDir;
-        g_strAppDir = QStringLiteral(KEL_BIN_DIR "/");
+        const QString sharedDir = g_strSharedDir;
+        g_strSharedDir = QStringLiteral(KEL_BIN_DIR "/");
         g_nLanguage = language;
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
@@ -100,7 +144,7 @@ private Q_SLOTS:
             window.sl_openHelpFile();
         }
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-        g_strAppDir = appDir;
+        g_strSharedDir = sharedDir;
         g_nLanguage = 0;
         QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(QStringLiteral(KEL_BIN_DIR "/") + file)});
     }

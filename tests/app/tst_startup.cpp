@@ -109,24 +109,28 @@ private Q_SLOTS:
         g_pResultScene = nullptr;
     }
 
-    void freshInstallStartsInChineseAndStoresLanguageAtExit()
+    // A fresh install takes the system's language (see tst_dataplaces) with
+    // its template folders, and stores it at exit; the stored one wins then.
+    void freshInstallStoresLanguageAtExit()
     {
         QTemporaryDir dir;
         prepareApplication(dir.path());
-        QCOMPARE(g_nLanguage, 0);
-        QVERIFY(g_strProjectTempDir.endsWith("projectTemp/projectTemp_CN/"));
-        QVERIFY(g_strSceneTempDir.endsWith("sceneTemp/sceneTemp_CN/"));
+        const int first = g_nLanguage;
+        QVERIFY(first == 0 || first == 1);
+        const QString suffix = first == 1 ? "_EN/" : "_CN/";
+        QVERIFY(g_strProjectTempDir.endsWith("projectTemp/projectTemp" + suffix));
+        QVERIFY(g_strSceneTempDir.endsWith("sceneTemp/sceneTemp" + suffix));
         {
             MainWindow window;
         }
         QSettings ini(g_strLanguageDir + "KelSoftConfigure.ini", QSettings::IniFormat);
-        QCOMPARE(ini.value("/config/Language").toInt(), 0);
+        QCOMPARE(ini.value("/config/Language").toInt(), first);
 
-        ini.setValue("/config/Language", 1);
+        ini.setValue("/config/Language", 1 - first);
         ini.sync();
         loadLanguage();
-        QCOMPARE(g_nLanguage, 1);
-        QVERIFY(g_strSceneTempDir.endsWith("sceneTemp/sceneTemp_EN/"));
+        QCOMPARE(g_nLanguage, 1 - first);
+        QVERIFY(g_strSceneTempDir.endsWith(first == 1 ? "sceneTemp/sceneTemp_CN/" : "sceneTemp/sceneTemp_EN/"));
         g_nLanguage = 0;
     }
 

@@ -36,7 +36,7 @@ bool inCard(int offset, int length)
 
 QString cardReaderIniPath()
 {
-    return g_strAppDir + QStringLiteral("CardReader.ini");
+    return g_strConfigDir + QStringLiteral("CardReader.ini");
 }
 
 int IC_InitComm(int port)

@@ -1,0 +1,296 @@
+// The program as a Linux user installs it: the tree "cmake --install" makes,
+// its desktop entry, icon and file types, the terminal answers of
+// --help/--version, and an install that cannot be written.
+
+#include "peers/CTestHost.h"
+#include "support/FileTree.h"
+#include "support/KelTestSupport.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <unistd.h>
+
+using KelTest::filesBelow;
+using KelTest::setTreeWritable;
+
+namespace {
+
+const QString kVersion = QStringLiteral("3.929.1.7");
+const QList<int> kIconSizes{16, 22, 24, 32, 48, 64, 128, 256};
+
+// The entry's keys of the [Desktop Entry] group, as written.
+QMap<QString, QString> desktopEntry(const QString& path)
+{
+    QMap<QString, QString> keys;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return keys;
+    const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq > 0 && !line.startsWith(QLatin1Char('#')))
+            keys.insert(line.left(eq).trimmed(), line.mid(eq + 1).trimmed());
+    }
+    return keys;
+}
+
+// An environment with no display of any kind.
+QProcessEnvironment headless()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    return env;
+}
+
+} // namespace
+
+class TestInstall : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_prefix;
+    QString m_root; // the installed tree
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_prefix.isValid());
+        m_root = m_prefix.path() + QStringLiteral("/usr");
+        QProcess install;
+        install.start(QStringLiteral(KEL_CMAKE),
+                      {QStringLiteral("--install"), QStringLiteral(KEL_BUILD_DIR), QStringLiteral("--prefix"), m_root});
+        QVERIFY(install.waitForFinished(300000));
+        QVERIFY2(install.exitCode() == 0, install.readAllStandardError().constData());
+    }
+
+    void cleanupTestCase()
+    {
+        setTreeWritable(m_prefix.path(), true); // so the temporary folder can go
+    }
+
+    // bin/ holds the programs, share/kel the read-only data, and the desktop
+    // finds the entry, the icon and the file types in their standard places.
+    void installLayout()
+    {
+        QCOMPARE(QDir(m_root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), (QStringList{"bin", "share"}));
+        QCOMPARE(QDir(m_root + "/bin").entryList(QDir::Files), (QStringList{"bmp", "kel", "testhost", "testplate"}));
+        for (const QString& program : {"kel", "bmp", "testhost", "testplate"})
+            QVERIFY2(QFileInfo(m_root + "/bin/" + program).isExecutable(), qPrintable(program));
+        QCOMPARE(QDir(m_root + "/share").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 (QStringList{"applications", "icons", "kel", "mime"}));
+        const QStringList data = filesBelow(m_root + "/share/kel");
+        for (const QString& expected :
+             {"Language/Kel_zh_CN.qm", "Language/Kel_zh_EN.qm", "SeatTemplate/defaultMember.png",
+              "(Ch)KEL software user's manual.pdf", "(En)KEL software user's manual.pdf"})
+            QVERIFY2(data.contains(expected), qPrintable(expected));
+        QVERIFY(!data.filter(QRegularExpression("^SeatTemplate/default/.+\\.svg$")).isEmpty());
+        QVERIFY(!data.filter(QRegularExpression("^projectTemp/projectTemp_CN/.+\\.Ikel$")).isEmpty());
+        QVERIFY(!data.filter(QRegularExpression("^projectTemp/projectTemp_EN/.+\\.Ikel$")).isEmpty());
+        QVERIFY(!data.filter(QRegularExpression("^sceneTemp/sceneTemp_CN/.+\\.kel$")).isEmpty());
+        // No working data is shipped: the operator's folders are made at the
+        // first start.
+        for (const QString& working : {"Project", "InstallerData", "HostInfor.ini"})
+            QVERIFY2(!QFileInfo::exists(m_root + "/share/kel/" + working), qPrintable(working));
+    }
+
+    void desktopEntryValidates()
+    {
+        const QString entry = m_root + "/share/applications/kel.desktop";
+        QVERIFY(QFileInfo::exists(entry));
+        if (QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate")).isEmpty())
+            QSKIP("desktop-file-validate (desktop-file-utils) is not installed");
+        QProcess validate;
+        validate.start(QStringLiteral("desktop-file-validate"), {entry});
+        QVERIFY(validate.waitForFinished(30000));
+        const QByteArray said = validate.readAllStandardOutput() + validate.readAllStandardError();
+        QVERIFY2(validate.exitCode() == 0 && said.isEmpty(), said.constData());
+    }
+
+    // What the entry names is installed: the program, the icon in every
+    // size, the file types.
+    void desktopEntryNamesWhatIsInstalled()
+    {
+        const QMap<QString, QString> keys = desktopEntry(m_root + "/share/applications/kel.desktop");
+        QCOMPARE(keys.value("Type"), QStringLiteral("Application"));
+        QCOMPARE(keys.value("Exec").section(' ', 0, 0), QStringLiteral("kel"));
+        QVERIFY(QFileInfo(m_root + "/bin/kel").isExecutable());
+        QVERIFY(keys.value("Categories").split(';').contains("Office"));
+
+        const QString icon = keys.value("Icon");
+        QCOMPARE(icon, QStringLiteral("kel"));
+        const QString hicolor = m_root + "/share/icons/hicolor/";
+        QVERIFY(QFileInfo::exists(hicolor + "scalable/apps/" + icon + ".svg"));
+        for (int size : kIconSizes) {
+            const QImage png(hicolor + QStringLiteral("%1x%1/apps/").arg(size) + icon + ".png");
+            QCOMPARE(png.size(), QSize(size, size));
+            QVERIFY(png.hasAlphaChannel());
+            QCOMPARE(qAlpha(png.pixel(0, 0)), 0); // a rounded square on a clear ground
+            QVERIFY(qAlpha(png.pixel(size / 2, size / 2)) > 0);
+        }
+
+        QFile mime(m_root + "/share/mime/packages/kel.xml");
+        QVERIFY(mime.open(QIODevice::ReadOnly));
+        const QString types = QString::fromUtf8(mime.readAll());
+        const QStringList declared = keys.value("MimeType").split(';', Qt::SkipEmptyParts);
+        QCOMPARE(declared, (QStringList{"application/x-kel-project", "application/x-kel-layout"}));
+        for (const QString& type : declared)
+            QVERIFY2(types.contains("type=\"" + type + "\""), qPrintable(type));
+    }
+
+    // The shared MIME database built from the installed file names a
+    // meeting package application/x-kel-project and a scene-layout package
+    // application/x-kel-layout.
+    void fileTypesOfThePackages()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("update-mime-database")).isEmpty())
+            QSKIP("update-mime-database (shared-mime-info) is not installed");
+        QTemporaryDir mime;
+        QVERIFY(QDir().mkpath(mime.path() + "/packages"));
+        QVERIFY(QFile::copy(m_root + "/share/mime/packages/kel.xml", mime.path() + "/packages/kel.xml"));
+        QProcess update;
+        update.start(QStringLiteral("update-mime-database"), {mime.path()});
+        QVERIFY(update.waitForFinished(60000));
+        QVERIFY2(update.exitCode() == 0, update.readAllStandardError().constData());
+        QFile globs(mime.path() + "/globs2");
+        QVERIFY(globs.open(QIODevice::ReadOnly));
+        QMap<QString, QString> typeOfGlob;
+        for (const QByteArray& line : globs.readAll().split('\n')) {
+            const QList<QByteArray> parts = line.split(':');
+            if (parts.size() >= 3)
+                typeOfGlob.insert(QString::fromUtf8(parts.at(2)).toLower(), QString::fromUtf8(parts.at(1)));
+        }
+        QCOMPARE(typeOfGlob.value("*.kel"), QStringLiteral("application/x-kel-project"));
+        QCOMPARE(typeOfGlob.value("*.ikel"), QStringLiteral("application/x-kel-layout"));
+    }
+
+    // Answered on the terminal with no display: nothing of the window or the
+    // host link starts, and the install is not written.
+    void commandLineWithoutDisplay_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("--version") << QStringList{"--version"} << 0 << "kel " + kVersion + "\n" << QString();
+        QTest::newRow("-v") << QStringList{"-v"} << 0 << "kel " + kVersion + "\n" << QString();
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << "--version" << QString();
+        QTest::newRow("-h") << QStringList{"-h"} << 0 << "[file]" << QString();
+        QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 1 << QString() << "frobnicate";
+        QTest::newRow("two projects") << QStringList{"a.kel", "b.Ikel"} << 1 << QString() << "--help";
+    }
+
+    void commandLineWithoutDisplay()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        const QStringList before = filesBelow(m_root);
+        QProcess kel;
+        kel.setProcessEnvironment(headless());
+        kel.start(m_root + "/bin/kel", args);
+        QVERIFY(kel.waitForFinished(30000));
+        QCOMPARE(kel.exitStatus(), QProcess::NormalExit);
+        const QString stdOut = QString::fromUtf8(kel.readAllStandardOutput());
+        const QString stdErr = QString::fromUtf8(kel.readAllStandardError());
+        QVERIFY2(kel.exitCode() == status, qPrintable(stdOut + stdErr));
+        if (out.endsWith('\n'))
+            QCOMPARE(stdOut, out);
+        else if (!out.isEmpty())
+            QVERIFY2(stdOut.contains("Usage:") && stdOut.contains(out), qPrintable(stdOut));
+        if (!err.isEmpty())
+            QVERIFY2(stdErr.contains(err), qPrintable(stdErr));
+        else
+            QCOMPARE(stdErr, QString());
+        QCOMPARE(filesBelow(m_root), before);
+    }
+
+    // A copy of the install that cannot be written, run by an ordinary user
+    // (the test drops to "nobody" when it runs as root, for whom the mode of
+    // a folder stops nothing): the program starts, takes the site's host
+    // settings shipped beside its data, keeps its working folders and
+    // databases in the user's data folder, and writes nothing into the
+    // install.
+    void readOnlyInstallKeepsTheWorkInTheUsersFolders()
+    {
+        const bool root = geteuid() == 0;
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        if (root) {
+            // "nobody" must reach the copy through the folders above it.
+            for (QDir up(QFileInfo(dir.path()).absolutePath()); !up.isRoot(); up.cdUp()) {
+                if (!(QFile::permissions(up.path()) & QFileDevice::ExeOther))
+                    QSKIP(qPrintable(QStringLiteral("%1 is closed to other users").arg(up.path())));
+            }
+        }
+        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                      | QFileDevice::ReadOther | QFileDevice::ExeOther
+                                                      | QFileDevice::ReadGroup | QFileDevice::ExeGroup));
+        const QString copy = dir.path() + "/usr";
+        QProcess cp;
+        cp.start(QStringLiteral("cp"), {QStringLiteral("-a"), m_root, copy});
+        QVERIFY(cp.waitForFinished(120000) && cp.exitCode() == 0);
+        const QString address = KelTest::loopbackAddress(34);
+        KelTest::writeLoopbackHostIni(copy + "/share/kel", address);
+        setTreeWritable(copy, false);
+        const auto writableAgain = qScopeGuard([copy] { setTreeWritable(copy, true); });
+        const QStringList shipped = filesBelow(copy);
+
+        const QString home = dir.path() + "/home";
+        for (const QString& folder : {home, home + "/.local/share", home + "/.config"}) {
+            QVERIFY(QDir().mkpath(folder));
+            QFile::setPermissions(folder, QFileDevice::Permissions(0x7777));
+        }
+        QFile::setPermissions(home + "/.local", QFileDevice::Permissions(0x7777));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home);
+        env.insert("XDG_DATA_HOME", home + "/.local/share");
+        env.insert("XDG_CONFIG_HOME", home + "/.config");
+        env.insert("XDG_CACHE_HOME", home + "/.cache");
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.remove("XDG_RUNTIME_DIR");
+
+        CTestHost host;
+        host.setLifetime(120000);
+        QVERIFY(host.listen(address));
+        QProcess kel;
+        kel.setProcessEnvironment(env);
+        kel.setWorkingDirectory(home);
+        kel.setChildProcessModifier([root] {
+            if (root && (setgid(65534) != 0 || setuid(65534) != 0))
+                _exit(77);
+        });
+        kel.start(copy + "/bin/kel", {});
+        QVERIFY(kel.waitForStarted(10000));
+        const auto stop = qScopeGuard([&kel] {
+            kel.terminate();
+            if (!kel.waitForFinished(10000))
+                kel.kill();
+        });
+        // It reached the host named by the seeded settings.
+        QTRY_VERIFY_WITH_TIMEOUT(host.isConnected(), 60000);
+        QCOMPARE(kel.state(), QProcess::Running);
+        const QString data = home + "/.local/share/kel/";
+        const QString config = home + "/.config/kel/";
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(data + "InstallerData/Install.db"), 30000);
+        for (const QString& folder : {"Project/Photo", "Project/Image", "Project/pdf", "InstallerData/Image"})
+            QVERIFY2(QFileInfo(data + folder).isDir(), qPrintable(folder));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(data + "bmpRc"), 30000);
+        QFile ini(config + "HostInfor.ini");
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QVERIFY(ini.readAll().contains(address.toLatin1()));
+        QVERIFY(QFileInfo(config + "Language").isDir());
+        QCOMPARE(filesBelow(copy), shipped);
+    }
+};
+
+QTEST_MAIN(TestInstall)
+#include "tst_install.moc"
