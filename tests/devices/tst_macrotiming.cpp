@@ -1,9 +1,9 @@
 // When a design button's macro reaches the test host, read from the host's
 // own time stamps over real TCP on this test's loopback address, and what
-// stops a run.
+// stops a run. A macro's second is shortened for the test; one test holds
+// the real one.
 
-#include "peers/CTestHost.h"
-#include "support/KelTestSupport.h"
+#include "host/HostLinkFixture.h"
 #include "support/ViewDriver.h"
 
 #include "app/Globals.h"
@@ -32,13 +32,13 @@ using namespace KelTest;
 namespace {
 
 const QString kAddress = KelTest::loopbackAddress(42);
-const QByteArray kMarker = QByteArray::fromHex("000600000E00FCFC"); // the online answer
+const QByteArray kMarker = HostLink::marker();
 // The link asks for the host state by itself now and then.
 const QByteArray kStateRequest = QByteArray::fromHex("000600000300FCFC");
-// The unit check that a link coming up starts asks unit 1 for its type.
-const QByteArray kUnitCheck = QByteArray::fromHex("000600200001FCFC");
-// Early is never right; late is allowed generously for a loaded machine.
-constexpr qint64 kEarly = 150;
+// A macro's second in this test.
+constexpr int kUnit = 40;
+// Early is never right: the host's clock reads the click before it was
+// made. Late is allowed generously for a loaded machine.
 constexpr qint64 kLate = 1500;
 
 // The frame of a one-letter command on COM1 (padded to an even length).
@@ -60,6 +60,7 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<EditingWindow> m_win;
     CTestHost m_host;
+    int m_nRealUnit = 0;
 
     CArrangeScene* scene() const { return m_win->scene(); }
 
@@ -93,12 +94,13 @@ private:
         return m_host.frames().last().msecs;
     }
 
-    // Nothing but link frames until the host's clock passes `untilMs`.
+    // Nothing but link frames until the host's clock passes `untilMs`: each
+    // look at the clock is a marker, so what was sent before it is there.
     bool onlyLinkFramesUntil(qint64 untilMs)
     {
         QTest::qWaitFor([&] { return hostNow() >= untilMs; }, int(untilMs + 10000));
         for (const CTestHost::Frame& f : m_host.frames()) {
-            if (f.bytes != kMarker && f.bytes != kStateRequest && f.bytes != kUnitCheck) {
+            if (f.bytes != kMarker && f.bytes != kStateRequest) {
                 qWarning() << "unexpected frame" << f.bytes.toHex(' ') << "at" << f.msecs;
                 return false;
             }
@@ -106,9 +108,12 @@ private:
         return true;
     }
 
+    // Seconds of the macro in this test's milliseconds.
+    static qint64 at(double seconds) { return qint64(seconds * kUnit); }
+
     static void verifyNear(qint64 actual, qint64 expected)
     {
-        QVERIFY2(actual >= expected - kEarly && actual <= expected + kLate,
+        QVERIFY2(actual >= expected && actual <= expected + kLate,
                  qPrintable(QStringLiteral("arrived at %1 ms, expected about %2 ms").arg(actual).arg(expected)));
     }
 
@@ -116,21 +121,19 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
+        m_nRealUnit = CMsg_ProessThread::delayUnitMs();
+        CMsg_ProessThread::setDelayUnitMs(kUnit);
         m_win = std::make_unique<EditingWindow>(m_dir);
         writeLoopbackHostIni(m_dir.path(), kAddress);
         g_pHost->loadSettings();
         m_host.setOnlineQueryPeriod(0);
         QVERIFY(m_host.listen(kAddress));
-        g_pHost->connectHost();
-        QTRY_VERIFY_WITH_TIMEOUT(m_host.isConnected(), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(g_pHost->m_socket.state() == QAbstractSocket::ConnectedState, 10000);
-        // The link coming up starts the unit check, whose frames are not
-        // the ones counted here.
-        g_pMainWindow->stopUnitCheck();
+        QVERIFY(HostLink::connectTo(m_host, kAddress));
     }
 
     void cleanupTestCase()
     {
+        CMsg_ProessThread::setDelayUnitMs(m_nRealUnit);
         g_pHost->m_socket.abort();
         m_win.reset();
     }
@@ -140,8 +143,20 @@ private Q_SLOTS:
         g_pHost->m_nComIndex = 0;
         resetEditingState();
         m_win->addPage(QStringLiteral("page"));
-        QTest::qWait(200); // let the link's greeting frames arrive before clearing
         m_host.clearFrames();
+    }
+
+    // A delay counts in seconds.
+    void realDelayUnitIsASecond()
+    {
+        QCOMPARE(m_nRealUnit, 1000);
+        CMsg_ProessThread::setDelayUnitMs(m_nRealUnit);
+        QCOMPARE(CMsg_ProessThread::delayMsecs(1), qint64(1000));
+        QCOMPARE(CMsg_ProessThread::delayMsecs(5), qint64(5000));
+        // Past the 32-bit range of milliseconds: still a plain wait.
+        QCOMPARE(CMsg_ProessThread::delayMsecs(3000000), qint64(3000000000LL));
+        CMsg_ProessThread::setDelayUnitMs(kUnit);
+        QCOMPARE(CMsg_ProessThread::delayMsecs(5), qint64(5 * kUnit));
     }
 
     void delaysAreCumulative()
@@ -149,27 +164,30 @@ private Q_SLOTS:
         auto* b = button({{2, "A"}, {3, "B"}});
         const qint64 click = hostNow();
         b->clickAt({});
-        QTRY_COMPARE_WITH_TIMEOUT(arrivals('B', click).size(), 1, 5000 + 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(arrivals('B', click).size(), 1, 10000);
         QCOMPARE(arrivals('A', click).size(), 1);
-        verifyNear(arrivals('A', click).first(), 2000);
-        verifyNear(arrivals('B', click).first(), 5000);
+        verifyNear(arrivals('A', click).first(), at(2));
+        verifyNear(arrivals('B', click).first(), at(5));
+        QVERIFY(arrivals('B', click).first() - arrivals('A', click).first() >= at(3));
     }
 
+    // The second click comes while the first run waits for B; B's wait is
+    // long enough that the click is in time on a loaded machine.
     void secondClickRestartsTheMacro()
     {
-        auto* b = button({{2, "A"}, {3, "B"}});
+        auto* b = button({{2, "A"}, {12, "B"}});
         const qint64 click = hostNow();
         b->clickAt({});
-        QTRY_COMPARE_WITH_TIMEOUT(arrivals('A', click).size(), 1, 2000 + 10000);
-        QTest::qWaitFor([&] { return hostNow() >= click + 4000; }, 4000 + 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(arrivals('A', click).size(), 1, 10000);
         const qint64 second = hostNow();
+        QVERIFY2(second < click + at(14), "the second click came after the first run's B was due");
         b->clickAt({});
-        QTRY_COMPARE_WITH_TIMEOUT(arrivals('B', click).size(), 1, 5000 + 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(arrivals('B', click).size(), 1, 10000);
         // The first run ended before its B: one B only, after the second A.
         const QList<qint64> a = arrivals('A', second);
         QCOMPARE(a.size(), 2);
-        verifyNear(a.last(), 2000);
-        verifyNear(arrivals('B', second).first(), 5000);
+        verifyNear(a.last(), at(2));
+        verifyNear(arrivals('B', second).first(), at(14));
     }
 
     void emptyCommandIsAPause()
@@ -177,8 +195,22 @@ private Q_SLOTS:
         auto* b = button({{4, ""}, {0, "C"}});
         const qint64 click = hostNow();
         b->clickAt({});
-        QTRY_COMPARE_WITH_TIMEOUT(arrivals('C', click).size(), 1, 4000 + 10000);
-        verifyNear(arrivals('C', click).first(), 4000);
+        QTRY_COMPARE_WITH_TIMEOUT(arrivals('C', click).size(), 1, 10000);
+        verifyNear(arrivals('C', click).first(), at(4));
+        // The pause sent nothing of its own.
+        int commands = 0;
+        for (const QByteArray& f : m_host.frameBytes())
+            commands += f != kMarker && f != kStateRequest;
+        QCOMPARE(commands, 1);
+    }
+
+    void emptyMacroEndsAtOnce()
+    {
+        auto* b = button({});
+        b->clickAt({});
+        QVERIFY(b->macroRun());
+        QTRY_VERIFY(b->macroRun()->isFinished());
+        QCOMPARE(HostLink::framesOf(m_host, [] { QCoreApplication::sendPostedEvents(); }), QList<QByteArray>());
     }
 
     void deletedButtonSendsNothing()
@@ -187,14 +219,14 @@ private Q_SLOTS:
         b->setSelected(true);
         const qint64 click = hostNow();
         b->clickAt({});
-        QTest::qWaitFor([&] { return hostNow() >= click + 1000; }, 1000 + 10000);
+        QTest::qWaitFor([&] { return hostNow() >= click + at(1); }, 10000);
         // What the delete command does: the item leaves the scene and is
         // kept for undo.
         scene()->removeItem(b);
         new CAction_DeleteItem({{b, 0}});
         QVERIFY(!b->macroRun());
         m_host.clearFrames();
-        QVERIFY(onlyLinkFramesUntil(click + 5500));
+        QVERIFY(onlyLinkFramesUntil(click + at(5.5)));
     }
 
     void undoneAddSendsNothing()
@@ -203,11 +235,11 @@ private Q_SLOTS:
         new CAction_AddItem(QList<CArrangeItem*>{b});
         const qint64 click = hostNow();
         b->clickAt({});
-        QTest::qWaitFor([&] { return hostNow() >= click + 1000; }, 1000 + 10000);
+        QTest::qWaitFor([&] { return hostNow() >= click + at(1); }, 10000);
         scene()->m_history.undo();
         QVERIFY(!b->scene());
         m_host.clearFrames();
-        QVERIFY(onlyLinkFramesUntil(click + 5500));
+        QVERIFY(onlyLinkFramesUntil(click + at(5.5)));
     }
 
     void closedTabStopsNothing()
@@ -215,10 +247,10 @@ private Q_SLOTS:
         auto* b = button({{2, "A"}, {3, "B"}});
         const qint64 click = hostNow();
         b->clickAt({});
-        QTest::qWaitFor([&] { return hostNow() >= click + 1000; }, 1000 + 10000);
+        QTest::qWaitFor([&] { return hostNow() >= click + at(1); }, 10000);
         CTaskTab* tabs = m_win->window()->sceneTabWidget();
         tabs->removeTab(tabs->indexOf(scene()->m_pView));
-        QTRY_COMPARE_WITH_TIMEOUT(arrivals('B', click).size(), 1, 5000 + 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(arrivals('B', click).size(), 1, 10000);
         QCOMPARE(arrivals('A', click).size(), 1);
     }
 
@@ -232,15 +264,13 @@ private Q_SLOTS:
         QVERIFY(dlg->testRun() && dlg->testRun()->isRunning());
         dlg->close();
         QTRY_VERIFY(!dlg);
-        QVERIFY(onlyLinkFramesUntil(click + 3000));
+        QVERIFY(onlyLinkFramesUntil(click + at(3)));
     }
 
     void stopIsPromptAndDelaysNeverNegative()
     {
         QCOMPARE(CMsg_ProessThread::delayMsecs(-5), qint64(0));
         QCOMPARE(CMsg_ProessThread::delayMsecs(0), qint64(0));
-        // Past the 32-bit range of milliseconds: still a plain wait.
-        QCOMPARE(CMsg_ProessThread::delayMsecs(3000000), qint64(3000000000LL));
         CMsg_ProessThread run;
         run.m_listMacro = {{3000000, "never"}};
         run.start();
