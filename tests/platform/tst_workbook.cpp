@@ -352,7 +352,8 @@ private Q_SLOTS:
             many.cells.append({ r, 1, QStringLiteral("Chair") });
             many.cells.append({ r, 2, double(r) });
         }
-        SheetSpec merged{ QStringLiteral("Layout"), {}, {}, { { 0, 12.75 }, { 1, 409 }, { 7, 1 } } };
+        // 10.04 points are 200.8 twips, 201 in the file.
+        SheetSpec merged{ QStringLiteral("Layout"), {}, {}, { { 0, 12.75 }, { 1, 409 }, { 3, 10.04 }, { 7, 1 } } };
         const Workbook::HAlign aligns[] = { Workbook::AlignGeneral, Workbook::AlignLeft, Workbook::AlignCenter };
         int row = 0;
         for (Workbook::HAlign a : aligns) {
