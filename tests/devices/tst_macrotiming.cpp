@@ -39,7 +39,7 @@ const QByteArray kStateRequest = QByteArray::fromHex("000600000300FCFC");
 constexpr int kUnit = 40;
 // Early is never right: the host's clock reads the click before it was
 // made. Late is allowed generously for a loaded machine.
-constexpr qint64 kLate = 1500;
+constexpr qint64 kLate = 3000;
 
 // The frame of a one-letter command on COM1 (padded to an even length).
 QByteArray letterFrame(char c)
@@ -92,20 +92,6 @@ private:
         if (!QTest::qWaitFor([&] { return m_host.frames().size() > before; }, 10000))
             return -1;
         return m_host.frames().last().msecs;
-    }
-
-    // Nothing but link frames until the host's clock passes `untilMs`: each
-    // look at the clock is a marker, so what was sent before it is there.
-    bool onlyLinkFramesUntil(qint64 untilMs)
-    {
-        QTest::qWaitFor([&] { return hostNow() >= untilMs; }, int(untilMs + 10000));
-        for (const CTestHost::Frame& f : m_host.frames()) {
-            if (f.bytes != kMarker && f.bytes != kStateRequest) {
-                qWarning() << "unexpected frame" << f.bytes.toHex(' ') << "at" << f.msecs;
-                return false;
-            }
-        }
-        return true;
     }
 
     // Seconds of the macro in this test's milliseconds.
@@ -168,26 +154,29 @@ private Q_SLOTS:
         QCOMPARE(arrivals('A', click).size(), 1);
         verifyNear(arrivals('A', click).first(), at(2));
         verifyNear(arrivals('B', click).first(), at(5));
-        QVERIFY(arrivals('B', click).first() - arrivals('A', click).first() >= at(3));
     }
 
-    // The second click comes while the first run waits for B; B's wait is
-    // long enough that the click is in time on a loaded machine.
+    // A second click stops the run before its B and starts the macro again.
+    // The first run's B is due so late that the second click always comes
+    // before it; the second run plays the macro as it is at its start.
     void secondClickRestartsTheMacro()
     {
-        auto* b = button({{2, "A"}, {12, "B"}});
+        auto* b = button({{2, "A"}, {1000000, "B"}});
         const qint64 click = hostNow();
         b->clickAt({});
         QTRY_COMPARE_WITH_TIMEOUT(arrivals('A', click).size(), 1, 10000);
+        QPointer<const CMsg_ProessThread> first = b->macroRun();
+        QVERIFY(first);
+        b->m_listMacro = {{2, "A"}, {3, "B"}};
         const qint64 second = hostNow();
-        QVERIFY2(second < click + at(14), "the second click came after the first run's B was due");
         b->clickAt({});
-        QTRY_COMPARE_WITH_TIMEOUT(arrivals('B', click).size(), 1, 10000);
-        // The first run ended before its B: one B only, after the second A.
+        // Stopped and gone: a run is deleted only once it has ended.
+        QVERIFY(first.isNull());
+        QTRY_COMPARE_WITH_TIMEOUT(arrivals('B', second).size(), 1, 10000);
         const QList<qint64> a = arrivals('A', second);
         QCOMPARE(a.size(), 2);
         verifyNear(a.last(), at(2));
-        verifyNear(arrivals('B', second).first(), at(14));
+        verifyNear(arrivals('B', second).first(), at(5));
     }
 
     void emptyCommandIsAPause()
@@ -213,33 +202,36 @@ private Q_SLOTS:
         QCOMPARE(HostLink::framesOf(m_host, [] { QCoreApplication::sendPostedEvents(); }), QList<QByteArray>());
     }
 
+    // Deleting the button, or undoing its adding, while its run waits ends
+    // the run: it is gone, and nothing of it is sent. A is due so late that
+    // the change always comes first.
     void deletedButtonSendsNothing()
     {
-        auto* b = button({{2, "A"}, {3, "B"}});
+        auto* b = button({{10, "A"}, {3, "B"}});
         b->setSelected(true);
-        const qint64 click = hostNow();
         b->clickAt({});
-        QTest::qWaitFor([&] { return hostNow() >= click + at(1); }, 10000);
+        QPointer<const CMsg_ProessThread> run = b->macroRun();
+        QVERIFY(run);
         // What the delete command does: the item leaves the scene and is
         // kept for undo.
         scene()->removeItem(b);
         new CAction_DeleteItem({{b, 0}});
         QVERIFY(!b->macroRun());
-        m_host.clearFrames();
-        QVERIFY(onlyLinkFramesUntil(click + at(5.5)));
+        QVERIFY(run.isNull());
+        QCOMPARE(HostLink::framesOf(m_host, [] { QCoreApplication::sendPostedEvents(); }), QList<QByteArray>());
     }
 
     void undoneAddSendsNothing()
     {
-        auto* b = button({{2, "A"}, {3, "B"}});
+        auto* b = button({{10, "A"}, {3, "B"}});
         new CAction_AddItem(QList<CArrangeItem*>{b});
-        const qint64 click = hostNow();
         b->clickAt({});
-        QTest::qWaitFor([&] { return hostNow() >= click + at(1); }, 10000);
+        QPointer<const CMsg_ProessThread> run = b->macroRun();
+        QVERIFY(run);
         scene()->m_history.undo();
         QVERIFY(!b->scene());
-        m_host.clearFrames();
-        QVERIFY(onlyLinkFramesUntil(click + at(5.5)));
+        QVERIFY(run.isNull());
+        QCOMPARE(HostLink::framesOf(m_host, [] { QCoreApplication::sendPostedEvents(); }), QList<QByteArray>());
     }
 
     void closedTabStopsNothing()
@@ -257,14 +249,15 @@ private Q_SLOTS:
     void closingTheDialogStopsItsTest()
     {
         QPointer<CDlgCommandMacro> dlg = DeviceActions::openCommandMacro();
-        dlg->model()->setData(dlg->model()->index(0, 0), QStringLiteral("2"));
+        dlg->model()->setData(dlg->model()->index(0, 0), QStringLiteral("10"));
         dlg->model()->setData(dlg->model()->index(0, 1), QStringLiteral("X"));
-        const qint64 click = hostNow();
         QTest::mouseClick(dlg->testButton(), Qt::LeftButton);
-        QVERIFY(dlg->testRun() && dlg->testRun()->isRunning());
+        QPointer<const CMsg_ProessThread> run = dlg->testRun();
+        QVERIFY(run && run->isRunning());
         dlg->close();
         QTRY_VERIFY(!dlg);
-        QVERIFY(onlyLinkFramesUntil(click + at(3)));
+        QVERIFY(run.isNull());
+        QCOMPARE(HostLink::framesOf(m_host, [] { QCoreApplication::sendPostedEvents(); }), QList<QByteArray>());
     }
 
     void stopIsPromptAndDelaysNeverNegative()

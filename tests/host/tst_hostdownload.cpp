@@ -64,6 +64,15 @@ QByteArray pattern(int n)
     return b;
 }
 
+// Frames as hex lines, so that a difference shows which frame it is.
+QStringList hexes(const QList<QByteArray>& frames)
+{
+    QStringList out;
+    for (const QByteArray& f : frames)
+        out << QString::fromLatin1(f.toHex(' '));
+    return out;
+}
+
 struct Box {
     QString title;
     QString text;
@@ -167,6 +176,10 @@ void TestHostDownload::cleanup()
         if (qobject_cast<QMessageBox*>(w) || qobject_cast<CDlgHostDataLoad*>(w))
             w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Whatever a test left on the way, in either direction, arrives before
+    // the next one starts counting.
+    HostLink::framesOf(m_host, [] {});
+    QVERIFY(hostSettled());
 }
 
 QString TestHostDownload::writeFile(const QString& name, const QByteArray& bytes)
@@ -246,7 +259,8 @@ void TestHostDownload::realPausesHoldTheStepsBack()
              qPrintable(QString("interval %1 after %2 ms").arg(dlg->stepTimer()->interval()).arg(upperData)));
     QCOMPARE(m_host.announcedLength(), quint32(700)); // the header went
     QCOMPARE(m_host.filePackets(), QList<quint32>());
-    QTest::mouseClick(dlg->cancelButton(), Qt::LeftButton);
+    QCOMPARE(HostLink::framesOf(m_host, [&] { QTest::mouseClick(dlg->cancelButton(), Qt::LeftButton); }),
+             QList<QByteArray>{hex("00 06 00 52 FE FF FC FC")});
     QTRY_VERIFY(dlg.isNull());
 }
 
@@ -334,7 +348,7 @@ void TestHostDownload::fileDownload()
     for (int offset = 0, packet = 1; offset < size; offset += 500, ++packet)
         expected << dataFrame(unit, quint32(packet), content.mid(offset, 500));
     expected << (appoint ? hex("00 06 00 52 0E 0C FC FC") : hex("00 06 00 52 FE FF FC FC"));
-    QCOMPARE(m_host.frameBytes(), expected);
+    QCOMPARE(hexes(m_host.frameBytes()), hexes(expected));
     QCOMPARE(m_host.downloadedFile(), content);
     QCOMPARE(m_host.announcedLength(), quint32(size));
     QCOMPARE(m_host.announcedCode(), code);
