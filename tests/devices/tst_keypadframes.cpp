@@ -336,7 +336,7 @@ private Q_SLOTS:
         k->m_strUp = QStringLiteral("A");
         QSignalSpy left(&m_host, &CTestHost::clientDisconnected);
         g_pHost->m_socket.abort();
-        QVERIFY(left.wait(10000) || left.count() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(left.count() > 0, 10000);
         m_host.clearFrames();
         k->clickAt({50, 90});
         g_pHost->connectHost();

@@ -224,7 +224,7 @@ void TestHostCommands::nothingIsWrittenWhileDisconnected()
 {
     QSignalSpy left(&m_host, &CTestHost::clientDisconnected);
     g_pHost->m_socket.abort();
-    QVERIFY(left.wait(5000) || left.count() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(left.count() > 0, 5000);
     g_pHost->m_nVfdSendMode = 0;
     g_pHost->sendMicSwitch(5, 0);
     g_pHost->sendCommand("MUTE");
