@@ -4,8 +4,9 @@
 //
 // Each benchmark numbers, left-aligns or arcs the seats, then undoes and
 // redoes the step, and prints the median time of each part over a few
-// rounds: the command alone, and the command with the repaint that follows
-// it in the event loop.
+// rounds after one round of warm-up: the command alone, and the command with
+// the repaint that follows it in the event loop. What a command needs before
+// the operator gives it (the numbering dialog) is made outside the timing.
 
 #include "support/ViewDriver.h"
 
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -72,23 +74,28 @@ private:
     CArrangeScene* scene() const { return m_win->scene(); }
     CCentralWidget* central() const { return m_win->window()->centralArea(); }
 
-    // Runs command, undo, redo and a final undo (back to the start) kRounds
-    // times and prints the medians.
-    void measure(const char* name, const std::function<void()>& command)
+    // Runs command, undo, redo and a final undo (back to the start) once
+    // to warm up and then kRounds times, and prints the medians. `prepare`
+    // runs untimed before each command and returns it.
+    void measure(const char* name, const std::function<std::function<void()>()>& prepare)
     {
         QList<double> cmd, cmdPaint, undo, undoPaint, redo, redoPaint;
-        for (int r = 0; r < kRounds; ++r) {
-            Timing t = timeStep(command);
-            cmd.append(t.alone);
-            cmdPaint.append(t.withPaint);
-            t = timeStep([this] { scene()->m_history.undo(); });
-            undo.append(t.alone);
-            undoPaint.append(t.withPaint);
-            t = timeStep([this] { scene()->m_history.redo(); });
-            redo.append(t.alone);
-            redoPaint.append(t.withPaint);
+        for (int r = -1; r < kRounds; ++r) {
+            const std::function<void()> command = prepare();
+            QApplication::processEvents();
+            const Timing c = timeStep(command);
+            const Timing u = timeStep([this] { scene()->m_history.undo(); });
+            const Timing d = timeStep([this] { scene()->m_history.redo(); });
             scene()->m_history.undo();
             QApplication::processEvents();
+            if (r < 0)
+                continue;
+            cmd.append(c.alone);
+            cmdPaint.append(c.withPaint);
+            undo.append(u.alone);
+            undoPaint.append(u.withPaint);
+            redo.append(d.alone);
+            redoPaint.append(d.withPaint);
         }
         qInfo("%s on %d selected seats in a shown %dx%d view, median of %d rounds:", name, kSeats,
               m_win->view()->width(), m_win->view()->height(), kRounds);
@@ -116,23 +123,30 @@ private Q_SLOTS:
 
     void seatSort()
     {
-        measure("seat sort, left to right from 1", [this] {
-            auto* dlg = new CDlgSeatSort(m_win->window());
+        // The dialog closes itself on OK; one left over is deleted before
+        // the next is made, so none is kept.
+        QPointer<CDlgSeatSort> dlg;
+        measure("seat sort, left to right from 1", [this, &dlg] {
+            delete dlg.data();
+            dlg = new CDlgSeatSort(m_win->window());
             dlg->m_pOrderBox->setCurrentIndex(CDlgSeatSort::FromLeftToRight);
             dlg->m_pStartBox->setValue(1);
-            dlg->sl_ok();
+            return [&dlg] { dlg->sl_ok(); };
         });
+        delete dlg.data();
         QCOMPARE(m_seats.first()->m_nSeatId, 0);
+        QCOMPARE(m_win->window()->findChildren<CDlgSeatSort*>().size(), 0);
     }
 
     void leftAlignment()
     {
-        measure("left alignment", [this] { central()->sl_leftAlign(); });
+        measure("left alignment", [this] { return [this] { central()->sl_leftAlign(); }; });
     }
 
     void arc()
     {
-        measure("horizontal arc, half circle", [this] { central()->sl_hRadian(true, 3.1415926); });
+        measure("horizontal arc, half circle",
+                [this] { return [this] { central()->sl_hRadian(true, 3.1415926); }; });
     }
 };
 

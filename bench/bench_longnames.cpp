@@ -1,8 +1,10 @@
 // Start-up with stored names of hostile length: a project whose pages and
 // member carry a name of 10 characters, 1 MiB and 8 MiB is loaded into the
 // main window as kel starts it, then the window is shown and its events run.
-// Prints the time before the event loop and the time of the first events;
-// the long names must not cost more than a second over the short ones.
+// After one untimed start, each case starts kRounds times, the cases taking
+// turns in a rotating order; prints the median time before the event loop
+// and of the first events. The long names must not cost more than a second
+// over the short ones, the baseline measured beside them.
 
 #include "app/Globals.h"
 #include "app/MainWindow.h"
@@ -15,6 +17,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -35,10 +38,18 @@ void writeProject(const QString& name)
     db.commit();
 }
 
+constexpr int kRounds = 5;
+
 struct Figures {
     double loadMs;
     double eventsMs;
 };
+
+double median(QList<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.at(v.size() / 2);
+}
 
 Figures startOnce()
 {
@@ -77,16 +88,26 @@ int main(int argc, char** argv)
         const char* label;
         int length;
     } cases[] = {{"10 characters", 10}, {"1 MiB", 1 << 20}, {"8 MiB", 8 << 20}};
-    double base = 0;
-    for (const auto& c : cases) {
-        writeProject(QString(c.length, QLatin1Char('N')));
-        const Figures f = startOnce();
-        const double total = f.loadMs + f.eventsMs;
-        if (c.length == 10)
-            base = total;
+    constexpr int kCases = int(sizeof cases / sizeof cases[0]);
+    // Warm-up: the first start pays for fonts, styles and the database driver.
+    writeProject(QString(10, QLatin1Char('N')));
+    startOnce();
+    QList<double> load[kCases], events[kCases], total[kCases];
+    for (int round = 0; round < kRounds; ++round) {
+        for (int k = 0; k < kCases; ++k) {
+            const int i = (round + k) % kCases;
+            writeProject(QString(cases[i].length, QLatin1Char('N')));
+            const Figures f = startOnce();
+            load[i].append(f.loadMs);
+            events[i].append(f.eventsMs);
+            total[i].append(f.loadMs + f.eventsMs);
+        }
+    }
+    const double base = median(total[0]);
+    for (int i = 0; i < kCases; ++i) {
         std::printf("page and member names of %-13s: %8.1f ms before the event loop, %8.1f ms of first events, "
-                    "%+8.1f ms over the short names\n",
-                    c.label, f.loadMs, f.eventsMs, total - base);
+                    "%+8.1f ms over the short names (medians of %d starts)\n",
+                    cases[i].label, median(load[i]), median(events[i]), median(total[i]) - base, kRounds);
     }
     return 0;
 }

@@ -2,7 +2,9 @@
 // 3999 seats. Measures opening the member browser with a photo per member,
 // binding all seats from the seat-person table, and loading the member table
 // while the 3999 seats are on show (each binding repaints its seat and
-// rebuilds its tooltip).
+// rebuilds its tooltip). Each figure is the median of five rounds after one
+// untimed round; the timed part takes in the event loop's round in which
+// the shown page repaints, and the page's paints are counted to show it did.
 #include "support/ViewDriver.h"
 
 #include "app/Globals.h"
@@ -26,13 +28,56 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 static constexpr int kCount = 3999;
-static constexpr int kRounds = 3;
+static constexpr int kRounds = 5;
 
-static double best(const QList<double>& times)
+namespace {
+
+double median(QList<double> times)
 {
-    return *std::min_element(times.begin(), times.end());
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2);
+}
+
+// Counts the paints of a widget.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// One round untimed, then kRounds timed: `prepare` runs outside the timing,
+// `step` inside it, followed by the event loop's round in which the shown
+// page repaints. Returns the median; `paints` gets the shown page's paints
+// of the last round.
+double measure(const std::function<void()>& prepare, const std::function<void()>& step, PaintCounter* counter,
+               int* paints)
+{
+    QList<double> times;
+    for (int round = -1; round < kRounds; ++round) {
+        prepare();
+        QApplication::processEvents();
+        counter->paints = 0;
+        QElapsedTimer t;
+        t.start();
+        step();
+        QApplication::processEvents();
+        const double ms = t.nsecsElapsed() / 1e6;
+        if (round >= 0)
+            times.append(ms);
+        *paints = counter->paints;
+    }
+    return median(times);
+}
+
 }
 
 int main(int argc, char** argv)
@@ -48,6 +93,10 @@ int main(int argc, char** argv)
         CArrangeSeat* seat = scene->addSeat(QPointF((id % 80) * 55.0, (id / 80) * 55.0));
         scene->setSeatId(id, seat);
     }
+    PaintCounter counter;
+    view->viewport()->installEventFilter(&counter);
+    QApplication::processEvents();
+    int paints = 0;
 
     // One photo per member, 300 x 400 JPEG as an import writes them.
     QImage photo(300, 400, QImage::Format_RGB32);
@@ -59,39 +108,40 @@ int main(int argc, char** argv)
         m->m_strPhotoName = QStringLiteral("m%1.JPG").arg(i);
     }
 
-    QList<double> browser;
-    for (int round = 0; round < kRounds; ++round) {
-        QElapsedTimer t;
-        t.start();
-        CDlgBrowsePhoto dialog;
-        browser.append(t.nsecsElapsed() / 1e6);
-        if (dialog.m_pListWidget->count() != kCount)
-            std::fprintf(stderr, "browser shows %d icons\n", dialog.m_pListWidget->count());
-    }
-    std::printf("browser open:  %d members with photos, best %.1f ms\n", kCount, best(browser));
+    // The browser is made, shown and painted once per round.
+    int icons = 0;
+    const double browser = measure([] {},
+                                   [&icons] {
+                                       CDlgBrowsePhoto dialog;
+                                       dialog.show();
+                                       QApplication::processEvents();
+                                       icons = dialog.m_pListWidget->count();
+                                   },
+                                   &counter, &paints);
+    if (icons != kCount)
+        std::fprintf(stderr, "browser shows %d icons\n", icons);
+    std::printf("browser open and first paint: %d members with photos, median %.1f ms of %d rounds\n", kCount,
+                browser, kRounds);
 
     QList<CArrangeView*> pages{view};
     CTwtPersonInfo table;
     QElapsedTimer lt;
     lt.start();
     table.loadSeats(pages);
-    std::printf("loadSeats:     %d seats listed, %.1f ms\n", table.rowCount(), lt.nsecsElapsed() / 1e6);
+    std::printf("loadSeats: %d seats listed, %.1f ms (once)\n", table.rowCount(), lt.nsecsElapsed() / 1e6);
     for (int r = 0; r < table.rowCount(); ++r) {
         table.item(r, 2)->setText(QStringLiteral("Person %1").arg(r));
         table.item(r, 3)->setText(QStringLiteral("Delegate"));
     }
-    QList<double> binds;
-    for (int round = 0; round < kRounds; ++round) {
-        QElapsedTimer t;
-        t.start();
-        const bool ok = table.bindAll(pages);
-        binds.append(t.nsecsElapsed() / 1e6);
-        if (!ok || g_pMemberMgr->m_members.size() != kCount)
-            std::fprintf(stderr, "bindAll gave %d members\n", int(g_pMemberMgr->m_members.size()));
-    }
-    std::printf("bindAll:       %d rows and seats, best %.1f ms\n", table.rowCount(), best(binds));
+    bool bound = true;
+    const double binds = measure([] {}, [&] { bound = table.bindAll(pages) && bound; }, &counter, &paints);
+    if (!bound || g_pMemberMgr->m_members.size() != kCount)
+        std::fprintf(stderr, "bindAll gave %d members\n", int(g_pMemberMgr->m_members.size()));
+    std::printf("bindAll and the repaint of the shown page: %d rows and seats, median %.1f ms of %d rounds, "
+                "%d paints of the page\n",
+                table.rowCount(), binds, kRounds, paints);
 
-    QList<double> loads;
+    double loads = 0;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));
         db.setDatabaseName(dir.filePath(QStringLiteral("members.db")));
@@ -102,17 +152,14 @@ int main(int argc, char** argv)
         db.transaction();
         g_pMemberMgr->saveAll(&q);
         db.commit();
-        for (int round = 0; round < kRounds; ++round) {
-            g_pMemberMgr->clear(CMemberMgr::PhotoFiles::Keep);
-            QElapsedTimer t;
-            t.start();
-            g_pMemberMgr->loadAll(&q);
-            loads.append(t.nsecsElapsed() / 1e6);
-            if (g_pMemberMgr->m_members.size() != kCount || !g_pMemberMgr->memberBySeat(kCount))
-                std::fprintf(stderr, "loadAll gave %d members\n", int(g_pMemberMgr->m_members.size()));
-        }
+        loads = measure([] { g_pMemberMgr->clear(CMemberMgr::PhotoFiles::Keep); },
+                        [&q] { g_pMemberMgr->loadAll(&q); }, &counter, &paints);
+        if (g_pMemberMgr->m_members.size() != kCount || !g_pMemberMgr->memberBySeat(kCount))
+            std::fprintf(stderr, "loadAll gave %d members\n", int(g_pMemberMgr->m_members.size()));
     }
-    std::printf("loadAll:       %d rows, %d seats shown, best %.1f ms\n", kCount, kCount, best(loads));
+    std::printf("loadAll and the repaint of the shown page: %d rows, %d seats shown, median %.1f ms of %d rounds, "
+                "%d paints of the page\n",
+                kCount, kCount, loads, kRounds, paints);
     g_pMemberMgr->clear();
     QSqlDatabase::removeDatabase(QStringLiteral("bench"));
     return 0;

@@ -111,6 +111,7 @@ public:
     void createSeatBindingDialog();   // the seat-binding dialog of each loaded meeting
     void refreshSeatBindingSeats();   // its seat list, after a new scene layout
     void stopUnitCheck();             // ends a running unit check before the window goes
+    CThreadCheckUnit* unitCheck() const { return m_walk; } // the running unit check, if any
     void retranslatePanels();         // the page tree, seat binding and property panel texts
     int cursorSeatNumber() const;     // the number the seat-numbering tool gives next
 

@@ -6,6 +6,20 @@
 
 #include <cstring>
 
+namespace {
+int s_nTimeoutMs = CETextRevCell::kTimeoutMs;
+}
+
+int CETextRevCell::timeoutMs()
+{
+    return s_nTimeoutMs;
+}
+
+void CETextRevCell::setTimeoutMs(int ms)
+{
+    s_nTimeoutMs = qMax(0, ms);
+}
+
 CETextRevCell::CETextRevCell(CEtextHost* host, QObject* parent)
     : QObject(parent)
     , m_nWriteIndex(0)
@@ -71,7 +85,14 @@ void CETextRevCell::sendHead()
     // Every send arms its own timeout; none is ever stopped. The serial ties
     // it to this packet, so a late one leaves the packets behind alone.
     const quint64 serial = head.m_nSerial;
-    QTimer::singleShot(kTimeoutMs, Qt::PreciseTimer, this, [this, serial] { sl_sendNext(serial); });
+    auto* timeout = new QTimer(this);
+    timeout->setSingleShot(true);
+    timeout->setTimerType(Qt::PreciseTimer);
+    connect(timeout, &QTimer::timeout, this, [this, timeout, serial] {
+        timeout->deleteLater();
+        sl_sendNext(serial);
+    });
+    timeout->start(timeoutMs());
 }
 
 void CETextRevCell::onReply(int id, bool accepted)

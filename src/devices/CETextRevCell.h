@@ -19,6 +19,9 @@ class CETextRevCell : public QObject
     Q_OBJECT
 public:
     static constexpr int kTimeoutMs = 2000;
+    // The timeout in use: the one above unless a test shortened it.
+    static int timeoutMs();
+    static void setTimeoutMs(int ms);
 
     explicit CETextRevCell(CEtextHost* host, QObject* parent = nullptr);
 
@@ -30,7 +33,8 @@ public:
     // reply are skipped one at a time.
     void parseReceived();
     void enqueue(const CEtextPacket& packet);
-    // Sends the head packet, if any, and arms that packet's own timeout.
+    // Sends the head packet, if any, and arms that packet's own timeout: a
+    // single-shot child timer that goes when it has fired.
     void sendHead();
     void onReply(int id, bool accepted);
 

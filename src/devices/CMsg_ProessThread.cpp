@@ -5,6 +5,13 @@
 
 #include <QDeadlineTimer>
 
+#include <atomic>
+
+namespace {
+// Read by the runs' threads.
+std::atomic<int> s_nDelayUnitMs{CMsg_ProessThread::kDelayUnitMs};
+}
+
 CMsg_ProessThread::CMsg_ProessThread(QObject* parent)
     : QThread(parent)
     , m_bStop(false)
@@ -32,9 +39,19 @@ bool CMsg_ProessThread::stopRequested() const
     return m_bStop;
 }
 
+int CMsg_ProessThread::delayUnitMs()
+{
+    return s_nDelayUnitMs.load();
+}
+
+void CMsg_ProessThread::setDelayUnitMs(int ms)
+{
+    s_nDelayUnitMs.store(qMax(0, ms));
+}
+
 qint64 CMsg_ProessThread::delayMsecs(int delaySeconds)
 {
-    return delaySeconds > 0 ? qint64(delaySeconds) * 1000 : 0;
+    return delaySeconds > 0 ? qint64(delaySeconds) * delayUnitMs() : 0;
 }
 
 void CMsg_ProessThread::run()

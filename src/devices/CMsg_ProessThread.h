@@ -24,6 +24,11 @@ public:
     void stop();
     bool stopRequested() const;
 
+    // A macro's delays are in seconds.
+    static constexpr int kDelayUnitMs = 1000;
+    // The unit in use: a second unless a test shortened it.
+    static int delayUnitMs();
+    static void setDelayUnitMs(int ms);
     // The wait before an entry's command: negative delays count as none.
     static qint64 delayMsecs(int delaySeconds);
 

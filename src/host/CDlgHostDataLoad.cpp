@@ -40,7 +40,26 @@ int matrixLength(int kind)
     return kind == DOWNLOAD_MESSAGE_MATRIX ? 1280 : 2048;
 }
 
+int s_nTargetToHeaderMs = CDlgHostDataLoad::kTargetToHeaderMs;
+int s_nHeaderToDataMs = CDlgHostDataLoad::kHeaderToDataMs;
+
 } // namespace
+
+int CDlgHostDataLoad::targetToHeaderMs()
+{
+    return s_nTargetToHeaderMs;
+}
+
+int CDlgHostDataLoad::headerToDataMs()
+{
+    return s_nHeaderToDataMs;
+}
+
+void CDlgHostDataLoad::setPauses(int targetToHeaderMs, int headerToDataMs)
+{
+    s_nTargetToHeaderMs = qMax(0, targetToHeaderMs);
+    s_nHeaderToDataMs = qMax(0, headerToDataMs);
+}
 
 // ---------------------------------------------------------------- file mode
 
@@ -339,7 +358,7 @@ void CDlgHostDataLoad::sl_HostReadlyData()
     if (m_step != StepWaitReady)
         return;
     m_step = StepHeaderDue;
-    runAfter(m_sinceTarget, kTargetToHeaderMs, &CDlgHostDataLoad::sendHeader);
+    runAfter(m_sinceTarget, targetToHeaderMs(), &CDlgHostDataLoad::sendHeader);
 }
 
 void CDlgHostDataLoad::sendHeader()
@@ -368,7 +387,7 @@ void CDlgHostDataLoad::sl_HostSucceRecvData()
 {
     if (m_step == StepWaitFirstAck) {
         m_step = StepFirstChunkDue;
-        runAfter(m_sinceHeader, kHeaderToDataMs, &CDlgHostDataLoad::startSending);
+        runAfter(m_sinceHeader, headerToDataMs(), &CDlgHostDataLoad::startSending);
     } else if (m_step == StepSending) {
         sendNextFileChunk();
     }

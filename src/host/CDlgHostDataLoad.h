@@ -43,6 +43,10 @@ public:
     // Least pauses of the handshake: the units need them to get ready.
     static constexpr int kTargetToHeaderMs = 3000;
     static constexpr int kHeaderToDataMs = 1000;
+    // The pauses in use: the ones above unless a test shortened them.
+    static int targetToHeaderMs();
+    static int headerToDataMs();
+    static void setPauses(int targetToHeaderMs, int headerToDataMs);
 
     // The steps of a file transfer.
     enum Step { StepIdle, StepWaitMode, StepWaitReady, StepHeaderDue, StepWaitFirstAck, StepFirstChunkDue,
@@ -79,6 +83,8 @@ public:
     QLabel* lengthLabel() const { return m_pLengthLabel; }
     QProgressBar* progressBar() const;
     QMessageBox* successBox() const;
+    // The timer that holds the next step of a file transfer back.
+    const QTimer* stepTimer() const { return m_pStepTimer; }
 
 private Q_SLOTS:
     void sl_LoadFile();

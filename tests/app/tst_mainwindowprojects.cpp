@@ -122,14 +122,18 @@ struct Page {
 
 // A project database written through the program's own store, with the
 // given pages and members.
-void writeProjectDatabase(const QString& path, const QList<Page>& pages, const QStringList& members)
+void writeProjectDatabase(const QString& path, const QList<Page>& pages, const QStringList& members,
+                          const QStringList& photos = {})
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile::remove(path);
     MeetingTest::clearMembers();
     int id = 1;
-    for (const QString& name : members)
-        MeetingTest::addMember(id++, name, 0);
+    for (const QString& name : members) {
+        MeetingTest::addMember(id, name, 0);
+        g_pMemberMgr->m_members.last()->m_strPhotoName = photos.value(id - 1);
+        ++id;
+    }
     QList<CArrangeView*> views;
     {
         CDatabaseProject db(path);
@@ -397,6 +401,58 @@ private Q_SLOTS:
             QCOMPARE(fileBytes(package), packageBefore);
         else
             QVERIFY(fileBytes(package) != QByteArray());
+    }
+
+    // Opening a meeting lets the members go but never their photo files:
+    // a package that fails to open leaves the meeting to come back from
+    // "project.db", photos and all; one that opens brings its own.
+    void openingAMeetingKeepsThePhotoFiles_data()
+    {
+        QTest::addColumn<bool>("truncate");
+        QTest::newRow("package opened") << false;
+        QTest::newRow("package failing to open") << true;
+    }
+
+    void openingAMeetingKeepsThePhotoFiles()
+    {
+        QFETCH(bool, truncate);
+        writeProjectDatabase(g_strProjectDir + "project.db", {{"Old", PAGE_MAIN, {1}}}, {"Li", "Wu"},
+                             {"li.JPG", "wu.JPG"});
+        const QByteArray liPhoto = "li's photo";
+        const QByteArray wuPhoto = "wu's photo";
+        writeBytes(g_strPhotoDir + "li.jpg", liPhoto);
+        writeBytes(g_strPhotoDir + "wu.jpg", wuPhoto);
+        const QByteArray zhangPhoto = "zhang's photo";
+        const QString package = makePackage("photos.kel", [&zhangPhoto](const QString& folder) {
+            writeProjectDatabase(folder + "project.db", {{"New", PAGE_MAIN, {7}}}, {"Zhang"}, {"zhang.JPG"});
+            writeBytes(folder + "Photo/zhang.jpg", zhangPhoto);
+        });
+        QVERIFY(!package.isEmpty());
+        if (truncate) {
+            QByteArray bytes = fileBytes(package);
+            bytes.chop(10);
+            writeBytes(package, bytes);
+        }
+        newWindow();
+        window()->loadMeetingProject();
+        QCOMPARE(memberNames(), (QStringList{"Li", "Wu"}));
+
+        setMode(USER_EDIT);
+        m_openAnswer = package;
+        m_answer = 0;
+        window()->sl_clickToolOpen();
+        flushDeletes();
+
+        QCOMPARE(m_errors.size(), truncate ? 1 : 0);
+        if (truncate) {
+            QCOMPARE(memberNames(), (QStringList{"Li", "Wu"}));
+            QCOMPARE(fileBytes(g_strPhotoDir + "li.jpg"), liPhoto);
+            QCOMPARE(fileBytes(g_strPhotoDir + "wu.jpg"), wuPhoto);
+        } else {
+            QCOMPARE(memberNames(), QStringList{"Zhang"});
+            QCOMPARE(g_pMemberMgr->m_members.first()->m_strPhotoName, QStringLiteral("zhang.JPG"));
+            QCOMPARE(fileBytes(g_strPhotoDir + "zhang.jpg"), zhangPhoto);
+        }
     }
 
     // Opening from a cancelled chooser, or a name that is no file, asks

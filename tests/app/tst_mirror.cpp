@@ -460,8 +460,11 @@ private Q_SLOTS:
         CArrangeView* kept = openMeetingPage(PAGE_BLANK, "Kept");
         CArrangeView* gone = openMeetingPage(PAGE_VOTE, "Gone");
         gone->arrangeScene()->addItem(new CArrangeVote);
+        gone->arrangeScene()->setBackgroundBrush(QColor(0, 0, 255));
         press(openButton());
         QCOMPARE(mirror()->scene(), gone->scene());
+        const QRgb blue = qRgb(0, 0, 255);
+        QVERIFY(grabOf(mirror()).pixel(0, 0) == blue);
 
         CMem_OneProject* project = window()->meetingProject();
         project->removeTreeItem(project->treeItemOfView(gone));
@@ -470,8 +473,18 @@ private Q_SLOTS:
         QCOMPARE(g_pProjectionScreen->shownScene(), nullptr);
         QCOMPARE(currentSceneViews(), QList<QGraphicsScene*>{kept->scene()});
         QVERIFY(mirror()->isVisible());
-        // An empty mirror still paints.
-        QVERIFY(!grabOf(mirror()).isNull());
+        // An empty mirror paints its bare background, one colour all over
+        // and nothing of the gone page.
+        const QImage empty = grabOf(mirror());
+        QCOMPARE(empty.size(), mirror()->viewport()->size());
+        const QRgb bare = empty.pixel(0, 0);
+        QVERIFY(bare != blue);
+        int other = 0;
+        for (int y = 0; y < empty.height(); ++y) {
+            for (int x = 0; x < empty.width(); ++x)
+                other += empty.pixel(x, y) != bare;
+        }
+        QCOMPARE(other, 0);
 
         press(openButton());
         QCOMPARE(mirror()->scene(), kept->scene());

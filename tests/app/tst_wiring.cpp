@@ -14,6 +14,7 @@
 #include "devices/CArrangeKBProjection.h"
 #include "devices/DeviceActions.h"
 #include "host/CDlgDisposeTea.h"
+#include "host/CThreadCheckUnit.h"
 #include "members/CMemberMgr.h"
 #include "properties/PropertySeams.h"
 #include "scene/ArrangeTypes.h"
@@ -37,6 +38,8 @@
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QPointer>
+#include <QProgressBar>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -413,12 +416,36 @@ void TestWiring::applyTeaShowsTheListWithoutBlocking()
 
 void TestWiring::unitCheckRestartsAndStops()
 {
-    // With no seat ids the walk ends at once; restarting it twice and
-    // tearing it down must neither hang nor leave a thread behind.
+    // A walk over many seats runs long: a restart must end the one running
+    // and leave one walk, and a stop must end it without waiting for it.
+    const int maxSeatId = g_nMaxSeatId;
+    g_nMaxSeatId = 3999;
     m_window->sl_checkUnitType();
+    QPointer<CThreadCheckUnit> first = m_window->unitCheck();
+    QVERIFY(first);
+    QTRY_VERIFY(first->isRunning());
+    // The walk reports to the window's progress bar.
+    auto* bar = m_window->statusBar()->findChild<QProgressBar*>();
+    QVERIFY(bar);
+    QTRY_COMPARE(bar->maximum(), 3999);
+    QVERIFY(!m_window->statusBar()->isHidden());
+
     m_window->sl_checkUnitType();
+    QVERIFY(first.isNull());
+    QPointer<CThreadCheckUnit> second = m_window->unitCheck();
+    QVERIFY(second);
+    QTRY_VERIFY(second->isRunning());
+
+    QElapsedTimer stopping;
+    stopping.start();
     m_window->stopUnitCheck();
+    QVERIFY(second.isNull());
+    QVERIFY(!m_window->unitCheck());
+    // A stop ends the pause the walk is in; the walk has 400 s to go.
+    QVERIFY2(stopping.elapsed() < 10000, "the stop waited for the walk");
     m_window->stopUnitCheck();
+    QVERIFY(!m_window->unitCheck());
+    g_nMaxSeatId = maxSeatId;
 }
 
 QTEST_MAIN(TestWiring)

@@ -411,10 +411,14 @@ void TestZipFileMgr::linkOutOfTargetIsNotFollowed()
     QVERIFY(QFile::link(m_root + "outside", target + "Photo"));
     QVERIFY(QFile::link(m_root + "outside/file.txt", target + "file.txt"));
     QVERIFY(QFile::link(target + "inner", target + "linkin"));
+    // A folder beside the target whose name begins like the target's.
+    QVERIFY(QDir().mkpath(m_root + "target2"));
+    QVERIFY(QFile::link(m_root + "target2", target + "Image"));
     writeFile(m_root + "p.kel", record("Photo\\x.txt", "EVIL") + record("file.txt", "EVIL")
-                                    + record("linkin\\ok.txt", "ok"));
+                                    + record("linkin\\ok.txt", "ok") + record("Image\\y.txt", "EVIL"));
     m_mgr.unpack(m_root + "p.kel", target);
     QCOMPARE(tree(m_root + "outside"), QStringList());
+    QCOMPARE(tree(m_root + "target2"), QStringList());
     QCOMPARE(readFile(target + "inner/ok.txt"), QByteArray("ok"));
 }
 

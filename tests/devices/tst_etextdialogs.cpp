@@ -100,6 +100,19 @@ private:
 
     static void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
+    // What the link sent the plate before a switch frame sent now: the
+    // switch arrives after everything sent before it.
+    static QList<CTestPlate::Datagram> sentBefore(CTestPlate& plate, const QString& address)
+    {
+        const int before = plate.count(CTestPlate::FrameSwitchOn);
+        g_pEtextHost->sendDisplaySwitch(address, true);
+        if (!QTest::qWaitFor([&] { return plate.count(CTestPlate::FrameSwitchOn) > before; }, 10000))
+            return {CTestPlate::decode("marker never arrived")};
+        QList<CTestPlate::Datagram> out = plate.datagrams();
+        out.removeLast();
+        return out;
+    }
+
     void chooseSize(CArrangeEtextDialog* dialog, const QString& text)
     {
         QLineEdit* edit = dialog->sizeBox()->lineEdit();
@@ -328,18 +341,26 @@ private Q_SLOTS:
         dialog->textEdit()->setPlainText(QStringLiteral("Line one\nLine two"));
         dialog->italicAction()->trigger();
         chooseSize(dialog, QStringLiteral("24"));
-        const int dejaVu = dialog->fontBox()->findText(QStringLiteral("DejaVu Sans"));
-        if (dejaVu >= 0) {
-            dialog->fontBox()->setCurrentIndex(dejaVu);
-            emit dialog->fontBox()->textActivated(QStringLiteral("DejaVu Sans"));
-        }
         click(dialog->okButton());
         QCOMPARE(plate->m_strText, QStringLiteral("Line one\nLine two"));
         QVERIFY(plate->m_bItalic);
         QVERIFY(!plate->m_bBold);
         QCOMPARE(plate->m_nPointSize, 24);
-        if (dejaVu >= 0)
-            QCOMPARE(plate->m_strFamily, QStringLiteral("DejaVu Sans"));
+    }
+
+    void okStoresTheChosenFamily()
+    {
+        CArrangeText* plate = addPlate(QPointF(100, 100), m_address, 1);
+        CArrangeEtextDialog* dialog = openText();
+        QVERIFY(dialog);
+        const int dejaVu = dialog->fontBox()->findText(QStringLiteral("DejaVu Sans"));
+        if (dejaVu < 0)
+            QSKIP("the font box offers no \"DejaVu Sans\" on this machine (package fonts-dejavu-core)");
+        QVERIFY(plate->m_strFamily != QStringLiteral("DejaVu Sans"));
+        dialog->fontBox()->setCurrentIndex(dejaVu);
+        emit dialog->fontBox()->textActivated(QStringLiteral("DejaVu Sans"));
+        click(dialog->okButton());
+        QCOMPARE(plate->m_strFamily, QStringLiteral("DejaVu Sans"));
     }
 
     void fractionalSize()
@@ -375,13 +396,12 @@ private Q_SLOTS:
         dialog->textEdit()->setPlainText(QStringLiteral("Both"));
         click(dialog->uploadButton());
         click(dialog->okButton());
-        QTest::qWait(300);
         QVERIFY(dialog && dialog->isVisible());
         QCOMPARE(first->m_strText, QString());
         QCOMPARE(second->m_strText, QString());
         QCOMPARE(scene()->m_history.count(), 0);
-        QVERIFY(m_plate->datagrams().isEmpty());
-        QVERIFY(m_otherPlate->datagrams().isEmpty());
+        QVERIFY(sentBefore(*m_plate, m_address).isEmpty());
+        QVERIFY(sentBefore(*m_otherPlate, m_otherAddress).isEmpty());
     }
 
     void networkDialogLooks()
@@ -417,9 +437,10 @@ private Q_SLOTS:
         const QPointF farEnd = plate->mapToScene(QPointF(140, 24));
         QVERIFY(scene()->items(farEnd).contains(plate));
         QCOMPARE(scene()->m_history.count(), 0);
-        QTest::qWait(200);
-        QVERIFY(m_plate->datagrams().isEmpty());
-        QVERIFY(m_otherPlate->datagrams().isEmpty());
+        QVERIFY(sentBefore(*m_plate, m_address).isEmpty());
+        QVERIFY(sentBefore(*m_otherPlate, m_otherAddress).isEmpty());
+        m_plate->clear();
+        m_otherPlate->clear();
 
         // The next upload renders three cabinets and sends them to the new address.
         CArrangeEtextDialog* text = openText();
@@ -428,7 +449,7 @@ private Q_SLOTS:
         click(text->uploadButton());
         QTRY_COMPARE_WITH_TIMEOUT(m_otherPlate->dataCabinets().size(), 3, 5000);
         QCOMPARE(m_otherPlate->dataCabinets(), (QList<int>{0, 1, 2}));
-        QVERIFY(m_plate->datagrams().isEmpty());
+        QVERIFY(sentBefore(*m_plate, m_address).isEmpty());
     }
 
     void alterSendsToTheStoredAddress()
@@ -452,8 +473,8 @@ private Q_SLOTS:
         QTRY_COMPARE(m_plate->datagrams().size(), 2);
         QCOMPARE(m_plate->datagrams().at(1).bytes, QByteArray::fromHex("FEB100000006001100334455FC"));
         QCOMPARE(plate->m_strMac, QStringLiteral("00:11::33:44:55"));
-        QTest::qWait(100);
-        QVERIFY(m_otherPlate->datagrams().isEmpty());
+        QVERIFY(sentBefore(*m_otherPlate, m_otherAddress).isEmpty());
+        QCOMPARE(sentBefore(*m_plate, m_address).size(), 2);
         QCOMPARE(scene()->m_history.count(), 0);
     }
 
@@ -469,14 +490,13 @@ private Q_SLOTS:
         dialog->macEdit()->setText(QStringLiteral("00:11:22:33:44:55"));
         click(dialog->okButton());
         click(dialog->alterButton());
-        QTest::qWait(200);
         QVERIFY(dialog && dialog->isVisible());
         QCOMPARE(first->m_nBoxCount, 1);
         QCOMPARE(second->m_nBoxCount, 2);
         QCOMPARE(first->m_strMac, QStringLiteral("FF:FF:FF:FF:FF:FF"));
         QCOMPARE(second->m_strIP, m_otherAddress);
-        QVERIFY(m_plate->datagrams().isEmpty());
-        QVERIFY(m_otherPlate->datagrams().isEmpty());
+        QVERIFY(sentBefore(*m_plate, m_address).isEmpty());
+        QVERIFY(sentBefore(*m_otherPlate, m_otherAddress).isEmpty());
     }
 
     void networkDialogRunsModally()

@@ -327,6 +327,38 @@ private Q_SLOTS:
         }
     }
 
+    // Dots past the image's right or bottom edge, or left of it, stay dark.
+    void packCabinetOutsideTheImage_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("cabinet");
+        QTest::newRow("a shorter picture") << QSize(48, 40) << 0;
+        QTest::newRow("a narrower picture, its second cabinet") << QSize(60, 48) << 1;
+        QTest::newRow("a cabinet past the picture") << QSize(96, 48) << 2;
+        QTest::newRow("a cabinet before the picture") << QSize(96, 48) << -1;
+        QTest::newRow("a taller picture") << QSize(48, 60) << 0;
+    }
+
+    void packCabinetOutsideTheImage()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, cabinet);
+        QImage image(size, QImage::Format_ARGB32);
+        image.fill(QColor(255, 255, 255, 255));
+        unsigned char out[288];
+        std::memset(out, 0xAA, sizeof(out));
+        CEtextBitmap::packCabinet(image, cabinet, out);
+        for (int y = 0; y < 48; ++y) {
+            for (int x = 0; x < 48; ++x) {
+                const int px = cabinet * 48 + x;
+                const bool lit = px >= 0 && px < size.width() && y < size.height();
+                const bool got = out[6 * y + x / 8] & (0x80 >> (x % 8));
+                if (got != lit)
+                    QFAIL(qPrintable(QStringLiteral("dot (%1, %2) is %3").arg(x).arg(y).arg(got ? "lit" : "dark")));
+            }
+        }
+    }
+
     void renderIsTwoColoured()
     {
         QImage image(96, 48, QImage::Format_RGB32);

@@ -5,23 +5,30 @@
 #include "devices/CEtextHost.h"
 #include "devices/CEtextPacket.h"
 
-#include <QElapsedTimer>
 #include <QHostAddress>
+#include <QPointer>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
 
 // The name-plate link over real UDP on loopback: the program's end bound to
 // port 8888 of a test address, a test plate on port 8889 of the same one.
-// Timings are checked for order and for bounds a busy machine keeps; the
-// 2000 ms timeouts are real.
+// The plate timeout is shortened for the test (one test holds the real one);
+// where a test is about replies it is made too long to matter, and where it
+// is about the timeouts the test watches the timers themselves.
 class TestEtextLink : public QObject
 {
     Q_OBJECT
 private:
+    // Long enough that the queue moves only by replies.
+    static constexpr int kNeverMs = 600000;
+    static constexpr int kShortMs = 60;
+
     QString m_address;
     std::unique_ptr<CEtextHost> m_host;
     std::unique_ptr<CTestPlate> m_plate;
+    int m_nRealTimeoutMs = 0;
 
     static CEtextPacket packet(int cabinet)
     {
@@ -49,16 +56,57 @@ private:
         return cabinets;
     }
 
-    qint64 sentAt(int frame) const { return m_plate->dataFrames().at(frame).msecs; }
+    // The intervals of the packet timeouts still to fire, in the order they
+    // were armed.
+    static QList<int> pendingTimeouts(const CETextRevCell* cell)
+    {
+        QList<int> out;
+        if (!cell)
+            return out;
+        for (const QTimer* t : cell->findChildren<QTimer*>(Qt::FindDirectChildrenOnly)) {
+            if (t->isActive())
+                out.append(t->interval());
+        }
+        return out;
+    }
+
+    QList<int> pendingTimeouts() const { return pendingTimeouts(m_host->findCell(m_address)); }
+
+    // A switch frame sent after everything else: once the plate has it,
+    // whatever the link sent before it has arrived too.
+    bool markerReaches(CTestPlate& plate, const QString& address)
+    {
+        const int before = plate.count(CTestPlate::FrameSwitchOn);
+        m_host->sendDisplaySwitch(address, true);
+        return QTest::qWaitFor([&] { return plate.count(CTestPlate::FrameSwitchOn) > before; }, 10000);
+    }
+
+    // The start of a reply from the plate, which the link keeps until the
+    // rest comes: once it is in the ring, every reply the plate sent before
+    // it has been read and acted on.
+    bool repliesRead()
+    {
+        CETextRevCell* cell = m_host->findCell(m_address);
+        if (!cell || cell->unreadCount() != 0 || !m_plate->sendToLastSender(CTestPlate::reply(9, true).left(3)))
+            return false;
+        return QTest::qWaitFor([cell] { return cell->unreadCount() == 3; }, 10000);
+    }
 
 private Q_SLOTS:
     void initTestCase()
     {
         m_address = KelTest::loopbackAddress(181);
+        m_nRealTimeoutMs = CETextRevCell::timeoutMs();
+    }
+
+    void cleanupTestCase()
+    {
+        CETextRevCell::setTimeoutMs(m_nRealTimeoutMs);
     }
 
     void init()
     {
+        CETextRevCell::setTimeoutMs(kNeverMs);
         m_host = std::make_unique<CEtextHost>(QHostAddress(m_address));
         QVERIFY(m_host->isBound());
         m_plate = std::make_unique<CTestPlate>();
@@ -72,14 +120,32 @@ private Q_SLOTS:
         m_host.reset();
     }
 
+    // A cabinet waits 2000 ms for its reply: the value the link keeps, and
+    // the timer armed when the cabinet goes out.
+    void realTimeoutIsTwoSeconds()
+    {
+        QCOMPARE(m_nRealTimeoutMs, 2000);
+        CETextRevCell::setTimeoutMs(m_nRealTimeoutMs);
+        m_plate->setAnswer(CTestPlate::AnswerNever);
+        upload(2);
+        QTRY_COMPARE(m_plate->dataCabinets().size(), 1);
+        CETextRevCell* cell = m_host->findCell(m_address);
+        QVERIFY(cell);
+        const QList<QTimer*> timers = cell->findChildren<QTimer*>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(timers.size(), 1);
+        QVERIFY(timers.first()->isActive());
+        QVERIFY(timers.first()->isSingleShot());
+        QCOMPARE(timers.first()->interval(), 2000);
+        QCOMPARE(timers.first()->timerType(), Qt::PreciseTimer);
+        QCOMPARE(queued(), (QList<int>{0, 1}));
+    }
+
     void plateThatAcceptsAtOnce()
     {
         m_plate->setAnswer(CTestPlate::AnswerAtOnce);
         upload(3);
         QTRY_COMPARE_WITH_TIMEOUT(m_plate->dataCabinets().size(), 3, 5000);
         QCOMPARE(m_plate->dataCabinets(), (QList<int>{0, 1, 2}));
-        // Each went out on the previous cabinet's reply, long before a timeout.
-        QVERIFY2(sentAt(2) - sentAt(0) < 1500, "the cabinets waited for timeouts");
         for (int i = 0; i < 3; ++i) {
             const CTestPlate::Datagram d = m_plate->dataFrames().at(i);
             QCOMPARE(d.bytes.size(), 295);
@@ -89,51 +155,54 @@ private Q_SLOTS:
             QCOMPARE(d.data, QByteArray(reinterpret_cast<const char*>(p.m_bitmap), 288));
         }
         QTRY_VERIFY(queued().isEmpty());
-        // The timeouts of the three packets fire later and change nothing.
-        QTest::qWait(2300);
+        QVERIFY(repliesRead());
+        QVERIFY(markerReaches(*m_plate, m_address));
         QCOMPARE(m_plate->dataCabinets().size(), 3);
-        QVERIFY(queued().isEmpty());
     }
 
+    // Without replies each cabinet goes once, on the previous one's timeout.
     void plateThatNeverAnswers()
     {
+        CETextRevCell::setTimeoutMs(kShortMs);
         m_plate->setAnswer(CTestPlate::AnswerNever);
         upload(3);
-        QTRY_COMPARE_WITH_TIMEOUT(m_plate->dataCabinets().size(), 1, 2000);
         QCOMPARE(queued(), (QList<int>{0, 1, 2}));
-        QTRY_COMPARE_WITH_TIMEOUT(m_plate->dataCabinets().size(), 3, 8000);
+        QCOMPARE(pendingTimeouts(), QList<int>{kShortMs});
+        QTRY_COMPARE_WITH_TIMEOUT(m_plate->dataCabinets().size(), 3, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(queued().isEmpty(), 10000);
+        QTRY_COMPARE(pendingTimeouts(), QList<int>());
+        QVERIFY(markerReaches(*m_plate, m_address));
         QCOMPARE(m_plate->dataCabinets(), (QList<int>{0, 1, 2}));
-        // Each cabinet once, 2000 ms apart.
-        for (int i = 1; i < 3; ++i) {
-            const qint64 gap = sentAt(i) - sentAt(i - 1);
-            QVERIFY2(gap >= 1950 && gap <= 2600, qPrintable(QStringLiteral("gap %1 ms").arg(gap)));
-        }
-        QTRY_VERIFY_WITH_TIMEOUT(queued().isEmpty(), 4000);
-        QVERIFY(m_plate->dataFrames().constLast().msecs - sentAt(0) < 6000);
-        QTest::qWait(300);
-        QCOMPARE(m_plate->dataCabinets().size(), 3);
     }
 
-    void plateThatAcceptsAfter1500ms()
+    // Cabinet 0 is accepted while its timeout is still to come; that timeout
+    // must not take cabinet 1, which is the head by then, out of the queue.
+    // The reply is handed to the cell before any timer can fire.
+    void lateTimeoutLeavesTheNextCabinet()
     {
-        m_plate->setAnswer(CTestPlate::AnswerAfterDelay, 1500);
+        CETextRevCell::setTimeoutMs(kShortMs);
+        m_plate->setAnswer(CTestPlate::AnswerNever);
         upload(3);
-        QTRY_COMPARE_WITH_TIMEOUT(m_plate->dataCabinets().size(), 1, 2000);
-        QElapsedTimer sinceFirst;
-        sinceFirst.start();
-        QTRY_COMPARE_WITH_TIMEOUT(m_plate->dataCabinets().size(), 2, 4000);
-        const qint64 second = sentAt(1) - sentAt(0);
-        QVERIFY2(second >= 1450 && second < 1950, qPrintable(QStringLiteral("cabinet 1 after %1 ms").arg(second)));
-        // The first packet's timeout fires at 2000 ms and must not take
-        // cabinet 1, which was sent at 1500 ms, out of the queue.
-        QTest::qWait(int(qMax<qint64>(0, 2250 - sinceFirst.elapsed())));
+        CETextRevCell* cell = m_host->findCell(m_address);
+        QVERIFY(cell);
+        const QList<QTimer*> first = cell->findChildren<QTimer*>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(first.size(), 1);
+        QPointer<QTimer> firstTimeout = first.first();
+        // The cabinets from now on wait for their replies only.
+        CETextRevCell::setTimeoutMs(kNeverMs);
+        cell->onReply(0, true);
         QCOMPARE(queued(), (QList<int>{1, 2}));
-        QCOMPARE(m_plate->dataCabinets().size(), 2);
-        QTRY_COMPARE_WITH_TIMEOUT(m_plate->dataCabinets().size(), 3, 4000);
-        const qint64 third = sentAt(2) - sentAt(0);
-        QVERIFY2(third >= 2900, qPrintable(QStringLiteral("cabinet 2 after %1 ms").arg(third)));
+        QTRY_VERIFY_WITH_TIMEOUT(!firstTimeout || !firstTimeout->isActive(), 10000);
+        QCOMPARE(queued(), (QList<int>{1, 2}));
+        QCOMPARE(pendingTimeouts(), QList<int>{kNeverMs});
+        QVERIFY(markerReaches(*m_plate, m_address));
+        QCOMPARE(m_plate->dataCabinets(), (QList<int>{0, 1}));
+        // The plate's own replies move the rest.
+        QVERIFY(m_plate->sendToLastSender(CTestPlate::reply(1, true)));
+        QTRY_COMPARE(m_plate->dataCabinets().size(), 3);
+        QVERIFY(m_plate->sendToLastSender(CTestPlate::reply(2, true)));
+        QTRY_VERIFY(queued().isEmpty());
         QCOMPARE(m_plate->dataCabinets(), (QList<int>{0, 1, 2}));
-        QTRY_VERIFY_WITH_TIMEOUT(queued().isEmpty(), 4000);
     }
 
     // Replies that do not accept the head bring it again at once.
@@ -151,9 +220,10 @@ private Q_SLOTS:
         m_plate->setRefusals(2);
         upload(3);
         QTRY_COMPARE_WITH_TIMEOUT(m_plate->dataCabinets().size(), 9, 5000);
-        QCOMPARE(m_plate->dataCabinets(), (QList<int>{0, 0, 0, 1, 1, 1, 2, 2, 2}));
-        QVERIFY2(sentAt(8) - sentAt(0) < 1500, "a refused cabinet waited for its timeout");
         QTRY_VERIFY(queued().isEmpty());
+        QVERIFY(repliesRead());
+        QVERIFY(markerReaches(*m_plate, m_address));
+        QCOMPARE(m_plate->dataCabinets(), (QList<int>{0, 0, 0, 1, 1, 1, 2, 2, 2}));
     }
 
     void repliesInPieces_data()
@@ -176,20 +246,19 @@ private Q_SLOTS:
         m_plate->setAnswer(CTestPlate::Answer(answer));
         upload(3);
         QTRY_COMPARE_WITH_TIMEOUT(m_plate->dataCabinets().size(), cabinets.size(), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(queued().isEmpty(), 1500);
-        QTest::qWait(200);
+        QTRY_VERIFY_WITH_TIMEOUT(queued().isEmpty(), 5000);
+        // Replies to the last cabinets may still be on their way; once they
+        // are read, nothing more goes out for them.
+        QVERIFY(repliesRead());
+        QVERIFY(markerReaches(*m_plate, m_address));
         QCOMPARE(m_plate->dataCabinets(), cabinets);
-        QVERIFY2(m_plate->dataFrames().constLast().msecs - sentAt(0) < 1500, "the queue moved by timeouts");
-        CETextRevCell* cell = m_host->findCell(m_address);
-        QVERIFY(cell);
-        QCOMPARE(cell->unreadCount(), 0);
     }
 
     void replyFromAnotherAddress()
     {
         m_plate->setAnswer(CTestPlate::AnswerNever);
         upload(2);
-        QTRY_COMPARE_WITH_TIMEOUT(m_plate->dataCabinets().size(), 1, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_plate->dataCabinets().size(), 1, 5000);
 
         const QString otherAddress = KelTest::loopbackAddress(182);
         CTestPlate stranger;
@@ -201,9 +270,11 @@ private Q_SLOTS:
         // queue is empty; the plate's queue stays as it was.
         QVERIFY(m_host->findCell(otherAddress)->queue().isEmpty());
         QCOMPARE(queued(), (QList<int>{0, 1}));
-        QTest::qWait(200);
-        QVERIFY(stranger.datagrams().isEmpty());
-        QCOMPARE(m_plate->dataCabinets().size(), 1);
+        // Neither the stranger nor the plate was sent anything for it.
+        QVERIFY(markerReaches(stranger, otherAddress));
+        QVERIFY(markerReaches(*m_plate, m_address));
+        QCOMPARE(stranger.datagrams().size(), 1);
+        QCOMPARE(m_plate->dataCabinets(), QList<int>{0});
         QCOMPARE(m_host->cells().size(), 2);
     }
 
@@ -214,27 +285,30 @@ private Q_SLOTS:
         QTRY_VERIFY(queued().isEmpty());
         // 2000 bytes that look like reply beginnings: more than the ring takes.
         QVERIFY(m_plate->sendToLastSender(QByteArray(2000, char(0xFE))));
-        QTest::qWait(100);
-        CETextRevCell* cell = m_host->findCell(m_address);
-        QVERIFY(cell);
-        QVERIFY(cell->unreadCount() <= 7);
         m_plate->clear();
+        // The plate's replies come behind that datagram; the queue moves on
+        // them alone.
         upload(3);
         QTRY_COMPARE_WITH_TIMEOUT(m_plate->dataCabinets().size(), 3, 5000);
+        QTRY_VERIFY(queued().isEmpty());
         QCOMPARE(m_plate->dataCabinets(), (QList<int>{0, 1, 2}));
-        QVERIFY(sentAt(2) - sentAt(0) < 1500);
+        CETextRevCell* cell = m_host->findCell(m_address);
+        QVERIFY(cell);
+        QCOMPARE(cell->unreadCount(), 0);
     }
 
     void switchAndMacLeaveQueuesAlone()
     {
         m_plate->setAnswer(CTestPlate::AnswerNever);
         upload(2);
-        QTRY_COMPARE_WITH_TIMEOUT(m_plate->dataCabinets().size(), 1, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_plate->dataCabinets().size(), 1, 5000);
         m_host->sendDisplaySwitch(m_address, true);
         m_host->sendDisplaySwitch(m_address, false);
         m_host->sendMacSet(QStringLiteral("00:11:22:33:44:55"), m_address);
         QTRY_COMPARE(m_plate->datagrams().size(), 4);
+        QVERIFY(markerReaches(*m_plate, m_address));
         const QList<CTestPlate::Datagram> all = m_plate->datagrams();
+        QCOMPARE(all.size(), 5);
         QCOMPARE(all.at(1).bytes, QByteArray::fromHex("FEAC00000000FC"));
         QCOMPARE(all.at(2).bytes, QByteArray::fromHex("FEAD00000000FC"));
         QCOMPARE(all.at(3).bytes, QByteArray::fromHex("FEB100000006001122334455FC"));
@@ -246,20 +320,23 @@ private Q_SLOTS:
 
     void startingAgainResendsTheHead()
     {
+        CETextRevCell::setTimeoutMs(kShortMs);
         m_plate->setAnswer(CTestPlate::AnswerNever);
         upload(2);
         m_host->startSending(m_address);
-        QTRY_COMPARE_WITH_TIMEOUT(m_plate->dataCabinets().size(), 2, 2000);
-        QCOMPARE(m_plate->dataCabinets(), (QList<int>{0, 0}));
+        // Cabinet 1 waits for its reply only.
+        CETextRevCell::setTimeoutMs(kNeverMs);
+        QCOMPARE(pendingTimeouts(), (QList<int>{kShortMs, kShortMs}));
         // Two timeouts are armed for cabinet 0; only the first removes it.
-        QTRY_COMPARE_WITH_TIMEOUT(m_plate->dataCabinets().size(), 3, 4000);
-        QTest::qWait(300);
+        QTRY_VERIFY_WITH_TIMEOUT(!pendingTimeouts().contains(kShortMs), 10000);
+        QVERIFY(markerReaches(*m_plate, m_address));
         QCOMPARE(m_plate->dataCabinets(), (QList<int>{0, 0, 1}));
         QCOMPARE(queued(), QList<int>{1});
     }
 
     void addressThatDoesNotParse()
     {
+        CETextRevCell::setTimeoutMs(kShortMs);
         const QString bad = QStringLiteral("not an address");
         m_host->queuePacket(bad, packet(0));
         m_host->startSending(bad);
@@ -267,8 +344,9 @@ private Q_SLOTS:
         QVERIFY(cell);
         QCOMPARE(cell->queue().size(), 1);
         // Nothing can be sent; the packet leaves by its timeout.
-        QTRY_VERIFY_WITH_TIMEOUT(cell->queue().isEmpty(), 4000);
-        QVERIFY(m_plate->datagrams().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(cell->queue().isEmpty(), 10000);
+        QVERIFY(markerReaches(*m_plate, m_address));
+        QCOMPARE(m_plate->datagrams().size(), 1);
     }
 };
 

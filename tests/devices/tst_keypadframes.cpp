@@ -2,8 +2,7 @@
 // the wire, read back by the test host over real TCP on this test's own
 // loopback address.
 
-#include "peers/CTestHost.h"
-#include "support/KelTestSupport.h"
+#include "host/HostLinkFixture.h"
 #include "support/ViewDriver.h"
 
 #include "app/CUserMgr.h"
@@ -75,6 +74,7 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<EditingWindow> m_win;
     CTestHost m_host;
+    int m_nComAtStart = -1;
 
     CArrangeScene* scene() const { return m_win->scene(); }
 
@@ -120,13 +120,10 @@ private Q_SLOTS:
         writeLoopbackHostIni(m_dir.path(), kAddress);
         g_pHost->loadSettings();
         m_host.setOnlineQueryPeriod(0);
+        // The port a fresh link sends on, before any test sets one.
+        m_nComAtStart = g_pHost->m_nComIndex;
         QVERIFY(m_host.listen(kAddress));
-        g_pHost->connectHost();
-        QTRY_VERIFY_WITH_TIMEOUT(m_host.isConnected(), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(g_pHost->m_socket.state() == QAbstractSocket::ConnectedState, 10000);
-        // The link coming up starts the unit check, whose frames are not
-        // the ones counted here.
-        g_pMainWindow->stopUnitCheck();
+        QVERIFY(HostLink::connectTo(m_host, kAddress));
     }
 
     void cleanupTestCase()
@@ -142,10 +139,10 @@ private Q_SLOTS:
         m_win->addPage(QStringLiteral("page"));
     }
 
-    // Must run first: a fresh host link sends macros on COM1.
+    // A fresh host link sends macros on COM1.
     void macroBeforeAnyKeyGoesToComOne()
     {
-        QCOMPARE(g_pHost->m_nComIndex, 0);
+        g_pHost->m_nComIndex = m_nComAtStart;
         auto* button = place<CArrangeBtnRect>({0, 0});
         button->m_listMacro = {{0, QStringLiteral("GO")}};
         const QList<QByteArray> frames = framesOf([&] {
@@ -339,7 +336,7 @@ private Q_SLOTS:
         k->m_strUp = QStringLiteral("A");
         QSignalSpy left(&m_host, &CTestHost::clientDisconnected);
         g_pHost->m_socket.abort();
-        QVERIFY(left.wait(10000) || left.count() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(left.count() > 0, 10000);
         m_host.clearFrames();
         k->clickAt({50, 90});
         g_pHost->connectHost();

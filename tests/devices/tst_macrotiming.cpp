@@ -1,9 +1,9 @@
 // When a design button's macro reaches the test host, read from the host's
 // own time stamps over real TCP on this test's loopback address, and what
-// stops a run.
+// stops a run. A macro's second is shortened for the test; one test holds
+// the real one.
 
-#include "peers/CTestHost.h"
-#include "support/KelTestSupport.h"
+#include "host/HostLinkFixture.h"
 #include "support/ViewDriver.h"
 
 #include "app/Globals.h"
@@ -32,14 +32,14 @@ using namespace KelTest;
 namespace {
 
 const QString kAddress = KelTest::loopbackAddress(42);
-const QByteArray kMarker = QByteArray::fromHex("000600000E00FCFC"); // the online answer
+const QByteArray kMarker = HostLink::marker();
 // The link asks for the host state by itself now and then.
 const QByteArray kStateRequest = QByteArray::fromHex("000600000300FCFC");
-// The unit check that a link coming up starts asks unit 1 for its type.
-const QByteArray kUnitCheck = QByteArray::fromHex("000600200001FCFC");
-// Early is never right; late is allowed generously for a loaded machine.
-constexpr qint64 kEarly = 150;
-constexpr qint64 kLate = 1500;
+// A macro's second in this test.
+constexpr int kUnit = 40;
+// Early is never right: the host's clock reads the click before it was
+// made. Late is allowed generously for a loaded machine.
+constexpr qint64 kLate = 3000;
 
 // The frame of a one-letter command on COM1 (padded to an even length).
 QByteArray letterFrame(char c)
@@ -60,6 +60,7 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<EditingWindow> m_win;
     CTestHost m_host;
+    int m_nRealUnit = 0;
 
     CArrangeScene* scene() const { return m_win->scene(); }
 
@@ -93,22 +94,12 @@ private:
         return m_host.frames().last().msecs;
     }
 
-    // Nothing but link frames until the host's clock passes `untilMs`.
-    bool onlyLinkFramesUntil(qint64 untilMs)
-    {
-        QTest::qWaitFor([&] { return hostNow() >= untilMs; }, int(untilMs + 10000));
-        for (const CTestHost::Frame& f : m_host.frames()) {
-            if (f.bytes != kMarker && f.bytes != kStateRequest && f.bytes != kUnitCheck) {
-                qWarning() << "unexpected frame" << f.bytes.toHex(' ') << "at" << f.msecs;
-                return false;
-            }
-        }
-        return true;
-    }
+    // Seconds of the macro in this test's milliseconds.
+    static qint64 at(double seconds) { return qint64(seconds * kUnit); }
 
     static void verifyNear(qint64 actual, qint64 expected)
     {
-        QVERIFY2(actual >= expected - kEarly && actual <= expected + kLate,
+        QVERIFY2(actual >= expected && actual <= expected + kLate,
                  qPrintable(QStringLiteral("arrived at %1 ms, expected about %2 ms").arg(actual).arg(expected)));
     }
 
@@ -116,21 +107,19 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
+        m_nRealUnit = CMsg_ProessThread::delayUnitMs();
+        CMsg_ProessThread::setDelayUnitMs(kUnit);
         m_win = std::make_unique<EditingWindow>(m_dir);
         writeLoopbackHostIni(m_dir.path(), kAddress);
         g_pHost->loadSettings();
         m_host.setOnlineQueryPeriod(0);
         QVERIFY(m_host.listen(kAddress));
-        g_pHost->connectHost();
-        QTRY_VERIFY_WITH_TIMEOUT(m_host.isConnected(), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(g_pHost->m_socket.state() == QAbstractSocket::ConnectedState, 10000);
-        // The link coming up starts the unit check, whose frames are not
-        // the ones counted here.
-        g_pMainWindow->stopUnitCheck();
+        QVERIFY(HostLink::connectTo(m_host, kAddress));
     }
 
     void cleanupTestCase()
     {
+        CMsg_ProessThread::setDelayUnitMs(m_nRealUnit);
         g_pHost->m_socket.abort();
         m_win.reset();
     }
@@ -140,8 +129,20 @@ private Q_SLOTS:
         g_pHost->m_nComIndex = 0;
         resetEditingState();
         m_win->addPage(QStringLiteral("page"));
-        QTest::qWait(200); // let the link's greeting frames arrive before clearing
         m_host.clearFrames();
+    }
+
+    // A delay counts in seconds.
+    void realDelayUnitIsASecond()
+    {
+        QCOMPARE(m_nRealUnit, 1000);
+        CMsg_ProessThread::setDelayUnitMs(m_nRealUnit);
+        QCOMPARE(CMsg_ProessThread::delayMsecs(1), qint64(1000));
+        QCOMPARE(CMsg_ProessThread::delayMsecs(5), qint64(5000));
+        // Past the 32-bit range of milliseconds: still a plain wait.
+        QCOMPARE(CMsg_ProessThread::delayMsecs(3000000), qint64(3000000000LL));
+        CMsg_ProessThread::setDelayUnitMs(kUnit);
+        QCOMPARE(CMsg_ProessThread::delayMsecs(5), qint64(5 * kUnit));
     }
 
     void delaysAreCumulative()
@@ -149,27 +150,33 @@ private Q_SLOTS:
         auto* b = button({{2, "A"}, {3, "B"}});
         const qint64 click = hostNow();
         b->clickAt({});
-        QTRY_COMPARE_WITH_TIMEOUT(arrivals('B', click).size(), 1, 5000 + 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(arrivals('B', click).size(), 1, 10000);
         QCOMPARE(arrivals('A', click).size(), 1);
-        verifyNear(arrivals('A', click).first(), 2000);
-        verifyNear(arrivals('B', click).first(), 5000);
+        verifyNear(arrivals('A', click).first(), at(2));
+        verifyNear(arrivals('B', click).first(), at(5));
     }
 
+    // A second click stops the run before its B and starts the macro again.
+    // The first run's B is due so late that the second click always comes
+    // before it; the second run plays the macro as it is at its start.
     void secondClickRestartsTheMacro()
     {
-        auto* b = button({{2, "A"}, {3, "B"}});
+        auto* b = button({{2, "A"}, {1000000, "B"}});
         const qint64 click = hostNow();
         b->clickAt({});
-        QTRY_COMPARE_WITH_TIMEOUT(arrivals('A', click).size(), 1, 2000 + 10000);
-        QTest::qWaitFor([&] { return hostNow() >= click + 4000; }, 4000 + 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(arrivals('A', click).size(), 1, 10000);
+        QPointer<const CMsg_ProessThread> first = b->macroRun();
+        QVERIFY(first);
+        b->m_listMacro = {{2, "A"}, {3, "B"}};
         const qint64 second = hostNow();
         b->clickAt({});
-        QTRY_COMPARE_WITH_TIMEOUT(arrivals('B', click).size(), 1, 5000 + 10000);
-        // The first run ended before its B: one B only, after the second A.
+        // Stopped and gone: a run is deleted only once it has ended.
+        QVERIFY(first.isNull());
+        QTRY_COMPARE_WITH_TIMEOUT(arrivals('B', second).size(), 1, 10000);
         const QList<qint64> a = arrivals('A', second);
         QCOMPARE(a.size(), 2);
-        verifyNear(a.last(), 2000);
-        verifyNear(arrivals('B', second).first(), 5000);
+        verifyNear(a.last(), at(2));
+        verifyNear(arrivals('B', second).first(), at(5));
     }
 
     void emptyCommandIsAPause()
@@ -177,37 +184,54 @@ private Q_SLOTS:
         auto* b = button({{4, ""}, {0, "C"}});
         const qint64 click = hostNow();
         b->clickAt({});
-        QTRY_COMPARE_WITH_TIMEOUT(arrivals('C', click).size(), 1, 4000 + 10000);
-        verifyNear(arrivals('C', click).first(), 4000);
+        QTRY_COMPARE_WITH_TIMEOUT(arrivals('C', click).size(), 1, 10000);
+        verifyNear(arrivals('C', click).first(), at(4));
+        // The pause sent nothing of its own.
+        int commands = 0;
+        for (const QByteArray& f : m_host.frameBytes())
+            commands += f != kMarker && f != kStateRequest;
+        QCOMPARE(commands, 1);
     }
 
+    void emptyMacroEndsAtOnce()
+    {
+        auto* b = button({});
+        b->clickAt({});
+        QVERIFY(b->macroRun());
+        QTRY_VERIFY(b->macroRun()->isFinished());
+        QCOMPARE(HostLink::framesOf(m_host, [] { QCoreApplication::sendPostedEvents(); }), QList<QByteArray>());
+    }
+
+    // Deleting the button, or undoing its adding, while its run waits ends
+    // the run: it is gone, and nothing of it is sent. A is due so late that
+    // the change always comes first.
     void deletedButtonSendsNothing()
     {
-        auto* b = button({{2, "A"}, {3, "B"}});
+        auto* b = button({{10, "A"}, {3, "B"}});
         b->setSelected(true);
-        const qint64 click = hostNow();
         b->clickAt({});
-        QTest::qWaitFor([&] { return hostNow() >= click + 1000; }, 1000 + 10000);
+        QPointer<const CMsg_ProessThread> run = b->macroRun();
+        QVERIFY(run);
         // What the delete command does: the item leaves the scene and is
         // kept for undo.
         scene()->removeItem(b);
         new CAction_DeleteItem({{b, 0}});
         QVERIFY(!b->macroRun());
-        m_host.clearFrames();
-        QVERIFY(onlyLinkFramesUntil(click + 5500));
+        QVERIFY(run.isNull());
+        QCOMPARE(HostLink::framesOf(m_host, [] { QCoreApplication::sendPostedEvents(); }), QList<QByteArray>());
     }
 
     void undoneAddSendsNothing()
     {
-        auto* b = button({{2, "A"}, {3, "B"}});
+        auto* b = button({{10, "A"}, {3, "B"}});
         new CAction_AddItem(QList<CArrangeItem*>{b});
-        const qint64 click = hostNow();
         b->clickAt({});
-        QTest::qWaitFor([&] { return hostNow() >= click + 1000; }, 1000 + 10000);
+        QPointer<const CMsg_ProessThread> run = b->macroRun();
+        QVERIFY(run);
         scene()->m_history.undo();
         QVERIFY(!b->scene());
-        m_host.clearFrames();
-        QVERIFY(onlyLinkFramesUntil(click + 5500));
+        QVERIFY(run.isNull());
+        QCOMPARE(HostLink::framesOf(m_host, [] { QCoreApplication::sendPostedEvents(); }), QList<QByteArray>());
     }
 
     void closedTabStopsNothing()
@@ -215,32 +239,31 @@ private Q_SLOTS:
         auto* b = button({{2, "A"}, {3, "B"}});
         const qint64 click = hostNow();
         b->clickAt({});
-        QTest::qWaitFor([&] { return hostNow() >= click + 1000; }, 1000 + 10000);
+        QTest::qWaitFor([&] { return hostNow() >= click + at(1); }, 10000);
         CTaskTab* tabs = m_win->window()->sceneTabWidget();
         tabs->removeTab(tabs->indexOf(scene()->m_pView));
-        QTRY_COMPARE_WITH_TIMEOUT(arrivals('B', click).size(), 1, 5000 + 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(arrivals('B', click).size(), 1, 10000);
         QCOMPARE(arrivals('A', click).size(), 1);
     }
 
     void closingTheDialogStopsItsTest()
     {
         QPointer<CDlgCommandMacro> dlg = DeviceActions::openCommandMacro();
-        dlg->model()->setData(dlg->model()->index(0, 0), QStringLiteral("2"));
+        dlg->model()->setData(dlg->model()->index(0, 0), QStringLiteral("10"));
         dlg->model()->setData(dlg->model()->index(0, 1), QStringLiteral("X"));
-        const qint64 click = hostNow();
         QTest::mouseClick(dlg->testButton(), Qt::LeftButton);
-        QVERIFY(dlg->testRun() && dlg->testRun()->isRunning());
+        QPointer<const CMsg_ProessThread> run = dlg->testRun();
+        QVERIFY(run && run->isRunning());
         dlg->close();
         QTRY_VERIFY(!dlg);
-        QVERIFY(onlyLinkFramesUntil(click + 3000));
+        QVERIFY(run.isNull());
+        QCOMPARE(HostLink::framesOf(m_host, [] { QCoreApplication::sendPostedEvents(); }), QList<QByteArray>());
     }
 
     void stopIsPromptAndDelaysNeverNegative()
     {
         QCOMPARE(CMsg_ProessThread::delayMsecs(-5), qint64(0));
         QCOMPARE(CMsg_ProessThread::delayMsecs(0), qint64(0));
-        // Past the 32-bit range of milliseconds: still a plain wait.
-        QCOMPARE(CMsg_ProessThread::delayMsecs(3000000), qint64(3000000000LL));
         CMsg_ProessThread run;
         run.m_listMacro = {{3000000, "never"}};
         run.start();

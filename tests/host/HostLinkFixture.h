@@ -88,6 +88,35 @@ inline QList<QByteArray> framesOf(CTestHost& host, const std::function<void()>& 
     return out;
 }
 
+// The host's reports arrive after an action's marker would have gone, so
+// they carry their own: the host sends them followed by its online query,
+// whose answer (a marker) shows the program has read them all. What the
+// program does about a report runs after its dispatch, so a second marker,
+// written once those queued steps have run, closes the list of what the
+// program wrote in answer.
+inline QList<QByteArray> answersTo(CTestHost& host, const QByteArray& reports)
+{
+    host.clearFrames();
+    host.send(reports + CTestHost::onlineQuery());
+    if (!QTest::qWaitFor([&host] { return host.countFrames(marker()) >= 1; }, 10000))
+        return {"the online query was never answered"};
+    QCoreApplication::sendPostedEvents();
+    g_pHost->sl_SendHostOnline();
+    if (!QTest::qWaitFor([&host] { return host.countFrames(marker()) >= 2; }, 10000))
+        return {"marker never arrived"};
+    QList<QByteArray> out;
+    int markers = 0;
+    for (const QByteArray& f : host.frameBytes()) {
+        if (f == marker()) {
+            if (++markers == 2)
+                break;
+            continue;
+        }
+        out.append(f);
+    }
+    return out;
+}
+
 }
 
 #endif

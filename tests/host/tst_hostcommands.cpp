@@ -1,10 +1,8 @@
 // What every send operation puts on the wire, read back by the test host
 // over real TCP on a loopback address.
 
-#include "peers/CTestHost.h"
+#include "HostLinkFixture.h"
 #include "support/HostCommandFrames.h"
-#include "support/KelTestSupport.h"
-#include "support/TestHelpers.h"
 
 #include "app/Globals.h"
 #include "host/CHost.h"
@@ -33,7 +31,7 @@ QByteArray frame(const char* name)
 }
 
 const QString kAddress = KelTest::loopbackAddress(3);
-const QByteArray kMarker = QByteArray::fromHex("000600000E00FCFC"); // the online answer
+const QByteArray kMarker = HostLink::marker();
 
 } // namespace
 
@@ -51,7 +49,6 @@ private Q_SLOTS:
     void queuedPermissionRequestsFromAWorker();
 
 private:
-    void connectLink();
     // Runs the operation and returns the bytes it wrote, up to a marker frame.
     QByteArray written(const Op& op);
 
@@ -62,11 +59,7 @@ private:
 void TestHostCommands::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    KelTest::initGlobals(m_dir);
-    KelTest::writeLoopbackHostIni(m_dir.path(), kAddress);
-    g_pHost->loadSettings();
-    QVERIFY(m_host.listen(kAddress));
-    connectLink();
+    QVERIFY(HostLink::start(m_dir, m_host, kAddress));
 }
 
 void TestHostCommands::init()
@@ -85,28 +78,9 @@ void TestHostCommands::cleanupTestCase()
     g_pHost->m_socket.abort();
 }
 
-void TestHostCommands::connectLink()
-{
-    g_pHost->connectHost();
-    QTRY_VERIFY_WITH_TIMEOUT(m_host.isConnected(), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(g_pHost->m_socket.state() == QAbstractSocket::ConnectedState, 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_host.frames().isEmpty(), 5000);
-}
-
 QByteArray TestHostCommands::written(const Op& op)
 {
-    m_host.clearFrames();
-    op(g_pHost);
-    g_pHost->sl_SendHostOnline();
-    if (!QTest::qWaitFor([this] { return m_host.frameBytes().contains(kMarker); }, 5000))
-        return "marker never arrived";
-    QByteArray bytes;
-    for (const QByteArray& f : m_host.frameBytes()) {
-        if (f == kMarker)
-            break;
-        bytes += f;
-    }
-    return bytes;
+    return HostLink::framesOf(m_host, [&op] { op(g_pHost); }).join();
 }
 
 void TestHostCommands::sendOperations_data()
@@ -250,7 +224,7 @@ void TestHostCommands::nothingIsWrittenWhileDisconnected()
 {
     QSignalSpy left(&m_host, &CTestHost::clientDisconnected);
     g_pHost->m_socket.abort();
-    QVERIFY(left.wait(5000) || left.count() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(left.count() > 0, 5000);
     g_pHost->m_nVfdSendMode = 0;
     g_pHost->sendMicSwitch(5, 0);
     g_pHost->sendCommand("MUTE");
@@ -259,7 +233,10 @@ void TestHostCommands::nothingIsWrittenWhileDisconnected()
     g_pHost->sl_SendHostOnline();
     g_pHost->sendVoteStart();
     m_host.clearFrames();
-    connectLink();
+    // Not the fixture's way in: what the new link writes first is the point.
+    g_pHost->connectHost();
+    QTRY_VERIFY_WITH_TIMEOUT(m_host.isConnected(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(g_pHost->m_socket.state() == QAbstractSocket::ConnectedState, 10000);
     g_pHost->sl_SendHostOnline();
     QTRY_VERIFY(m_host.frameBytes().contains(kMarker));
     // The new link starts with the state request; nothing from before it.
@@ -269,27 +246,32 @@ void TestHostCommands::nothingIsWrittenWhileDisconnected()
 void TestHostCommands::postCommandFromAnotherThread()
 {
     g_pHost->m_nComIndex = 0;
-    m_host.clearFrames();
-    QThread* worker = QThread::create([] { g_pHost->postCommand(QStringLiteral("PLAY")); });
-    worker->start();
-    QVERIFY(worker->wait(5000));
-    delete worker;
-    QTRY_COMPARE(m_host.frameBytes(), QList<QByteArray>{hex("00 0A 09 00 00 04 50 4C 41 59 FC FC")});
+    const QList<QByteArray> frames = HostLink::framesOf(m_host, [] {
+        QThread* worker = QThread::create([] { g_pHost->postCommand(QStringLiteral("PLAY")); });
+        worker->start();
+        QVERIFY(worker->wait(5000));
+        delete worker;
+        // The post is a queued call: it is handled before the marker goes.
+        QCoreApplication::sendPostedEvents();
+    });
+    QCOMPARE(frames, QList<QByteArray>{hex("00 0A 09 00 00 04 50 4C 41 59 FC FC")});
 }
 
 void TestHostCommands::queuedPermissionRequestsFromAWorker()
 {
     // The unit check walk reaches the link only through queued calls.
-    m_host.clearFrames();
-    QThread* worker = QThread::create([] {
-        QMetaObject::invokeMethod(g_pHost, "sl_sendEnableMic", Qt::QueuedConnection, Q_ARG(int, 9), Q_ARG(bool, false));
-        QMetaObject::invokeMethod(g_pHost, "sl_SendCheckUnitType", Qt::QueuedConnection, Q_ARG(int, 9));
+    const QList<QByteArray> frames = HostLink::framesOf(m_host, [] {
+        QThread* worker = QThread::create([] {
+            QMetaObject::invokeMethod(g_pHost, "sl_sendEnableMic", Qt::QueuedConnection, Q_ARG(int, 9),
+                                      Q_ARG(bool, false));
+            QMetaObject::invokeMethod(g_pHost, "sl_SendCheckUnitType", Qt::QueuedConnection, Q_ARG(int, 9));
+        });
+        worker->start();
+        QVERIFY(worker->wait(5000));
+        delete worker;
+        QCoreApplication::sendPostedEvents();
     });
-    worker->start();
-    QVERIFY(worker->wait(5000));
-    delete worker;
-    QTRY_COMPARE(m_host.frameBytes(),
-                 (QList<QByteArray>{hex("00 06 00 0C 02 09 FC FC"), hex("00 06 00 20 00 09 FC FC")}));
+    QCOMPARE(frames, (QList<QByteArray>{hex("00 06 00 0C 02 09 FC FC"), hex("00 06 00 20 00 09 FC FC")}));
 }
 
 QTEST_MAIN(TestHostCommands)

@@ -1,6 +1,7 @@
 // File downloads to the units through a test host that answers like the
 // host: the exact frames, the least pauses, the file put back together, and
-// what happens when the file or the host misbehaves.
+// what happens when the file or the host misbehaves. The pauses are
+// shortened for the test; one test holds the real ones.
 
 #include "HostLinkFixture.h"
 
@@ -28,6 +29,9 @@ using HostLink::hex;
 namespace {
 const QString kAddress = KelTest::loopbackAddress(134);
 const int kLongWait = 30000;
+// The test's pauses: target to header, header to the first chunk.
+const int kTargetToHeader = 40;
+const int kHeaderToData = 20;
 
 QByteArray be16(int v)
 {
@@ -60,6 +64,15 @@ QByteArray pattern(int n)
     return b;
 }
 
+// Frames as hex lines, so that a difference shows which frame it is.
+QStringList hexes(const QList<QByteArray>& frames)
+{
+    QStringList out;
+    for (const QByteArray& f : frames)
+        out << QString::fromLatin1(f.toHex(' '));
+    return out;
+}
+
 struct Box {
     QString title;
     QString text;
@@ -82,6 +95,7 @@ private Q_SLOTS:
     void cleanupTestCase();
     void init();
     void cleanup();
+    void realPausesHoldTheStepsBack();
     void kindTable_data();
     void kindTable();
     void fileDownload_data();
@@ -100,6 +114,10 @@ private:
     CDlgHostDataLoad* openDialog();
     // Imports the file (when given) and presses "Download Update".
     void start(CDlgHostDataLoad* dlg, int kindIndex, const QString& file);
+    // Everything the host sent so far has been read, and what the dialog
+    // does about it has run: the host's online query sent behind it has
+    // been answered.
+    bool hostSettled();
 
     QTemporaryDir m_dir;
     CTestHost m_host;
@@ -107,11 +125,16 @@ private:
     CArrangeScene* m_pScene = nullptr;
     QList<Box> m_boxes;
     QString m_chosen;
+    int m_nRealTargetToHeader = 0;
+    int m_nRealHeaderToData = 0;
 };
 
 void TestHostDownload::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    m_nRealTargetToHeader = CDlgHostDataLoad::targetToHeaderMs();
+    m_nRealHeaderToData = CDlgHostDataLoad::headerToDataMs();
+    CDlgHostDataLoad::setPauses(kTargetToHeader, kHeaderToData);
     QVERIFY(HostLink::start(m_dir, m_host, kAddress));
     m_pWindow = new MainWindow;
     g_pMainWindow = m_pWindow;
@@ -126,6 +149,7 @@ void TestHostDownload::initTestCase()
 
 void TestHostDownload::cleanupTestCase()
 {
+    CDlgHostDataLoad::setPauses(m_nRealTargetToHeader, m_nRealHeaderToData);
     HostDialogs::setInfoBox(nullptr);
     HostDialogs::setFileChooser(nullptr);
     g_pHost->m_socket.abort();
@@ -135,6 +159,7 @@ void TestHostDownload::cleanupTestCase()
 
 void TestHostDownload::init()
 {
+    CDlgHostDataLoad::setPauses(kTargetToHeader, kHeaderToData);
     m_boxes.clear();
     m_chosen.clear();
     m_host.clearDownloads();
@@ -151,6 +176,10 @@ void TestHostDownload::cleanup()
         if (qobject_cast<QMessageBox*>(w) || qobject_cast<CDlgHostDataLoad*>(w))
             w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Whatever a test left on the way, in either direction, arrives before
+    // the next one starts counting.
+    HostLink::framesOf(m_host, [] {});
+    QVERIFY(hostSettled());
 }
 
 QString TestHostDownload::writeFile(const QString& name, const QByteArray& bytes)
@@ -178,6 +207,61 @@ void TestHostDownload::start(CDlgHostDataLoad* dlg, int kindIndex, const QString
     }
     m_host.clearFrames();
     QTest::mouseClick(dlg->downloadButton(), Qt::LeftButton);
+}
+
+bool TestHostDownload::hostSettled()
+{
+    const int before = m_host.countFrames(HostLink::marker());
+    if (!m_host.send(CTestHost::onlineQuery()))
+        return false;
+    if (!QTest::qWaitFor([&] { return m_host.countFrames(HostLink::marker()) > before; }, 10000))
+        return false;
+    QCoreApplication::sendPostedEvents();
+    return true;
+}
+
+// The units need 3000 ms between the target and the header and 1000 ms
+// between the header and the first chunk. Each pause is read where the
+// program keeps it and seen in the timer that holds the step back; the
+// transfer is cancelled instead of waited for.
+void TestHostDownload::realPausesHoldTheStepsBack()
+{
+    QCOMPARE(m_nRealTargetToHeader, 3000);
+    QCOMPARE(m_nRealHeaderToData, 1000);
+    const QString path = writeFile("paused.bin", pattern(700));
+
+    // The header waits for the target's pause.
+    CDlgHostDataLoad::setPauses(m_nRealTargetToHeader, kHeaderToData);
+    QPointer<CDlgHostDataLoad> dlg = openDialog();
+    QElapsedTimer sinceClick;
+    sinceClick.start();
+    start(dlg, 0, path);
+    QTRY_COMPARE_WITH_TIMEOUT(dlg->step(), CDlgHostDataLoad::StepHeaderDue, kLongWait);
+    // The pause counts from the target frame, which went out after the click.
+    const qint64 upper = sinceClick.elapsed();
+    QVERIFY(dlg->stepTimer()->isActive());
+    QVERIFY2(dlg->stepTimer()->interval() <= 3000 && dlg->stepTimer()->interval() >= 3000 - upper,
+             qPrintable(QString("interval %1 after %2 ms").arg(dlg->stepTimer()->interval()).arg(upper)));
+    QCOMPARE(m_host.frames().size(), 2); // mode and target, no header yet
+    QTest::mouseClick(dlg->cancelButton(), Qt::LeftButton);
+    QTRY_VERIFY(dlg.isNull());
+
+    // The first chunk waits for the header's pause.
+    CDlgHostDataLoad::setPauses(0, m_nRealHeaderToData);
+    m_host.clearDownloads();
+    dlg = openDialog();
+    sinceClick.restart();
+    start(dlg, 0, path);
+    QTRY_COMPARE_WITH_TIMEOUT(dlg->step(), CDlgHostDataLoad::StepFirstChunkDue, kLongWait);
+    const qint64 upperData = sinceClick.elapsed();
+    QVERIFY(dlg->stepTimer()->isActive());
+    QVERIFY2(dlg->stepTimer()->interval() <= 1000 && dlg->stepTimer()->interval() >= 1000 - upperData,
+             qPrintable(QString("interval %1 after %2 ms").arg(dlg->stepTimer()->interval()).arg(upperData)));
+    QCOMPARE(m_host.announcedLength(), quint32(700)); // the header went
+    QCOMPARE(m_host.filePackets(), QList<quint32>());
+    QCOMPARE(HostLink::framesOf(m_host, [&] { QTest::mouseClick(dlg->cancelButton(), Qt::LeftButton); }),
+             QList<QByteArray>{hex("00 06 00 52 FE FF FC FC")});
+    QTRY_VERIFY(dlg.isNull());
 }
 
 void TestHostDownload::kindTable_data()
@@ -264,16 +348,10 @@ void TestHostDownload::fileDownload()
     for (int offset = 0, packet = 1; offset < size; offset += 500, ++packet)
         expected << dataFrame(unit, quint32(packet), content.mid(offset, 500));
     expected << (appoint ? hex("00 06 00 52 0E 0C FC FC") : hex("00 06 00 52 FE FF FC FC"));
-    QCOMPARE(m_host.frameBytes(), expected);
+    QCOMPARE(hexes(m_host.frameBytes()), hexes(expected));
     QCOMPARE(m_host.downloadedFile(), content);
     QCOMPARE(m_host.announcedLength(), quint32(size));
     QCOMPARE(m_host.announcedCode(), code);
-
-    // The least pauses: header 3000 ms after the target, data 1000 ms after
-    // the header (a little slack for the clock of the receiving side).
-    const QList<CTestHost::Frame> frames = m_host.frames();
-    QVERIFY2(frames[2].msecs - frames[1].msecs >= 2950, qPrintable(QString::number(frames[2].msecs - frames[1].msecs)));
-    QVERIFY2(frames[3].msecs - frames[2].msecs >= 950, qPrintable(QString::number(frames[3].msecs - frames[2].msecs)));
 
     QCOMPARE(dlg->progressMaximum(), progressMax);
     QCOMPARE(dlg->state(), 1);
@@ -340,7 +418,7 @@ void TestHostDownload::repeatedAnswersSendEachChunkOnce()
     start(dlg, 0, path);
     QTRY_VERIFY_WITH_TIMEOUT(dlg->successBox(), kLongWait);
     QTRY_VERIFY(m_host.fileEnded());
-    QTest::qWait(300); // let the repeated over report arrive as well
+    QVERIFY(hostSettled()); // the repeated over report as well
     QCOMPARE(m_host.downloadedFile(), content);
     QCOMPARE(m_host.filePackets(), QList<quint32>({1, 2, 3}));
     QCOMPARE(m_host.countFrames(hex("00 06 00 52 FF FF FC FC")), 1);
@@ -364,11 +442,10 @@ void TestHostDownload::answersOutOfStepAreIgnored()
 
     // Nothing asked yet: an acknowledgement, a ready, an over and a mode
     // answer change nothing and make nothing go out.
-    const QList<QByteArray> written = HostLink::framesOf(m_host, [&] {
-        m_host.send(hex("FE 0D 04 06 FC") + hex("FE 52 FF FF FC") + hex("FE 52 FE FF FC") + hex("FE 01 05 00 FC"));
-        QTest::qWait(500);
-    });
+    const QList<QByteArray> written = HostLink::answersTo(
+        m_host, hex("FE 0D 04 06 FC") + hex("FE 52 FF FF FC") + hex("FE 52 FE FF FC") + hex("FE 01 05 00 FC"));
     QCOMPARE(written, QList<QByteArray>());
+    QVERIFY(!dlg->stepTimer()->isActive());
     QCOMPARE(dlg->step(), CDlgHostDataLoad::StepIdle);
     QCOMPARE(dlg->state(), 1);
     QVERIFY(!dlg->successBox());
@@ -380,12 +457,10 @@ void TestHostDownload::answersOutOfStepAreIgnored()
     m_host.clearFrames();
     QTest::mouseClick(dlg->downloadButton(), Qt::LeftButton);
     QTRY_COMPARE(dlg->step(), CDlgHostDataLoad::StepWaitReady);
-    const QList<QByteArray> after = HostLink::framesOf(m_host, [&] {
-        m_host.send(hex("FE 0D 04 06 FC") + hex("FE 52 FE FF FC"));
-        QTest::qWait(500);
-    });
+    const QList<QByteArray> after = HostLink::answersTo(m_host, hex("FE 0D 04 06 FC") + hex("FE 52 FE FF FC"));
     QCOMPARE(after, QList<QByteArray>());
     QCOMPARE(dlg->step(), CDlgHostDataLoad::StepWaitReady);
+    QVERIFY(!dlg->stepTimer()->isActive());
     dlg->close();
 }
 
@@ -406,12 +481,12 @@ void TestHostDownload::truncatedFileFails()
     QCOMPARE(m_boxes[0].text, QString("Upadta data fail,Pls check file or Internet connection!"));
     // The host answers the end frame with its over report: no success.
     QTRY_VERIFY(m_host.fileEnded());
-    QTest::qWait(300);
+    QVERIFY(hostSettled());
     QVERIFY(!dlg->successBox());
     const QByteArray unit = hex("FF FF");
     QCOMPARE(m_host.frameBytes().mid(2),
              QList<QByteArray>({headerFrame(unit, 1001, 0), dataFrame(unit, 1, pattern(1001).left(500)),
-                                hex("00 06 00 52 FE FF FC FC")}));
+                                hex("00 06 00 52 FE FF FC FC"), HostLink::marker()}));
     QVERIFY(dlg->downloadButton()->isEnabled());
     QCOMPARE(dlg->state(), 1);
     dlg->close();
@@ -438,8 +513,12 @@ void TestHostDownload::silentHost()
     QPointer<CDlgHostDataLoad> dlg = openDialog();
     start(dlg, 0, path);
     QTRY_VERIFY_WITH_TIMEOUT(m_host.frames().size() >= framesBeforeCancel, kLongWait);
-    QTest::qWait(answers >= 2 ? 1500 : 300); // nothing further comes
-    QCOMPARE(m_host.frames().size(), framesBeforeCancel);
+    // Nothing further comes: the host's last answer has been acted on, no
+    // step is held back by a timer, and a marker follows the last frame.
+    QVERIFY(hostSettled());
+    QVERIFY(!dlg->stepTimer()->isActive());
+    QCOMPARE(m_host.frames().size(), framesBeforeCancel + 1);
+    QCOMPARE(m_host.frameBytes().constLast(), HostLink::marker());
     QVERIFY(!dlg->downloadButton()->isEnabled());
     const QList<QByteArray> written =
         HostLink::framesOf(m_host, [&] { QTest::mouseClick(dlg->cancelButton(), Qt::LeftButton); });

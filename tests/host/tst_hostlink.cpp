@@ -150,7 +150,7 @@ void TestHostLink::connectSendsStateRequestFirst()
     m_pHost->setStateFrame(CTestHost::stateFrame(2, 3, {}, {}, 20, 11, 13, 21, 9));
     waitForLink();
     QCOMPARE(m_pHost->frames().first().bytes, kStateRequest);
-    QVERIFY(state.wait(5000) || state.count() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(state.count() > 0, 5000);
     QCOMPARE(g_pHost->m_eMicOpenSwitchMode, 2);
     QCOMPARE(g_pHost->m_eMicMaxOpen, 3);
     QCOMPARE(g_pHost->m_nInputVol, 20);

@@ -228,14 +228,14 @@ void TestMatrixDownload::lateAndForeignAcknowledgementsSendNothing()
     QList<QByteArray> written = HostLink::framesOf(m_host, [&] {
         emit g_pHost->si_VFDCareerMatrix();
         emit g_pHost->si_MessagePointMatrix();
-        QTest::qWait(200);
+        QCoreApplication::sendPostedEvents(); // the queued acknowledgements
     });
     QCOMPARE(written, QList<QByteArray>());
 
     written = HostLink::framesOf(m_host, [&] {
         for (int i = 0; i < 13; ++i)
             emit g_pHost->si_VFDNameMatrix();
-        QTest::qWait(200);
+        QCoreApplication::sendPostedEvents(); // the queued acknowledgements
     });
     QCOMPARE(written.size(), 13);
     QCOMPARE(written.last(), chunkFrame(0x06, hex("00 07"), 13, matrix.right(98)));
@@ -245,7 +245,7 @@ void TestMatrixDownload::lateAndForeignAcknowledgementsSendNothing()
     written = HostLink::framesOf(m_host, [&] {
         for (int i = 0; i < 3; ++i)
             emit g_pHost->si_VFDNameMatrix();
-        QTest::qWait(200);
+        QCoreApplication::sendPostedEvents(); // the queued acknowledgements
     });
     QCOMPARE(written, QList<QByteArray>());
 }

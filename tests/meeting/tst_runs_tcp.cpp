@@ -3,8 +3,7 @@
 // the seats and live items, and left as records that survive save and load.
 // The test host listens on a loopback address of this test's own.
 
-#include "peers/CTestHost.h"
-#include "support/KelTestSupport.h"
+#include "host/HostLinkFixture.h"
 #include "support/MeetingTestSupport.h"
 #include "support/TestHelpers.h"
 
@@ -49,7 +48,6 @@ using KelTest::rows;
 using KelTest::click;
 
 const QString kAddress = KelTest::loopbackAddress(27);
-const QByteArray kMarker = QByteArray::fromHex("000600000E00FCFC"); // the online answer
 // The link asks for the host state when it connects and on every started
 // report; those requests are not the run's frames.
 const QByteArray kStateRequest = QByteArray::fromHex("000600000300FCFC");
@@ -78,15 +76,8 @@ class TestRunsOverTcp : public QObject
     // The frames the program wrote for the operation, up to a marker frame.
     QByteArray written(const std::function<void()>& op)
     {
-        m_host.clearFrames();
-        op();
-        g_pHost->sl_SendHostOnline();
-        if (!QTest::qWaitFor([this] { return m_host.frameBytes().contains(kMarker); }, 5000))
-            return "marker never arrived";
         QByteArray bytes;
-        for (const QByteArray& f : m_host.frameBytes()) {
-            if (f == kMarker)
-                break;
+        for (const QByteArray& f : HostLink::framesOf(m_host, op)) {
             if (f != kStateRequest)
                 bytes += f;
         }
@@ -101,15 +92,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        KelTest::initGlobals(m_dir);
-        KelTest::writeLoopbackHostIni(m_dir.path(), kAddress);
-        g_pHost->loadSettings();
-        QVERIFY(m_host.listen(kAddress));
-        m_host.setAnswerStateRequest(false);
-        g_pHost->connectHost();
-        QTRY_VERIFY_WITH_TIMEOUT(m_host.isConnected(), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(g_pHost->m_socket.state() == QAbstractSocket::ConnectedState, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_host.frames().isEmpty(), 5000);
+        QVERIFY(HostLink::start(m_dir, m_host, kAddress));
 
         g_pMainWindow = new MainWindow;
         CTaskTab* pages = g_pMainWindow->meetingTabWidget();

@@ -418,7 +418,9 @@ private Q_SLOTS:
         const auto cells = reportCells(StatisticsReports::voteReport(*budget(), "2024-03-01 09:30:00", mode), &padding);
         QCOMPARE(padding, 5);
         QTEST(flat(cells), "expected");
-        QVERIFY(StatisticsReports::voteReport(*budget(), "x", 7).isEmpty());
+        // Only the three modes have a layout.
+        for (int other : {-1, 3, 7})
+            QVERIFY(StatisticsReports::voteReport(*budget(), "x", other).isEmpty());
     }
 
     void reportFiguresNeverNegative()

@@ -680,23 +680,29 @@ void TestMemberDialogs::entryPointsForTheShell()
 {
     // "Browse Attendance" runs the browser modally and frees it afterwards.
     QPointer<QDialog> browser;
-    m_answer = [&browser](QDialog* dialog) {
+    int browserRuns = 0;
+    m_answer = [&browser, &browserRuns](QDialog* dialog) {
+        ++browserRuns;
         QVERIFY(qobject_cast<CDlgBrowsePhoto*>(dialog));
         QVERIFY(dialog->isModal());
         browser = dialog;
     };
     MemberActions::browseAttendance(m_win->window());
+    QCOMPARE(browserRuns, 1);
     QVERIFY(!browser);
 
     // "Bound Seat and Person" with one seat: the link dialog, freed on close.
     QPointer<QDialog> link;
-    m_answer = [&link](QDialog* dialog) {
+    int linkRuns = 0;
+    m_answer = [&link, &linkRuns](QDialog* dialog) {
+        ++linkRuns;
         QVERIFY(qobject_cast<CDlgLinkMember*>(dialog));
         link = dialog;
         dialog->close();
     };
     MemberActions::linkSeatMember(m_win->window());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(linkRuns, 1);
     QVERIFY(!link);
 
     // The kept bind window: one per project load, shown without modality.

@@ -78,6 +78,8 @@ private Q_SLOTS:
     void deletionStaysInThePhotoFolder();
     void baseNames_data();
     void baseNames();
+    void freeTargets_data();
+    void freeTargets();
 
 private:
     QSqlDatabase openProjectDb(const QString& name);
@@ -465,6 +467,36 @@ void TestMemberList::baseNames()
     QFETCH(QString, path);
     QFETCH(QString, base);
     QCOMPARE(MemberPhotos::baseName(path), base);
+}
+
+// Where an imported picture goes: its base name while that is free (in any
+// case), else the first free "(n)" from 1 up.
+void TestMemberList::freeTargets_data()
+{
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("free") << QStringList() << "ab";
+    QTest::newRow("taken") << QStringList{"ab.jpg"} << "ab(1)";
+    QTest::newRow("taken in another case") << QStringList{"AB.JPG"} << "ab(1)";
+    QTest::newRow("taken twice") << QStringList{"ab.jpg", "ab(1).jpg"} << "ab(2)";
+    QTest::newRow("a gap") << QStringList{"ab.jpg", "ab(2).jpg"} << "ab(1)";
+    QTest::newRow("only a numbered one") << QStringList{"ab(1).jpg"} << "ab";
+    QTest::newRow("another ending") << QStringList{"ab.png"} << "ab";
+}
+
+void TestMemberList::freeTargets()
+{
+    QFETCH(QStringList, present);
+    QFETCH(QString, target);
+    QDir(g_strPhotoDir).removeRecursively();
+    QVERIFY(QDir().mkpath(g_strPhotoDir));
+    for (const QString& name : present)
+        writePng(g_strPhotoDir + name, Qt::blue);
+    QString base = QStringLiteral("ab");
+    QCOMPARE(MemberPhotos::freeTarget(base), g_strPhotoDir + target + ".jpg");
+    QCOMPARE(base, target);
+    for (const QString& name : present)
+        QFile::remove(g_strPhotoDir + name);
 }
 
 QTEST_MAIN(TestMemberList)

@@ -28,6 +28,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -104,6 +105,7 @@ private Q_SLOTS:
     void exportFormatsAndCancel();
 
     void seatTableRoundTrip();
+    void readingAnotherProgramsWorkbookLeavesIt();
     void exportKeepsTheRestOfTheWorkbook();
     void usedRangeFromC3AndHeaderOnly();
     void exportRefusesOtherEndings();
@@ -420,6 +422,42 @@ void TestSpreadsheets::seatTableRoundTrip()
     QVERIFY(m_errors.isEmpty());
     // Reading never writes the workbook back.
     QCOMPARE(hashOf(m_saveAnswer), hash);
+}
+
+// A workbook another program wrote, read into the seat-person table: the
+// file keeps its bytes and its time. A rewrite by our own writer would give
+// other bytes than that program's and a new time.
+void TestSpreadsheets::readingAnotherProgramsWorkbookLeavesIt()
+{
+    const QString file = path("from-elsewhere.xlsx");
+    QProcess python;
+    // Debian's own Python, which holds the packaged openpyxl.
+    const QString program = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                                             : QStringLiteral("python3");
+    python.start(program, {"-c",
+                           "import os, sys, openpyxl\n"
+                           "wb = openpyxl.Workbook()\n"
+                           "ws = wb.active\n"
+                           "ws.append(['Seat', 'ID', 'Name', 'Position', 'Other', 'Picture'])\n"
+                           "ws.append([3, 'P-3', 'Ann', 'Chair', 'Row 1', ''])\n"
+                           "ws.append([4, 'P-4', 'Bob', 'Clerk', '', ''])\n"
+                           "wb.save(sys.argv[1])\n"
+                           "os.utime(sys.argv[1], (1500000000, 1500000000))\n",
+                           file});
+    QVERIFY(python.waitForFinished(60000));
+    QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
+    const QDateTime before = QFileInfo(file).lastModified();
+    QCOMPARE(before.toSecsSinceEpoch(), 1500000000);
+    const QByteArray hash = hashOf(file);
+
+    CDlgBindSeatPerson dialog;
+    m_openAnswer = file;
+    dialog.sl_ImportExecl();
+    QCOMPARE(dialog.m_pTable->rowCount(), 2);
+    QCOMPARE(tableRow(dialog.m_pTable, 1), (QStringList{"4", "P-4", "Bob", "Clerk", "", ""}));
+    QVERIFY(m_errors.isEmpty());
+    QCOMPARE(hashOf(file), hash);
+    QCOMPARE(QFileInfo(file).lastModified(), before);
 }
 
 void TestSpreadsheets::exportKeepsTheRestOfTheWorkbook()

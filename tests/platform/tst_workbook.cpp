@@ -3,14 +3,20 @@
 #include <zip.h>
 
 #include <QCryptographicHash>
-#include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
+
+#include <sys/resource.h>
+
+#include <functional>
 
 namespace {
 
@@ -88,6 +94,91 @@ bool writeHandXlsx(const QString& path, const QByteArray& rows, const QByteArray
                             { "xl/worksheets/sheet1.xml", sheetXml(rows) } });
 }
 
+// A workbook as the test describes it: what it gives the writer, and what
+// another program must read back.
+struct SheetSpec
+{
+    QString name;
+    QList<std::tuple<int, int, QVariant>> cells; // a QString or a double
+    QList<Workbook::Merge> merges;
+    QList<QPair<int, double>> heights;
+};
+using BookSpec = QList<SheetSpec>;
+
+Workbook::Merge merge(int r1, int c1, int r2, int c2, Workbook::HAlign align, bool vcenter)
+{
+    Workbook::Merge m;
+    m.firstRow = r1;
+    m.firstColumn = c1;
+    m.lastRow = r2;
+    m.lastColumn = c2;
+    m.align = align;
+    m.verticalCenter = vcenter;
+    return m;
+}
+
+bool fill(Workbook& book, const BookSpec& spec)
+{
+    for (int i = 0; i < spec.size(); ++i) {
+        if (i == 0)
+            book.sheets()[0].name = spec.at(0).name;
+        else
+            book.sheets().append(Workbook::Sheet{ spec.at(i).name, {}, {}, {} });
+        for (const auto& [r, c, v] : spec.at(i).cells) {
+            const bool ok = v.typeId() == QMetaType::QString ? book.setText(i, r, c, v.toString())
+                                                               : book.setNumber(i, r, c, v.toDouble());
+            if (!ok)
+                return false;
+        }
+        for (const Workbook::Merge& m : spec.at(i).merges)
+            if (!book.mergeRange(m, i))
+                return false;
+        for (const auto& h : spec.at(i).heights)
+            if (!book.setRowHeight(i, h.first, h.second))
+                return false;
+    }
+    return true;
+}
+
+QByteArray specJson(const BookSpec& spec, const QString& title)
+{
+    QJsonArray sheets;
+    for (const SheetSpec& s : spec) {
+        QJsonArray cells, merges, heights;
+        for (const auto& [r, c, v] : s.cells)
+            cells.append(QJsonArray{ r, c, v.typeId() == QMetaType::QString ? QJsonValue(v.toString())
+                                                                            : QJsonValue(v.toDouble()) });
+        for (const Workbook::Merge& m : s.merges) {
+            const char* align = m.align == Workbook::AlignLeft ? "left"
+                : m.align == Workbook::AlignCenter              ? "center"
+                                                                : "general";
+            merges.append(QJsonArray{ m.firstRow, m.firstColumn, m.lastRow, m.lastColumn, align, m.verticalCenter });
+        }
+        for (const auto& h : s.heights)
+            heights.append(QJsonArray{ h.first, h.second });
+        sheets.append(QJsonObject{ { "name", s.name }, { "cells", cells }, { "merges", merges }, { "heights", heights } });
+    }
+    QJsonObject root{ { "sheets", sheets } };
+    if (!title.isEmpty())
+        root.insert("title", title);
+    return QJsonDocument(root).toJson();
+}
+
+// Runs a checker script with Debian's own Python, which holds the packaged
+// readers; empty when the script says "ok".
+QString runChecker(const QString& script, const QStringList& args)
+{
+    QProcess p;
+    const QString python = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                                             : QStringLiteral("python3");
+    p.start(python, QStringList{ script } + args);
+    if (!p.waitForFinished(120000))
+        return QStringLiteral("the checker did not finish");
+    if (p.exitCode() == 0)
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+}
+
 QStringList tricky()
 {
     return { QStringLiteral("张三 主任"), "=1+1", "+1", "-1", "@A1", "<&>\"'", "  padded  ", "tab\there",
@@ -95,6 +186,10 @@ QStringList tricky()
 }
 
 }
+
+Q_DECLARE_METATYPE(BookSpec)
+using WorkbookOp = std::function<bool(Workbook&)>;
+Q_DECLARE_METATYPE(WorkbookOp)
 
 class TestWorkbook : public QObject
 {
@@ -221,6 +316,405 @@ private Q_SLOTS:
         QVERIFY2(p.exitCode() == 0, (p.readAllStandardOutput() + p.readAllStandardError()).constData());
     }
 
+    // What the writers put in the file, read by other programs: every cell
+    // where it was put, as a text or a number, nothing else; merges with
+    // their alignment; row heights; sheet names; texts that need more than
+    // one record of a 97-2003 file, with a surrogate pair at the edge of one.
+    // One run of the readers for all the books: starting them is the
+    // costly part.
+    void writersAsOtherProgramsReadThem()
+    {
+        struct Case {
+            QString name;
+            int format;
+            BookSpec spec;
+            QString title;
+        };
+        QList<Case> cases;
+        const QString longCjk(20000, QChar(0x5F20));
+        // The first text of the shared table: its first record holds 4106
+        // two-byte characters, the last of them the pair's first half.
+        const QString pairAtTheEdge = QString(4105, QChar(0x5F20)) + QStringLiteral("𠀀end");
+        BookSpec corners{ { QStringLiteral("Sheet1"),
+                            { { 0, 0, QStringLiteral("first") }, { 65535, 255, QStringLiteral("last") },
+                              { 1, 0, -0.5 }, { 1, 1, 1e15 }, { 1, 2, 3.25 }, { 1, 3, 0.0 },
+                              { 2, 0, QStringLiteral("café") }, { 2, 1, QStringLiteral("€ and 张") },
+                              { 2, 2, QStringLiteral("𠀀x") }, { 3, 0, QStringLiteral("0") },
+                              { 3, 1, QStringLiteral("=SUM(A1)") }, { 3, 2, QStringLiteral("café") } },
+                            {}, {} } };
+        BookSpec longTexts{ { QStringLiteral("Sheet1"),
+                              { { 0, 0, pairAtTheEdge }, { 1, 0, longCjk }, { 2, 0, QString(9000, QChar(u'a')) },
+                                { 3, 0, QString(8000, QChar(u'b')) + QChar(0x5F20) }, { 4, 0, QStringLiteral("after") } },
+                              {}, {} } };
+        SheetSpec many{ QStringLiteral("Members"), {}, {}, {} };
+        for (int r = 0; r < 3000; ++r) {
+            many.cells.append({ r, 0, QStringLiteral("Member %1").arg(r) });
+            many.cells.append({ r, 1, QStringLiteral("Chair") });
+            many.cells.append({ r, 2, double(r) });
+        }
+        // 10.04 points are 200.8 twips, 201 in the file.
+        SheetSpec merged{ QStringLiteral("Layout"), {}, {}, { { 0, 12.75 }, { 1, 409 }, { 3, 10.04 }, { 7, 1 } } };
+        const Workbook::HAlign aligns[] = { Workbook::AlignGeneral, Workbook::AlignLeft, Workbook::AlignCenter };
+        int row = 0;
+        for (Workbook::HAlign a : aligns) {
+            for (bool v : { false, true }) {
+                merged.merges.append(merge(row, 1, row + 1, 3, a, v));
+                merged.cells.append({ row, 1, QStringLiteral("merge %1").arg(row) });
+                row += 2;
+            }
+        }
+        BookSpec sheets{ { QStringLiteral("Sheet1"), { { 0, 0, QStringLiteral("one") } }, {}, {} },
+                         { QStringLiteral("第二页"), { { 5, 5, QStringLiteral("two") } }, {}, {} },
+                         { QStringLiteral("with space"), {}, {}, {} } };
+        for (int f : { int(Workbook::Xlsx), int(Workbook::Xls) }) {
+            cases.append({ "corners", f, corners, QString() });
+            cases.append({ "long-texts", f, longTexts, QString() });
+            cases.append({ "many-texts", f, BookSpec{ many }, QString() });
+            cases.append({ "merges-heights", f, BookSpec{ merged }, QString() });
+            cases.append({ "sheets-title", f, sheets, QStringLiteral("标题 title") });
+        }
+        QStringList args;
+        for (const Case& c : cases) {
+            const auto fmt = Workbook::Format(c.format);
+            auto book = Workbook::create(fmt);
+            QVERIFY2(fill(*book, c.spec), qPrintable(c.name));
+            book->setTitle(c.title);
+            const QString file = path(c.name + (fmt == Workbook::Xls ? ".xls" : ".xlsx"));
+            QString error;
+            QVERIFY2(book->save(file, &error), qPrintable(c.name + ": " + error));
+            QVERIFY(writeBytes(file + ".json", specJson(c.spec, c.title)));
+            args << file << file + ".json";
+        }
+        const QString failure = runChecker(QStringLiteral(KEL_TESTS_DIR "/platform/check_workbook_content.py"), args);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+
+    // The edges of a sheet and of its values: what is refused is refused
+    // whole and leaves a workbook read from a file unchanged.
+    void limitsOfASheet_data()
+    {
+        using Op = WorkbookOp;
+        QTest::addColumn<Op>("op");
+        QTest::addColumn<bool>("accepted");
+        auto row = [](const char* name, Op op, bool accepted) { QTest::newRow(name) << op << accepted; };
+        const QString x = QStringLiteral("x");
+        row("last row", [x](Workbook& b) { return b.setText(0, 65535, 0, x); }, true);
+        row("past the last row", [x](Workbook& b) { return b.setText(0, 65536, 0, x); }, false);
+        row("last column", [x](Workbook& b) { return b.setText(0, 0, 255, x); }, true);
+        row("past the last column", [x](Workbook& b) { return b.setText(0, 0, 256, x); }, false);
+        row("row before the first", [x](Workbook& b) { return b.setText(0, -1, 0, x); }, false);
+        row("column before the first", [x](Workbook& b) { return b.setText(0, 0, -1, x); }, false);
+        row("sheet past the last", [x](Workbook& b) { return b.setText(1, 0, 0, x); }, false);
+        row("sheet before the first", [x](Workbook& b) { return b.setText(-1, 0, 0, x); }, false);
+        row("number in the last cell", [](Workbook& b) { return b.setNumber(0, 65535, 255, 1); }, true);
+        row("number past the last row", [](Workbook& b) { return b.setNumber(0, 65536, 0, 1); }, false);
+        row("number past the last column", [](Workbook& b) { return b.setNumber(0, 0, 256, 1); }, false);
+        row("not a number", [](Workbook& b) { return b.setNumber(0, 0, 0, qQNaN()); }, false);
+        row("infinity", [](Workbook& b) { return b.setNumber(0, 0, 0, qInf()); }, false);
+        row("minus infinity", [](Workbook& b) { return b.setNumber(0, 0, 0, -qInf()); }, false);
+        row("one-cell merge", [](Workbook& b) { return b.mergeRange(merge(2, 2, 2, 2, Workbook::AlignLeft, false), 0); },
+            true);
+        row("merge upside down", [](Workbook& b) { return b.mergeRange(merge(3, 1, 2, 1, Workbook::AlignLeft, false), 0); },
+            false);
+        row("merge right to left",
+            [](Workbook& b) { return b.mergeRange(merge(1, 3, 1, 2, Workbook::AlignLeft, false), 0); }, false);
+        row("merge past the last row",
+            [](Workbook& b) { return b.mergeRange(merge(65535, 0, 65536, 0, Workbook::AlignLeft, false), 0); }, false);
+        row("merge past the last column",
+            [](Workbook& b) { return b.mergeRange(merge(0, 255, 0, 256, Workbook::AlignLeft, false), 0); }, false);
+        row("merge on no sheet",
+            [](Workbook& b) { return b.mergeRange(merge(0, 0, 1, 1, Workbook::AlignLeft, false), 1); }, false);
+        row("highest row", [](Workbook& b) { return b.setRowHeight(0, 3, 409); }, true);
+        row("row higher than 409 points", [](Workbook& b) { return b.setRowHeight(0, 3, 409.01); }, false);
+        row("row of no height", [](Workbook& b) { return b.setRowHeight(0, 3, 0); }, true);
+        row("row of a negative height", [](Workbook& b) { return b.setRowHeight(0, 3, -0.01); }, false);
+        row("row height not a number", [](Workbook& b) { return b.setRowHeight(0, 3, qQNaN()); }, false);
+        row("height of a row past the last", [](Workbook& b) { return b.setRowHeight(0, 65536, 10); }, false);
+        row("emptying an empty cell", [](Workbook& b) { return b.setText(0, 9, 9, QString()); }, true);
+        row("the same title", [](Workbook& b) {
+            b.setTitle(b.title());
+            return true;
+        }, true);
+    }
+
+    void limitsOfASheet()
+    {
+        QFETCH(WorkbookOp, op);
+        QFETCH(bool, accepted);
+        const QString file = path("limits.xlsx");
+        if (!QFile::exists(file)) {
+            auto fresh = Workbook::create(Workbook::Xlsx);
+            QVERIFY(fresh->setText(0, 0, 0, QStringLiteral("a1")));
+            QString error;
+            QVERIFY(fresh->save(file, &error));
+        }
+        QString error;
+        auto book = Workbook::open(file, &error);
+        QVERIFY2(book, qPrintable(error));
+        QVERIFY(!book->isChanged());
+        QCOMPARE(op(*book), accepted);
+        const bool noChange = QByteArray(QTest::currentDataTag()).startsWith("emptying")
+            || QByteArray(QTest::currentDataTag()).startsWith("the same");
+        QCOMPARE(book->isChanged(), accepted && !noChange);
+        if (!accepted) {
+            QCOMPARE(book->sheetCount(), 1);
+            QCOMPARE(book->sheet(0).cells.size(), 1);
+            QVERIFY(book->sheet(0).merges.isEmpty());
+            QVERIFY(book->sheet(0).rowHeights.isEmpty());
+        }
+    }
+
+    // The bounding box of what a sheet holds, read with rows and columns
+    // apart; the first cell row by row; cells of no sheet.
+    void rangeFindAndSheetBounds()
+    {
+        auto book = Workbook::create(Workbook::Xls);
+        QVERIFY(book->setText(0, 5, 3, QStringLiteral("x")));
+        QVERIFY(book->setNumber(0, 2, 7, 4));
+        QVERIFY(book->setText(0, 9, 1, QStringLiteral(" x ")));
+        QVERIFY(book->setText(0, 11, 0, QStringLiteral("gone")));
+        QVERIFY(book->setText(0, 11, 0, QString())); // emptied again
+        const Workbook::Range r = book->usedRange(0);
+        QCOMPARE(r.row, 2);
+        QCOMPARE(r.column, 1);
+        QCOMPARE(r.rowCount, 8);
+        QCOMPARE(r.columnCount, 7);
+        int row = -1, column = -1;
+        // Row 5 comes before row 9, though its column is the larger.
+        QVERIFY(book->find(0, QStringLiteral("X"), Qt::CaseInsensitive, &row, &column));
+        QCOMPARE(row, 5);
+        QCOMPARE(column, 3);
+        QVERIFY(book->find(0, QStringLiteral("4"), Qt::CaseSensitive, &row, &column));
+        QCOMPARE(row, 2);
+        QCOMPARE(column, 7);
+        QVERIFY(!book->find(1, QStringLiteral("x"), Qt::CaseInsensitive, &row, &column));
+        QVERIFY(!book->find(-1, QStringLiteral("x"), Qt::CaseInsensitive, &row, &column));
+        QCOMPARE(book->cellText(1, 5, 3), QString());
+        QCOMPARE(book->cellText(-1, 5, 3), QString());
+        const Workbook::Range none = book->usedRange(3);
+        QCOMPARE(none.rowCount, 1);
+        QCOMPARE(none.columnCount, 1);
+    }
+
+    // Saving: onto a folder or a file that is no workbook never; onto an
+    // empty file yes; the file keeps its permissions; a sheet larger than a
+    // 97-2003 workbook holds is not written as one.
+    void saveTargets()
+    {
+        auto book = Workbook::create(Workbook::Xlsx);
+        QVERIFY(book->setText(0, 0, 0, QStringLiteral("x")));
+        QString error;
+        QVERIFY(QDir(m_dir.path()).mkpath("folder.xlsx"));
+        QVERIFY(!book->saveAs(path("folder.xlsx"), Workbook::Xlsx, &error));
+        QVERIFY(QFileInfo(path("folder.xlsx")).isDir());
+        QVERIFY(writeBytes(path("empty.xls"), QByteArray()));
+        QVERIFY2(book->saveAs(path("empty.xls"), Workbook::Xls, &error), qPrintable(error));
+        QCOMPARE(Workbook::detect(path("empty.xls")), Workbook::XlsFile);
+        QCOMPARE(book->format(), Workbook::Xls);
+        QVERIFY(!book->isChanged());
+
+        for (const char* name : { "perm.xlsx", "perm.xls" }) {
+            const QString file = path(name);
+            const auto fmt = QByteArray(name).endsWith("xlsx") ? Workbook::Xlsx : Workbook::Xls;
+            QVERIFY(book->saveAs(file, fmt, &error));
+            const QFile::Permissions kept = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+            QVERIFY(QFile::setPermissions(file, kept));
+            QVERIFY(book->setText(0, 1, 0, QStringLiteral("again")));
+            QVERIFY(book->saveAs(file, fmt, &error));
+            const QFile::Permissions mask = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+            QCOMPARE(QFile::permissions(file) & mask, kept);
+        }
+
+        // Cells of a workbook read in may lie past what the 97-2003 format
+        // holds, by row or by column.
+        for (const QByteArray& ref : { QByteArray("A65537"), QByteArray("IW1") }) {
+            QVERIFY(writeHandXlsx(path("big.xlsx"), "<row><c r=\"" + ref + "\"><v>1</v></c></row>", ""));
+            auto big = Workbook::open(path("big.xlsx"), &error);
+            QVERIFY2(big, qPrintable(error));
+            QVERIFY(writeBytes(path("big.xls"), QByteArray()));
+            QVERIFY(!big->saveAs(path("big.xls"), Workbook::Xls, &error));
+            QVERIFY2(error.contains("97-2003"), qPrintable(error));
+            QCOMPARE(fileBytes(path("big.xls")), QByteArray());
+        }
+        // The last row and column that fit.
+        QVERIFY(writeHandXlsx(path("fits.xlsx"), "<row><c r=\"IV65536\"><v>1</v></c></row>", ""));
+        auto fits = Workbook::open(path("fits.xlsx"), &error);
+        QVERIFY2(fits, qPrintable(error));
+        QVERIFY2(fits->saveAs(path("fits.xls"), Workbook::Xls, &error), qPrintable(error));
+        auto back = Workbook::open(path("fits.xls"), &error);
+        QVERIFY2(back, qPrintable(error));
+        QCOMPARE(back->cellText(0, 65535, 255), QStringLiteral("1"));
+    }
+
+    // What a hand-made package may name, at the edges of the sheet and of
+    // its text table.
+    void xlsxReferences_data()
+    {
+        QTest::addColumn<QByteArray>("rows");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("text"); // empty: the open fails
+        const QByteArray s0 = "t=\"s\"><v>0</v></c>";
+        QTest::newRow("last cell") << QByteArray("<row><c r=\"XFD1048576\" " + s0 + "</row>") << 1048575 << 16383 << "a";
+        QTest::newRow("row past the last") << QByteArray("<row><c r=\"A1048577\" " + s0 + "</row>") << 0 << 0 << "";
+        QTest::newRow("four letters") << QByteArray("<row><c r=\"AAAA1\" " + s0 + "</row>") << 0 << 0 << "";
+        QTest::newRow("small letters") << QByteArray("<row><c r=\"b2\" " + s0 + "</row>") << 0 << 0 << "";
+        QTest::newRow("signed row") << QByteArray("<row><c r=\"B+2\" " + s0 + "</row>") << 0 << 0 << "";
+        QTest::newRow("negative row") << QByteArray("<row><c r=\"B-2\" " + s0 + "</row>") << 0 << 0 << "";
+        QTest::newRow("no letters") << QByteArray("<row><c r=\"12\" " + s0 + "</row>") << 0 << 0 << "";
+        QTest::newRow("no digits") << QByteArray("<row><c r=\"B\" " + s0 + "</row>") << 0 << 0 << "";
+        QTest::newRow("row number 1048576") << QByteArray("<row r=\"1048576\"><c " + s0 + "</row>") << 1048575 << 0 << "a";
+        QTest::newRow("row number 1048577") << QByteArray("<row r=\"1048577\"><c " + s0 + "</row>") << 0 << 0 << "";
+        QTest::newRow("row number 0") << QByteArray("<row r=\"0\"><c " + s0 + "</row>") << 0 << 0 << "";
+        QTest::newRow("last text") << QByteArray("<row><c r=\"C3\" t=\"s\"><v>1</v></c></row>") << 2 << 2 << "b";
+        QTest::newRow("text past the last") << QByteArray("<row><c r=\"C3\" t=\"s\"><v>2</v></c></row>") << 0 << 0 << "";
+        QTest::newRow("negative text") << QByteArray("<row><c r=\"C3\" t=\"s\"><v>-1</v></c></row>") << 0 << 0 << "";
+        QTest::newRow("infinite number") << QByteArray("<row><c r=\"D4\"><v>inf</v></c></row>") << 3 << 3 << "inf";
+        QTest::newRow("number with exponent") << QByteArray("<row><c r=\"D4\"><v>1e3</v></c></row>") << 3 << 3 << "1000";
+        QTest::newRow("error cell") << QByteArray("<row><c r=\"D4\" t=\"e\"><v>#DIV/0!</v></c></row>") << 3 << 3
+                                    << "#DIV/0!";
+        QTest::newRow("false") << QByteArray("<row><c r=\"D4\" t=\"b\"><v>0</v></c></row>") << 3 << 3 << "false";
+        QByteArray full = "<row>";
+        for (int c = 0; c < 16384; ++c)
+            full += "<c><v>7</v></c>";
+        QTest::newRow("16384 cells in a row") << full + "</row>" << 0 << 16383 << "7";
+        QTest::newRow("16385 cells in a row") << full + "<c><v>7</v></c></row>" << 0 << 0 << "";
+    }
+
+    void xlsxReferences()
+    {
+        QFETCH(QByteArray, rows);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, text);
+        QVERIFY(writeHandXlsx(path("refs.xlsx"), rows, "<si><t>a</t></si><si><t>b</t></si>"));
+        QString error;
+        auto book = Workbook::open(path("refs.xlsx"), &error);
+        if (text.isEmpty()) {
+            QVERIFY(!book);
+            QVERIFY2(error.contains("outside") || error.contains("does not hold"), qPrintable(error));
+            return;
+        }
+        QVERIFY2(book, qPrintable(error));
+        QCOMPARE(book->cellText(0, row, column), text);
+        QCOMPARE(book->sheet(0).cells.size(), column == 16383 && row == 0 ? 16384 : 1);
+    }
+
+    // Row heights, merges, relation targets and the title of a hand-made
+    // package: what is kept and what is passed over.
+    void xlsxPartsReadBack()
+    {
+        const QByteArray rows = "<row r=\"1\" customHeight=\"1\" ht=\"22\"><c r=\"A1\"><v>1</v></c></row>"
+                                "<row r=\"2\" customHeight=\"true\" ht=\"30.5\"/>"
+                                "<row r=\"3\" ht=\"40\"/>"
+                                "<row r=\"4\" customHeight=\"1\" ht=\"410\"/>"
+                                "<row r=\"5\" customHeight=\"1\" ht=\"-1\"/>"
+                                "<row r=\"6\" customHeight=\"1\" ht=\"409\"/>";
+        const QByteArray merges = "<mergeCells><mergeCell ref=\"B2:C3\"/><mergeCell ref=\"E5\"/>"
+                                  "<mergeCell ref=\"C3:B2\"/><mergeCell ref=\"ZZZZ1:A1\"/></mergeCells>";
+        const QByteArray sheet = "<?xml version=\"1.0\"?><worksheet "
+                                 "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
+            + rows + "</sheetData>" + merges + "</worksheet>";
+        auto rels = [](const QByteArray& target) {
+            return "<?xml version=\"1.0\"?><Relationships "
+                   "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                   "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                   "relationships/worksheet\" Target=\"" + target + "\"/></Relationships>";
+        };
+        const QByteArray core = "<?xml version=\"1.0\"?><cp:coreProperties "
+                                "xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\" "
+                                "xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:title>Hall &amp; seats</dc:title>"
+                                "</cp:coreProperties>";
+        const QList<QPair<QByteArray, QByteArray>> targets{ { "/xl/sheets/one.xml", "xl/sheets/one.xml" },
+                                                            { "sheets\\one.xml", "xl/sheets/one.xml" },
+                                                            { "./sheets/../sheets/one.xml", "xl/sheets/one.xml" } };
+        for (const auto& t : targets) {
+            QVERIFY(writeZip(path("parts.xlsx"), { { "xl/workbook.xml", minimalWorkbookXml() },
+                                                   { "xl/_rels/workbook.xml.rels", rels(t.first) },
+                                                   { QString::fromLatin1(t.second), sheet },
+                                                   { "docProps/core.xml", core } }));
+            QString error;
+            auto book = Workbook::open(path("parts.xlsx"), &error);
+            QVERIFY2(book, qPrintable(t.first + ": " + error.toUtf8()));
+            QCOMPARE(book->title(), QStringLiteral("Hall & seats"));
+            QCOMPARE(book->cellText(0, 0, 0), QStringLiteral("1"));
+            const Workbook::Sheet& s = book->sheet(0);
+            QCOMPARE(s.rowHeights, (QMap<int, double>{ { 0, 22 }, { 1, 30.5 }, { 5, 409 } }));
+            QCOMPARE(s.merges.size(), 2);
+            QCOMPARE(QList<int>({ s.merges[0].firstRow, s.merges[0].firstColumn, s.merges[0].lastRow,
+                                  s.merges[0].lastColumn }),
+                     QList<int>({ 1, 1, 2, 2 }));
+            QCOMPARE(QList<int>({ s.merges[1].firstRow, s.merges[1].firstColumn, s.merges[1].lastRow,
+                                  s.merges[1].lastColumn }),
+                     QList<int>({ 4, 4, 4, 4 }));
+        }
+        // A target that climbs out of the package names no part of it.
+        QVERIFY(writeZip(path("parts.xlsx"), { { "xl/workbook.xml", minimalWorkbookXml() },
+                                               { "xl/_rels/workbook.xml.rels", rels("../../one.xml") },
+                                               { "one.xml", sheet } }));
+        QString error;
+        QVERIFY(!Workbook::open(path("parts.xlsx"), &error));
+    }
+
+    // A 97-2003 file larger than any workbook is refused before it is read.
+    void hugeXlsIsRefusedUnread()
+    {
+        QFile f(path("huge.xls"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+        // Sparse: no disk and no memory for the rest.
+        QVERIFY(f.resize(qint64(256) * 1024 * 1024 + 1));
+        f.close();
+        QString error;
+        QVERIFY(!Workbook::open(path("huge.xls"), &error));
+        QVERIFY2(error.contains("too large"), qPrintable(error));
+        QFile::remove(path("huge.xls"));
+    }
+
+    // Each link of a 97-2003 file's structure that the reader would follow
+    // is checked first: a broken one is reported as such, whatever FreeXL
+    // would make of it.
+    void brokenCompoundFiles_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<quint32>("value");
+        QTest::addColumn<int>("size");
+        // The file: header, one FAT sector (sector 0), the directory
+        // (sector 1, at 1024) with the root, "Workbook" at 1152 and the
+        // title stream at 1280, then the streams.
+        QTest::newRow("sector size 1024") << 30 << quint32(10) << 2;
+        QTest::newRow("mini sector size 128") << 32 << quint32(7) << 2;
+        QTest::newRow("two FAT sectors listed as one") << 44 << quint32(2) << 4;
+        QTest::newRow("FAT sector outside the file") << 76 << quint32(100000) << 4;
+        QTest::newRow("directory outside the file") << 48 << quint32(100000) << 4;
+        QTest::newRow("stream longer than its chain") << 1152 + 120 << quint32(1 << 20) << 4;
+        QTest::newRow("stream starting outside the file") << 1152 + 116 << quint32(100000) << 4;
+        QTest::newRow("small stream without a mini stream") << 1152 + 120 << quint32(100) << 4;
+        QTest::newRow("directory chain into itself") << 512 + 4 * 1 << quint32(1) << 4;
+    }
+
+    void brokenCompoundFiles()
+    {
+        QFETCH(int, offset);
+        QFETCH(quint32, value);
+        QFETCH(int, size);
+        auto book = Workbook::create(Workbook::Xls);
+        QVERIFY(book->setText(0, 0, 0, QStringLiteral("x")));
+        book->setTitle(QStringLiteral("t"));
+        QString error;
+        QVERIFY(book->save(path("sound.xls"), &error));
+        QByteArray bytes = fileBytes(path("sound.xls"));
+        QVERIFY(Workbook::open(path("sound.xls"), &error));
+        if (size == 2)
+            qToLittleEndian<quint16>(quint16(value), bytes.data() + offset);
+        else
+            qToLittleEndian<quint32>(value, bytes.data() + offset);
+        QVERIFY(writeBytes(path("broken.xls"), bytes));
+        QVERIFY(!Workbook::open(path("broken.xls"), &error));
+        QVERIFY2(error.contains("sector chains are broken"), qPrintable(error));
+    }
+
     // A text FreeXL cannot read makes the open fail with a message; it never
     // reads as something else.
     void overlongXlsTextIsRefused()
@@ -248,6 +742,11 @@ private Q_SLOTS:
         QTest::newRow("A0") << "a0.xlsx" << "outside";
         QTest::newRow("part inflating to 1 GiB") << "bomb.xlsx" << "too large";
         QTest::newRow("entity bomb") << "entities.xlsx" << "not well-formed";
+        // A document type of any kind is refused, in every part read.
+        QTest::newRow("harmless entity in the texts") << "dtd-shared.xlsx" << "xl/sharedStrings.xml";
+        QTest::newRow("document type in the sheet") << "dtd-sheet.xlsx" << "xl/worksheets/sheet1.xml";
+        QTest::newRow("document type in the workbook part") << "dtd-workbook.xlsx" << "xl/workbook.xml";
+        QTest::newRow("document type in the relations") << "dtd-rels.xlsx" << "xl/_rels/workbook.xml.rels";
     }
 
     void hostileFilesFailCleanly()
@@ -259,13 +758,16 @@ private Q_SLOTS:
             makeHostile(name, file);
         const QByteArray before = fileBytes(file);
         QString error;
-        QElapsedTimer t;
-        t.start();
         auto book = Workbook::open(file, &error);
         QVERIFY(!book);
         QVERIFY(!error.isEmpty());
         if (!expect.isEmpty())
             QVERIFY2(error.contains(expect), qPrintable(error));
+        // The part that inflates to 1 GiB is refused before it fills the
+        // memory: the process never held anything near it.
+        struct rusage usage = {};
+        QCOMPARE(getrusage(RUSAGE_SELF, &usage), 0);
+        QVERIFY2(usage.ru_maxrss < 768L * 1024, qPrintable(QString("peak %1 KiB").arg(usage.ru_maxrss)));
         QCOMPARE(fileBytes(file), before);
         // A hostile file never becomes a save target either.
         auto fresh = Workbook::create(Workbook::Xlsx);
@@ -406,6 +908,19 @@ private:
             QVERIFY(writeHandXlsx(file, "<row r=\"1\"><c r=\"A0\"><v>1</v></c></row>", ""));
         } else if (name == "bomb.xlsx") {
             QVERIFY(writeZip(file, { { "xl/workbook.xml", QByteArray() } }, qint64(1) << 30));
+        } else if (name.startsWith("dtd-")) {
+            const QByteArray dtd = "<!DOCTYPE x [<!ENTITY a \"x\">]>";
+            auto withDtd = [&](const QByteArray& xml, const char* part) {
+                return name == QLatin1String(part) ? QByteArray(xml).insert(xml.indexOf("?>") + 2, dtd) : xml;
+            };
+            QByteArray shared = sharedXml("<si><t>&a;</t></si>");
+            QByteArray rows = sheetXml("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>");
+            if (name != "dtd-shared.xlsx")
+                shared = sharedXml("<si><t>a</t></si>");
+            QVERIFY(writeZip(file, { { "xl/workbook.xml", withDtd(minimalWorkbookXml(), "dtd-workbook.xlsx") },
+                                     { "xl/_rels/workbook.xml.rels", withDtd(minimalRels(), "dtd-rels.xlsx") },
+                                     { "xl/sharedStrings.xml", withDtd(shared, "dtd-shared.xlsx") },
+                                     { "xl/worksheets/sheet1.xml", withDtd(rows, "dtd-sheet.xlsx") } }));
         } else if (name == "entities.xlsx") {
             QByteArray dtd = "<?xml version=\"1.0\"?><!DOCTYPE sst [<!ENTITY a \"aaaaaaaaaa\">";
             QByteArray prev = "a";

@@ -45,6 +45,47 @@ private Q_SLOTS:
         QCOMPARE(spy.count(), nSignals);
     }
 
+    // A new range keeps a value inside it, telling of it only when the
+    // value had to move; bounds given the wrong way round are swapped, and
+    // one bound moved past the other takes it along.
+    void intRangeChanges_data()
+    {
+        QTest::addColumn<QList<int>>("call"); // 0 range, 1 minimum, 2 maximum; then the bounds
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("valueSignals");
+        QTest::newRow("value inside stays") << QList<int>{0, 0, 100} << 0 << 100 << 50 << 0;
+        QTest::newRow("value on the new top stays") << QList<int>{0, 0, 50} << 0 << 50 << 50 << 0;
+        QTest::newRow("value above the new top") << QList<int>{0, 0, 49} << 0 << 49 << 49 << 1;
+        QTest::newRow("value below the new bottom") << QList<int>{0, 51, 60} << 51 << 60 << 51 << 1;
+        QTest::newRow("bounds the wrong way round") << QList<int>{0, 60, 10} << 10 << 60 << 50 << 0;
+        QTest::newRow("minimum past the maximum") << QList<int>{1, 5000} << 5000 << 5000 << 5000 << 1;
+        QTest::newRow("maximum under the minimum") << QList<int>{2, -7} << -7 << -7 << -7 << 1;
+        QTest::newRow("minimum inside") << QList<int>{1, 20} << 20 << 1000 << 50 << 0;
+    }
+
+    void intRangeChanges()
+    {
+        QFETCH(QList<int>, call);
+        QtIntPropertyManager manager;
+        QtProperty* p = manager.addProperty(QStringLiteral("Left"));
+        manager.setRange(p, 0, 1000);
+        manager.setValue(p, 50);
+        QSignalSpy values(&manager, &QtIntPropertyManager::valueChanged);
+        if (call.at(0) == 0)
+            manager.setRange(p, call.at(1), call.at(2));
+        else if (call.at(0) == 1)
+            manager.setMinimum(p, call.at(1));
+        else
+            manager.setMaximum(p, call.at(1));
+        QTEST(manager.minimum(p), "minimum");
+        QTEST(manager.maximum(p), "maximum");
+        QTEST(manager.value(p), "value");
+        QTEST(int(values.count()), "valueSignals");
+        QCOMPARE(p->valueText(), QString::number(manager.value(p)));
+    }
+
     void enumIndexIsStoredBeforeTheSignal()
     {
         QtEnumPropertyManager manager;
@@ -70,6 +111,19 @@ private Q_SLOTS:
         manager.setValue(p, 0);
         QVERIFY(seen.isEmpty());
         QCOMPARE(p->enumIndex(), 0);
+        // The last entry is an index; one past it is not.
+        manager.setValue(p, 2);
+        QCOMPARE(p->enumIndex(), 2);
+        QCOMPARE(p->valueText(), QStringLiteral("c"));
+        manager.setValue(p, 3);
+        QCOMPARE(p->enumIndex(), 2);
+        // Without names there is no entry: the index is -1 and shows nothing.
+        manager.setEnumNames(p, {});
+        QCOMPARE(p->enumIndex(), -1);
+        QCOMPARE(manager.value(p), -1);
+        QCOMPARE(p->valueText(), QString());
+        manager.setValue(p, 0);
+        QCOMPARE(p->enumIndex(), -1);
     }
 
     void colourTextAndChannels()

@@ -29,6 +29,19 @@ using RowList = QList<CPropertyList_General::Row>;
 
 Q_DECLARE_METATYPE(RowList)
 
+namespace {
+// One edit through a panel row: the work mode, what is selected (nothing for
+// the page's own rows), the new value given to the row's manager, and the
+// edited value read back from the item or the page.
+struct PanelEdit {
+    int mode = USER_PROJECT;
+    std::function<QGraphicsItem*(CArrangeScene*)> make;
+    std::function<void(CPropertyList_General*)> edit;
+    std::function<QString()> value;
+};
+}
+Q_DECLARE_METATYPE(PanelEdit)
+
 // The "Properties" dock of a shown main window: which rows a selection
 // gets, what they show, and what their edits do to the items and the undo
 // history.
@@ -435,22 +448,147 @@ private Q_SLOTS:
         QCOMPARE(scene()->m_strName, QStringLiteral("B"));
     }
 
-    void displayIdNoRecordsOneStep()
+    // Every row with a value, edited through the panel as the operator
+    // does: the item or page takes the value, the edit is one undo step with
+    // its own text, and undo and redo bring each value back.
+    void everyRowIsOneStep_data()
     {
-        setMode(USER_EDIT);
-        QList<QPair<QMap<CArrangeView*, bool>, QMap<CArrangeView*, bool>>> recorded;
-        PropertySeams::setSeatIdDisplayStateRecorder([&](const QMap<CArrangeView*, bool>& o, const QMap<CArrangeView*, bool>& n) {
-            recorded.append(qMakePair(o, n));
-        });
-        CArrangeView* view = currentView();
-        view->m_bShowSeatId = true;
+        QTest::addColumn<PanelEdit>("edit");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("undoText");
+        using P = CPropertyList_General;
+        auto rect = [](CArrangeScene* s) {
+            CArrangeRect* r = s->addRect(QPointF(100, 100));
+            r->setPos(10, 20);
+            r->setWidth(50);
+            r->setHeight(40);
+            r->m_fillColor = QColor(10, 20, 30);
+            r->m_nFillOpacity = 255;
+            return r;
+        };
+        auto button = [](CArrangeScene* s) {
+            auto* b = new CArrangeDesignButton;
+            s->addItem(b);
+            b->m_strText = QStringLiteral("Go");
+            b->m_textColor = QColor(0, 0, 0);
+            b->m_nTextOpacity = 255;
+            b->m_font = QFont(QStringLiteral("Sans"), 12);
+            return b;
+        };
+        auto scene = [] { return qobject_cast<CArrangeScene*>(currentScene()); };
+        auto selected = [scene] { return scene()->selectedItems().value(0); };
+        auto geometry = [selected] {
+            auto* i = dynamic_cast<CArrangeItem*>(selected());
+            return QStringLiteral("%1,%2 %3x%4").arg(selected()->x()).arg(selected()->y()).arg(i->width()).arg(i->height());
+        };
+        auto row = [](const char* name, int mode, std::function<QGraphicsItem*(CArrangeScene*)> make,
+                      std::function<void(CPropertyList_General*)> edit, std::function<QString()> value,
+                      const QString& before, const QString& after, const QString& text) {
+            QTest::newRow(name) << PanelEdit{mode, std::move(make), std::move(edit), std::move(value)} << before << after
+                                << text;
+        };
+
+        row("Left", USER_PROJECT, rect, [](P* p) { p->intManager()->setValue(p->row(P::RowLeft), 150); }, geometry,
+            "10,20 50x40", "150,20 50x40", "Move Item");
+        row("Top", USER_PROJECT, rect, [](P* p) { p->intManager()->setValue(p->row(P::RowTop), 160); }, geometry,
+            "10,20 50x40", "10,160 50x40", "Move Item");
+        row("Width", USER_PROJECT, rect, [](P* p) { p->intManager()->setValue(p->row(P::RowWidth), 120); }, geometry,
+            "10,20 50x40", "10,20 120x40", "Set Item Size");
+        row("Height", USER_PROJECT, rect, [](P* p) { p->intManager()->setValue(p->row(P::RowHeight), 90); }, geometry,
+            "10,20 50x40", "10,20 50x90", "Set Item Size");
+        row("ID", USER_PROJECT,
+            [](CArrangeScene* s) {
+                CArrangeSeat* seat = s->addSeat(QPointF(100, 100));
+                s->setSeatId(3, seat);
+                return seat;
+            },
+            [](P* p) { p->intManager()->setValue(p->row(P::RowId), 17); },
+            [selected, scene] {
+                auto* seat = static_cast<CArrangeSeat*>(selected());
+                return QStringLiteral("%1 %2").arg(seat->m_nSeatId).arg(scene()->seatById(seat->m_nSeatId) == seat);
+            },
+            "3 1", "17 1", "Change Seat ID");
+        row("DynamicType", USER_EDIT,
+            [](CArrangeScene* s) {
+                CArrangeDynamicText* d = s->addDynamicText(QPointF(100, 100));
+                d->m_nDynamicType = 5;
+                return d;
+            },
+            [](P* p) { p->enumManager()->setValue(p->row(P::RowDynamicType), 7); },
+            [selected] { return QString::number(static_cast<CArrangeDynamicText*>(selected())->m_nDynamicType); }, "5",
+            "7", "Set DynamicText");
+        row("FillColor", USER_PROJECT, rect,
+            [](P* p) { p->colorManager()->setValue(p->row(P::RowFillColor), QColor(40, 50, 60, 70)); },
+            [selected] {
+                auto* r = static_cast<CArrangeRect*>(selected());
+                return r->m_fillColor.name(QColor::HexArgb) + QStringLiteral(" %1").arg(r->m_nFillOpacity);
+            },
+            "#ff0a141e 255", "#4628323c 70", "Set Item FillColor");
+        row("TextColor", USER_PROJECT, button,
+            [](P* p) { p->colorManager()->setValue(p->row(P::RowTextColor), QColor(9, 8, 7, 6)); },
+            [selected] {
+                auto* b = static_cast<CArrangeDesignButton*>(selected());
+                return b->m_textColor.name(QColor::HexArgb) + QStringLiteral(" %1").arg(b->m_nTextOpacity);
+            },
+            "#ff000000 255", "#06090807 6", "Set Button TextColor");
+        row("Button Font", USER_PROJECT, button,
+            [](P* p) { p->fontManager()->setValue(p->row(P::RowButtonFont), QFont(QStringLiteral("Serif"), 31)); },
+            [selected] {
+                const QFont f = static_cast<CArrangeDesignButton*>(selected())->m_font;
+                return QStringLiteral("%1 %2").arg(f.family()).arg(f.pointSize());
+            },
+            "Sans 12", "Serif 31", "Set Button Font");
+        row("Button Text", USER_PROJECT, button,
+            [](P* p) { p->stringManager()->setValue(p->row(P::RowButtonText), QStringLiteral("Stop")); },
+            [selected] { return static_cast<CArrangeDesignButton*>(selected())->m_strText; }, "Go", "Stop",
+            "Dlg TextSetting");
+        // The page's own rows, with nothing selected.
+        row("Conference title", USER_EDIT, nullptr,
+            [](P* p) { p->stringManager()->setValue(p->row(P::RowTitle), QStringLiteral("Votes")); },
+            [scene] {
+                CTaskTab* pages = g_pMainWindow->meetingTabWidget();
+                return pages->tabText(pages->currentIndex()) + QLatin1Char('/') + scene()->m_strName;
+            },
+            "B/B", "Votes/Votes", "Item ReName");
+        row("Scene FillColor", USER_EDIT,
+            [](CArrangeScene* s) -> QGraphicsItem* {
+                s->setBackgroundBrush(QColor(200, 200, 200));
+                return nullptr;
+            },
+            [](P* p) { p->colorManager()->setValue(p->row(P::RowSceneFillColor), QColor(1, 2, 3)); },
+            [scene] { return scene()->backgroundBrush().color().name(QColor::HexArgb); }, "#ffc8c8c8", "#ff010203",
+            "Set Item BackGroudColor");
+        row("Display ID", USER_EDIT, [](CArrangeScene*) -> QGraphicsItem* {
+                currentView()->m_bShowSeatId = true;
+                return nullptr;
+            },
+            [](P* p) { p->enumManager()->setValue(p->row(P::RowDisplayId), 1); },
+            [] { return QString::number(currentView()->m_bShowSeatId); }, "1", "0", "Set Seat ID Display State");
+    }
+
+    void everyRowIsOneStep()
+    {
+        QFETCH(PanelEdit, edit);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(QString, undoText);
+        setMode(edit.mode);
+        if (edit.make) {
+            if (QGraphicsItem* item = edit.make(scene()))
+                item->setSelected(true);
+        }
         refill();
-        panel()->enumManager()->setValue(panel()->row(CPropertyList_General::RowDisplayId), 1);
-        QVERIFY(!view->m_bShowSeatId);
-        QCOMPARE(recorded.size(), 1);
-        QCOMPARE(recorded.first().first, (QMap<CArrangeView*, bool>{{view, true}}));
-        QCOMPARE(recorded.first().second, (QMap<CArrangeView*, bool>{{view, false}}));
-        PropertySeams::setSeatIdDisplayStateRecorder(nullptr);
+        QCOMPARE(edit.value(), before);
+        const int start = steps();
+        edit.edit(panel());
+        QCOMPARE(edit.value(), after);
+        QCOMPARE(steps(), start + 1);
+        QCOMPARE(undoTexts().last(), undoText);
+        scene()->m_history.undo();
+        QCOMPARE(edit.value(), before);
+        scene()->m_history.redo();
+        QCOMPARE(edit.value(), after);
     }
 
     void retranslateRecordsNothing()

@@ -2,8 +2,7 @@
 // a selection (the AND of the items' property masks), and the seat commands
 // behind them, read back by the test host over real TCP.
 
-#include "peers/CTestHost.h"
-#include "support/KelTestSupport.h"
+#include "host/HostLinkFixture.h"
 
 #include "app/CUserMgr.h"
 #include "app/Globals.h"
@@ -34,7 +33,6 @@
 namespace {
 
 const QString kAddress = KelTest::loopbackAddress(43);
-const QByteArray kMarker = QByteArray::fromHex("000600000E00FCFC"); // the online answer
 
 using KelTest::hex;
 
@@ -94,13 +92,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        KelTest::initGlobals(m_dir);
-        KelTest::writeLoopbackHostIni(m_dir.path(), kAddress);
-        g_pHost->loadSettings();
-        QVERIFY(m_host.listen(kAddress));
-        g_pHost->connectHost();
-        QTRY_VERIFY_WITH_TIMEOUT(m_host.isConnected(), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(g_pHost->m_socket.state() == QAbstractSocket::ConnectedState, 5000);
+        QVERIFY(HostLink::start(m_dir, m_host, kAddress));
 
         m_window.reset(new MainWindow);
         g_pMainWindow = m_window.data();
@@ -140,7 +132,7 @@ private Q_SLOTS:
 
 private:
     QAction* action(ESelectionMenu which, const QString& text);
-    QList<QByteArray> framesOf(const std::function<void()>& op);
+    QList<QByteArray> framesOf(const std::function<void()>& op) { return HostLink::framesOf(m_host, op); }
 
     QTemporaryDir m_dir;
     CTestHost m_host;
@@ -159,22 +151,6 @@ QAction* TestContextMenus::action(ESelectionMenu which, const QString& text)
             return a;
     }
     return nullptr;
-}
-
-QList<QByteArray> TestContextMenus::framesOf(const std::function<void()>& op)
-{
-    m_host.clearFrames();
-    op();
-    g_pHost->sl_SendHostOnline();
-    if (!QTest::qWaitFor([this] { return m_host.frameBytes().contains(kMarker); }, 5000))
-        return {"marker never arrived"};
-    QList<QByteArray> frames;
-    for (const QByteArray& f : m_host.frameBytes()) {
-        if (f == kMarker)
-            break;
-        frames << f;
-    }
-    return frames;
 }
 
 void TestContextMenus::offeredEntries_data()

@@ -134,6 +134,8 @@ private Q_SLOTS:
     void storedIds_data();
     void storedIds();
     void countersNeverOverflow();
+    void storedValueBounds_data();
+    void storedValueBounds();
     void extremeGeometryIsClamped();
     void longPageNameIsKeptButShownCut();
     void longMemberNameIsShownCutOnItsSeat();
@@ -363,6 +365,74 @@ void TestHostileDatabases::countersNeverOverflow()
     delete s;
     g_itemIdCounter = 1;
     g_sceneIdCounter = 1;
+}
+
+// Each kind of stored value at and past its bounds, in the forms a file may
+// hold it: numbers of every width, numbers as text, text, NULL.
+void TestHostileDatabases::storedValueBounds_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<double>("read"); // for ids: -1 when refused
+    using namespace StoredValues;
+    const double nan = qQNaN();
+    QTest::newRow("coordinate inside") << "coordinate" << QVariant(-12.5) << -12.5;
+    QTest::newRow("coordinate as text") << "coordinate" << QVariant(QStringLiteral("34.25")) << 34.25;
+    QTest::newRow("coordinate too far left") << "coordinate" << QVariant(-1e300) << -1e7;
+    QTest::newRow("coordinate too far right") << "coordinate" << QVariant(1e300) << 1e7;
+    QTest::newRow("coordinate not a number") << "coordinate" << QVariant(nan) << 0.0;
+    QTest::newRow("coordinate as words") << "coordinate" << QVariant(QStringLiteral("left")) << 0.0;
+    QTest::newRow("coordinate NULL") << "coordinate" << QVariant() << 0.0;
+    QTest::newRow("length negative") << "length" << QVariant(-5) << 0.0;
+    QTest::newRow("length too long") << "length" << QVariant(qint64(1) << 40) << 1e6;
+    QTest::newRow("length infinite text") << "length" << QVariant(QStringLiteral("inf")) << 1e6;
+    QTest::newRow("border at its top") << "border" << QVariant(1000) << 1000.0;
+    QTest::newRow("border too wide") << "border" << QVariant(1001) << 1000.0;
+    QTest::newRow("border 2^40 does not wrap") << "border" << QVariant(qint64(1) << 40) << 1000.0;
+    QTest::newRow("border fraction is cut") << "border" << QVariant(7.9) << 7.0;
+    QTest::newRow("font size 0") << "font" << QVariant(0) << 1.0;
+    QTest::newRow("font size not a number") << "font" << QVariant(nan) << 1.0;
+    QTest::newRow("font size too large") << "font" << QVariant(100000) << 1000.0;
+    QTest::newRow("zoom smallest") << "zoom" << QVariant(-350) << -350.0;
+    QTest::newRow("zoom too small") << "zoom" << QVariant(-351) << -350.0;
+    QTest::newRow("zoom too large") << "zoom" << QVariant(651) << 650.0;
+    QTest::newRow("id largest, unsigned") << "id" << QVariant(quint64(2147483646)) << 2147483646.0;
+    QTest::newRow("id past the largest, unsigned") << "id" << QVariant(quint64(2147483647)) << -1.0;
+    QTest::newRow("id 2^64-1") << "id" << QVariant(~quint64(0)) << -1.0;
+    QTest::newRow("id 4294967295 unsigned int") << "id" << QVariant(4294967295u) << -1.0;
+    QTest::newRow("id whole real") << "id" << QVariant(12.0) << 12.0;
+    QTest::newRow("id negative real") << "id" << QVariant(-3.0) << -1.0;
+    QTest::newRow("id real past the largest") << "id" << QVariant(2147483647.0) << -1.0;
+    QTest::newRow("id not a number") << "id" << QVariant(nan) << -1.0;
+    QTest::newRow("id text with blanks") << "id" << QVariant(QStringLiteral(" 12 ")) << 12.0;
+    QTest::newRow("id text with more") << "id" << QVariant(QStringLiteral("12abc")) << -1.0;
+    QTest::newRow("id negative") << "id" << QVariant(-1) << -1.0;
+    QTest::newRow("id NULL") << "id" << QVariant() << -1.0;
+}
+
+void TestHostileDatabases::storedValueBounds()
+{
+    QFETCH(QString, kind);
+    QFETCH(QVariant, stored);
+    QFETCH(double, read);
+    double got = 0;
+    if (kind == "coordinate")
+        got = StoredValues::coordinate(stored);
+    else if (kind == "length")
+        got = StoredValues::length(stored);
+    else if (kind == "border")
+        got = StoredValues::borderSize(stored);
+    else if (kind == "font")
+        got = StoredValues::fontSize(stored);
+    else if (kind == "zoom")
+        got = StoredValues::zoom(stored);
+    else {
+        int id = -7;
+        got = StoredValues::readId(stored, &id) ? id : -1;
+        if (got < 0)
+            QCOMPARE(id, -7); // a refused id leaves the caller's value alone
+    }
+    QCOMPARE(got, read);
 }
 
 void TestHostileDatabases::extremeGeometryIsClamped()

@@ -60,6 +60,9 @@ void createProjectTables(QSqlDatabase& db, const QStringList& tables)
         }
         QSqlDatabase::removeDatabase(connection);
     }
+    // In one transaction (unless the caller holds one): each statement of
+    // its own would be a commit, and a commit waits for the disk.
+    const bool own = db.transaction();
     QSqlQuery q(db);
     for (const auto& s : qAsConst(statements)) {
         if (!tables.isEmpty() && !tables.contains(s.first))
@@ -70,6 +73,8 @@ void createProjectTables(QSqlDatabase& db, const QStringList& tables)
         if (!q.exec(sql))
             qWarning() << sql << q.lastError().text();
     }
+    if (own && !db.commit())
+        qWarning() << "project tables not made:" << db.lastError().text();
 }
 
 void click(CArrangeItem* item)
