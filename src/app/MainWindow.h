@@ -33,6 +33,7 @@ class QDialog;
 class QComboBox;
 class QContextMenuEvent;
 class QDockWidget;
+class QLabel;
 class QMenu;
 class QProgressBar;
 class QToolBar;
@@ -99,6 +100,15 @@ public:
     void stopUnitCheck();             // ends a running unit check before the window goes
     void retranslatePanels();         // the page tree, seat binding and property panel texts
     int cursorSeatNumber() const;     // the number the seat-numbering tool gives next
+
+    // The status bar: which host the link is on when it is not the usual
+    // one (kept until it changes), and what an action's far end answered
+    // (shown for a while). The bar shows while either has something to say
+    // or a unit check runs.
+    void setLinkNotice(const QString& text);
+    QString linkNotice() const;
+    void showStatusMessage(const QString& text);
+    static constexpr int kStatusMessageMs = 60000;
 
 public Q_SLOTS:
     // Unit-check progress in the status bar.
@@ -308,6 +318,9 @@ public:
     QButtonGroup* m_pControlGroup;
 
     QProgressBar* m_pProgressBar;
+    QLabel* m_pLinkLabel = nullptr;
+    bool m_bUnitCheckShown = false;
+    void updateStatusBar();
     CTree_Project* m_pProjectTree;
     QDockWidget* m_pSceneDock;
     QWidget* m_pPropertyPanel;

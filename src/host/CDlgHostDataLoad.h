@@ -44,6 +44,18 @@ public:
     static constexpr int kTargetToHeaderMs = 3000;
     static constexpr int kHeaderToDataMs = 1000;
 
+    // How long the host may take over each answer of a download before the
+    // download is given up; the pauses above stay the least time between
+    // the steps. The real values are the defaults; tests set shorter ones.
+    struct AnswerTimeouts {
+        int modeMs = 5000;   // download mode entered, after the mode frame
+        int readyMs = 10000; // ready for the file, after the target frame
+        int ackMs = 5000;    // each acknowledgement: of the header, a chunk, a matrix chunk
+        int overMs = 10000;  // download over, after the end frame
+    };
+    static AnswerTimeouts answerTimeouts();
+    static void setAnswerTimeouts(const AnswerTimeouts& timeouts);
+
     // The steps of a file transfer.
     enum Step { StepIdle, StepWaitMode, StepWaitReady, StepHeaderDue, StepWaitFirstAck, StepFirstChunkDue,
                 StepSending, StepEndSent };
@@ -106,7 +118,17 @@ private:
     void startSending();
     void sendNextFileChunk();
     void finishFile();
-    void failTransfer();
+    // Ends a download that cannot go on: the end frame while the link is
+    // up, the dialog ready for another try, the reason and how far it got
+    // told to the operator.
+    void failTransfer(const QString& reason);
+    void showFailure(const QString& reason);
+    QString progressText() const;
+    void expectAnswer(int ms, const QString& reason);
+    void answerCame();
+    void sl_AnswerTimeOut();
+    void sl_LinkStateChanged(bool connected);
+    void failMatrix(const QString& reason);
     void sendFirstMatrixChunk();
     void matrixAcknowledged(int ackKind);
     void sendMatrixChunk(int count);
@@ -152,6 +174,9 @@ private:
     QElapsedTimer m_sinceTarget;
     QElapsedTimer m_sinceHeader;
     bool m_bFinished = false;
+    QTimer* m_pAnswerTimer = nullptr;
+    QString m_strAwaited; // what the running answer time-out waits for
+    int m_nAwaitedMs = 0;
 };
 
 #endif

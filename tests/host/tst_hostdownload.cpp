@@ -403,7 +403,10 @@ void TestHostDownload::truncatedFileFails()
     QTest::mouseClick(dlg->downloadButton(), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(m_boxes.size(), 1, kLongWait);
     QCOMPARE(m_boxes[0].title, QString("Dowload Fail"));
-    QCOMPARE(m_boxes[0].text, QString("Upadta data fail,Pls check file or Internet connection!"));
+    QCOMPARE(m_boxes[0].text, QString("Upadta data fail,Pls check file or Internet connection!\n"
+                                      "The file could not be read to its end.\n"
+                                      "%1: 500 of 1001 bytes sent, in 1 packets after the header.")
+                                  .arg(path));
     // The host answers the end frame with its over report: no success.
     QTRY_VERIFY(m_host.fileEnded());
     QTest::qWait(300);
