@@ -1047,6 +1047,10 @@
         <source>%1 for unit %2 not sent: %3 %4 of %5 chunks went out.</source>
         <translation>%1未能发送到单元 %2：%3 已发出 %4 / %5 块。</translation>
     </message>
+    <message>
+        <source>%1 for unit %2 not sent: %3</source>
+        <translation>%1未能发送到单元 %2：%3</translation>
+    </message>
 </context>
 <context>
     <name>CDlgHostDetSetting</name>
@@ -2415,10 +2419,6 @@
         <translation>宋体</translation>
     </message>
     <message>
-        <source>The backup host %1 does not answer; reconnecting...</source>
-        <translation>备份主机 %1 无应答，正在重新连接...</translation>
-    </message>
-    <message>
         <source>On the backup host %1. The host %2 answers again: &quot;Connect&quot; in the network settings returns to it.</source>
         <translation>当前连接备份主机 %1。主机 %2 已恢复应答：在网络设置中点击“连接”可切回该主机。</translation>
     </message>
@@ -2429,6 +2429,10 @@
     <message>
         <source>  (Connected to the backup host %1)</source>
         <translation>  （已连接备份主机 %1）</translation>
+    </message>
+    <message>
+        <source>Connecting to the backup host %1...</source>
+        <translation>正在连接备份主机 %1...</translation>
     </message>
 </context>
 <context>

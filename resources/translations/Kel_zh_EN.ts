@@ -1048,6 +1048,10 @@
         <source>%1 for unit %2 not sent: %3 %4 of %5 chunks went out.</source>
         <translation>%1 for unit %2 not sent: %3 %4 of %5 chunks went out.</translation>
     </message>
+    <message>
+        <source>%1 for unit %2 not sent: %3</source>
+        <translation>%1 for unit %2 not sent: %3</translation>
+    </message>
 </context>
 <context>
     <name>CDlgHostDetSetting</name>
@@ -2416,10 +2420,6 @@
         <translation>宋体</translation>
     </message>
     <message>
-        <source>The backup host %1 does not answer; reconnecting...</source>
-        <translation>The backup host %1 does not answer; reconnecting...</translation>
-    </message>
-    <message>
         <source>On the backup host %1. The host %2 answers again: &quot;Connect&quot; in the network settings returns to it.</source>
         <translation>On the backup host %1. The host %2 answers again: &quot;Connect&quot; in the network settings returns to it.</translation>
     </message>
@@ -2430,6 +2430,10 @@
     <message>
         <source>  (Connected to the backup host %1)</source>
         <translation>  (Connected to the backup host %1)</translation>
+    </message>
+    <message>
+        <source>Connecting to the backup host %1...</source>
+        <translation>Connecting to the backup host %1...</translation>
     </message>
 </context>
 <context>

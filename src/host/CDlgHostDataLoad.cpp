@@ -601,6 +601,10 @@ CDlgHostDataLoad::CDlgHostDataLoad(QWidget* parent, const unsigned char* matrix,
         connect(g_pHost, &CHost::si_linkStateChanged, this, &CDlgHostDataLoad::sl_LinkStateChanged,
                 Qt::QueuedConnection);
     sendFirstMatrixChunk();
+    // Without a link no chunk went out and none will be acknowledged; the
+    // caller runs the dialog first, and it ends at once.
+    if (!g_pHost || !g_pHost->isLinkUp())
+        QTimer::singleShot(0, this, [this] { failMatrix(tr("The host is not connected; nothing was sent."), false); });
 }
 
 void CDlgHostDataLoad::sendFirstMatrixChunk()
@@ -650,7 +654,7 @@ void CDlgHostDataLoad::sendMatrixChunk(int count)
         answerCame();
 }
 
-void CDlgHostDataLoad::failMatrix(const QString& reason)
+void CDlgHostDataLoad::failMatrix(const QString& reason, bool chunksWentOut)
 {
     if (m_bFinished)
         return;
@@ -665,12 +669,13 @@ void CDlgHostDataLoad::failMatrix(const QString& reason)
         what = tr("Position picture");
     else if (m_nKind == DOWNLOAD_MESSAGE_MATRIX)
         what = tr("Message picture");
-    const QString text = tr("%1 for unit %2 not sent: %3 %4 of %5 chunks went out.")
-                             .arg(what)
-                             .arg(m_nTargetUnit)
-                             .arg(reason)
-                             .arg(m_nPacketNo)
-                             .arg(m_nProgressMax);
+    const QString text = chunksWentOut ? tr("%1 for unit %2 not sent: %3 %4 of %5 chunks went out.")
+                                             .arg(what)
+                                             .arg(m_nTargetUnit)
+                                             .arg(reason)
+                                             .arg(m_nPacketNo)
+                                             .arg(m_nProgressMax)
+                                       : tr("%1 for unit %2 not sent: %3").arg(what).arg(m_nTargetUnit).arg(reason);
     qCWarning(lcHost).noquote() << text;
     if (g_pMainWindow)
         g_pMainWindow->showStatusMessage(text);

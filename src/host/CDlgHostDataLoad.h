@@ -128,7 +128,7 @@ private:
     void answerCame();
     void sl_AnswerTimeOut();
     void sl_LinkStateChanged(bool connected);
-    void failMatrix(const QString& reason);
+    void failMatrix(const QString& reason, bool chunksWentOut = true);
     void sendFirstMatrixChunk();
     void matrixAcknowledged(int ackKind);
     void sendMatrixChunk(int count);

@@ -162,6 +162,8 @@ void CHost::openLink(LinkHost host)
         m_pPrimaryTry->abort();
         m_bPrimaryAnswers = false;
     }
+    if (g_pMainWindow)
+        g_pMainWindow->setLinkNotice(linkNotice());
 }
 
 // The link was lost (closed, or silent for a whole interval). It is opened
@@ -171,7 +173,10 @@ void CHost::openLink(LinkHost host)
 void CHost::relinkAfterLoss()
 {
     if (m_bRelinking && hasBackup()) {
-        openLink(m_eLinkHost == PrimaryHost ? BackupHost : PrimaryHost);
+        const LinkHost other = m_eLinkHost == PrimaryHost ? BackupHost : PrimaryHost;
+        qCWarning(lcHost) << "host" << linkAddress() << "does not answer; the link moves to"
+                          << (other == BackupHost ? m_strHostBackupIP : m_strHostIP);
+        openLink(other);
         return;
     }
     m_bRelinking = true;
@@ -205,7 +210,7 @@ QString CHost::linkNotice() const
     if (m_eLinkHost != BackupHost)
         return QString();
     if (!isLinkUp())
-        return tr("The backup host %1 does not answer; reconnecting...").arg(m_strHostBackupIP);
+        return tr("Connecting to the backup host %1...").arg(m_strHostBackupIP);
     if (m_bPrimaryAnswers)
         return tr("On the backup host %1. The host %2 answers again: \"Connect\" in the network settings "
                   "returns to it.")

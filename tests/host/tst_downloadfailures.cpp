@@ -11,6 +11,7 @@
 #include "scene/CArrangeScene.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
@@ -294,6 +295,26 @@ private Q_SLOTS:
         QCOMPARE(m_pWindow->statusBar()->currentMessage(), message);
         QVERIFY(!m_pWindow->statusBar()->isHidden());
         QVERIFY(m_boxes.isEmpty());
+    }
+
+    // With no link a name-plate picture does not wait for acknowledgements
+    // that cannot come.
+    void matrixWithoutLinkEndsAtOnce()
+    {
+        g_pHost->m_strHostIP = kNobody;
+        g_pHost->connectHost();
+        QTRY_VERIFY(!g_pHost->isLinkUp());
+        const QByteArray matrix = pattern(1280);
+        QPointer<CDlgHostDataLoad> dlg =
+            new CDlgHostDataLoad(m_pWindow, reinterpret_cast<const unsigned char*>(matrix.constData()), 4000, 2);
+        QElapsedTimer clock;
+        clock.start();
+        HostDialogs::runDialog(dlg);
+        QTRY_VERIFY_WITH_TIMEOUT(dlg.isNull(), 2000);
+        QVERIFY(clock.elapsed() < CDlgHostDataLoad::answerTimeouts().ackMs);
+        QCOMPARE(m_pWindow->statusBar()->currentMessage(),
+                 QString("Message picture for unit 4000 not sent: The host is not connected; nothing was sent."));
+        QVERIFY(HostLink::connectTo(m_host, kAddress));
     }
 };
 

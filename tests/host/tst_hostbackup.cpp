@@ -31,9 +31,11 @@ using KelTest::hex;
 const QString kPrimary = KelTest::loopbackAddress(71);
 const QString kBackup = KelTest::loopbackAddress(72);
 const int kInterval = 1500;
-// What the issue allows between the primary going away and the link being
-// on the backup.
-const int kMoveBound = kInterval + 5000;
+// Where the time of the move is measured, the interval is long enough that
+// waiting for the watchdog's next round before reopening the link would
+// break the bound: the interval plus 5 s.
+const int kMeasuredInterval = 8000;
+const int kMoveBound = kMeasuredInterval + 5000;
 
 const QByteArray kStateRequest = hex("00 06 00 00 03 00 FC FC");
 
@@ -140,6 +142,7 @@ private Q_SLOTS:
     // plus 5 s, greeted like a host, and the operator is told where it is.
     void primaryGoneMovesTheLinkToTheBackup()
     {
+        g_pHost->m_pWatchdog->setInterval(kMeasuredInterval);
         const qint64 took = losePrimary();
         QVERIFY2(took >= 0 && took <= kMoveBound, qPrintable(QString::number(took)));
         QCOMPARE(g_pHost->linkHost(), CHost::BackupHost);
