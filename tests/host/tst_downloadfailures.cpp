@@ -3,6 +3,7 @@
 // far it got, and leaves the dialog ready for another try. The answer
 // time-outs are shortened here; their real values are pinned first.
 
+#include "DownloadFixture.h"
 #include "HostLinkFixture.h"
 
 #include "app/MainWindow.h"
@@ -25,18 +26,8 @@ const int kLongWait = 30000;
 const QByteArray kEndToAll = hex("00 06 00 52 FE FF FC FC");
 const char* const kFailText = "Upadta data fail,Pls check file or Internet connection!\n";
 
-QByteArray pattern(int n)
-{
-    QByteArray b(n, '\0');
-    for (int i = 0; i < n; ++i)
-        b[i] = char((i * 11 + 5) & 0xFF);
-    return b;
-}
-
-struct Box {
-    QString title;
-    QString text;
-};
+using DownloadFixture::Box;
+using DownloadFixture::pattern;
 
 CDlgHostDataLoad::AnswerTimeouts allIn(int ms)
 {

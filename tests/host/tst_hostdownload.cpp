@@ -2,6 +2,7 @@
 // host: the exact frames, the least pauses, the file put back together, and
 // what happens when the file or the host misbehaves.
 
+#include "DownloadFixture.h"
 #include "HostLinkFixture.h"
 
 #include "app/MainWindow.h"
@@ -52,18 +53,8 @@ QByteArray dataFrame(const QByteArray& unit, quint32 packet, const QByteArray& d
         + QByteArray(pad, '\0') + hex("FC FC");
 }
 
-QByteArray pattern(int n)
-{
-    QByteArray b(n, '\0');
-    for (int i = 0; i < n; ++i)
-        b[i] = char((i * 7 + 3) & 0xFF);
-    return b;
-}
-
-struct Box {
-    QString title;
-    QString text;
-};
+using DownloadFixture::Box;
+using DownloadFixture::pattern;
 
 int indexOf(const QList<CTestHost::Frame>& frames, const QByteArray& bytes)
 {

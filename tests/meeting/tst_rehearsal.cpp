@@ -3,6 +3,7 @@
 // what the hall says it sent. Also the hall's own arithmetic, and the
 // stand-alone test host keeping to loopback and stopping by itself.
 
+#include "host/HostLinkFixture.h"
 #include "peers/CHallSimulation.h"
 #include "peers/CTestHost.h"
 #include "support/KelTestSupport.h"
@@ -118,9 +119,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        KelTest::initGlobals(m_dir);
-        KelTest::writeLoopbackHostIni(m_dir.path(), kAddress);
-        g_pHost->loadSettings();
+        QVERIFY(HostLink::start(m_dir, m_host, kAddress));
+        m_host.setSimulateUnits(true);
         g_pHost->m_nSignInType = 1;
         g_pHost->m_nSignInSum = kUnits;
         g_pHost->m_nVoteType = 2;
@@ -128,11 +128,6 @@ private Q_SLOTS:
         MeetingTest::clearMembers();
         for (int id = 1; id <= kUnits; ++id)
             MeetingTest::addMember(id, QStringLiteral("Member %1").arg(id, 2, 10, QLatin1Char('0')), id);
-        m_host.setSimulateUnits(true);
-        m_host.setOnlineQueryPeriod(2000);
-        QVERIFY(m_host.listen(kAddress));
-        g_pHost->connectHost();
-        QTRY_VERIFY_WITH_TIMEOUT(m_host.isConnected() && g_pHost->isLinkUp(), 5000);
     }
 
     void cleanupTestCase()
