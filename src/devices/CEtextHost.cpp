@@ -185,11 +185,8 @@ QString CEtextHost::roundText(const CommandRound& round) const
 void CEtextHost::uploadFinished(const QString& ip, int accepted, int refused, int unanswered)
 {
     emit si_report(tr("Upload to name plate %1: %2 of %3 cabinets accepted, %4 refused, %5 without answer.")
-                       .arg(ip)
-                       .arg(accepted)
-                       .arg(accepted + refused + unanswered)
-                       .arg(refused)
-                       .arg(unanswered));
+                       .arg(ip, QString::number(accepted), QString::number(accepted + refused + unanswered),
+                            QString::number(refused), QString::number(unanswered)));
 }
 
 CETextRevCell* CEtextHost::findCell(const QString& ip) const

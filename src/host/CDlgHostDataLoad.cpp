@@ -496,11 +496,10 @@ QString CDlgHostDataLoad::progressText() const
     if (m_nState != 2)
         return tr("Nothing of %1 was sent.").arg(file);
     const qint64 sent = m_step == StepEndSent ? m_nLength : m_nOffset;
+    // All at once: a file name may itself hold "%2".
     return tr("%1: %2 of %3 bytes sent, in %4 packets after the header.")
-        .arg(file)
-        .arg(sent)
-        .arg(m_nLength)
-        .arg(qMax<qint64>(0, qint64(m_nPacketNo) - 1));
+        .arg(file, QString::number(sent), QString::number(m_nLength),
+             QString::number(qMax<qint64>(0, qint64(m_nPacketNo) - 1)));
 }
 
 void CDlgHostDataLoad::failTransfer(const QString& reason)
@@ -669,13 +668,11 @@ void CDlgHostDataLoad::failMatrix(const QString& reason, bool chunksWentOut)
         what = tr("Position picture");
     else if (m_nKind == DOWNLOAD_MESSAGE_MATRIX)
         what = tr("Message picture");
+    const QString unit = QString::number(m_nTargetUnit);
     const QString text = chunksWentOut ? tr("%1 for unit %2 not sent: %3 %4 of %5 chunks went out.")
-                                             .arg(what)
-                                             .arg(m_nTargetUnit)
-                                             .arg(reason)
-                                             .arg(m_nPacketNo)
-                                             .arg(m_nProgressMax)
-                                       : tr("%1 for unit %2 not sent: %3").arg(what).arg(m_nTargetUnit).arg(reason);
+                                             .arg(what, unit, reason, QString::number(m_nPacketNo),
+                                                  QString::number(m_nProgressMax))
+                                       : tr("%1 for unit %2 not sent: %3").arg(what, unit, reason);
     qCWarning(lcHost).noquote() << text;
     if (g_pMainWindow)
         g_pMainWindow->showStatusMessage(text);

@@ -165,7 +165,8 @@ private Q_SLOTS:
         QFETCH(QString, progress);
         CDlgHostDataLoad::setAnswerTimeouts(allIn(400));
         const QByteArray content = pattern(size);
-        const QString path = writeFile(QString("silent%1.bin").arg(answers), content);
+        // A name holding a place marker of the message itself.
+        const QString path = writeFile(QString("silent%1 %3.bin").arg(answers), content);
         m_host.setDownloadAnswerLimit(answers);
         QPointer<CDlgHostDataLoad> dlg = openWith(path);
         m_host.clearFrames();
