@@ -44,18 +44,6 @@ public:
     static constexpr int kTargetToHeaderMs = 3000;
     static constexpr int kHeaderToDataMs = 1000;
 
-    // How long the host may take over each answer of a download before the
-    // download is given up; the pauses above stay the least time between
-    // the steps. The real values are the defaults; tests set shorter ones.
-    struct AnswerTimeouts {
-        int modeMs = 5000;   // download mode entered, after the mode frame
-        int readyMs = 10000; // ready for the file, after the target frame
-        int ackMs = 5000;    // each acknowledgement: of the header, a chunk, a matrix chunk
-        int overMs = 10000;  // download over, after the end frame
-    };
-    static AnswerTimeouts answerTimeouts();
-    static void setAnswerTimeouts(const AnswerTimeouts& timeouts);
-
     // The steps of a file transfer.
     enum Step { StepIdle, StepWaitMode, StepWaitReady, StepHeaderDue, StepWaitFirstAck, StepFirstChunkDue,
                 StepSending, StepEndSent };
@@ -70,6 +58,19 @@ public:
     // not be built (the reason in error).
     static bool buildDownloadDb(CArrangeScene* scene, QString* error = nullptr);
     static QString downloadDbPath();
+
+    // How long the host may take over each answer of a download before the
+    // download is given up, counted from the frame it answers; the pauses
+    // of the handshake stay as they are. The real values are the defaults;
+    // tests set shorter ones.
+    struct AnswerTimeouts {
+        int modeMs = 5000;   // download mode entered, after the mode frame
+        int readyMs = 10000; // ready for the file, after the target frame
+        int ackMs = 5000;    // each acknowledgement: of the header, a chunk, a matrix chunk
+        int overMs = 10000;  // download over, after the end frame
+    };
+    static AnswerTimeouts answerTimeouts();
+    static void setAnswerTimeouts(const AnswerTimeouts& timeouts);
 
     int kind() const { return m_nKind; }
     int fileCode() const { return m_nFileCode; }
