@@ -1013,6 +1013,70 @@
         <source>Conference Data Download</source>
         <translation>会议数据下载</translation>
     </message>
+    <message>
+        <source>The host is not connected; nothing was sent.</source>
+        <translation>主机未连接，未发送任何数据。</translation>
+    </message>
+    <message>
+        <source>The host did not enter the download mode within %1 s.</source>
+        <translation>主机在 %1 秒内没有进入下载模式。</translation>
+    </message>
+    <message>
+        <source>The host did not get ready for the file within %1 s.</source>
+        <translation>主机在 %1 秒内没有准备好接收文件。</translation>
+    </message>
+    <message>
+        <source>The host did not acknowledge the header within %1 s.</source>
+        <translation>主机在 %1 秒内没有确认文件头。</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end.</source>
+        <translation>无法读完该文件。</translation>
+    </message>
+    <message>
+        <source>The host did not acknowledge packet %1 within %2 s.</source>
+        <translation>主机在 %2 秒内没有确认第 %1 包。</translation>
+    </message>
+    <message>
+        <source>The host did not report the file complete within %1 s.</source>
+        <translation>主机在 %1 秒内没有报告文件接收完毕。</translation>
+    </message>
+    <message>
+        <source>The link to the host was lost.</source>
+        <translation>与主机的连接已断开。</translation>
+    </message>
+    <message>
+        <source>Nothing of %1 was sent.</source>
+        <translation>%1 尚未发送任何数据。</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 bytes sent, in %4 packets after the header.</source>
+        <translation>%1：已发送 %2 / %3 字节，文件头之后共 %4 包。</translation>
+    </message>
+    <message>
+        <source>The host did not acknowledge chunk %1 within %2 s.</source>
+        <translation>主机在 %2 秒内没有确认第 %1 块。</translation>
+    </message>
+    <message>
+        <source>Name picture</source>
+        <translation>姓名点阵</translation>
+    </message>
+    <message>
+        <source>Position picture</source>
+        <translation>职务点阵</translation>
+    </message>
+    <message>
+        <source>Message picture</source>
+        <translation>短消息点阵</translation>
+    </message>
+    <message>
+        <source>%1 for unit %2 not sent: %3 %4 of %5 chunks went out.</source>
+        <translation>%1未能发送到单元 %2：%3 已发出 %4 / %5 块。</translation>
+    </message>
+    <message>
+        <source>%1 for unit %2 not sent: %3</source>
+        <translation>%1未能发送到单元 %2：%3</translation>
+    </message>
 </context>
 <context>
     <name>CDlgHostDetSetting</name>
@@ -2174,6 +2238,41 @@
     </message>
 </context>
 <context>
+    <name>CEtextHost</name>
+    <message>
+        <source>Alter MAC address</source>
+        <translation>修改MAC地址</translation>
+    </message>
+    <message>
+        <source>Open Device</source>
+        <translation>打开设备</translation>
+    </message>
+    <message>
+        <source>Close Device</source>
+        <translation>关闭设备</translation>
+    </message>
+    <message>
+        <source>name plate %1 accepted</source>
+        <translation>电子桌牌 %1 已接受</translation>
+    </message>
+    <message>
+        <source>name plate %1 refused</source>
+        <translation>电子桌牌 %1 已拒绝</translation>
+    </message>
+    <message>
+        <source>name plate %1 did not answer</source>
+        <translation>电子桌牌 %1 无应答</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1：%2。</translation>
+    </message>
+    <message>
+        <source>Upload to name plate %1: %2 of %3 cabinets accepted, %4 refused, %5 without answer.</source>
+        <translation>上传到电子桌牌 %1：%3 个箱体中 %2 个已接受，%4 个被拒绝，%5 个无应答。</translation>
+    </message>
+</context>
+<context>
     <name>CExcelEngine</name>
     <message>
         <source>Error Message</source>
@@ -2356,6 +2455,22 @@
     <message>
         <source>宋体</source>
         <translation>宋体</translation>
+    </message>
+    <message>
+        <source>On the backup host %1. The host %2 answers again: &quot;Connect&quot; in the network settings returns to it.</source>
+        <translation>当前连接备份主机 %1。主机 %2 已恢复应答：在网络设置中点击“连接”可切回该主机。</translation>
+    </message>
+    <message>
+        <source>On the backup host %1. The host %2 does not answer; it is tried in the background.</source>
+        <translation>当前连接备份主机 %1。主机 %2 无应答，正在后台重试。</translation>
+    </message>
+    <message>
+        <source>  (Connected to the backup host %1)</source>
+        <translation>  （已连接备份主机 %1）</translation>
+    </message>
+    <message>
+        <source>Connecting to the backup host %1...</source>
+        <translation>正在连接备份主机 %1...</translation>
     </message>
 </context>
 <context>

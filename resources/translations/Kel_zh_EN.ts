@@ -1017,6 +1017,70 @@
         <source>Conference Data Download</source>
         <translation>Conference Data Download</translation>
     </message>
+    <message>
+        <source>The host is not connected; nothing was sent.</source>
+        <translation>The host is not connected; nothing was sent.</translation>
+    </message>
+    <message>
+        <source>The host did not enter the download mode within %1 s.</source>
+        <translation>The host did not enter the download mode within %1 s.</translation>
+    </message>
+    <message>
+        <source>The host did not get ready for the file within %1 s.</source>
+        <translation>The host did not get ready for the file within %1 s.</translation>
+    </message>
+    <message>
+        <source>The host did not acknowledge the header within %1 s.</source>
+        <translation>The host did not acknowledge the header within %1 s.</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end.</source>
+        <translation>The file could not be read to its end.</translation>
+    </message>
+    <message>
+        <source>The host did not acknowledge packet %1 within %2 s.</source>
+        <translation>The host did not acknowledge packet %1 within %2 s.</translation>
+    </message>
+    <message>
+        <source>The host did not report the file complete within %1 s.</source>
+        <translation>The host did not report the file complete within %1 s.</translation>
+    </message>
+    <message>
+        <source>The link to the host was lost.</source>
+        <translation>The link to the host was lost.</translation>
+    </message>
+    <message>
+        <source>Nothing of %1 was sent.</source>
+        <translation>Nothing of %1 was sent.</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 bytes sent, in %4 packets after the header.</source>
+        <translation>%1: %2 of %3 bytes sent, in %4 packets after the header.</translation>
+    </message>
+    <message>
+        <source>The host did not acknowledge chunk %1 within %2 s.</source>
+        <translation>The host did not acknowledge chunk %1 within %2 s.</translation>
+    </message>
+    <message>
+        <source>Name picture</source>
+        <translation>Name picture</translation>
+    </message>
+    <message>
+        <source>Position picture</source>
+        <translation>Position picture</translation>
+    </message>
+    <message>
+        <source>Message picture</source>
+        <translation>Message picture</translation>
+    </message>
+    <message>
+        <source>%1 for unit %2 not sent: %3 %4 of %5 chunks went out.</source>
+        <translation>%1 for unit %2 not sent: %3 %4 of %5 chunks went out.</translation>
+    </message>
+    <message>
+        <source>%1 for unit %2 not sent: %3</source>
+        <translation>%1 for unit %2 not sent: %3</translation>
+    </message>
 </context>
 <context>
     <name>CDlgHostDetSetting</name>
@@ -2178,6 +2242,41 @@
     </message>
 </context>
 <context>
+    <name>CEtextHost</name>
+    <message>
+        <source>Alter MAC address</source>
+        <translation>Alter MAC address</translation>
+    </message>
+    <message>
+        <source>Open Device</source>
+        <translation>Open Device</translation>
+    </message>
+    <message>
+        <source>Close Device</source>
+        <translation>Close Device</translation>
+    </message>
+    <message>
+        <source>name plate %1 accepted</source>
+        <translation>name plate %1 accepted</translation>
+    </message>
+    <message>
+        <source>name plate %1 refused</source>
+        <translation>name plate %1 refused</translation>
+    </message>
+    <message>
+        <source>name plate %1 did not answer</source>
+        <translation>name plate %1 did not answer</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Upload to name plate %1: %2 of %3 cabinets accepted, %4 refused, %5 without answer.</source>
+        <translation>Upload to name plate %1: %2 of %3 cabinets accepted, %4 refused, %5 without answer.</translation>
+    </message>
+</context>
+<context>
     <name>CExcelEngine</name>
     <message>
         <source>Error Message</source>
@@ -2360,6 +2459,22 @@
     <message>
         <source>宋体</source>
         <translation>宋体</translation>
+    </message>
+    <message>
+        <source>On the backup host %1. The host %2 answers again: &quot;Connect&quot; in the network settings returns to it.</source>
+        <translation>On the backup host %1. The host %2 answers again: &quot;Connect&quot; in the network settings returns to it.</translation>
+    </message>
+    <message>
+        <source>On the backup host %1. The host %2 does not answer; it is tried in the background.</source>
+        <translation>On the backup host %1. The host %2 does not answer; it is tried in the background.</translation>
+    </message>
+    <message>
+        <source>  (Connected to the backup host %1)</source>
+        <translation>  (Connected to the backup host %1)</translation>
+    </message>
+    <message>
+        <source>Connecting to the backup host %1...</source>
+        <translation>Connecting to the backup host %1...</translation>
     </message>
 </context>
 <context>

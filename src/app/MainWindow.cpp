@@ -35,6 +35,7 @@
 #include "members/MemberPrompts.h"
 #include "devices/CArrangeEtextDialog.h"
 #include "devices/CDlgEtextIP.h"
+#include "devices/CEtextHost.h"
 #include "devices/DeviceActions.h"
 #include "properties/CPropertyList_General.h"
 #include "properties/PropertySeams.h"
@@ -84,6 +85,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QProgressDialog>
+#include <QLabel>
 #include <QStatusBar>
 #include <QTextStream>
 #include <QToolBar>
@@ -178,7 +180,13 @@ MainWindow::MainWindow(QWidget* parent)
     m_pProgressBar = new QProgressBar(nullptr);
     m_pProgressBar->setRange(0, 4000);
     statusBar()->addWidget(m_pProgressBar, 0);
+    m_pLinkLabel = new QLabel;
+    m_pLinkLabel->hide();
+    statusBar()->addPermanentWidget(m_pLinkLabel);
     statusBar()->hide();
+    connect(statusBar(), &QStatusBar::messageChanged, this, [this] { updateStatusBar(); });
+    if (g_pEtextHost)
+        connect(g_pEtextHost, &CEtextHost::si_report, this, &MainWindow::showStatusMessage);
 
     m_pDlgDisposeTea = new CDlgDisposeTea(this);
     applyStyleSheet();
@@ -1234,7 +1242,9 @@ int MainWindow::cursorSeatNumber() const
 
 void MainWindow::sl_checkProcShow()
 {
-    statusBar()->show();
+    m_bUnitCheckShown = true;
+    m_pProgressBar->show();
+    updateStatusBar();
     m_pProgressBar->setMaximum(qMax(0, g_nMaxSeatId.load()));
     m_pProgressBar->setValue(0);
 }
@@ -1247,7 +1257,33 @@ void MainWindow::sl_checkProcNext()
 
 void MainWindow::sl_checkProcHide()
 {
-    statusBar()->hide();
+    m_bUnitCheckShown = false;
+    m_pProgressBar->hide();
+    updateStatusBar();
+}
+
+void MainWindow::setLinkNotice(const QString& text)
+{
+    m_pLinkLabel->setText(text);
+    m_pLinkLabel->setVisible(!text.isEmpty());
+    updateStatusBar();
+}
+
+QString MainWindow::linkNotice() const
+{
+    return m_pLinkLabel->text();
+}
+
+void MainWindow::showStatusMessage(const QString& text)
+{
+    statusBar()->showMessage(text, kStatusMessageMs);
+    updateStatusBar();
+}
+
+void MainWindow::updateStatusBar()
+{
+    statusBar()->setVisible(m_bUnitCheckShown || !m_pLinkLabel->text().isEmpty()
+                            || !statusBar()->currentMessage().isEmpty());
 }
 
 void MainWindow::sl_checkUnitType()

@@ -34,6 +34,7 @@ class QDialog;
 class QComboBox;
 class QContextMenuEvent;
 class QDockWidget;
+class QLabel;
 class QMenu;
 class QProgressBar;
 class QToolBar;
@@ -114,6 +115,15 @@ public:
     CThreadCheckUnit* unitCheck() const { return m_walk; } // the running unit check, if any
     void retranslatePanels();         // the page tree, seat binding and property panel texts
     int cursorSeatNumber() const;     // the number the seat-numbering tool gives next
+
+    // The status bar: which host the link is on when it is not the usual
+    // one (kept until it changes), and what an action's far end answered
+    // (shown for a while). The bar shows while either has something to say
+    // or a unit check runs.
+    void setLinkNotice(const QString& text);
+    QString linkNotice() const;
+    void showStatusMessage(const QString& text);
+    static constexpr int kStatusMessageMs = 60000;
 
 public Q_SLOTS:
     // Unit-check progress in the status bar.
@@ -325,6 +335,9 @@ public:
     QButtonGroup* m_pControlGroup;
 
     QProgressBar* m_pProgressBar;
+    QLabel* m_pLinkLabel = nullptr;
+    bool m_bUnitCheckShown = false;
+    void updateStatusBar();
     CTree_Project* m_pProjectTree;
     QDockWidget* m_pSceneDock;
     QWidget* m_pPropertyPanel;

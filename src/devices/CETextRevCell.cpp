@@ -97,20 +97,49 @@ void CETextRevCell::sendHead()
 
 void CETextRevCell::onReply(int id, bool accepted)
 {
+    // The answer to a switch or MAC frame is about no cabinet: the queue
+    // neither advances nor sends again for it.
+    if (CEtextFrameCodec::isCommandCode(id)) {
+        if (m_pHost)
+            m_pHost->commandAnswered(m_strPeerIP, id, accepted);
+        return;
+    }
     if (m_queue.isEmpty())
         return;
-    if (accepted && id == m_queue.first().m_nIndex)
-        m_queue.removeFirst();
+    if (id == m_queue.first().m_nIndex) {
+        if (accepted) {
+            m_queue.removeFirst();
+            ++m_outcome.accepted;
+        } else {
+            m_queue.first().m_bRefused = true;
+        }
+    }
     sendHead();
+    reportIfIdle();
 }
 
 void CETextRevCell::sl_sendNext(quint64 serial)
 {
     for (int i = 0; i < m_queue.size(); ++i) {
         if (m_queue.at(i).m_nSerial == serial) {
+            if (m_queue.at(i).m_bRefused)
+                ++m_outcome.refused;
+            else
+                ++m_outcome.unanswered;
             m_queue.removeAt(i);
             sendHead();
+            reportIfIdle();
             return;
         }
     }
+}
+
+void CETextRevCell::reportIfIdle()
+{
+    if (!m_queue.isEmpty() || m_outcome.total() == 0)
+        return;
+    const UploadOutcome outcome = m_outcome;
+    m_outcome = UploadOutcome();
+    if (m_pHost)
+        m_pHost->uploadFinished(m_strPeerIP, outcome.accepted, outcome.refused, outcome.unanswered);
 }

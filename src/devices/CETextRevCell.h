@@ -38,6 +38,15 @@ public:
     void sendHead();
     void onReply(int id, bool accepted);
 
+    // What became of the cabinets sent since the queue was last idle; told
+    // to the host when the queue runs empty.
+    struct UploadOutcome {
+        int accepted = 0;
+        int refused = 0;
+        int unanswered = 0;
+        int total() const { return accepted + refused + unanswered; }
+    };
+
     const QList<CEtextPacket>& queue() const { return m_queue; }
     int unreadCount() const;
 
@@ -51,7 +60,10 @@ public Q_SLOTS:
     void sl_sendNext(quint64 serial);
 
 private:
+    void reportIfIdle();
+
     CEtextHost* m_pHost;
+    UploadOutcome m_outcome;
     QList<CEtextPacket> m_queue;
     quint64 m_nNextSerial;
 };

@@ -19,6 +19,17 @@ public:
     // The largest data block that fits the link's send buffer.
     static constexpr int kMaxDataLength = kBufferSize - kDataOverhead;
 
+    // The code byte of the switch and MAC frames. A plate that answers one
+    // of them sends the reply frame with that code where a data reply names
+    // its cabinet; a plate has at most 99 cabinets, so the two never meet.
+    static constexpr int kSwitchOnCode = 0xAC;
+    static constexpr int kSwitchOffCode = 0xAD;
+    static constexpr int kMacCode = 0xB1;
+    static constexpr bool isCommandCode(int id)
+    {
+        return id == kSwitchOnCode || id == kSwitchOffCode || id == kMacCode;
+    }
+
     enum ParseResult {
         ReplyTaken = 1,
         NoReply = 2,

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUdpSocket>
 
 class CETextRevCell;
@@ -45,15 +46,45 @@ public:
 
     const QList<CETextRevCell*>& cells() const { return m_cells; }
 
+    // What the plates answered. A cell tells when its queue ran empty how
+    // many cabinets were accepted, refused to the end, or never answered; a
+    // plate's reply to a switch or MAC frame comes here by its code. Each
+    // ends in one si_report.
+    void uploadFinished(const QString& ip, int accepted, int refused, int unanswered);
+    void commandAnswered(const QString& ip, int code, bool accepted);
+    // Switch and MAC frames still waiting for their plates' answers.
+    int pendingCommands() const;
+
+Q_SIGNALS:
+    // One line for the operator's status bar.
+    void si_report(const QString& text);
+
 public Q_SLOTS:
     void sl_read();
 
 private:
+    // One operator action's switch or MAC frames: the plates they went to,
+    // each answered, refused or still waiting, until the plate time-out.
+    struct CommandRound {
+        quint64 serial = 0;
+        int code = 0;
+        QStringList ips;
+        QList<int> outcomes; // Pending, Accepted, Refused, Unanswered
+    };
+    enum { Pending, Accepted, Refused, Unanswered };
+
     CETextRevCell* cellFor(const QString& ip);
     void writeFrame(const QString& ip, const unsigned char* frame, int length);
+    void writeSwitch(const QString& ip, bool on);
+    void writeMacSet(const QString& mac, const QString& ip);
+    void startRound(int code, const QStringList& ips);
+    void finishRound(quint64 serial);
+    QString roundText(const CommandRound& round) const;
 
     QUdpSocket m_socket;
     QList<CETextRevCell*> m_cells;
+    QList<CommandRound> m_rounds;
+    quint64 m_nNextRound = 0;
 };
 
 #endif

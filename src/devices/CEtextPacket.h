@@ -18,6 +18,9 @@ struct CEtextPacket
     // Given by the queue that takes the packet, so a timeout armed for this
     // packet can tell whether it is still waiting.
     quint64 m_nSerial = 0;
+    // The plate refused this packet at least once; a packet that leaves by
+    // its timeout was refused rather than unanswered.
+    bool m_bRefused = false;
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "host/CDlgHostDataLoad.h"
 
 #include "app/Globals.h"
+#include "app/MainWindow.h"
 #include "host/CHost.h"
 #include "host/HostDialogs.h"
 #include "host/HostTypes.h"
@@ -43,6 +44,13 @@ int matrixLength(int kind)
 int s_nTargetToHeaderMs = CDlgHostDataLoad::kTargetToHeaderMs;
 int s_nHeaderToDataMs = CDlgHostDataLoad::kHeaderToDataMs;
 
+CDlgHostDataLoad::AnswerTimeouts g_answerTimeouts;
+
+QString seconds(int ms)
+{
+    return QString::number(ms / 1000.0, 'g', 3);
+}
+
 } // namespace
 
 int CDlgHostDataLoad::targetToHeaderMs()
@@ -61,6 +69,16 @@ void CDlgHostDataLoad::setPauses(int targetToHeaderMs, int headerToDataMs)
     s_nHeaderToDataMs = qMax(0, headerToDataMs);
 }
 
+CDlgHostDataLoad::AnswerTimeouts CDlgHostDataLoad::answerTimeouts()
+{
+    return g_answerTimeouts;
+}
+
+void CDlgHostDataLoad::setAnswerTimeouts(const AnswerTimeouts& timeouts)
+{
+    g_answerTimeouts = timeouts;
+}
+
 // ---------------------------------------------------------------- file mode
 
 CDlgHostDataLoad::CDlgHostDataLoad(QWidget* parent, QObject* scene)
@@ -74,6 +92,9 @@ CDlgHostDataLoad::CDlgHostDataLoad(QWidget* parent, QObject* scene)
     setModal(true);
     m_pStepTimer->setSingleShot(true);
     m_pStepTimer->setTimerType(Qt::PreciseTimer);
+    m_pAnswerTimer = new QTimer(this);
+    m_pAnswerTimer->setSingleShot(true);
+    connect(m_pAnswerTimer, &QTimer::timeout, this, &CDlgHostDataLoad::sl_AnswerTimeOut);
 
     if (auto* gs = qobject_cast<QGraphicsScene*>(scene)) {
         const QList<CArrangeSeat*> seats = selectedSeats(gs);
@@ -97,6 +118,8 @@ CDlgHostDataLoad::CDlgHostDataLoad(QWidget* parent, QObject* scene)
         connect(g_pHost, &CHost::si_HostSucceRecvData, this, &CDlgHostDataLoad::sl_HostSucceRecvData,
                 Qt::QueuedConnection);
         connect(g_pHost, &CHost::si_HostRecvDowladOver, this, &CDlgHostDataLoad::sl_HostRecvDowladOver,
+                Qt::QueuedConnection);
+        connect(g_pHost, &CHost::si_linkStateChanged, this, &CDlgHostDataLoad::sl_LinkStateChanged,
                 Qt::QueuedConnection);
     }
 }
@@ -319,10 +342,16 @@ void CDlgHostDataLoad::sl_Update()
     }
     m_nTargetUnit = m_bUpdateAll ? kAllUnits : m_nAppointedUnit;
     if (m_nState == 1) {
+        // A frame written to no link would only leave the operator waiting.
+        if (!g_pHost->isLinkUp()) {
+            showFailure(tr("The host is not connected; nothing was sent."));
+            return;
+        }
         m_pImport->setEnabled(false);
         m_pDownload->setEnabled(false);
         m_step = StepWaitMode;
         g_pHost->sendDownloadMode(m_nKind == DOWNLOAD_CARD ? 1 : 0);
+        expectAnswer(g_answerTimeouts.modeMs, tr("The host did not enter the download mode within %1 s."));
     } else if (m_nState == 0 && m_strFilePath.isEmpty()) {
         HostDialogs::showInfo(this, tr("Select File"), tr("Pls select download file !"));
     }
@@ -348,15 +377,18 @@ void CDlgHostDataLoad::sl_SelcetDownloadCOM()
 {
     if (m_step != StepWaitMode)
         return; // not asked for, or answered twice
+    answerCame();
     m_step = StepWaitReady;
     g_pHost->sendDownloadTarget(m_nTargetUnit);
     m_sinceTarget.start();
+    expectAnswer(g_answerTimeouts.readyMs, tr("The host did not get ready for the file within %1 s."));
 }
 
 void CDlgHostDataLoad::sl_HostReadlyData()
 {
     if (m_step != StepWaitReady)
         return;
+    answerCame();
     m_step = StepHeaderDue;
     runAfter(m_sinceTarget, targetToHeaderMs(), &CDlgHostDataLoad::sendHeader);
 }
@@ -381,14 +413,17 @@ void CDlgHostDataLoad::sendHeader()
     m_nState = 2;
     m_step = StepWaitFirstAck;
     m_sinceHeader.start();
+    expectAnswer(g_answerTimeouts.ackMs, tr("The host did not acknowledge the header within %1 s."));
 }
 
 void CDlgHostDataLoad::sl_HostSucceRecvData()
 {
     if (m_step == StepWaitFirstAck) {
+        answerCame();
         m_step = StepFirstChunkDue;
         runAfter(m_sinceHeader, headerToDataMs(), &CDlgHostDataLoad::startSending);
     } else if (m_step == StepSending) {
+        answerCame();
         sendNextFileChunk();
     }
     // Any other acknowledgement belongs to no chunk of ours.
@@ -417,7 +452,7 @@ void CDlgHostDataLoad::sendNextFileChunk()
         // The file shrank or could not be read: the units must not keep a
         // file shorter than its header said.
         qCWarning(lcHost) << "send file error~! " << m_strFilePath << "at" << m_nOffset;
-        failTransfer();
+        failTransfer(tr("The file could not be read to its end."));
         return;
     }
     m_nOffset += chunk.size();
@@ -427,37 +462,100 @@ void CDlgHostDataLoad::sendNextFileChunk()
     m_nProgress = int(m_nPacketNo / 100);
     m_pFileProgress->setValue(qMin(m_nProgress, m_nProgressMax));
     qCDebug(lcHost) << "send file len " << m_nOffset;
+    expectAnswer(g_answerTimeouts.ackMs, tr("The host did not acknowledge packet %1 within %2 s.").arg(m_nPacketNo - 1));
 }
 
 void CDlgHostDataLoad::finishFile()
 {
     m_file.close();
-    m_nOffset = 0;
     m_pFileProgress->setValue(m_nProgressMax);
     m_step = StepEndSent;
     g_pHost->sendDownloadEnd(m_nTargetUnit);
+    expectAnswer(g_answerTimeouts.overMs, tr("The host did not report the file complete within %1 s."));
 }
 
-void CDlgHostDataLoad::failTransfer()
+void CDlgHostDataLoad::expectAnswer(int ms, const QString& reason)
 {
+    // The reason names the time it allowed; %1 is filled here.
+    m_nAwaitedMs = ms;
+    m_strAwaited = reason;
+    m_pAnswerTimer->start(ms);
+}
+
+void CDlgHostDataLoad::answerCame()
+{
+    m_pAnswerTimer->stop();
+    m_strAwaited.clear();
+}
+
+void CDlgHostDataLoad::sl_AnswerTimeOut()
+{
+    const QString reason = m_strAwaited.arg(seconds(m_nAwaitedMs));
+    qCWarning(lcHost) << "download given up:" << reason;
+    if (!m_matrix.isEmpty())
+        failMatrix(reason);
+    else if (m_step != StepIdle)
+        failTransfer(reason);
+}
+
+void CDlgHostDataLoad::sl_LinkStateChanged(bool connected)
+{
+    if (connected)
+        return;
+    const QString reason = tr("The link to the host was lost.");
+    if (!m_matrix.isEmpty())
+        failMatrix(reason);
+    else if (m_step != StepIdle)
+        failTransfer(reason);
+}
+
+QString CDlgHostDataLoad::progressText() const
+{
+    const QString file = m_nKind == DOWNLOAD_USER_DATA ? QStringLiteral("Download.db") : m_strFilePath;
+    if (m_nState != 2)
+        return tr("Nothing of %1 was sent.").arg(file);
+    const qint64 sent = m_step == StepEndSent ? m_nLength : m_nOffset;
+    // All at once: a file name may itself hold "%2".
+    return tr("%1: %2 of %3 bytes sent, in %4 packets after the header.")
+        .arg(file, QString::number(sent), QString::number(m_nLength),
+             QString::number(qMax<qint64>(0, qint64(m_nPacketNo) - 1)));
+}
+
+void CDlgHostDataLoad::failTransfer(const QString& reason)
+{
+    m_pStepTimer->stop();
+    answerCame();
+    const QString where = progressText();
     m_file.close();
+    // Only a link that is up can carry the end frame; after the file's own
+    // end frame it is not sent again.
+    if (m_step != StepEndSent && g_pHost && g_pHost->isLinkUp())
+        g_pHost->sendDownloadEnd(m_nTargetUnit);
     m_step = StepIdle;
-    g_pHost->sendDownloadEnd(m_nTargetUnit);
     m_nOffset = 0;
     m_nPacketNo = 0;
     m_nProgress = 0;
     m_pFileProgress->setValue(0);
     m_nState = 1;
-    sl_StartUpdatTimerOut();
+    showFailure(reason + QLatin1Char('\n') + where);
 }
 
 void CDlgHostDataLoad::sl_StartUpdatTimerOut()
 {
+    showFailure(QString());
+}
+
+void CDlgHostDataLoad::showFailure(const QString& reason)
+{
     if (m_nState != 1)
         return;
-    m_pImport->setEnabled(true);
+    m_pImport->setEnabled(m_nKind != DOWNLOAD_USER_DATA);
     m_pDownload->setEnabled(true);
-    HostDialogs::showInfo(this, tr("Dowload Fail"), tr("Upadta data fail,Pls check file or Internet connection!"));
+    m_pCancel->setEnabled(true);
+    QString text = tr("Upadta data fail,Pls check file or Internet connection!");
+    if (!reason.isEmpty())
+        text += QLatin1Char('\n') + reason;
+    HostDialogs::showInfo(this, tr("Dowload Fail"), text);
 }
 
 void CDlgHostDataLoad::sl_HostRecvDowladOver()
@@ -466,6 +564,8 @@ void CDlgHostDataLoad::sl_HostRecvDowladOver()
         qCDebug(lcHost) << " dowload over error ~!";
         return;
     }
+    answerCame();
+    m_nOffset = 0;
     m_step = StepIdle;
     auto* box = new QMessageBox(QMessageBox::NoIcon, tr("Dowload Over"), tr("Upadta succeed!"), QMessageBox::Ok);
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -486,6 +586,8 @@ void CDlgHostDataLoad::sl_Cancle()
 {
     if (m_pStepTimer)
         m_pStepTimer->stop();
+    if (m_pAnswerTimer)
+        m_pAnswerTimer->stop();
     if (m_matrix.isEmpty() && m_nState == 2 && m_nKind >= DOWNLOAD_USER_DATA && m_nKind <= DOWNLOAD_PDF) {
         m_file.close();
         g_pHost->sendDownloadEnd(m_nTargetUnit);
@@ -510,7 +612,17 @@ CDlgHostDataLoad::CDlgHostDataLoad(QWidget* parent, const unsigned char* matrix,
     m_nLength = matrixLength(kind);
     m_matrix = matrix ? QByteArray(reinterpret_cast<const char*>(matrix), m_nLength) : QByteArray(m_nLength, '\0');
     m_nTargetUnit = unitId;
+    m_pAnswerTimer = new QTimer(this);
+    m_pAnswerTimer->setSingleShot(true);
+    connect(m_pAnswerTimer, &QTimer::timeout, this, &CDlgHostDataLoad::sl_AnswerTimeOut);
+    if (g_pHost)
+        connect(g_pHost, &CHost::si_linkStateChanged, this, &CDlgHostDataLoad::sl_LinkStateChanged,
+                Qt::QueuedConnection);
     sendFirstMatrixChunk();
+    // Without a link no chunk went out and none will be acknowledged; the
+    // caller runs the dialog first, and it ends at once.
+    if (!g_pHost || !g_pHost->isLinkUp())
+        QTimer::singleShot(0, this, [this] { failMatrix(tr("The host is not connected; nothing was sent."), false); });
 }
 
 void CDlgHostDataLoad::sendFirstMatrixChunk()
@@ -554,6 +666,36 @@ void CDlgHostDataLoad::sendMatrixChunk(int count)
     m_nOffset += kMatrixChunk;
     ++m_nProgress;
     m_pMatrixProgress->setValue(qMin(m_nProgress, m_nProgressMax));
+    if (m_nOffset < m_nLength)
+        expectAnswer(g_answerTimeouts.ackMs, tr("The host did not acknowledge chunk %1 within %2 s.").arg(packet));
+    else
+        answerCame();
+}
+
+void CDlgHostDataLoad::failMatrix(const QString& reason, bool chunksWentOut)
+{
+    if (m_bFinished)
+        return;
+    answerCame();
+    m_bFinished = true;
+    if (g_pHost)
+        disconnect(g_pHost, nullptr, this, nullptr);
+    // A member sender may run one picture after another: the operator
+    // reads this in the status bar rather than in a box for each.
+    QString what = tr("Name picture");
+    if (m_nKind == DOWNLOAD_CAREER_MATRIX)
+        what = tr("Position picture");
+    else if (m_nKind == DOWNLOAD_MESSAGE_MATRIX)
+        what = tr("Message picture");
+    const QString unit = QString::number(m_nTargetUnit);
+    const QString text = chunksWentOut ? tr("%1 for unit %2 not sent: %3 %4 of %5 chunks went out.")
+                                             .arg(what, unit, reason, QString::number(m_nPacketNo),
+                                                  QString::number(m_nProgressMax))
+                                       : tr("%1 for unit %2 not sent: %3").arg(what, unit, reason);
+    qCWarning(lcHost).noquote() << text;
+    if (g_pMainWindow)
+        g_pMainWindow->showStatusMessage(text);
+    close();
 }
 
 void CDlgHostDataLoad::matrixAcknowledged(int ackKind)
@@ -562,6 +704,7 @@ void CDlgHostDataLoad::matrixAcknowledged(int ackKind)
     // another matrix belongs to another dialog.
     if (m_bFinished || ackKind != m_nKind)
         return;
+    answerCame();
     if (m_nOffset < m_nLength - kMatrixChunk) {
         sendMatrixChunk(kMatrixChunk);
         return;

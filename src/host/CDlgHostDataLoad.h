@@ -63,6 +63,19 @@ public:
     static bool buildDownloadDb(CArrangeScene* scene, QString* error = nullptr);
     static QString downloadDbPath();
 
+    // How long the host may take over each answer of a download before the
+    // download is given up, counted from the frame it answers; the pauses
+    // of the handshake stay as they are. The real values are the defaults;
+    // tests set shorter ones.
+    struct AnswerTimeouts {
+        int modeMs = 5000;   // download mode entered, after the mode frame
+        int readyMs = 10000; // ready for the file, after the target frame
+        int ackMs = 5000;    // each acknowledgement: of the header, a chunk, a matrix chunk
+        int overMs = 10000;  // download over, after the end frame
+    };
+    static AnswerTimeouts answerTimeouts();
+    static void setAnswerTimeouts(const AnswerTimeouts& timeouts);
+
     int kind() const { return m_nKind; }
     int fileCode() const { return m_nFileCode; }
     int state() const { return m_nState; }
@@ -112,7 +125,17 @@ private:
     void startSending();
     void sendNextFileChunk();
     void finishFile();
-    void failTransfer();
+    // Ends a download that cannot go on: the end frame while the link is
+    // up, the dialog ready for another try, the reason and how far it got
+    // told to the operator.
+    void failTransfer(const QString& reason);
+    void showFailure(const QString& reason);
+    QString progressText() const;
+    void expectAnswer(int ms, const QString& reason);
+    void answerCame();
+    void sl_AnswerTimeOut();
+    void sl_LinkStateChanged(bool connected);
+    void failMatrix(const QString& reason, bool chunksWentOut = true);
     void sendFirstMatrixChunk();
     void matrixAcknowledged(int ackKind);
     void sendMatrixChunk(int count);
@@ -158,6 +181,9 @@ private:
     QElapsedTimer m_sinceTarget;
     QElapsedTimer m_sinceHeader;
     bool m_bFinished = false;
+    QTimer* m_pAnswerTimer = nullptr;
+    QString m_strAwaited; // what the running answer time-out waits for
+    int m_nAwaitedMs = 0;
 };
 
 #endif

@@ -79,7 +79,8 @@ void CDlgNetSetting::sl_clickLinkHost()
 
 void CDlgNetSetting::sl_clickLinkBackupHost()
 {
-    // What a hot-backup connection should do is not settled: nothing yet.
+    g_pHost->m_strHostBackupIP = m_pBackupIp->text();
+    g_pHost->connectBackupHost();
 }
 
 void CDlgNetSetting::sl_clickMacEdit()

@@ -8,9 +8,9 @@ class MyIpAddrEdit;
 class MyMacAddrEdit;
 class QPushButton;
 
-// "Conference Network Settings": the host's address with an immediate
-// reconnect, the backup host's address (shown only), and a new MAC address
-// for the host.
+// "Conference Network Settings": the host's address and the backup host's,
+// each with a button that moves the link there at once, and a new MAC
+// address for the host.
 class CDlgNetSetting : public QDialog
 {
     Q_OBJECT

@@ -87,6 +87,22 @@ CHost::CHost(QObject* parent)
     connect(this, &CHost::si_ICCard, this, &CHost::sl_SendICCardBack);
     connect(this, &CHost::si_SendCommand, this, &CHost::sl_SendCommand);
     connect(this, &CHost::si_AddOneTea, this, &CHost::sl_SendTeaRequest);
+
+    // While the link is on the backup host, the primary is tried now and
+    // then on a socket of its own that says nothing. A host that accepts the
+    // connection is not yet one that answers: the try waits for its first
+    // bytes (a live host asks whether the program is online), then closes.
+    m_pPrimaryTry = new QTcpSocket(this);
+    m_pPrimaryTryTimer = new QTimer(this);
+    connect(m_pPrimaryTryTimer, &QTimer::timeout, this, &CHost::tryPrimaryInBackground);
+    connect(m_pPrimaryTry, &QTcpSocket::readyRead, this, [this] {
+        setPrimaryAnswers(true);
+        QTimer::singleShot(0, m_pPrimaryTry, &QTcpSocket::abort);
+    });
+    connect(m_pPrimaryTry, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError) {
+        if (m_pPrimaryTry->bytesAvailable() == 0)
+            setPrimaryAnswers(false);
+    });
 }
 
 CHost::~CHost()
@@ -98,9 +114,109 @@ CHost::~CHost()
 
 void CHost::connectHost()
 {
+    // The start, or the operator's "Connect": the primary host, whatever
+    // happened before.
+    m_bRelinking = false;
+    openLink(PrimaryHost);
+}
+
+void CHost::connectBackupHost()
+{
+    m_bRelinking = false;
+    openLink(BackupHost);
+}
+
+QString CHost::linkAddress() const
+{
+    return m_eLinkHost == BackupHost ? m_strHostBackupIP : m_strHostIP;
+}
+
+bool CHost::isLinkUp() const
+{
+    return m_socket.state() == QAbstractSocket::ConnectedState;
+}
+
+bool CHost::hasBackup() const
+{
+    const QString backup = m_strHostBackupIP.trimmed();
+    return !backup.isEmpty() && backup != m_strHostIP.trimmed();
+}
+
+void CHost::openLink(LinkHost host)
+{
+    m_eLinkHost = host;
     m_bStaleBytes = true;
+    m_bOwnAbort = true;
     m_socket.abort();
-    m_socket.connectToHost(m_strHostIP, kHostPort, QIODevice::ReadWrite);
+    m_bOwnAbort = false;
+    m_socket.connectToHost(linkAddress(), kHostPort, QIODevice::ReadWrite);
+    // The new link has a whole interval to answer.
+    m_pWatchdog->start();
+    if (host == BackupHost) {
+        if (!m_pPrimaryTryTimer->isActive()) {
+            m_pPrimaryTryTimer->start(m_pWatchdog->interval());
+            tryPrimaryInBackground();
+        }
+    } else {
+        m_pPrimaryTryTimer->stop();
+        m_pPrimaryTry->abort();
+        m_bPrimaryAnswers = false;
+    }
+    if (g_pMainWindow)
+        g_pMainWindow->setLinkNotice(linkNotice());
+}
+
+// The link was lost (closed, or silent for a whole interval). It is opened
+// again to the same host; only when that host has then said nothing for
+// another whole interval does the link move to the other host. A host that
+// sends anything keeps the link, so two live hosts never take turns.
+void CHost::relinkAfterLoss()
+{
+    if (m_bRelinking && hasBackup()) {
+        const LinkHost other = m_eLinkHost == PrimaryHost ? BackupHost : PrimaryHost;
+        qCWarning(lcHost) << "host" << linkAddress() << "does not answer; the link moves to"
+                          << (other == BackupHost ? m_strHostBackupIP : m_strHostIP);
+        openLink(other);
+        return;
+    }
+    m_bRelinking = true;
+    openLink(m_eLinkHost);
+}
+
+void CHost::tryPrimaryInBackground()
+{
+    if (m_eLinkHost != BackupHost)
+        return;
+    // A try still under way after a whole interval got no answer.
+    if (m_pPrimaryTry->state() != QAbstractSocket::UnconnectedState) {
+        m_pPrimaryTry->abort();
+        setPrimaryAnswers(false);
+    }
+    m_pPrimaryTry->connectToHost(m_strHostIP, kHostPort, QIODevice::ReadWrite);
+}
+
+void CHost::setPrimaryAnswers(bool answers)
+{
+    if (m_eLinkHost != BackupHost || answers == m_bPrimaryAnswers)
+        return;
+    m_bPrimaryAnswers = answers;
+    qCInfo(lcHost) << "primary host" << m_strHostIP << (answers ? "answers again" : "does not answer");
+    if (g_pMainWindow)
+        g_pMainWindow->setLinkNotice(linkNotice());
+}
+
+QString CHost::linkNotice() const
+{
+    if (m_eLinkHost != BackupHost)
+        return QString();
+    if (!isLinkUp())
+        return tr("Connecting to the backup host %1...").arg(m_strHostBackupIP);
+    if (m_bPrimaryAnswers)
+        return tr("On the backup host %1. The host %2 answers again: \"Connect\" in the network settings "
+                  "returns to it.")
+            .arg(m_strHostBackupIP, m_strHostIP);
+    return tr("On the backup host %1. The host %2 does not answer; it is tried in the background.")
+        .arg(m_strHostBackupIP, m_strHostIP);
 }
 
 int CHost::ringFree() const
@@ -113,6 +229,8 @@ void CHost::sl_DataReceive()
 {
     if (m_socket.bytesAvailable() <= 0)
         return;
+    // The host answered: the link stays where it is.
+    m_bRelinking = false;
     if (m_pWatchdog->isActive())
         m_pWatchdog->stop();
     m_pWatchdog->start();
@@ -599,21 +717,42 @@ void CHost::sl_NetConnected()
 
 void CHost::sl_NetDisConnected()
 {
+    if (m_bOwnAbort) {
+        // The program reopens the link itself; whoever waited on it learns
+        // that it broke.
+        emit si_linkStateChanged(false);
+        return;
+    }
     showLinkState(false);
+    // Reopened at once, not at the watchdog's next round, so that a host
+    // that went away is given up after one interval. Queued: the socket is
+    // not reopened from inside its own signal.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_socket.state() == QAbstractSocket::UnconnectedState)
+                relinkAfterLoss();
+        },
+        Qt::QueuedConnection);
 }
 
 void CHost::sl_TimerOut()
 {
     showLinkState(false);
-    connectHost();
+    relinkAfterLoss();
 }
 
 void CHost::showLinkState(bool connected)
 {
+    emit si_linkStateChanged(connected);
     if (!g_pMainWindow)
         return;
-    g_pMainWindow->setWindowTitle(tr("Kel Conference System ") + kelVersionText()
-                                  + (connected ? tr("  (Connected)") : tr("  (Disconnected,reconnecting...)")));
+    QString state = tr("  (Disconnected,reconnecting...)");
+    if (connected)
+        state = m_eLinkHost == BackupHost ? tr("  (Connected to the backup host %1)").arg(m_strHostBackupIP)
+                                         : tr("  (Connected)");
+    g_pMainWindow->setWindowTitle(tr("Kel Conference System ") + kelVersionText() + state);
+    g_pMainWindow->setLinkNotice(linkNotice());
     if (connected) {
         // The unit check restarts whenever the link comes up.
         if (g_pMainWindow->metaObject()->indexOfSlot("sl_checkUnitType()") >= 0)

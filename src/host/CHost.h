@@ -28,6 +28,18 @@ public:
     ~CHost() override;
 
     void connectHost();
+    // Which of the two hosts of "HostInfor.ini" the link is on or tries.
+    enum LinkHost { PrimaryHost, BackupHost };
+    // "Connect Hot Back CCU": the link moves to the backup host at once.
+    void connectBackupHost();
+    LinkHost linkHost() const { return m_eLinkHost; }
+    QString linkAddress() const;
+    bool isLinkUp() const;
+    // While the link is on the backup: whether the primary host took the
+    // last background try.
+    bool primaryAnswers() const { return m_bPrimaryAnswers; }
+    // What the status bar says about the link; empty while all is normal.
+    QString linkNotice() const;
     // Copies received bytes into the ring; never more than it has free.
     // Returns the number of bytes taken.
     int appendReceived(const char* bytes, int count);
@@ -120,6 +132,8 @@ Q_SIGNALS:
     void si_notifyChangeSignCustomNum();
     void si_notifyChangeVoteType();
     void si_notifyChangeVoteCustomNum();
+    // The link came up or went down (also when the program reopens it).
+    void si_linkStateChanged(bool connected);
 
 public Q_SLOTS:
     void sl_DataReceive();
@@ -201,6 +215,24 @@ private:
     // Set when the link is reopened: unread bytes of the old link can never
     // be completed and are dropped before the first bytes of the new one.
     bool m_bStaleBytes = false;
+
+    // ---- Hot backup ----
+    bool hasBackup() const;
+    void openLink(LinkHost host);
+    void relinkAfterLoss();
+    void tryPrimaryInBackground();
+    void setPrimaryAnswers(bool answers);
+
+    LinkHost m_eLinkHost = PrimaryHost;
+    // The link was lost and reopened, and no byte has come since: one more
+    // interval of silence moves it to the other host.
+    bool m_bRelinking = false;
+    // Set while the program itself aborts the socket, whose disconnect is
+    // then no loss of the link.
+    bool m_bOwnAbort = false;
+    QTcpSocket* m_pPrimaryTry = nullptr;
+    QTimer* m_pPrimaryTryTimer = nullptr;
+    bool m_bPrimaryAnswers = false;
 };
 
 #endif

@@ -99,10 +99,16 @@ void CArrangeText::save(QSqlQuery* query)
 {
     if (!query)
         return;
-    prepareOnce(query, QStringLiteral(
+    const QString sql = QStringLiteral(
         "INSERT OR REPLACE INTO CArrangeText (TEXT_ID, TEXT_X, TEXT_Y, TEXT_Width, TEXT_Height, TEXT_IP, "
-        "TEXT_Box, TEXT_Text, TEXT_Family, TEXT_Bold, TEXT_Italic, TEXT_FontSize, TEXT_SCENEID) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        "TEXT_Box, TEXT_Text, TEXT_Family, TEXT_Bold, TEXT_Italic, TEXT_FontSize, TEXT_SCENEID, TEXT_MAC) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    if (!prepareOnce(query, sql)) {
+        // The MAC address column is added the first time a file without it
+        // is written; older programs read such a file as before.
+        if (!query->exec(QStringLiteral("ALTER TABLE CArrangeText ADD TEXT_MAC VCHAR")) || !query->prepare(sql))
+            return;
+    }
     query->addBindValue(m_nItemId);
     bindGeometry(query);
     query->addBindValue(m_strIP);
@@ -113,6 +119,7 @@ void CArrangeText::save(QSqlQuery* query)
     query->addBindValue(m_bItalic ? 1 : 0);
     query->addBindValue(m_nPointSize);
     query->addBindValue(sceneIdForRow());
+    query->addBindValue(m_strMac);
     query->exec();
 }
 

@@ -848,10 +848,16 @@ void CDatabaseProject::loadPixmaps(CArrangeScene* scene)
 
 void CDatabaseProject::loadTexts(CArrangeScene* scene)
 {
+    if (!scene || !m_bOpen)
+        return;
+    // Files written before the MAC address was kept have no column for it.
+    const bool hasMac = m_pQuery->exec(QStringLiteral("SELECT TEXT_MAC FROM CArrangeText LIMIT 0"));
+    m_pQuery->finish();
     // The size is set before the position, as the columns come.
     if (!prepareSelect(QStringLiteral("SELECT TEXT_ID, TEXT_Width, TEXT_Height, TEXT_X, TEXT_Y, TEXT_IP, TEXT_Box, "
-                                      "TEXT_Text, TEXT_Family, TEXT_Bold, TEXT_Italic, TEXT_FontSize "
-                                      "FROM CArrangeText WHERE TEXT_SCENEID = ?"),
+                                      "TEXT_Text, TEXT_Family, TEXT_Bold, TEXT_Italic, TEXT_FontSize%1 "
+                                      "FROM CArrangeText WHERE TEXT_SCENEID = ?")
+                           .arg(hasMac ? QStringLiteral(", TEXT_MAC") : QString()),
                        {scene->m_nSceneId}))
         return;
     while (m_pQuery->next()) {
@@ -871,6 +877,10 @@ void CDatabaseProject::loadTexts(CArrangeScene* scene)
         text->m_bBold = nonZeroFlag(m_pQuery->value(9));
         text->m_bItalic = nonZeroFlag(m_pQuery->value(10));
         text->m_nPointSize = StoredValues::clampedInt(m_pQuery->value(11), 0, StoredValues::kMaxFontSize);
+        // A row written before its plate was given an address keeps the
+        // item's default.
+        if (hasMac && !m_pQuery->value(12).isNull())
+            text->m_strMac = m_pQuery->value(12).toString();
         scene->addItem(text);
         raiseCounter(g_itemIdCounter, text->m_nItemId);
     }

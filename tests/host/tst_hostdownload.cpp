@@ -3,6 +3,7 @@
 // what happens when the file or the host misbehaves. The pauses are
 // shortened for the test; one test holds the real ones.
 
+#include "DownloadFixture.h"
 #include "HostLinkFixture.h"
 
 #include "app/MainWindow.h"
@@ -56,13 +57,8 @@ QByteArray dataFrame(const QByteArray& unit, quint32 packet, const QByteArray& d
         + QByteArray(pad, '\0') + hex("FC FC");
 }
 
-QByteArray pattern(int n)
-{
-    QByteArray b(n, '\0');
-    for (int i = 0; i < n; ++i)
-        b[i] = char((i * 7 + 3) & 0xFF);
-    return b;
-}
+using DownloadFixture::Box;
+using DownloadFixture::pattern;
 
 // Frames as hex lines, so that a difference shows which frame it is.
 QStringList hexes(const QList<QByteArray>& frames)
@@ -72,11 +68,6 @@ QStringList hexes(const QList<QByteArray>& frames)
         out << QString::fromLatin1(f.toHex(' '));
     return out;
 }
-
-struct Box {
-    QString title;
-    QString text;
-};
 
 int indexOf(const QList<CTestHost::Frame>& frames, const QByteArray& bytes)
 {
@@ -478,7 +469,10 @@ void TestHostDownload::truncatedFileFails()
     QTest::mouseClick(dlg->downloadButton(), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(m_boxes.size(), 1, kLongWait);
     QCOMPARE(m_boxes[0].title, QString("Dowload Fail"));
-    QCOMPARE(m_boxes[0].text, QString("Upadta data fail,Pls check file or Internet connection!"));
+    QCOMPARE(m_boxes[0].text, QString("Upadta data fail,Pls check file or Internet connection!\n"
+                                      "The file could not be read to its end.\n"
+                                      "%1: 500 of 1001 bytes sent, in 1 packets after the header.")
+                                  .arg(path));
     // The host answers the end frame with its over report: no success.
     QTRY_VERIFY(m_host.fileEnded());
     QVERIFY(hostSettled());

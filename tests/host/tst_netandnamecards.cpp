@@ -101,25 +101,27 @@ CArrangeSeat* TestNetAndNameCards::seat(int id)
 
 void TestNetAndNameCards::netDialogShowsTheSettingsAndSendsNothing()
 {
-    g_pHost->m_strHostBackupIP = "10.0.0.9";
+    // Backup addresses of this test's own, where no host listens; the
+    // backup button itself is tried with two test hosts in tst_hostbackup.
+    const QString backup = KelTest::loopbackAddress(138);
+    g_pHost->m_strHostBackupIP = backup;
     g_pHost->m_strMAC = "00:08:DC:00:11:22";
     QPointer<CDlgNetSetting> dlg;
     const QList<QByteArray> written = HostLink::framesOf(m_host, [&] {
         dlg = new CDlgNetSetting;
         dlg->show();
         QCOMPARE(dlg->hostAddressEdit()->text(), kAddress);
-        QCOMPARE(dlg->backupAddressEdit()->text(), QString("10.0.0.9"));
+        QCOMPARE(dlg->backupAddressEdit()->text(), backup);
         QCOMPARE(dlg->macEdit()->text(), QString("00:08:DC:00:11:22"));
-        // The backup button does nothing, and an edited backup address is lost.
-        dlg->backupAddressEdit()->setText("10.0.0.7");
-        QTest::mousePress(dlg->backupButton(), Qt::LeftButton);
-        QTest::mouseRelease(dlg->backupButton(), Qt::LeftButton);
+        // An edited backup address is kept only by its button.
+        dlg->backupAddressEdit()->setText(KelTest::loopbackAddress(139));
         dlg->close();
     });
     QCOMPARE(written, QList<QByteArray>());
-    QCOMPARE(g_pHost->m_strHostBackupIP, QString("10.0.0.9"));
+    QCOMPARE(g_pHost->m_strHostBackupIP, backup);
     QCOMPARE(g_pHost->m_strHostIP, kAddress);
     QTRY_VERIFY(dlg.isNull());
+    g_pHost->m_strHostBackupIP = kAddress;
 }
 
 void TestNetAndNameCards::connectMovesTheLink()

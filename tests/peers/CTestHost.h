@@ -59,6 +59,7 @@ public:
     void setAnswerStateRequest(bool on) { m_bAnswerState = on; }
     void setUnitType(int id, int type) { m_unitTypes.insert(id, type); }
     void clearUnitTypes() { m_unitTypes.clear(); }
+    void removeUnitType(int id) { m_unitTypes.remove(id); }
     // Answers run, microphone and tea commands the way a host reports them.
     void setSimulateUnits(bool on) { m_bSimulate = on; }
     // Closes everything after this many ms; 0 never.

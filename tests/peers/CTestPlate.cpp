@@ -197,6 +197,8 @@ void CTestPlate::onReadyRead()
         emit datagramReceived(d);
         if (d.kind == FrameData)
             answer(d);
+        else if (d.kind != FrameUnknown)
+            answerCommand(d);
     }
 }
 
@@ -234,10 +236,36 @@ void CTestPlate::answer(const Datagram& frame)
     case AnswerJoined:
         sendTo(reply(cabinet, true) + reply(cabinet + 1, true), to, port);
         break;
+    case AnswerRefuseOnce:
+        if (seen == 1)
+            sendTo(reply(cabinet, false), to, port);
+        break;
     case AnswerJunkFirst:
         // A lone byte, a start without its second byte, and a start whose
         // third byte is wrong: each must be skipped before the reply.
         sendTo(QByteArray::fromHex("00FEFEAA01FC") + reply(cabinet, true), to, port);
+        break;
+    }
+}
+
+void CTestPlate::answerCommand(const Datagram& frame)
+{
+    const int code = quint8(frame.bytes.at(1));
+    const QString to = frame.senderAddress;
+    const quint16 port = frame.senderPort;
+    switch (m_answer) {
+    case AnswerNever:
+        break;
+    case AnswerReject:
+    case AnswerRefuseOnce:
+        sendTo(reply(code, false), to, port);
+        break;
+    case AnswerAfterDelay:
+        QTimer::singleShot(m_nDelayMs, Qt::PreciseTimer, this,
+                           [this, code, to, port] { sendTo(reply(code, true), to, port); });
+        break;
+    default:
+        sendTo(reply(code, true), to, port);
         break;
     }
 }

@@ -35,7 +35,12 @@ public:
         AnswerSplit,        // accepts i in two datagrams: 3 bytes, a pause, 5 bytes
         AnswerJoined,       // one datagram accepting i and then i + 1
         AnswerJunkFirst,    // one datagram: bytes that start no reply, then accepts i
+        AnswerRefuseOnce,   // rejects i the first time, then says nothing more about i
     };
+    // Switch and MAC frames are answered with the reply frame naming their
+    // code byte (AC, AD, B1) in place of a cabinet: refused under
+    // AnswerReject and AnswerRefuseOnce, never under AnswerNever, after the
+    // delay under AnswerAfterDelay, else accepted at once.
 
     enum FrameKind { FrameUnknown, FrameSwitchOn, FrameSwitchOff, FrameData, FrameMac };
 
@@ -96,6 +101,7 @@ private Q_SLOTS:
 
 private:
     void answer(const Datagram& frame);
+    void answerCommand(const Datagram& frame);
 
     QUdpSocket* m_pSocket;
     QTimer* m_pLifetime;

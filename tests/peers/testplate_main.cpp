@@ -7,8 +7,10 @@
 //
 // It prints every frame it receives; after each data frame it draws the
 // dots of cabinets 0 .. n-1 as it would show them ('#' lit, '.' dark).
-// Answer modes: at-once (default), delay, never, reject, other-cabinet,
-// split, joined, junk-first. Any line of hex typed on its input is sent as
+// Answer modes: at-once (default), delay, never, reject, refuse-once,
+// other-cabinet, split, joined, junk-first; the switch and MAC frames are
+// answered too (accepted, refused by reject and refuse-once, unanswered by
+// never). Any line of hex typed on its input is sent as
 // one datagram to the last sender. It binds loopback only and quits by itself.
 
 #include "CTestPlate.h"
@@ -31,8 +33,8 @@ int main(int argc, char* argv[])
     parser.addPositionalArgument("address", "Loopback address to listen on (default 127.0.0.1).");
     QCommandLineOption lifetime("lifetime", "Quit after this many seconds (default 600).", "seconds", "600");
     QCommandLineOption answer("answer",
-                              "How data frames are answered: at-once, delay, never, reject, other-cabinet, "
-                              "split, joined, junk-first (default at-once).",
+                              "How frames are answered: at-once, delay, never, reject, refuse-once, "
+                              "other-cabinet, split, joined, junk-first (default at-once).",
                               "mode", "at-once");
     QCommandLineOption delay("delay", "Delay of the answer in ms for --answer delay (default 500).", "ms", "500");
     QCommandLineOption cabinets("cabinets", "Cabinets drawn after each data frame (default 1).", "n", "1");
@@ -45,6 +47,7 @@ int main(int argc, char* argv[])
     const QMap<QString, CTestPlate::Answer> modes{
         {"at-once", CTestPlate::AnswerAtOnce},   {"delay", CTestPlate::AnswerAfterDelay},
         {"never", CTestPlate::AnswerNever},      {"reject", CTestPlate::AnswerReject},
+        {"refuse-once", CTestPlate::AnswerRefuseOnce},
         {"other-cabinet", CTestPlate::AnswerOtherCabinet}, {"split", CTestPlate::AnswerSplit},
         {"joined", CTestPlate::AnswerJoined},    {"junk-first", CTestPlate::AnswerJunkFirst},
     };

@@ -253,7 +253,8 @@ private Q_SLOTS:
         QTest::newRow("picture") << "picture" << QStringList{"CArrangePixmap"}
                                  << QStringList{"%1, 12.5, 34.0, 150.9, 100.0, 'C:\\kel\\Project\\Image\\logo(1).png', %2"} << 1;
         QTest::newRow("name screen") << "name screen" << QStringList{"CArrangeText"}
-                                     << QStringList{"%1, 12.5, 34.0, 144.0, 48.0, '127.0.0.9', 3, 'Chair', '宋体', 1, 0, 14, %2"} << 1;
+                                     << QStringList{"%1, 12.5, 34.0, 144.0, 48.0, '127.0.0.9', 3, 'Chair', '宋体', 1, 0, 14, %2, "
+                                                    "'00:11:22:33:44:55'"} << 1;
         QTest::newRow("host") << "host" << QStringList{"CArrangeHost"}
                               << QStringList{"%1, 12.5, 34.0, 80.6, 40.2, %2"} << 1;
         QTest::newRow("pdf") << "pdf" << QStringList{"CArrangePDF"} << QStringList{"%1, 12.5, 34, 300, 500, 4, %2"} << 1;
@@ -285,7 +286,7 @@ private Q_SLOTS:
         QTest::newRow("name screen, text like SQL")
             << "name screen, text like SQL" << QStringList{"CArrangeText"}
             << QStringList{"%1, 12.5, 34.0, 144.0, 48.0, '192.168.1.254', 3, 'O''Brien; DROP TABLE CArrangeText', "
-                           "'宋体', 1, 0, 12, %2"}
+                           "'宋体', 1, 0, 12, %2, 'FF:FF:FF:FF:FF:FF'"}
             << 1;
         // The default font of 30 points, bold and italic.
         QTest::newRow("static text, bold italic")
