@@ -1,0 +1,174 @@
+// A host that floods the link: the program takes the bytes a slice per turn
+// of the event loop, so its timers keep running, and every report is still
+// handled once and in the order it was sent.
+
+#include "peers/CTestHost.h"
+#include "support/KelTestSupport.h"
+
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "host/CHost.h"
+
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+const QString kAddress = KelTest::loopbackAddress(232);
+
+// The unit of the i-th report of a burst: runs through every unit id, with
+// a period that no slice or ring size is a multiple of.
+int unitOf(qint64 i)
+{
+    return int(i % 3989) + 1;
+}
+
+QByteArray burstOf(int reports)
+{
+    QByteArray burst;
+    burst.reserve(reports * 5);
+    for (int i = 0; i < reports; ++i)
+        burst += CTestHost::unitReport(0x03, unitOf(i), 3);
+    return burst;
+}
+
+} // namespace
+
+class TestHostFlood : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void sliceIsAQuarterMegabyte();
+    void floodIsTakenTurnByTurnInOrder_data();
+    void floodIsTakenTurnByTurnInOrder();
+
+private:
+    QTemporaryDir m_dir;
+    CTestHost* m_pHost = nullptr;
+    MainWindow* m_pWindow = nullptr;
+};
+
+void TestHostFlood::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    KelTest::initGlobals(m_dir);
+    KelTest::writeLoopbackHostIni(m_dir.path(), kAddress);
+    g_pHost->loadSettings();
+    QCOMPARE(g_pHost->m_strHostIP, kAddress);
+    m_pWindow = new MainWindow;
+    g_pMainWindow = m_pWindow;
+    m_pHost = new CTestHost;
+    m_pHost->setLifetime(240000);
+    m_pHost->setAnswerStateRequest(false);
+    QVERIFY(m_pHost->listen(kAddress));
+}
+
+void TestHostFlood::cleanupTestCase()
+{
+    g_pHost->m_socket.abort();
+    delete m_pHost;
+    g_pMainWindow = nullptr;
+    delete m_pWindow;
+}
+
+void TestHostFlood::init()
+{
+    m_pHost->setOnlineQueryPeriod(0);
+    if (!m_pHost->isConnected() || g_pHost->m_socket.state() != QAbstractSocket::ConnectedState) {
+        g_pHost->connectHost();
+        QTRY_VERIFY_WITH_TIMEOUT(m_pHost->isConnected(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(g_pHost->m_socket.state() == QAbstractSocket::ConnectedState, 5000);
+    }
+}
+
+void TestHostFlood::cleanup()
+{
+    g_pHost->m_nReceiveSlice = CHost::kReceiveSliceBytes;
+    QTRY_COMPARE(g_pHost->m_nReadPos, g_pHost->m_nWritePos);
+}
+
+void TestHostFlood::sliceIsAQuarterMegabyte()
+{
+    QCOMPARE(CHost::kReceiveSliceBytes, 256 * 1024);
+    QCOMPARE(g_pHost->m_nReceiveSlice, 256 * 1024);
+}
+
+void TestHostFlood::floodIsTakenTurnByTurnInOrder_data()
+{
+    QTest::addColumn<int>("slice");
+    QTest::addColumn<int>("reports");
+    // Small slices make the turns visible on a burst the kernel hands over
+    // in pieces of any size; the real slice on a burst of several of them.
+    QTest::newRow("4 KiB slices, 2 MB") << 4096 << 400000;
+    QTest::newRow("slice not a multiple of a report, 1 MB") << 1001 << 200000;
+    QTest::newRow("real slice, 8 MB") << int(CHost::kReceiveSliceBytes) << 1600000;
+}
+
+void TestHostFlood::floodIsTakenTurnByTurnInOrder()
+{
+    QFETCH(int, slice);
+    QFETCH(int, reports);
+    g_pHost->m_nReceiveSlice = slice;
+
+    // A timer that fires on every turn of the event loop; each report notes
+    // how many reports came since the last turn.
+    int turns = 0;
+    QTimer everyTurn;
+    everyTurn.setInterval(0);
+    connect(&everyTurn, &QTimer::timeout, [&turns] { ++turns; });
+    everyTurn.start();
+
+    qint64 received = 0;
+    qint64 outOfOrder = 0;
+    int lastTurn = -1;
+    int sinceTurn = 0;
+    int mostInOneTurn = 0;
+    int turnsDuringBurst = 0;
+    const QMetaObject::Connection c =
+        connect(g_pHost, &CHost::si_AddOneSign, [&](int id) {
+            if (id != unitOf(received))
+                ++outOfOrder;
+            ++received;
+            if (turns != lastTurn) {
+                if (lastTurn >= 0)
+                    ++turnsDuringBurst;
+                lastTurn = turns;
+                sinceTurn = 0;
+            }
+            mostInOneTurn = qMax(mostInOneTurn, ++sinceTurn);
+        });
+
+    // A plain event loop: the test's own waiting adds no pauses between turns.
+    QEventLoop loop;
+    const QMetaObject::Connection done = connect(g_pHost, &CHost::si_AddOneSign, &loop, [&] {
+        if (received == reports)
+            loop.quit();
+    });
+    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+    QVERIFY(m_pHost->send(burstOf(reports)));
+    loop.exec();
+    disconnect(c);
+    disconnect(done);
+    QCOMPARE(received, qint64(reports));
+    everyTurn.stop();
+
+    QCOMPARE(outOfOrder, qint64(0));
+    // One slice a turn; a turn may run the socket's notice and the queued
+    // follow-up, so two slices (and the report that straddles) at most.
+    const int bound = 2 * (slice / 5 + 1);
+    QVERIFY2(mostInOneTurn <= bound, qPrintable(QStringLiteral("%1 reports in one turn of the event loop, at most "
+                                                                 "%2 allowed")
+                                                  .arg(mostInOneTurn)
+                                                  .arg(bound)));
+    QVERIFY(turnsDuringBurst >= reports / bound - 1);
+}
+
+QTEST_MAIN(TestHostFlood)
+#include "tst_hostflood.moc"
