@@ -1,5 +1,6 @@
-// A host that floods the link: 100 MB of sign-in reports in one burst from
-// the test host over loopback, taken by the program's host link.
+// A host that floods the link: 100 MB of sign-in reports in one burst over
+// loopback, written by a host on a thread of its own as fast as the network
+// takes them, and taken by the program's host link on the GUI thread.
 //
 // Prints the longest the event loop was held meanwhile (a zero timer notes
 // every turn; a repeating 10 ms timer how late it fired at worst), the
@@ -17,10 +18,15 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 
 namespace {
@@ -49,32 +55,41 @@ int main(int argc, char** argv)
     MainWindow window;
     g_pMainWindow = &window;
 
-    CTestHost host;
-    host.setLifetime(600000);
-    host.setOnlineQueryPeriod(0);
-    host.setAnswerStateRequest(false);
-    if (!host.listen(address)) {
-        std::fprintf(stderr, "the test host cannot listen on %s\n", qPrintable(address));
-        return 1;
-    }
-    g_pHost->connectHost();
-    {
-        QEventLoop wait;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (host.isConnected() && g_pHost->m_socket.state() == QAbstractSocket::ConnectedState)
-                wait.quit();
-        });
-        poll.start(5);
-        QTimer::singleShot(10000, &wait, &QEventLoop::quit);
-        wait.exec();
-    }
-    if (!host.isConnected()) {
-        std::fprintf(stderr, "no link to the test host\n");
+    // The host: accepts the link and writes the whole burst at once; its
+    // thread hands the bytes to the network as fast as it takes them.
+    const qint64 reports = kBurstBytes / kReportBytes;
+    std::atomic<qint64> sent{0};
+    QThread hostThread;
+    hostThread.start();
+    auto* server = new QTcpServer;
+    server->moveToThread(&hostThread);
+    bool listening = false;
+    QMetaObject::invokeMethod(
+        server,
+        [&] {
+            QObject::connect(server, &QTcpServer::newConnection, server, [&] {
+                QTcpSocket* link = server->nextPendingConnection();
+                if (!link)
+                    return;
+                for (qint64 i = 0; i < reports;) {
+                    const int n = int(std::min<qint64>(kPieceReports, reports - i));
+                    QByteArray piece;
+                    piece.reserve(n * kReportBytes);
+                    for (int k = 0; k < n; ++k)
+                        piece += CTestHost::unitReport(0x03, unitOf(i + k), 3);
+                    link->write(piece);
+                    sent += piece.size();
+                    i += n;
+                }
+            });
+            listening = server->listen(QHostAddress(address), CTestHost::kPort);
+        },
+        Qt::BlockingQueuedConnection);
+    if (!listening) {
+        std::fprintf(stderr, "the host cannot listen on %s\n", qPrintable(address));
         return 1;
     }
 
-    const qint64 reports = kBurstBytes / kReportBytes;
     qint64 received = 0;
     qint64 outOfOrder = 0;
     QEventLoop loop;
@@ -108,21 +123,8 @@ int main(int argc, char** argv)
     });
     QTimer::singleShot(300000, &loop, &QEventLoop::quit);
 
-    // The burst leaves the test host in 1 MB writes, all at once.
-    QByteArray piece;
-    qint64 sent = 0;
-    for (qint64 i = 0; i < reports;) {
-        const int n = int(std::min<qint64>(kPieceReports, reports - i));
-        piece.clear();
-        piece.reserve(n * kReportBytes);
-        for (int k = 0; k < n; ++k)
-            piece += CTestHost::unitReport(0x03, unitOf(i + k), 3);
-        host.send(piece);
-        sent += piece.size();
-        i += n;
-    }
+    g_pHost->connectHost();
     clock.restart();
-    lastTurn = lastTick = 0;
     everyTurn.start();
     tick.start();
     loop.exec();
@@ -130,13 +132,17 @@ int main(int argc, char** argv)
     everyTurn.stop();
     tick.stop();
 
-    std::printf("host flood: %lld bytes sent as %lld sign-in reports in one burst; %lld counted, %lld out of order\n",
-                sent, reports, received, outOfOrder);
-    std::printf("  taken in %.0f ms (%.1f MB/s), %d KiB per turn of the event loop at most\n", totalMs,
-                sent / 1e6 / (totalMs / 1e3), CHost::kReceiveSliceBytes / 1024);
+    std::printf("host flood: %lld bytes sent as %lld sign-in reports in one burst by a host on its own thread; %lld "
+                "counted, %lld out of order\n",
+                sent.load(), reports, received, outOfOrder);
+    std::printf("  link up to the last report in %.0f ms (%.1f MB/s), %d KiB taken per turn of the event loop at most\n",
+                totalMs, sent.load() / 1e6 / (totalMs / 1e3), CHost::kReceiveSliceBytes / 1024);
     std::printf("  longest turn of the event loop: %.1f ms; a 10 ms timer fired at worst %.1f ms late (goal <= 50)\n",
                 longestTurn, latestTick);
     g_pHost->m_socket.abort();
+    QMetaObject::invokeMethod(server, [server] { delete server; }, Qt::BlockingQueuedConnection);
+    hostThread.quit();
+    hostThread.wait();
     g_pMainWindow = nullptr;
     return received == reports && outOfOrder == 0 ? 0 : 1;
 }

@@ -6,14 +6,17 @@
 //
 // Baseline, in the same run and taking turns with it: a bare Qt program
 // that shows an empty QMainWindow maximised, timed from start to its first
-// paint. Both run as fresh processes of this benchmark on the offscreen
-// platform, so both pay for starting a process and Qt alike.
+// paint. All run as fresh processes of this benchmark on the offscreen
+// platform, so all pay for starting a process and Qt alike. For scale, the
+// program opening a program folder without any project: its own window.
 //
 //   bench_projectopen                      (rounds: -rounds N, default 7)
 //   bench_projectopen --make-folder DIR    writes the program folder and ends
 //   bench_projectopen --program DIR        one opening of it (for a profiler)
 
 #include "support/KelTestSupport.h"
+
+#include "MeetingHall.h"
 
 #include "app/CMem_OneProject.h"
 #include "app/Globals.h"
@@ -124,37 +127,12 @@ bool makeProgramFolder(QTemporaryDir& dir)
     copyFolder(QStringLiteral(KEL_BIN_DIR "/SeatTemplate"), dir.path() + QStringLiteral("/SeatTemplate"));
     copyFolder(QStringLiteral(KEL_BIN_DIR "/Language"), dir.path() + QStringLiteral("/Language"));
 
-    auto* view = new CArrangeView(nullptr);
-    CArrangeScene* scene = view->arrangeScene();
-    scene->m_strName = QStringLiteral("Hall");
-    scene->m_nPageKind = 1;
-    auto* signIn = new CSignRecord(QStringLiteral("Morning sign-in"), QStringLiteral("2026-12-17 08:00:00"), kSeats);
-    auto* vote = new CVoteRecord(QStringLiteral("Motion 1"), QStringLiteral("2026-12-17 09:00:00"), 0, false, kSeats);
     QImage photo(300, 400, QImage::Format_RGB32);
-    for (int id = 1; id <= kSeats; ++id) {
-        auto* seat = new CArrangeSeat;
-        scene->addItem(seat);
-        seat->setPos(40 + ((id - 1) % 80) * 60.0, 40 + ((id - 1) / 80) * 60.0);
-        scene->setSeatId(id, seat);
+    CArrangeView* view = makeMeetingHall(kSeats, [&photo](const QString& path, int id) {
         photo.fill(QColor::fromHsv((id * 37) % 360, 60 + id % 150, 100 + id % 150));
-        photo.save(g_strPhotoDir + QStringLiteral("%1.jpg").arg(id), "JPG");
-        auto* m = new CMember;
-        m->m_nId = id;
-        m->m_nSeatId = id;
-        m->m_strName = QStringLiteral("Member %1").arg(id);
-        m->m_strCareer = QStringLiteral("Delegate");
-        m->m_strPhotoName = QStringLiteral("%1.JPG").arg(id);
-        g_pMemberMgr->m_members.append(m);
-        g_pUnitDataOpt->setName(id, m->m_strName);
-        g_pUnitDataOpt->setCareer(id, m->m_strCareer);
-        g_pUnitDataOpt->setOther(id, QStringLiteral("Row %1").arg(id / 80 + 1));
-        (id % 20 ? signIn->arrivedNames : signIn->absentNames).append(m->m_strName);
-        if (QStringList* names = vote->namesOfKey(id % 20 ? 1 + id % 3 : CVoteRecord::kNotVotedList))
-            names->append(m->m_strName);
-    }
-    signIn->signedCount = int(signIn->arrivedNames.size());
-    g_pSignResults->records.append(signIn);
-    g_pVoteResults->records.append(vote);
+        photo.save(path, "JPG");
+    });
+    CArrangeScene* scene = view->arrangeScene();
 
     bool stored = true;
     {
@@ -220,7 +198,7 @@ int main(int argc, char** argv)
         if (qstrcmp(argv[i], "-rounds") == 0)
             rounds = std::max(1, std::atoi(argv[i + 1]));
 
-    std::vector<double> program, bare;
+    std::vector<double> program, bare, windowOnly;
     QString folder;
     {
         QApplication app(argc, argv);
@@ -232,14 +210,24 @@ int main(int argc, char** argv)
         }
         folder = dir.path();
         bool ok = true;
-        // One of each first: the files are in the page cache for both.
+        // The same program folder without the scene layout, the project and
+        // the photos.
+        QTemporaryDir emptyDir;
+        const QString empty = emptyDir.path();
+        copyFolder(folder + QStringLiteral("/SeatTemplate"), empty + QStringLiteral("/SeatTemplate"));
+        copyFolder(folder + QStringLiteral("/Language"), empty + QStringLiteral("/Language"));
+        QFile::copy(folder + QStringLiteral("/HostInfor.ini"), empty + QStringLiteral("/HostInfor.ini"));
+        // One of each first: the files are in the page cache for all.
         timedRun({QStringLiteral("--bare")}, &ok);
         timedRun({QStringLiteral("--program"), folder}, &ok);
+        timedRun({QStringLiteral("--program"), empty}, &ok);
         for (int round = 0; round < rounds && ok; ++round) {
             bool good = true;
             bare.push_back(timedRun({QStringLiteral("--bare")}, &good));
             ok = ok && good;
             program.push_back(timedRun({QStringLiteral("--program"), folder}, &good));
+            ok = ok && good;
+            windowOnly.push_back(timedRun({QStringLiteral("--program"), empty}, &good));
             ok = ok && good;
         }
         QDir(folder).removeRecursively();
@@ -256,5 +244,8 @@ int main(int argc, char** argv)
     std::printf("  baseline, a bare QMainWindow shown maximised, start to first paint: median %.1f ms (best %.1f)\n",
                 median(bare), *std::min_element(bare.begin(), bare.end()));
     std::printf("  ratio %.2f (goal <= 2.5)\n", median(program) / median(bare));
+    std::printf("  for scale, the program on a folder without a project, start to its window painted: median %.1f "
+                "ms; the hall adds %.1f ms\n",
+                median(windowOnly), median(program) - median(windowOnly));
     return 0;
 }

@@ -16,6 +16,8 @@
 #include "support/KelTestSupport.h"
 #include "support/ViewDriver.h"
 
+#include "MeetingHall.h"
+
 #include "app/CMem_OneProject.h"
 #include "app/Globals.h"
 #include "host/CUnitDataOpt.h"
@@ -267,42 +269,13 @@ int main(int argc, char** argv)
     const QString basePath = dir.filePath(QStringLiteral("baseline.db"));
 
     CMem_OneProject project;
-    auto* view = new CArrangeView(nullptr);
-    project.m_pageList.append(view);
-    CArrangeScene* scene = view->arrangeScene();
-    scene->m_strName = QStringLiteral("Hall");
-    scene->m_nPageKind = 1;
-    auto* signIn = new CSignRecord(QStringLiteral("Morning sign-in"), QStringLiteral("2026-12-17 08:00:00"), kSeats);
-    auto* vote = new CVoteRecord(QStringLiteral("Motion 1"), QStringLiteral("2026-12-17 09:00:00"), 0, false, kSeats);
-    for (int id = 1; id <= kSeats; ++id) {
-        auto* seat = new CArrangeSeat;
-        scene->addItem(seat);
-        seat->setPos((id % 80) * 55.0, (id / 80) * 55.0);
-        scene->setSeatId(id, seat);
-        auto* m = new CMember;
-        m->m_nId = id;
-        m->m_nSeatId = id;
-        m->m_strName = QStringLiteral("Member %1").arg(id);
-        m->m_strCareer = QStringLiteral("Delegate");
-        // Photos as the import leaves them: written ".jpg", recorded ".JPG".
-        m->m_strPhotoName = QStringLiteral("%1.JPG").arg(id);
-        QFile photo(g_strPhotoDir + QStringLiteral("%1.jpg").arg(id));
+    project.m_pageList.append(makeMeetingHall(kSeats, [](const QString& path, int) {
+        QFile photo(path);
         if (photo.open(QIODevice::WriteOnly))
             photo.write("\xff\xd8\xff\xd9", 4);
-        g_pMemberMgr->m_members.append(m);
-        // Every seat's name card, and every tenth seat with its tea off.
-        g_pUnitDataOpt->setName(id, m->m_strName);
-        g_pUnitDataOpt->setCareer(id, m->m_strCareer);
-        g_pUnitDataOpt->setOther(id, QStringLiteral("Row %1").arg(id / 80 + 1));
-        if (id % 10 == 0)
-            g_pUnitEnableOpt->setTeaEnabled(id, false);
-        (id % 20 ? signIn->arrivedNames : signIn->absentNames).append(m->m_strName);
-        if (QStringList* names = vote->namesOfKey(id % 20 ? 1 + id % 3 : CVoteRecord::kNotVotedList))
-            names->append(m->m_strName);
-    }
-    signIn->signedCount = int(signIn->arrivedNames.size());
-    g_pSignResults->records.append(signIn);
-    g_pVoteResults->records.append(vote);
+    }));
+    CSignRecord* signIn = g_pSignResults->records.constLast();
+    CVoteRecord* vote = g_pVoteResults->records.constLast();
 
     // One save first: its file gives the rows the baseline writes.
     {

@@ -32,7 +32,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPainter>
-#include <QGraphicsPixmapItem>
 #include <QScrollBar>
 #include <QStyleOptionGraphicsItem>
 #include <QSvgRenderer>
@@ -190,9 +189,7 @@ private Q_SLOTS:
     // rendered beforehand, blitted at the same places into the same image.
     // Neither draws a page background: while it is measured the page has no
     // brush, the viewport does not fill itself with its palette and the view
-    // has no background picture, so both figures are the seats alone. For
-    // scale, the same pictures as plain pixmap items of a plain view: what
-    // the graphics view costs per item whatever the item draws.
+    // has no background picture, so both figures are the seats alone.
     void wholePage_data()
     {
         QTest::addColumn<int>("mode");
@@ -273,38 +270,12 @@ private Q_SLOTS:
             }
             return t.nsecsElapsed() / 1e6;
         };
-        // The plain view, with the same flags as the page's view.
-        QGraphicsScene plainScene(m_scene->sceneRect());
-        for (const Sprite& s : sprites)
-            plainScene.addPixmap(s.picture)->setPos(m_view->mapToScene(s.at.toPoint()));
-        QGraphicsView plainView(&plainScene);
-        plainView.setFrameShape(QFrame::NoFrame);
-        plainView.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        plainView.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        plainView.setRenderHints(m_view->renderHints());
-        plainView.setOptimizationFlags(m_view->optimizationFlags());
-        plainView.setViewportUpdateMode(m_view->viewportUpdateMode());
-        plainView.viewport()->setAutoFillBackground(false);
-        plainView.resize(page);
-        plainView.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&plainView));
-        plainView.centerOn(QPointF(page.width() / 2.0, page.height() / 2.0));
-        auto repaintPlain = [&] {
-            image.fill(Qt::white);
-            QElapsedTimer t;
-            t.start();
-            plainView.viewport()->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-            return t.nsecsElapsed() / 1e6;
-        };
-
         repaintPage(); // warm the caches
         drawSprites();
-        repaintPlain();
-        std::vector<double> pageTimes, baseTimes, plainTimes;
+        std::vector<double> pageTimes, baseTimes;
         for (int round = 0; round < 31; ++round) {
             pageTimes.push_back(repaintPage());
             baseTimes.push_back(drawSprites());
-            plainTimes.push_back(repaintPlain());
         }
         for (QGraphicsItem* item : others)
             item->show();
@@ -316,16 +287,13 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         std::sort(pageTimes.begin(), pageTimes.end());
         std::sort(baseTimes.begin(), baseTimes.end());
-        std::sort(plainTimes.begin(), plainTimes.end());
         const double pageMs = pageTimes[pageTimes.size() / 2];
         const double baseMs = baseTimes[baseTimes.size() / 2];
-        const double plainMs = plainTimes[plainTimes.size() / 2];
         qInfo("%s: whole page %dx%d, %d seats (%d placed in view): view repaint median %.1f ms; baseline, %zu "
               "pre-rendered seat pictures blitted at the same places: median %.1f ms; no page background in "
-              "either; ratio %.2f (goal <= 1.5); for scale, the pictures as plain pixmap items of a plain view: "
-              "median %.1f ms, ratio %.2f",
+              "either; ratio %.2f (goal <= 1.5)",
               QTest::currentDataTag(), image.width(), image.height(), kSeats, seatsShown, pageMs, sprites.size(),
-              baseMs, pageMs / baseMs, plainMs, plainMs / baseMs);
+              baseMs, pageMs / baseMs);
     }
 
     // What the icon cache saves: 551 seat icons (a 1920x1080 view at zoom

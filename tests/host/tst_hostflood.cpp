@@ -2,12 +2,7 @@
 // of the event loop, so its timers keep running, and every report is still
 // handled once and in the order it was sent.
 
-#include "peers/CTestHost.h"
-#include "support/KelTestSupport.h"
-
-#include "app/Globals.h"
-#include "app/MainWindow.h"
-#include "host/CHost.h"
+#include "HostLinkFixture.h"
 
 #include <QEventLoop>
 #include <QTemporaryDir>
@@ -52,40 +47,26 @@ private Q_SLOTS:
 private:
     QTemporaryDir m_dir;
     CTestHost* m_pHost = nullptr;
-    MainWindow* m_pWindow = nullptr;
 };
 
 void TestHostFlood::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    KelTest::initGlobals(m_dir);
-    KelTest::writeLoopbackHostIni(m_dir.path(), kAddress);
-    g_pHost->loadSettings();
-    QCOMPARE(g_pHost->m_strHostIP, kAddress);
-    m_pWindow = new MainWindow;
-    g_pMainWindow = m_pWindow;
     m_pHost = new CTestHost;
     m_pHost->setLifetime(240000);
-    m_pHost->setAnswerStateRequest(false);
-    QVERIFY(m_pHost->listen(kAddress));
+    QVERIFY(HostLink::start(m_dir, *m_pHost, kAddress));
 }
 
 void TestHostFlood::cleanupTestCase()
 {
     g_pHost->m_socket.abort();
     delete m_pHost;
-    g_pMainWindow = nullptr;
-    delete m_pWindow;
 }
 
 void TestHostFlood::init()
 {
-    m_pHost->setOnlineQueryPeriod(0);
-    if (!m_pHost->isConnected() || g_pHost->m_socket.state() != QAbstractSocket::ConnectedState) {
-        g_pHost->connectHost();
-        QTRY_VERIFY_WITH_TIMEOUT(m_pHost->isConnected(), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(g_pHost->m_socket.state() == QAbstractSocket::ConnectedState, 5000);
-    }
+    if (!m_pHost->isConnected() || g_pHost->m_socket.state() != QAbstractSocket::ConnectedState)
+        QVERIFY(HostLink::connectTo(*m_pHost, kAddress));
 }
 
 void TestHostFlood::cleanup()
