@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QLoggingCategory>
 #include <QMutexLocker>
+#include <QScopedValueRollback>
 #include <QSettings>
 #include <QTimer>
 
@@ -122,8 +123,13 @@ void CHost::sl_DataReceive()
 
 void CHost::receiveSlice()
 {
-    if (m_socket.bytesAvailable() <= 0)
+    // A report's effect that waits in an event loop (a download step) lets
+    // the socket tell of new bytes; they wait until this slice is done, as
+    // they would inside the socket's own notice. The dispatch holds the
+    // ring's lock meanwhile and must not be entered again.
+    if (m_bReceiving || m_socket.bytesAvailable() <= 0)
         return;
+    const QScopedValueRollback<bool> receiving(m_bReceiving, true);
     if (m_pWatchdog->isActive())
         m_pWatchdog->stop();
     m_pWatchdog->start();
@@ -147,8 +153,6 @@ void CHost::receiveSlice()
         }
         if (room <= 0)
             break; // cannot happen: a parse leaves at most one short report
-        // Asking for the room rather than what is buffered also lets the
-        // socket read on once its bounded buffer has been emptied.
         const qint64 got = m_socket.read(chunk, qMin(room, m_nReceiveSlice - taken));
         if (got <= 0)
             break;

@@ -209,6 +209,8 @@ private:
 
     // A receive turn is queued for the bytes a slice left behind.
     bool m_bReceiveQueued = false;
+    // A slice is being taken and dispatched.
+    bool m_bReceiving = false;
 
     // Set when the link is reopened: unread bytes of the old link can never
     // be completed and are dropped before the first bytes of the new one.

@@ -43,6 +43,7 @@ private Q_SLOTS:
     void sliceIsAQuarterMegabyte();
     void floodIsTakenTurnByTurnInOrder_data();
     void floodIsTakenTurnByTurnInOrder();
+    void effectWaitingInAnEventLoopHoldsTheRest();
 
 private:
     QTemporaryDir m_dir;
@@ -149,6 +150,48 @@ void TestHostFlood::floodIsTakenTurnByTurnInOrder()
                                                   .arg(mostInOneTurn)
                                                   .arg(bound)));
     QVERIFY(turnsDuringBurst >= reports / bound - 1);
+}
+
+void TestHostFlood::effectWaitingInAnEventLoopHoldsTheRest()
+{
+    // Small slices, so the report that waits is taken by a queued turn.
+    g_pHost->m_nReceiveSlice = 4096;
+    const int first = 4000;
+    const int second = 3000;
+    qint64 received = 0;
+    qint64 outOfOrder = 0;
+    int duringWait = 0;
+    bool waiting = false;
+    QEventLoop done;
+    const QMetaObject::Connection c = connect(g_pHost, &CHost::si_AddOneSign, [&](int id) {
+        if (id != unitOf(received))
+            ++outOfOrder;
+        ++received;
+        if (waiting)
+            ++duringWait;
+        if (received == 1500) {
+            // As a download step does: wait in an event loop, while the
+            // host sends more.
+            waiting = true;
+            QByteArray more;
+            for (int i = first; i < first + second; ++i)
+                more += CTestHost::unitReport(0x03, unitOf(i), 3);
+            m_pHost->send(more);
+            QEventLoop wait;
+            QTimer::singleShot(150, &wait, &QEventLoop::quit);
+            wait.exec();
+            waiting = false;
+        }
+        if (received == first + second)
+            done.quit();
+    });
+    QTimer::singleShot(60000, &done, &QEventLoop::quit);
+    QVERIFY(m_pHost->send(burstOf(first)));
+    done.exec();
+    disconnect(c);
+    QCOMPARE(received, qint64(first + second));
+    QCOMPARE(outOfOrder, qint64(0));
+    QCOMPARE(duringWait, 0);
 }
 
 QTEST_MAIN(TestHostFlood)
