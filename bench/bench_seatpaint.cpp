@@ -32,6 +32,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPainter>
+#include <QGraphicsPixmapItem>
 #include <QScrollBar>
 #include <QStyleOptionGraphicsItem>
 #include <QSvgRenderer>
@@ -189,16 +190,22 @@ private Q_SLOTS:
     // rendered beforehand, blitted at the same places into the same image.
     // Neither draws a page background: while it is measured the page has no
     // brush, the viewport does not fill itself with its palette and the view
-    // has no background picture, so both figures are the seats alone.
+    // has no background picture, so both figures are the seats alone. The
+    // last row puts the same pictures into a plain view as plain pixmap
+    // items: what the graphics view costs with an item per seat, whatever
+    // the items draw.
     void wholePage_data()
     {
         QTest::addColumn<int>("mode");
-        QTest::newRow("scene layout") << int(USER_PROJECT);
-        QTest::newRow("meeting control") << int(USER_CONSUMER);
+        QTest::addColumn<bool>("plainItems");
+        QTest::newRow("scene layout") << int(USER_PROJECT) << false;
+        QTest::newRow("meeting control") << int(USER_CONSUMER) << false;
+        QTest::newRow("the seat pictures of scene layout as plain pixmap items") << int(USER_PROJECT) << true;
     }
     void wholePage()
     {
         QFETCH(int, mode);
+        QFETCH(bool, plainItems);
         g_pUserMgr->m_nCurrentMode = UserMode(mode);
         const QSize page(40 + kColumns * int(kPitch), 40 + ((kSeats + kColumns - 1) / kColumns) * int(kPitch));
 
@@ -252,11 +259,30 @@ private Q_SLOTS:
         for (QGraphicsItem* item : others)
             item->hide();
 
+        // The plain view: the same flags, size and place as the page's view.
+        QGraphicsScene plainScene(m_scene->sceneRect());
+        QGraphicsView plainView(&plainScene);
+        if (plainItems) {
+            for (const Sprite& s : sprites)
+                plainScene.addPixmap(s.picture)->setPos(m_view->mapToScene(s.at.toPoint()));
+            plainView.setFrameShape(QFrame::NoFrame);
+            plainView.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            plainView.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            plainView.setRenderHints(m_view->renderHints());
+            plainView.setOptimizationFlags(m_view->optimizationFlags());
+            plainView.setViewportUpdateMode(m_view->viewportUpdateMode());
+            plainView.viewport()->setAutoFillBackground(false);
+            plainView.resize(page);
+            plainView.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&plainView));
+            plainView.centerOn(QPointF(page.width() / 2.0, page.height() / 2.0));
+        }
+        QWidget* repainted = plainItems ? plainView.viewport() : m_view->viewport();
         auto repaintPage = [&] {
             image.fill(Qt::white);
             QElapsedTimer t;
             t.start();
-            m_view->viewport()->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            repainted->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
             return t.nsecsElapsed() / 1e6;
         };
         auto drawSprites = [&] {
@@ -291,9 +317,9 @@ private Q_SLOTS:
         const double baseMs = baseTimes[baseTimes.size() / 2];
         qInfo("%s: whole page %dx%d, %d seats (%d placed in view): view repaint median %.1f ms; baseline, %zu "
               "pre-rendered seat pictures blitted at the same places: median %.1f ms; no page background in "
-              "either; ratio %.2f (goal <= 1.5)",
+              "either; ratio %.2f%s",
               QTest::currentDataTag(), image.width(), image.height(), kSeats, seatsShown, pageMs, sprites.size(),
-              baseMs, pageMs / baseMs);
+              baseMs, pageMs / baseMs, plainItems ? "" : " (goal <= 1.5)");
     }
 
     // What the icon cache saves: 551 seat icons (a 1920x1080 view at zoom
