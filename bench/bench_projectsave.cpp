@@ -1,14 +1,22 @@
 // Saving and loading a full meeting project: one page with 3999 seats, 3999
 // members, the unit settings of every seat (permissions and name cards) and
 // a sign-in and a vote result over the whole hall, all written inside the one
-// transaction of the project database.
+// transaction of the project database. As at start-up, the scene layout's
+// page of the same 3999 seats is shown meanwhile.
 //
-// Each is measured against a baseline on the same file: the sqlite3 C API
-// writing the very rows the project wrote, into the same tables, with one
-// statement per table prepared once, and reading them all back. Project and
-// baseline take turns in one process; the medians give the ratios.
+// Each is measured against a baseline on the same file. Save: the sqlite3
+// C API writing the very rows the project wrote, into the same tables, with
+// one statement per table prepared once. Load: the sqlite3 C API running the
+// very SELECT statements the project's load runs (recorded from its own
+// connection, with their bound values), in one transaction, stepping every
+// row and taking every column as its type, texts in place as sqlite3 holds
+// them. Project and baseline take turns in one process; the medians give
+// the ratios.
 
 #include "support/KelTestSupport.h"
+#include "support/ViewDriver.h"
+
+#include "MeetingHall.h"
 
 #include "app/CMem_OneProject.h"
 #include "app/Globals.h"
@@ -29,6 +37,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
@@ -160,33 +170,75 @@ double baselineSave(const QString& path, const std::vector<Table>& tables)
     return t.nsecsElapsed() / 1e6;
 }
 
-// Every row of every table read, each value taken out as its type.
-double baselineLoad(const QString& path, const std::vector<Table>& tables, size_t& seen)
+// The statements a load runs, recorded from the project's own connection as
+// sqlite3 runs them, with their bound values written in.
+struct RecordedReads {
+    std::vector<std::string> selects;
+    int others = 0; // statements that read nothing back (schema, transaction)
+};
+
+int recordStatement(unsigned type, void* context, void* statement, void*)
+{
+    if (type != SQLITE_TRACE_STMT)
+        return 0;
+    auto* reads = static_cast<RecordedReads*>(context);
+    auto* stmt = static_cast<sqlite3_stmt*>(statement);
+    char* sql = sqlite3_expanded_sql(stmt);
+    if (!sql)
+        return 0;
+    if (sqlite3_stmt_readonly(stmt) && sqlite3_column_count(stmt) > 0)
+        reads->selects.emplace_back(sql);
+    else
+        ++reads->others;
+    sqlite3_free(sql);
+    return 0;
+}
+
+sqlite3* connectionOf(const CDatabaseProject&)
+{
+    const QVariant handle = QSqlDatabase::database(QString::fromLatin1(CDatabaseProject::kConnectionName), false)
+                                .driver()
+                                ->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+// The recorded statements run again: every row stepped, every column taken
+// out as its type.
+double baselineLoad(const QString& path, const RecordedReads& reads, size_t& seen)
 {
     QElapsedTimer t;
     t.start();
     sqlite3* db = nullptr;
     sqlite3_open(path.toUtf8().constData(), &db);
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     seen = 0;
-    std::string text;
-    for (const Table& table : tables) {
+    for (const std::string& sql : reads.selects) {
         sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db, ("SELECT * FROM \"" + table.name + "\"").c_str(), -1, &s, nullptr);
+        if (sqlite3_prepare_v2(db, sql.c_str(), int(sql.size()), &s, nullptr) != SQLITE_OK)
+            continue;
+        const int columns = sqlite3_column_count(s);
         while (sqlite3_step(s) == SQLITE_ROW) {
-            for (int c = 0; c < table.columns; ++c) {
+            for (int c = 0; c < columns; ++c) {
                 switch (sqlite3_column_type(s, c)) {
                 case SQLITE_INTEGER: seen += size_t(sqlite3_column_int64(s, c) & 1); break;
                 case SQLITE_FLOAT: seen += sqlite3_column_double(s, c) > 0; break;
                 case SQLITE_NULL: break;
+                case SQLITE_TEXT: {
+                    const unsigned char* text = sqlite3_column_text(s, c);
+                    seen += size_t(sqlite3_column_bytes(s, c)) + (text ? *text & 1 : 0);
+                    break;
+                }
                 default:
-                    text.assign(static_cast<const char*>(sqlite3_column_blob(s, c)), size_t(sqlite3_column_bytes(s, c)));
-                    seen += text.size() & 1;
+                    seen += size_t(sqlite3_column_bytes(s, c)) + (sqlite3_column_blob(s, c) ? 1 : 0);
                 }
             }
             ++seen;
         }
         sqlite3_finalize(s);
     }
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(db);
     return t.nsecsElapsed() / 1e6;
 }
@@ -204,43 +256,26 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    KelTest::initGlobals(dir);
+    // The program loads a meeting while the scene layout's hall is shown:
+    // binding each loaded member repaints its seat there and rebuilds the
+    // seat's tooltip with the member's photo.
+    KelTest::EditingWindow window(dir);
+    CArrangeScene* shown = window.scene();
+    for (int id = 1; id <= kSeats; ++id) {
+        CArrangeSeat* seat = shown->addSeat(QPointF((id % 80) * 55.0, (id / 80) * 55.0));
+        shown->setSeatId(id, seat);
+    }
     const QString path = dir.filePath(QStringLiteral("bench.db"));
     const QString basePath = dir.filePath(QStringLiteral("baseline.db"));
 
     CMem_OneProject project;
-    auto* view = new CArrangeView(nullptr);
-    project.m_pageList.append(view);
-    CArrangeScene* scene = view->arrangeScene();
-    scene->m_strName = QStringLiteral("Hall");
-    scene->m_nPageKind = 1;
-    auto* signIn = new CSignRecord(QStringLiteral("Morning sign-in"), QStringLiteral("2026-12-17 08:00:00"), kSeats);
-    auto* vote = new CVoteRecord(QStringLiteral("Motion 1"), QStringLiteral("2026-12-17 09:00:00"), 0, false, kSeats);
-    for (int id = 1; id <= kSeats; ++id) {
-        auto* seat = new CArrangeSeat;
-        scene->addItem(seat);
-        seat->setPos((id % 80) * 55.0, (id / 80) * 55.0);
-        scene->setSeatId(id, seat);
-        auto* m = new CMember;
-        m->m_nId = id;
-        m->m_nSeatId = id;
-        m->m_strName = QStringLiteral("Member %1").arg(id);
-        m->m_strCareer = QStringLiteral("Delegate");
-        m->m_strPhotoName = QStringLiteral("%1.jpg").arg(id);
-        g_pMemberMgr->m_members.append(m);
-        // Every seat's name card, and every tenth seat with its tea off.
-        g_pUnitDataOpt->setName(id, m->m_strName);
-        g_pUnitDataOpt->setCareer(id, m->m_strCareer);
-        g_pUnitDataOpt->setOther(id, QStringLiteral("Row %1").arg(id / 80 + 1));
-        if (id % 10 == 0)
-            g_pUnitEnableOpt->setTeaEnabled(id, false);
-        (id % 20 ? signIn->arrivedNames : signIn->absentNames).append(m->m_strName);
-        if (QStringList* names = vote->namesOfKey(id % 20 ? 1 + id % 3 : CVoteRecord::kNotVotedList))
-            names->append(m->m_strName);
-    }
-    signIn->signedCount = int(signIn->arrivedNames.size());
-    g_pSignResults->records.append(signIn);
-    g_pVoteResults->records.append(vote);
+    project.m_pageList.append(makeMeetingHall(kSeats, [](const QString& path, int) {
+        QFile photo(path);
+        if (photo.open(QIODevice::WriteOnly))
+            photo.write("\xff\xd8\xff\xd9", 4);
+    }));
+    CSignRecord* signIn = g_pSignResults->records.constLast();
+    CVoteRecord* vote = g_pVoteResults->records.constLast();
 
     // One save first: its file gives the rows the baseline writes.
     {
@@ -258,6 +293,33 @@ int main(int argc, char** argv)
     QFile::remove(basePath);
     baselineSave(basePath, tables);
 
+    // One traced load: the statements the baseline runs.
+    RecordedReads reads;
+    {
+        g_pMemberMgr->clear(CMemberMgr::PhotoFiles::Keep);
+        g_pSignResults->records.clear();
+        g_pVoteResults->records.clear();
+        CMem_OneProject loaded;
+        {
+            CDatabaseProject db(path);
+            sqlite3* handle = connectionOf(db);
+            if (!handle) {
+                std::fprintf(stderr, "the project's connection is no sqlite3 handle\n");
+                return 1;
+            }
+            sqlite3_trace_v2(handle, SQLITE_TRACE_STMT, recordStatement, &reads);
+            loaded.loadFrom(db);
+            sqlite3_trace_v2(handle, 0, nullptr, nullptr);
+        }
+        qDeleteAll(loaded.m_pageList);
+        qDeleteAll(g_pSignResults->records);
+        qDeleteAll(g_pVoteResults->records);
+        g_pSignResults->records = {signIn};
+        g_pVoteResults->records = {vote};
+    }
+    size_t rowsRead = 0;
+    baselineLoad(path, reads, rowsRead);
+
     QList<double> saves, loads, baseSaves, baseLoads;
     size_t baseSeen = 0;
     for (int round = 0; round < kRounds; ++round) {
@@ -274,7 +336,7 @@ int main(int argc, char** argv)
         saves.append(t.nsecsElapsed() / 1e6);
         baseSaves.append(baselineSave(basePath, tables));
 
-        g_pMemberMgr->clear();
+        g_pMemberMgr->clear(CMemberMgr::PhotoFiles::Keep);
         // The load adds the stored results to the lists; the bench's own
         // records step aside meanwhile and come back for the next save.
         g_pSignResults->records.clear();
@@ -286,7 +348,7 @@ int main(int argc, char** argv)
             loaded.loadFrom(db);
         }
         loads.append(t.nsecsElapsed() / 1e6);
-        baseLoads.append(baselineLoad(basePath, tables, baseSeen));
+        baseLoads.append(baselineLoad(path, reads, baseSeen));
         const int seats = int(loaded.m_pageList.value(0)->arrangeScene()->items().size());
         if (seats != kSeats || g_pMemberMgr->m_members.size() != kSeats) {
             std::fprintf(stderr, "load gave %d seats, %d members\n", seats, int(g_pMemberMgr->m_members.size()));
@@ -315,8 +377,10 @@ int main(int argc, char** argv)
     std::printf("  ratio %.2f (goal <= 3)\n", median(saves) / median(baseSaves));
     std::printf("load:                         median %6.1f ms (best %.1f) over %d rounds\n", median(loads),
                 *std::min_element(loads.begin(), loads.end()), kRounds);
-    std::printf("  baseline, sqlite3 C API:    median %6.1f ms (best %.1f), every row read (%zu)\n", median(baseLoads),
-                *std::min_element(baseLoads.begin(), baseLoads.end()), rowCount(tables));
-    std::printf("  ratio %.2f (goal <= 5)\n", median(loads) / median(baseLoads));
+    std::printf("  baseline, sqlite3 C API:    median %6.1f ms (best %.1f), the load's %zu SELECT statements run "
+                "again on the same file, every column of every row taken out\n",
+                median(baseLoads), *std::min_element(baseLoads.begin(), baseLoads.end()), reads.selects.size());
+    std::printf("  ratio %.2f (goal <= 5, aim 3); the load ran %d further statements that read nothing back\n",
+                median(loads) / median(baseLoads), reads.others);
     return 0;
 }

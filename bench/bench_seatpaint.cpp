@@ -5,7 +5,8 @@
 // Each benchmark prints the work it measures (seats painted, viewport size).
 // The whole-page figures print their own baseline: the same seats drawn as
 // pictures rendered beforehand, at the same places, into the same image,
-// taking turns with the page's own repaint; the medians give the ratio.
+// taking turns with the view's own repaint of the page; no page background
+// in either; the medians give the ratio.
 // Every seat has a member with a photo of its own, so that the close-up
 // scales and draws a different picture for every seat.
 
@@ -31,6 +32,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPainter>
+#include <QGraphicsPixmapItem>
+#include <QScrollBar>
 #include <QStyleOptionGraphicsItem>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -181,31 +184,58 @@ private Q_SLOTS:
         }
     }
 
-    // (1b) The whole page of 3999 seats at scale 1, rendered into one image
-    // made and touched before the rounds and reused by all of them; against
-    // it, the same picture made the cheapest way: the page's background
-    // filled, then the seats drawn as pictures rendered beforehand.
+    // (1b) The whole page of 3999 seats at scale 1, repainted the way the
+    // view repaints its viewport, into one image made and touched before the
+    // rounds and reused by all of them; against it, the seats' pictures
+    // rendered beforehand, blitted at the same places into the same image.
+    // Neither draws a page background: while it is measured the page has no
+    // brush, the viewport does not fill itself with its palette and the view
+    // has no background picture, so both figures are the seats alone. The
+    // last row puts the same pictures into a plain view as plain pixmap
+    // items: what the graphics view costs with an item per seat, whatever
+    // the items draw.
     void wholePage_data()
     {
         QTest::addColumn<int>("mode");
-        QTest::newRow("scene layout") << int(USER_PROJECT);
-        QTest::newRow("meeting control") << int(USER_CONSUMER);
+        QTest::addColumn<bool>("plainItems");
+        QTest::newRow("scene layout") << int(USER_PROJECT) << false;
+        QTest::newRow("meeting control") << int(USER_CONSUMER) << false;
+        QTest::newRow("the seat pictures of scene layout as plain pixmap items") << int(USER_PROJECT) << true;
     }
     void wholePage()
     {
         QFETCH(int, mode);
+        QFETCH(bool, plainItems);
         g_pUserMgr->m_nCurrentMode = UserMode(mode);
-        const QRectF page(0, 0, 40 + kColumns * kPitch, 40 + ((kSeats + kColumns - 1) / kColumns) * kPitch);
-        QImage image(page.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+        const QSize page(40 + kColumns * int(kPitch), 40 + ((kSeats + kColumns - 1) / kColumns) * int(kPitch));
+
+        // The view shows the whole page at scale 1 from its top left corner.
+        const QSize viewportBefore = m_view->size();
+        const QBrush brushBefore = m_scene->backgroundBrush();
+        m_scene->setBackgroundBrush(Qt::NoBrush);
+        m_view->viewport()->setAutoFillBackground(false);
+        m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_view->resize(page);
+        m_view->m_nZoom = 150;
+        m_view->applyZoom();
+        m_view->horizontalScrollBar()->setValue(m_view->horizontalScrollBar()->minimum());
+        m_view->verticalScrollBar()->setValue(m_view->verticalScrollBar()->minimum());
+        m_view->centerOn(QPointF(page.width() / 2.0, page.height() / 2.0));
+        QCoreApplication::processEvents();
+        QImage image(page, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::white);
 
-        // Each seat painted once, alone, into a picture of its own.
+        // Each seat painted once, alone, into a picture of its own, placed
+        // where the view shows it.
         struct Sprite {
             QPointF at;
             QPixmap picture;
         };
         std::vector<Sprite> sprites;
         QStyleOptionGraphicsItem option;
+        int seatsShown = 0;
+        const QRect viewport = m_view->viewport()->rect();
         for (int id = 1; id <= kSeats; ++id) {
             CArrangeSeat* seat = m_scene->seatById(id);
             const QRectF r = seat->boundingRect();
@@ -217,7 +247,9 @@ private Q_SLOTS:
                 option.exposedRect = r;
                 seat->paint(&p, &option, nullptr);
             }
-            sprites.push_back({seat->scenePos() + r.topLeft(), QPixmap::fromImage(one)});
+            const QPointF at = m_view->mapFromScene(seat->scenePos() + r.topLeft());
+            seatsShown += viewport.contains(at.toPoint()) ? 1 : 0;
+            sprites.push_back({at, QPixmap::fromImage(one)});
         }
         // Only the seats: the page's other items stay out of both figures.
         QList<QGraphicsItem*> others;
@@ -227,14 +259,30 @@ private Q_SLOTS:
         for (QGraphicsItem* item : others)
             item->hide();
 
-        auto renderPage = [&] {
+        // The plain view: the same flags, size and place as the page's view.
+        QGraphicsScene plainScene(m_scene->sceneRect());
+        QGraphicsView plainView(&plainScene);
+        if (plainItems) {
+            for (const Sprite& s : sprites)
+                plainScene.addPixmap(s.picture)->setPos(m_view->mapToScene(s.at.toPoint()));
+            plainView.setFrameShape(QFrame::NoFrame);
+            plainView.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            plainView.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            plainView.setRenderHints(m_view->renderHints());
+            plainView.setOptimizationFlags(m_view->optimizationFlags());
+            plainView.setViewportUpdateMode(m_view->viewportUpdateMode());
+            plainView.viewport()->setAutoFillBackground(false);
+            plainView.resize(page);
+            plainView.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&plainView));
+            plainView.centerOn(QPointF(page.width() / 2.0, page.height() / 2.0));
+        }
+        QWidget* repainted = plainItems ? plainView.viewport() : m_view->viewport();
+        auto repaintPage = [&] {
             image.fill(Qt::white);
             QElapsedTimer t;
             t.start();
-            {
-                QPainter p(&image);
-                m_scene->render(&p, QRectF(image.rect()), page);
-            }
+            repainted->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
             return t.nsecsElapsed() / 1e6;
         };
         auto drawSprites = [&] {
@@ -242,32 +290,36 @@ private Q_SLOTS:
             QElapsedTimer t;
             t.start();
             {
-                // The same picture as the page's repaint: its background,
-                // then the seats.
                 QPainter p(&image);
-                p.fillRect(image.rect(), m_scene->backgroundBrush());
                 for (const Sprite& s : sprites)
                     p.drawPixmap(s.at, s.picture);
             }
             return t.nsecsElapsed() / 1e6;
         };
-        renderPage(); // warm the caches
+        repaintPage(); // warm the caches
         drawSprites();
         std::vector<double> pageTimes, baseTimes;
         for (int round = 0; round < 31; ++round) {
-            pageTimes.push_back(renderPage());
+            pageTimes.push_back(repaintPage());
             baseTimes.push_back(drawSprites());
         }
         for (QGraphicsItem* item : others)
             item->show();
+        m_view->viewport()->setAutoFillBackground(true);
+        m_scene->setBackgroundBrush(brushBefore);
+        m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        m_view->resize(viewportBefore);
+        QCoreApplication::processEvents();
         std::sort(pageTimes.begin(), pageTimes.end());
         std::sort(baseTimes.begin(), baseTimes.end());
         const double pageMs = pageTimes[pageTimes.size() / 2];
         const double baseMs = baseTimes[baseTimes.size() / 2];
-        qInfo("%s: whole page %dx%d, %d seats: repaint median %.1f ms; baseline, the page's background and %zu "
-              "pre-rendered seat pictures at the same places: median %.1f ms; ratio %.2f (goal <= 1.5)",
-              QTest::currentDataTag(), image.width(), image.height(), kSeats, pageMs, sprites.size(), baseMs,
-              pageMs / baseMs);
+        qInfo("%s: whole page %dx%d, %d seats (%d placed in view): view repaint median %.1f ms; baseline, %zu "
+              "pre-rendered seat pictures blitted at the same places: median %.1f ms; no page background in "
+              "either; ratio %.2f%s",
+              QTest::currentDataTag(), image.width(), image.height(), kSeats, seatsShown, pageMs, sprites.size(),
+              baseMs, pageMs / baseMs, plainItems ? "" : " (goal <= 1.5)");
     }
 
     // What the icon cache saves: 551 seat icons (a 1920x1080 view at zoom

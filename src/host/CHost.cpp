@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QLoggingCategory>
 #include <QMutexLocker>
+#include <QScopedValueRollback>
 #include <QSettings>
 #include <QTimer>
 
@@ -78,6 +79,9 @@ CHost::CHost(QObject* parent)
     m_pWatchdog->setInterval(kWatchdogMs);
     m_pWatchdog->start();
 
+    // The socket holds a few slices; the host's further bytes wait in the
+    // network until the program takes them.
+    m_socket.setReadBufferSize(4 * qint64(kReceiveSliceBytes));
     connect(&m_socket, &QTcpSocket::readyRead, this, &CHost::sl_DataReceive);
     connect(&m_socket, &QTcpSocket::connected, this, &CHost::sl_NetConnected);
     connect(&m_socket, &QTcpSocket::disconnected, this, &CHost::sl_NetDisConnected);
@@ -227,24 +231,39 @@ int CHost::ringFree() const
 
 void CHost::sl_DataReceive()
 {
-    if (m_socket.bytesAvailable() <= 0)
+    // A queued turn is already on its way for the bytes before these.
+    if (m_bReceiveQueued)
         return;
+    receiveSlice();
+}
+
+void CHost::receiveSlice()
+{
+    // A report's effect that waits in an event loop (a download step) lets
+    // the socket tell of new bytes; they wait until this slice is done, as
+    // they would inside the socket's own notice. The dispatch holds the
+    // ring's lock meanwhile and must not be entered again.
+    if (m_bReceiving || m_socket.bytesAvailable() <= 0)
+        return;
+    const QScopedValueRollback<bool> receiving(m_bReceiving, true);
     // The host answered: the link stays where it is.
     m_bRelinking = false;
     if (m_pWatchdog->isActive())
         m_pWatchdog->stop();
     m_pWatchdog->start();
 
-    // Take no more than the ring has free, parse, and go again, so that a
-    // burst larger than the ring is handled whole and nothing is dropped.
     if (m_bStaleBytes) {
         QMutexLocker lock(&m_mutex);
         m_nReadPos = m_nWritePos;
         m_bStaleBytes = false;
     }
 
+    // Take no more than the ring has free, parse, and go again until the
+    // slice is used up; a burst larger than the ring is handled whole and
+    // nothing is dropped.
     char chunk[kRingSize];
-    while (m_socket.bytesAvailable() > 0) {
+    int taken = 0;
+    while (taken < m_nReceiveSlice && m_socket.bytesAvailable() > 0) {
         int room;
         {
             QMutexLocker lock(&m_mutex);
@@ -252,9 +271,10 @@ void CHost::sl_DataReceive()
         }
         if (room <= 0)
             break; // cannot happen: a parse leaves at most one short report
-        const qint64 got = m_socket.read(chunk, qMin<qint64>(room, m_socket.bytesAvailable()));
+        const qint64 got = m_socket.read(chunk, qMin(room, m_nReceiveSlice - taken));
         if (got <= 0)
             break;
+        taken += int(got);
         if (lcHostRaw().isDebugEnabled()) {
             QByteArray line;
             line.reserve(int(got) * 3);
@@ -264,6 +284,16 @@ void CHost::sl_DataReceive()
         }
         appendReceived(chunk, int(got));
         parseReceived();
+    }
+    if (m_socket.bytesAvailable() > 0 && !m_bReceiveQueued) {
+        m_bReceiveQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_bReceiveQueued = false;
+                receiveSlice();
+            },
+            Qt::QueuedConnection);
     }
 }
 

@@ -23,6 +23,9 @@ public:
     static constexpr quint16 kHostPort = 10166;
     static constexpr int kRingSize = 20480;
     static constexpr int kWatchdogMs = 10000;
+    // Bytes taken from the link in one turn of the event loop: a host that
+    // floods the link must not stop the program's timers and repaints.
+    static constexpr int kReceiveSliceBytes = 256 * 1024;
 
     explicit CHost(QObject* parent = nullptr);
     ~CHost() override;
@@ -192,6 +195,9 @@ public:
     int m_nSignInSum;
     int m_nVfdSendMode;
     int m_nComIndex;
+    // Bytes taken from the link per turn of the event loop (tests make it
+    // small to see the turns).
+    int m_nReceiveSlice = kReceiveSliceBytes;
 
 private:
     // Which decoders can accept which first bytes; built once.
@@ -211,6 +217,14 @@ private:
     void repaintScenes();
     void sendEnable(int id, int code);
     void sendMemberPictures(int id, const QString& name, const QString& career);
+    // Takes at most one slice of the received bytes into the ring and
+    // dispatches them; what is left waits for the next turn.
+    void receiveSlice();
+
+    // A receive turn is queued for the bytes a slice left behind.
+    bool m_bReceiveQueued = false;
+    // A slice is being taken and dispatched.
+    bool m_bReceiving = false;
 
     // Set when the link is reopened: unread bytes of the old link can never
     // be completed and are dropped before the first bytes of the new one.

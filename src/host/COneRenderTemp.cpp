@@ -31,6 +31,8 @@ COneRenderTemp::COneRenderTemp(const QString& name)
     : QObject(nullptr)
     , m_strName(name)
 {
+    static quint64 themes = 0;
+    m_nSerial = ++themes;
     m_cache.setMaxCost(kCacheCostKiB);
     loadIcons();
 }

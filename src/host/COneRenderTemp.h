@@ -49,6 +49,9 @@ public:
 
     QSvgRenderer* renderer(int index) const;
     const QString& name() const { return m_strName; }
+    // Tells themes apart for as long as the process runs, also one made
+    // where a deleted one lived.
+    quint64 serial() const { return m_nSerial; }
 
     // Draws icon index into target (item coordinates). A missing theme file
     // or an index outside the theme draws nothing.
@@ -68,6 +71,7 @@ protected:
 
 private:
     QString m_strName;
+    quint64 m_nSerial;
     QList<QSvgRenderer*> m_renderers;
     QCache<quint64, QPixmap> m_cache;
 };

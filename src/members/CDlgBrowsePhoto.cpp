@@ -7,6 +7,7 @@
 #include "members/CMemberCard.h"
 #include "members/CMemberMgr.h"
 #include "members/CMyListWidget.h"
+#include "members/MemberIconLoader.h"
 #include "members/MemberIcons.h"
 #include "members/MemberPrompts.h"
 #include "scene/DisplayText.h"
@@ -42,6 +43,7 @@ CDlgBrowsePhoto::CDlgBrowsePhoto(QWidget* parent)
     m_pListWidget->setFixedSize(540, 455);
     MemberIcons::setUpList(m_pListWidget);
     m_pListWidget->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_pIconLoader = new MemberIconLoader(m_pListWidget);
 
     // "Delete" and "Import" are on the row too: without them photos could
     // not be brought in from here.
@@ -78,14 +80,14 @@ void CDlgBrowsePhoto::fillList()
         return;
     m_pListWidget->setUpdatesEnabled(false);
     for (int i = 0; i < g_pMemberMgr->m_members.size(); ++i)
-        m_pListWidget->insertItem(i, MemberIcons::makeItem(g_pMemberMgr->memberAt(i)));
+        m_pListWidget->insertItem(i, MemberIcons::makeItem(g_pMemberMgr->memberAt(i), m_pIconLoader));
     m_pListWidget->setUpdatesEnabled(true);
 }
 
 void CDlgBrowsePhoto::addItems(const QList<CMember*>& members)
 {
     for (CMember* member : members) {
-        QListWidgetItem* item = MemberIcons::makeItem(member);
+        QListWidgetItem* item = MemberIcons::makeItem(member, m_pIconLoader);
         m_pListWidget->addItem(item);
         m_pListWidget->scrollToItem(item);
     }

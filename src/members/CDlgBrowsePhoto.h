@@ -6,6 +6,7 @@
 
 class CMember;
 class CMyListWidget;
+class MemberIconLoader;
 class QListWidgetItem;
 class QPushButton;
 class QVBoxLayout;
@@ -44,6 +45,8 @@ public:
     CMyListWidget* m_pListWidget;
     QVBoxLayout* m_pMainLayout;
     int m_nReaderHandle;
+    // Puts the photos on the icons as they come into view.
+    MemberIconLoader* m_pIconLoader;
 };
 
 #endif

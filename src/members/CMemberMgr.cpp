@@ -7,10 +7,12 @@
 #include "members/MemberPhotos.h"
 #include "members/MemberPrompts.h"
 #include "scene/CArrangeScene.h"
+#include "scene/CArrangeSeat.h"
 
 #include <QImage>
 #include <QLoggingCategory>
 #include <QSet>
+#include <QScopedValueRollback>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -112,7 +114,10 @@ void CMemberMgr::repaintSeat(int seatId) const
     for (QGraphicsScene* s : currentSceneViews()) {
         if (auto* scene = qobject_cast<CArrangeScene*>(s)) {
             scene->updateSeat(seatId);
-            scene->updateSeatToolTip(seatId);
+            if (!m_bLoading)
+                scene->updateSeatToolTip(seatId);
+            else if (CArrangeSeat* seat = scene->seatById(seatId))
+                seat->setToolTip(QString()); // no tooltip naming who sat there before
         }
     }
 }
@@ -203,6 +208,10 @@ void CMemberMgr::loadAll(QSqlQuery* query)
     if (!query || !query->exec(QStringLiteral("SELECT MB_ID,MB_Name,MB_Career,MB_PhotoName,MB_SeatID,MB_Other "
                                               "FROM CMember")))
         return;
+    // A whole meeting of bindings: the seats repaint, and each builds its
+    // tooltip when the pointer first comes over it rather than all of them
+    // now, each with a look for its member's photo file.
+    const QScopedValueRollback<bool> loading(m_bLoading, true);
     while (query->next()) {
         int id = 0;
         int seatId = 0;

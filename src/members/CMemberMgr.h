@@ -58,6 +58,9 @@ public:
 
 private:
     void repaintSeat(int seatId) const;
+
+    // Set while a stored meeting's members are being bound.
+    bool m_bLoading = false;
 };
 
 #endif

@@ -8,6 +8,7 @@
 #include "members/CMemberMgr.h"
 #include "members/MemberPhotos.h"
 #include "members/MemberPrompts.h"
+#include "members/PersonPictureDelegate.h"
 #include "scene/ArrangeTypes.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
@@ -18,7 +19,6 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QImageReader>
-#include <QLabel>
 
 #include <algorithm>
 
@@ -32,16 +32,14 @@ const char* const kHeaders[CTwtPersonInfo::kColumns] = {
 };
 const int kWidths[CTwtPersonInfo::kColumns] = {50, 80, 100, 100, 100, 100, 150, 80};
 
-QString previewStyle(const QString& path)
+// The picture column's item: it carries the path the row's preview shows
+// (drawn by the column's delegate); the cell itself holds no text.
+QTableWidgetItem* newPreview(const QString& path)
 {
-    return QStringLiteral("QLabel {border-image:url(") + path + QStringLiteral(")}");
-}
-
-QLabel* newPreview()
-{
-    auto* label = new QLabel;
-    label->setFixedSize(100, 80);
-    return label;
+    auto* item = new QTableWidgetItem;
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    item->setData(PersonPictureDelegate::kPathRole, path);
+    return item;
 }
 
 // The main seat pages to walk: pages in order, stopping at a page without a
@@ -88,6 +86,8 @@ CTwtPersonInfo::CTwtPersonInfo(QWidget* parent)
     , m_nRowCount(0)
 {
     buildColumns();
+    m_pPictureDelegate = new PersonPictureDelegate(this);
+    setItemDelegateForColumn(5, m_pPictureDelegate);
     connect(this, &QTableWidget::cellClicked, this, &CTwtPersonInfo::sl_CellClicked);
     connect(this, &QTableWidget::cellChanged, this, &CTwtPersonInfo::sl_CellChanged);
 }
@@ -146,7 +146,7 @@ void CTwtPersonInfo::addSeatRow(int seatId)
     setItem(row, 0, idItem);
     for (int c = 1; c <= 4; ++c)
         setItem(row, c, new QTableWidgetItem);
-    setCellWidget(row, 5, newPreview());
+    setItem(row, 5, newPreview(QString()));
     setItem(row, 6, new QTableWidgetItem);
     auto* choice = new QTableWidgetItem(tr("File Choice"));
     choice->setFlags(Qt::ItemIsEnabled);
@@ -165,9 +165,7 @@ void CTwtPersonInfo::setCell(int row, int column, const QString& text)
     } else if (column >= 1 && column <= 4) {
         setItem(row, column, new QTableWidgetItem(text));
     } else if (column == 5) {
-        QLabel* label = newPreview();
-        label->setStyleSheet(previewStyle(text));
-        setCellWidget(row, 5, label);
+        setItem(row, 5, newPreview(text));
         setItem(row, 6, new QTableWidgetItem(text));
         auto* choice = new QTableWidgetItem(tr("File Choice"));
         choice->setFlags(Qt::ItemIsEnabled);
@@ -198,15 +196,60 @@ void CTwtPersonInfo::retranslate()
 
 void CTwtPersonInfo::showPreview(int row, const QString& path)
 {
-    auto* label = qobject_cast<QLabel*>(cellWidget(row, 5));
-    if (!label) {
-        label = newPreview();
-        setCellWidget(row, 5, label);
-    }
-    label->setStyleSheet(previewStyle(path));
+    if (QTableWidgetItem* preview = item(row, 5))
+        preview->setData(PersonPictureDelegate::kPathRole, path);
+    else
+        setItem(row, 5, newPreview(path));
     // Only this row's height can have changed; sizing every row on every
     // new row would make listing a full hall quadratic.
     resizeRowToContents(row);
+}
+
+int CTwtPersonInfo::sizeHintForRow(int row) const
+{
+    const QTableWidgetItem* preview = item(row, 5);
+    if (!preview || !preview->data(PersonPictureDelegate::kPathRole).isValid())
+        return QTableWidget::sizeHintForRow(row);
+    // The columns the view measures are those in sight; the preview decides
+    // only when it is among them.
+    const QHeaderView* header = horizontalHeader();
+    const int left = qMax(0, header->visualIndexAt(0));
+    int right = header->visualIndexAt(viewport()->width());
+    if (right < 0)
+        right = columnCount() - 1;
+    const int previewAt = header->visualIndex(5);
+    if (previewAt < left || previewAt > right || header->isSectionHidden(5))
+        return QTableWidget::sizeHintForRow(row);
+
+    ensurePolished();
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    int hint = PersonPictureDelegate::kHeight;
+    for (int visual = previewAt + 1; visual <= right; ++visual) {
+        const int column = header->logicalIndex(visual);
+        if (header->isSectionHidden(column))
+            continue;
+        if (wordWrap()) {
+            // Wrapped texts are measured in the width the cell gives them.
+            option.rect = QRect(columnViewportPosition(column), rowViewportPosition(row),
+                                columnWidth(column) - (showGrid() ? 1 : 0), qMax(1, rowHeight(row)));
+        }
+        const QModelIndex index = model()->index(row, column);
+        // Most rows repeat a column's text ("File Choice"): measured once.
+        const QTableWidgetItem* cell = item(row, column);
+        const QString text = cell ? cell->text() : QString();
+        if (column < int(m_lastMeasured.size()) && !text.isEmpty()) {
+            Measured& last = m_lastMeasured[size_t(column)];
+            if (last.text != text || last.width != option.rect.width() || last.font != option.font) {
+                last = {text, option.rect.width(), option.font,
+                        itemDelegateForIndex(index)->sizeHint(option, index).height()};
+            }
+            hint = qMax(hint, last.height);
+            continue;
+        }
+        hint = qMax(hint, itemDelegateForIndex(index)->sizeHint(option, index).height());
+    }
+    return showGrid() ? hint + 1 : hint;
 }
 
 void CTwtPersonInfo::sl_CellChanged(int nRow, int nColumn)

@@ -2,13 +2,17 @@
 #define KEL_MEMBERS_CTWTPERSONINFO_H
 
 #include <QByteArray>
+#include <QFont>
 #include <QHash>
 #include <QImage>
 #include <QList>
 #include <QTableWidget>
 
+#include <array>
+
 class CArrangeView;
 class CMember;
+class PersonPictureDelegate;
 class QTableWidgetItem;
 
 // The seat-person table: one row per seat of the meeting's main seat pages,
@@ -39,10 +43,17 @@ public:
 
     int m_nRowCount;
     QTableWidgetItem* m_pHeaderItems[kColumns];
+    // Draws the previews of the picture column.
+    PersonPictureDelegate* m_pPictureDelegate = nullptr;
 
 public Q_SLOTS:
     void sl_CellClicked(int nRow, int nColumn);
     void sl_CellChanged(int nRow, int nColumn);
+
+    // A row with a preview is as high as the preview, or as a cell after it
+    // that needs more; the cells before it never count (the preview's
+    // fixed height decides over them, as a fixed-size cell widget does).
+    int sizeHintForRow(int row) const override;
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -59,6 +70,15 @@ private:
     // photo files) is emptied.
     const QHash<int, int>* m_pRowIndex = nullptr;
     const QHash<QString, QByteArray>* m_pPictures = nullptr;
+
+    // The last text measured in each column, for rows that repeat it.
+    struct Measured {
+        QString text;
+        int width = -1;
+        QFont font;
+        int height = 0;
+    };
+    mutable std::array<Measured, kColumns> m_lastMeasured;
 };
 
 #endif

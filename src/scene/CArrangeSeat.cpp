@@ -28,6 +28,7 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPointer>
 #include <QSqlQuery>
 #include <QStyleOptionGraphicsItem>
 #include <QVariant>
@@ -37,10 +38,43 @@
 
 namespace {
 
+// Counts the changes of the application's translations, so that a text
+// looked up by translation is looked up again only after one.
+class LanguageChanges : public QObject
+{
+public:
+    static int generation()
+    {
+        static LanguageChanges watcher;
+        QCoreApplication* app = QCoreApplication::instance();
+        if (watcher.m_app != app) {
+            // First use, or another application object: watch that one.
+            watcher.m_app = app;
+            if (app)
+                app->installEventFilter(&watcher);
+            ++watcher.m_nGeneration;
+        }
+        return watcher.m_nGeneration;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::LanguageChange && watched == m_app)
+            ++m_nGeneration;
+        return false;
+    }
+
+private:
+    QPointer<QCoreApplication> m_app;
+    int m_nGeneration = 0;
+};
+
 // Fonts of the seat id label and the name under the seat, built once per
 // family: thousands of seats paint a label on every repaint.
 struct LabelFonts {
     int serial = 0; // counts the rebuilds, so seats know their label is stale
+    int language = -1;
     QString family;
     QFont idFont;
     QFont nameFont;
@@ -51,6 +85,10 @@ struct LabelFonts {
 const LabelFonts& labelFonts()
 {
     static LabelFonts fonts;
+    const int language = LanguageChanges::generation();
+    if (fonts.language == language && fonts.idHeight != 0)
+        return fonts;
+    fonts.language = language;
     const QString family = QCoreApplication::translate("QObject", "宋体");
     if (fonts.family != family || fonts.idHeight == 0) {
         ++fonts.serial;
@@ -221,14 +259,22 @@ CArrangeSeat::State CArrangeSeat::currentState() const
     if (g_pUnitEnableOpt) {
         s.unitEnabled = g_pUnitEnableOpt->isUnitEnabled(id);
         s.micEnabled = g_pUnitEnableOpt->isMicEnabled(id);
+    } else {
+        s.unitEnabled = s.micEnabled = false;
+    }
+    s.micState = g_pMicOpt ? int(g_pMicOpt->micState(id)) : 1;
+    // Scene layout shows the microphone picture alone: a page of thousands
+    // of seats asks for nothing more.
+    if (s.workMode == USER_PROJECT)
+        return s;
+    if (g_pUnitEnableOpt) {
         s.signEnabled = g_pUnitEnableOpt->isSignEnabled(id);
         s.voteEnabled = g_pUnitEnableOpt->isVoteEnabled(id);
         s.teaEnabled = g_pUnitEnableOpt->isTeaEnabled(id);
     } else {
-        s.unitEnabled = s.micEnabled = s.signEnabled = s.voteEnabled = s.teaEnabled = false;
+        s.signEnabled = s.voteEnabled = s.teaEnabled = false;
     }
     s.unitType = g_pUnitTypeOpt ? int(g_pUnitTypeOpt->unitType(id)) : 0;
-    s.micState = g_pMicOpt ? int(g_pMicOpt->micState(id)) : 1;
     s.teaState = g_pTeaOpt ? int(g_pTeaOpt->teaState(id)) : 0;
     s.isSigned = g_pSignOpt && g_pSignOpt->isSigned(id);
     s.voteKey = g_pVoteOpt ? int(g_pVoteOpt->voteKey(id)) : 0;
@@ -358,6 +404,13 @@ void CArrangeSeat::paint(QPainter* painter, const QStyleOptionGraphicsItem* opti
     state.levelOfDetail = QStyleOptionGraphicsItem::levelOfDetailFromTransform(world);
     const Choice choice = choose(state);
 
+    if (paintFromMemo(painter, world, choice)) {
+        if (choice.label)
+            paintName(painter);
+        CArrangeItem::paint(painter, option, widget);
+        return;
+    }
+
     bool drawn = false;
     if (!choice.closeUp && world.type() <= QTransform::TxScale && choice.keyNumber == 0 && !choice.micMark
         && !choice.teaMark) {
@@ -385,11 +438,15 @@ void CArrangeSeat::paint(QPainter* painter, const QStyleOptionGraphicsItem* opti
             // shown at two sizes at once (two views) would otherwise merge
             // on every paint.
             if (!icon.isNull() && label && !m_label.redrawn && dpr == 1.0
-                && prepareFace(icon, iconAt.toPoint(), labelAt.toPoint()))
+                && prepareFace(icon, iconAt.toPoint(), labelAt.toPoint())) {
                 blitAtDevice(painter, world, dpr, {{iconAt + QPointF(m_face.offset), &m_face.pixmap}});
-            else if (!icon.isNull() || label)
+                keepMemo(painter, world, choice, m_face.pixmap, m_face.offset);
+            } else if (!icon.isNull() || label) {
                 blitAtDevice(painter, world, dpr,
                              {{iconAt, icon.isNull() ? nullptr : &icon}, {labelAt, label ? &m_label.pixmap : nullptr}});
+                if (!label && !icon.isNull())
+                    keepMemo(painter, world, choice, icon, QPoint());
+            }
             if (choice.label)
                 paintName(painter);
             drawn = true;
@@ -511,8 +568,56 @@ bool CArrangeSeat::prepareFace(const QPixmap& icon, const QPoint& iconAt, const 
     return true;
 }
 
+bool CArrangeSeat::paintFromMemo(QPainter* painter, const QTransform& world, const Choice& choice)
+{
+    const PaintMemo& memo = m_memo;
+    if (memo.picture.isNull() || choice.closeUp || choice.keyNumber != 0 || choice.micMark || choice.teaMark
+        || choice.icon != memo.icon || choice.label != memo.label || world.type() > QTransform::TxScale
+        || world.m11() != memo.m11 || world.m22() != memo.m22 || width() != memo.w || height() != memo.h
+        || int(painter->renderHints()) != memo.hints)
+        return false;
+    if (choice.label && (m_nSeatId != memo.seatId || labelFonts().serial != memo.fontSerial))
+        return false;
+    const COneRenderTemp* theme = g_pRenderMgr ? g_pRenderMgr->templateAt(0) : nullptr;
+    if (!theme || theme->serial() != memo.theme)
+        return false;
+    const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    if (dpr != memo.dpr)
+        return false;
+    // Where the icon goes, as the full paint places it.
+    const QRectF device = world.mapRect(QRectF(0, 0, memo.w, memo.h));
+    const QPointF iconAt(qRound(device.x() * dpr) / dpr, qRound(device.y() * dpr) / dpr);
+    blitAtDevice(painter, world, dpr, {{iconAt + QPointF(memo.offset), &memo.picture}});
+    return true;
+}
+
+void CArrangeSeat::keepMemo(QPainter* painter, const QTransform& world, const Choice& choice, const QPixmap& picture,
+                            const QPoint& offset)
+{
+    const COneRenderTemp* theme = g_pRenderMgr ? g_pRenderMgr->templateAt(0) : nullptr;
+    if (!theme) {
+        m_memo = PaintMemo();
+        return;
+    }
+    m_memo.picture = picture;
+    m_memo.offset = offset;
+    m_memo.icon = choice.icon;
+    m_memo.label = choice.label;
+    m_memo.seatId = m_nSeatId;
+    m_memo.w = width();
+    m_memo.h = height();
+    m_memo.m11 = world.m11();
+    m_memo.m22 = world.m22();
+    m_memo.dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    m_memo.hints = int(painter->renderHints());
+    m_memo.fontSerial = labelFonts().serial;
+    m_memo.theme = theme->serial();
+}
+
 void CArrangeSeat::dropFace()
 {
+    // The memo may hold the face; it goes with it.
+    m_memo = PaintMemo();
     if (m_face.pixmap.isNull())
         return;
     faceBytesHeld -= bytesOf(m_face.pixmap);

@@ -119,8 +119,31 @@ private:
     void paintName(QPainter* painter);
     void paintCloseUp(QPainter* painter);
 
+    // What the last paint put down and the conditions it was made for: a
+    // repaint under the same ones (the page only scrolled, or nothing of the
+    // seat changed) puts the same picture down again at once.
+    struct PaintMemo {
+        QPixmap picture; // the face, or the icon alone
+        QPoint offset; // from the icon's device place to the picture's
+        int icon = -1;
+        bool label = false;
+        int seatId = 0;
+        double w = 0;
+        double h = 0;
+        qreal m11 = 0;
+        qreal m22 = 0;
+        qreal dpr = 0;
+        int hints = -1;
+        int fontSerial = -1;
+        quint64 theme = 0;
+    };
+    bool paintFromMemo(QPainter* painter, const QTransform& world, const Choice& choice);
+    void keepMemo(QPainter* painter, const QTransform& world, const Choice& choice, const QPixmap& picture,
+                  const QPoint& offset);
+
     LabelPixmap m_label;
     FacePixmap m_face;
+    PaintMemo m_memo;
 };
 
 #endif

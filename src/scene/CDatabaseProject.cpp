@@ -240,6 +240,9 @@ CDatabaseProject::CDatabaseProject(const QString& path)
             fail(tr("Starting the transaction"), m_db.lastError().text());
     }
     m_pQuery = new QSqlQuery(m_db);
+    // Every loader walks its rows once, front to back: the query need not
+    // keep the rows it has passed.
+    m_pQuery->setForwardOnly(true);
     if (m_bOpen)
         createTables();
 }

@@ -19,6 +19,7 @@
 #include "members/CMemberMgr.h"
 #include "members/CMyListWidget.h"
 #include "members/CTwtPersonInfo.h"
+#include "members/PersonPictureDelegate.h"
 #include "members/MemberActions.h"
 #include "members/MemberPrompts.h"
 #include "scene/ArrangeTypes.h"
@@ -666,14 +667,13 @@ void TestMemberDialogs::pictureChoiceFillsTheRow()
     table.sl_CellClicked(0, 7);
     QCOMPARE(m_messages.at(0).first, QStringLiteral("File Choice"));
     QCOMPARE(table.item(0, 6)->text(), picture);
-    auto* label = qobject_cast<QLabel*>(table.cellWidget(0, 5));
-    QVERIFY(label);
-    QVERIFY(label->styleSheet().contains(picture));
+    const auto preview = [&table] { return table.item(0, 5)->data(PersonPictureDelegate::kPathRole).toString(); };
+    QCOMPARE(preview(), picture);
     chosen.clear();
     table.sl_CellClicked(0, 7);
     QCOMPARE(table.item(0, 6)->text(), picture);
     table.item(0, 6)->setText("/typed.png");
-    QVERIFY(label->styleSheet().contains(QStringLiteral("/typed.png")));
+    QCOMPARE(preview(), QStringLiteral("/typed.png"));
 }
 
 void TestMemberDialogs::entryPointsForTheShell()

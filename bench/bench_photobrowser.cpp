@@ -1,0 +1,188 @@
+// The member browser of a full hall: 3999 members, each with a 300 x 400
+// JPEG photo of their own (the size the photo import writes for a scan of
+// that size).
+//
+// Prints the time from opening the dialog to its first screen painted with
+// every photo in view, and the longest the event loop is held while the
+// operator scrolls through all the members a wheel step at a time. For
+// scale, beside it in the same run: decoding every photo at the icon size
+// with QImageReader, which is what opening the dialog used to cost at least.
+
+#include "support/KelTestSupport.h"
+
+#include "app/Globals.h"
+#include "members/CDlgBrowsePhoto.h"
+#include "members/CMember.h"
+#include "members/CMemberMgr.h"
+#include "members/CMyListWidget.h"
+#include "members/MemberIconLoader.h"
+#include "members/MemberIcons.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QImageReader>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kMembers = 3999;
+constexpr int kRounds = 3;
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+bool inViewDone(QListWidget* list)
+{
+    const QRect view = list->viewport()->rect();
+    const qint64 placeholder = MemberIconLoader::placeholder().cacheKey();
+    bool any = false;
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem* item = list->item(row);
+        const QRect r = list->visualItemRect(item);
+        if (!r.intersects(view))
+            continue;
+        any = true;
+        if (item->icon().cacheKey() == placeholder)
+            return false;
+    }
+    return any;
+}
+
+// Opening to the first screen painted with its photos.
+double firstScreen(int* decodes)
+{
+    QElapsedTimer t;
+    t.start();
+    CDlgBrowsePhoto dialog;
+    dialog.show();
+    QListWidget* list = dialog.m_pListWidget;
+    while (!inViewDone(list))
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    list->viewport()->repaint();
+    const double ms = t.nsecsElapsed() / 1e6;
+    *decodes = dialog.m_pIconLoader->decodesStarted();
+    return ms;
+}
+
+struct ScrollFigures {
+    double longestTurnMs = 0;
+    double longestStepMs = 0;
+    int steps = 0;
+    int decodes = 0;
+    double totalMs = 0;
+};
+
+// Wheel steps every 16 ms from top to bottom; a zero timer measures every
+// turn of the event loop meanwhile.
+ScrollFigures scrollThrough()
+{
+    ScrollFigures f;
+    CDlgBrowsePhoto dialog;
+    dialog.show();
+    QListWidget* list = dialog.m_pListWidget;
+    while (!inViewDone(list))
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    QScrollBar* bar = list->verticalScrollBar();
+
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastTurn = clock.nsecsElapsed();
+    QTimer turns;
+    turns.setInterval(0);
+    QObject::connect(&turns, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        f.longestTurnMs = std::max(f.longestTurnMs, (now - lastTurn) / 1e6);
+        lastTurn = now;
+    });
+    QEventLoop loop;
+    QTimer wheel;
+    wheel.setInterval(16);
+    QObject::connect(&wheel, &QTimer::timeout, [&] {
+        if (bar->value() >= bar->maximum()) {
+            loop.quit();
+            return;
+        }
+        QElapsedTimer step;
+        step.start();
+        bar->setValue(bar->value() + bar->singleStep() * 3);
+        list->viewport()->repaint();
+        f.longestStepMs = std::max(f.longestStepMs, step.nsecsElapsed() / 1e6);
+        ++f.steps;
+    });
+    turns.start();
+    wheel.start();
+    lastTurn = clock.nsecsElapsed();
+    loop.exec();
+    f.totalMs = clock.nsecsElapsed() / 1e6;
+    f.decodes = dialog.m_pIconLoader->decodesStarted();
+    return f;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    KelTest::initGlobals(dir);
+
+    QImage photo(300, 400, QImage::Format_RGB32);
+    QStringList paths;
+    for (int i = 1; i <= kMembers; ++i) {
+        photo.fill(QColor::fromHsv((i * 37) % 360, 60 + i % 150, 100 + i % 150));
+        const QString name = QStringLiteral("m%1.jpg").arg(i);
+        photo.save(g_strPhotoDir + name, "JPG");
+        paths.append(g_strPhotoDir + name);
+        CMember* m = g_pMemberMgr->createMember();
+        m->m_strName = QStringLiteral("Member %1").arg(i);
+        m->m_strPhotoName = QStringLiteral("m%1.JPG").arg(i);
+    }
+
+    std::vector<double> opens, decodeAll;
+    int decodes = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        opens.push_back(firstScreen(&decodes));
+        QElapsedTimer t;
+        t.start();
+        int decoded = 0;
+        for (const QString& path : qAsConst(paths))
+            decoded += MemberIcons::decodeIcon(path).isNull() ? 0 : 1;
+        decodeAll.push_back(t.nsecsElapsed() / 1e6);
+        if (decoded != kMembers)
+            std::fprintf(stderr, "decoded %d photos\n", decoded);
+    }
+    std::printf("member browser: %d members with a 300x400 JPEG each\n", kMembers);
+    std::printf("  first screen painted with its photos: median %.1f ms over %d rounds (goal <= 300), %d photos "
+                "decoded for it\n",
+                median(opens), kRounds, decodes);
+    std::printf("  for scale: every photo decoded at icon size with QImageReader: median %.1f ms\n",
+                median(decodeAll));
+
+    std::vector<double> turns, steps;
+    ScrollFigures f;
+    for (int round = 0; round < kRounds; ++round) {
+        f = scrollThrough();
+        turns.push_back(f.longestTurnMs);
+        steps.push_back(f.longestStepMs);
+    }
+    std::printf("  scrolling top to bottom, %d wheel steps of 3 rows every 16 ms, %d photos decoded on the way "
+                "(%.0f ms):\n",
+                f.steps, f.decodes, f.totalMs);
+    std::printf("    longest turn of the event loop: median %.1f ms (goal <= 50); longest wheel step with its "
+                "repaint: median %.1f ms\n",
+                median(turns), median(steps));
+    g_pMemberMgr->clear();
+    return 0;
+}

@@ -1,0 +1,251 @@
+// Opening the program on a full hall: a program folder whose scene layout
+// and meeting project both hold a page of 3999 seats, with 3999 members
+// bound to them (each with a JPEG photo), their name cards and a sign-in and
+// a vote result. Timed from starting the process to the page painted in the
+// shown window, the start-up steps being those of the program's main.
+//
+// Baseline, in the same run and taking turns with it: a bare Qt program
+// that shows an empty QMainWindow maximised, timed from start to its first
+// paint. All run as fresh processes of this benchmark on the offscreen
+// platform, so all pay for starting a process and Qt alike. For scale, the
+// program opening a program folder without any project: its own window.
+//
+//   bench_projectopen                      (rounds: -rounds N, default 7)
+//   bench_projectopen --make-folder DIR    writes the program folder and ends
+//   bench_projectopen --program DIR        one opening of it (for a profiler)
+
+#include "support/KelTestSupport.h"
+
+#include "MeetingHall.h"
+
+#include "app/CMem_OneProject.h"
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "app/MyProxyStyle.h"
+#include "app/Startup.h"
+#include "host/CHost.h"
+#include "host/CUnitDataOpt.h"
+#include "meeting/CSignRecord.h"
+#include "meeting/CSignRecordList.h"
+#include "meeting/CVoteRecord.h"
+#include "meeting/CVoteRecordList.h"
+#include "members/CMember.h"
+#include "members/CMemberMgr.h"
+#include "scene/CArrangeScene.h"
+#include "scene/CArrangeSeat.h"
+#include "scene/CArrangeView.h"
+#include "scene/CDatabaseProject.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QMainWindow>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr int kSeats = 3999;
+
+// Ends the process right after the watched widget's next paint: what the
+// operator sees is there; tearing the program down is not part of opening.
+class PaintedExit : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            QTimer::singleShot(0, [] {
+                std::fflush(stdout);
+                std::_Exit(0);
+            });
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+int runBare(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.setCentralWidget(new QWidget);
+    window.showMaximized();
+    PaintedExit painted;
+    window.installEventFilter(&painted);
+    window.update();
+    return app.exec();
+}
+
+// The steps of the program's main, on the given program folder.
+int runProgram(int argc, char** argv, const QString& programDir)
+{
+    QApplication app(argc, argv);
+    QApplication::setStyle(new MyProxyStyle);
+    createGlobalObjects();
+    prepareApplication(programDir);
+    MainWindow window;
+    g_pMainWindow = &window;
+    window.showMaximized();
+    window.loadInstallProject();
+    window.loadMeetingProject();
+    if (CArrangeView* view = currentView())
+        view->updatePropertyPanel();
+    g_pHost->connectHost();
+    finishStartup();
+    PaintedExit painted;
+    QWidget* page = currentView() ? currentView()->viewport() : static_cast<QWidget*>(&window);
+    page->installEventFilter(&painted);
+    page->update();
+    return app.exec();
+}
+
+void copyFolder(const QString& from, const QString& to)
+{
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(file);
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QFile::copy(file, target);
+    }
+}
+
+// The program folder: scene layout, meeting project, photos, seat icons and
+// a host settings file naming a loopback address.
+bool makeProgramFolder(QTemporaryDir& dir)
+{
+    KelTest::initGlobals(dir);
+    KelTest::writeLoopbackHostIni(dir.path(), KelTest::loopbackAddress(234));
+    copyFolder(QStringLiteral(KEL_BIN_DIR "/SeatTemplate"), dir.path() + QStringLiteral("/SeatTemplate"));
+    copyFolder(QStringLiteral(KEL_BIN_DIR "/Language"), dir.path() + QStringLiteral("/Language"));
+
+    QImage photo(300, 400, QImage::Format_RGB32);
+    CArrangeView* view = makeMeetingHall(kSeats, [&photo](const QString& path, int id) {
+        photo.fill(QColor::fromHsv((id * 37) % 360, 60 + id % 150, 100 + id % 150));
+        photo.save(path, "JPG");
+    });
+    CArrangeScene* scene = view->arrangeScene();
+
+    bool stored = true;
+    {
+        CDatabaseProject install(g_strInstallDir + QStringLiteral("Install.db"));
+        install.clearTables();
+        install.saveSceneRow(scene);
+        install.saveSceneItems(scene);
+        stored = install.commit() && stored;
+    }
+    {
+        CMem_OneProject project;
+        project.m_pageList.append(view);
+        CDatabaseProject db(g_strProjectDir + QStringLiteral("project.db"));
+        project.saveTo(db);
+        stored = db.commit() && stored;
+    }
+    return stored;
+}
+
+double timedRun(const QStringList& arguments, bool* ok)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer t;
+    t.start();
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    const bool finished = child.waitForFinished(120000);
+    const double ms = t.nsecsElapsed() / 1e6;
+    *ok = finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+    return ms;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc >= 2 && qstrcmp(argv[1], "--bare") == 0)
+        return runBare(argc, argv);
+    if (argc >= 3 && qstrcmp(argv[1], "--program") == 0)
+        return runProgram(argc, argv, QString::fromLocal8Bit(argv[2]));
+
+    if (argc >= 3 && qstrcmp(argv[1], "--make-folder") == 0) {
+        QApplication app(argc, argv);
+        QDir().mkpath(QString::fromLocal8Bit(argv[2]));
+        QTemporaryDir dir(QString::fromLocal8Bit(argv[2]) + QStringLiteral("/kel-XXXXXX"));
+        dir.setAutoRemove(false);
+        if (!makeProgramFolder(dir))
+            return 1;
+        std::printf("%s\n", qPrintable(dir.path()));
+        return 0;
+    }
+
+    int rounds = 7;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (qstrcmp(argv[i], "-rounds") == 0)
+            rounds = std::max(1, std::atoi(argv[i + 1]));
+
+    std::vector<double> program, bare, windowOnly;
+    QString folder;
+    {
+        QApplication app(argc, argv);
+        QTemporaryDir dir;
+        dir.setAutoRemove(false);
+        if (!makeProgramFolder(dir)) {
+            std::fprintf(stderr, "the program folder could not be written\n");
+            return 1;
+        }
+        folder = dir.path();
+        bool ok = true;
+        // The same program folder without the scene layout, the project and
+        // the photos.
+        QTemporaryDir emptyDir;
+        const QString empty = emptyDir.path();
+        copyFolder(folder + QStringLiteral("/SeatTemplate"), empty + QStringLiteral("/SeatTemplate"));
+        copyFolder(folder + QStringLiteral("/Language"), empty + QStringLiteral("/Language"));
+        QFile::copy(folder + QStringLiteral("/HostInfor.ini"), empty + QStringLiteral("/HostInfor.ini"));
+        // One of each first: the files are in the page cache for all.
+        timedRun({QStringLiteral("--bare")}, &ok);
+        timedRun({QStringLiteral("--program"), folder}, &ok);
+        timedRun({QStringLiteral("--program"), empty}, &ok);
+        for (int round = 0; round < rounds && ok; ++round) {
+            bool good = true;
+            bare.push_back(timedRun({QStringLiteral("--bare")}, &good));
+            ok = ok && good;
+            program.push_back(timedRun({QStringLiteral("--program"), folder}, &good));
+            ok = ok && good;
+            windowOnly.push_back(timedRun({QStringLiteral("--program"), empty}, &good));
+            ok = ok && good;
+        }
+        QDir(folder).removeRecursively();
+        if (!ok) {
+            std::fprintf(stderr, "a child did not open and paint\n");
+            return 1;
+        }
+    }
+    std::printf("open: program folder with a scene layout and a meeting project of %d seats each, %d members with "
+                "photos, name cards, a sign-in and a vote result\n",
+                kSeats, kSeats);
+    std::printf("  program, start to the page painted in the shown window: median %.1f ms (best %.1f) over %d runs\n",
+                median(program), *std::min_element(program.begin(), program.end()), rounds);
+    std::printf("  baseline, a bare QMainWindow shown maximised, start to first paint: median %.1f ms (best %.1f)\n",
+                median(bare), *std::min_element(bare.begin(), bare.end()));
+    std::printf("  ratio %.2f (goal <= 2.5)\n", median(program) / median(bare));
+    std::printf("  for scale, the program on a folder without a project, start to its window painted: median %.1f "
+                "ms; the hall adds %.1f ms\n",
+                median(windowOnly), median(program) - median(windowOnly));
+    return 0;
+}

@@ -1,0 +1,231 @@
+// The member browser on a large meeting: photos are decoded for the icons
+// in view and near it only, off the GUI thread, each set on the icon of its
+// own member even when rows go meanwhile, and a dialog closed while photos
+// are decoding takes nothing down with it.
+
+#include "support/KelTestSupport.h"
+
+#include "app/Globals.h"
+#include "members/CDlgBrowsePhoto.h"
+#include "members/CMember.h"
+#include "members/CMemberMgr.h"
+#include "members/CMyListWidget.h"
+#include "members/MemberIconLoader.h"
+#include "members/MemberIcons.h"
+
+#include <QImage>
+#include <QListWidget>
+#include <QPointer>
+#include <QScrollBar>
+#include <QSemaphore>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QColor colourOf(int i)
+{
+    return QColor::fromHsv((i * 47) % 360, 220, 110 + (i * 13) % 140);
+}
+
+bool isPlaceholder(const QListWidgetItem* item)
+{
+    return item->icon().cacheKey() == MemberIconLoader::placeholder().cacheKey();
+}
+
+QColor iconColour(const QListWidgetItem* item)
+{
+    return item->icon().pixmap(MemberIcons::kIconSize).toImage().pixelColor(45, 60);
+}
+
+bool near(const QColor& a, const QColor& b)
+{
+    return qAbs(a.red() - b.red()) <= 3 && qAbs(a.green() - b.green()) <= 3 && qAbs(a.blue() - b.blue()) <= 3;
+}
+
+} // namespace
+
+class TestPhotoBrowser : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void onlyPhotosNearTheViewAreDecoded();
+    void iconIsThePhotoAtIconSize();
+    void photosFindTheirMembersWhenRowsGo();
+    void closingWhileDecodingIsSafe();
+
+private:
+    // Members m0 .. m(n-1), each with a one-colour PNG photo of its own.
+    void addMembers(int count);
+
+    QTemporaryDir m_dir;
+};
+
+void TestPhotoBrowser::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    KelTest::initGlobals(m_dir);
+}
+
+void TestPhotoBrowser::init()
+{
+    g_pMemberMgr->clear();
+}
+
+void TestPhotoBrowser::cleanup()
+{
+    g_pMemberMgr->clear();
+}
+
+void TestPhotoBrowser::addMembers(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        QImage photo(30, 40, QImage::Format_RGB32);
+        photo.fill(colourOf(i));
+        const QString name = QStringLiteral("m%1.png").arg(i);
+        QVERIFY(photo.save(g_strPhotoDir + name));
+        CMember* m = g_pMemberMgr->createMember();
+        m->m_strName = QStringLiteral("M%1").arg(i);
+        m->m_strPhotoName = name;
+    }
+}
+
+void TestPhotoBrowser::onlyPhotosNearTheViewAreDecoded()
+{
+    addMembers(400);
+    CDlgBrowsePhoto browser;
+    QListWidget* list = browser.m_pListWidget;
+    MemberIconLoader* loader = browser.m_pIconLoader;
+    // Nothing is decoded for a dialog not yet shown.
+    QCoreApplication::processEvents();
+    QCOMPARE(loader->decodesStarted(), 0);
+    QVERIFY(isPlaceholder(list->item(0)));
+
+    browser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&browser));
+    QTRY_VERIFY(loader->isIdle() && !isPlaceholder(list->item(0)));
+    // The icons in view and one view height above and below it.
+    const QRect view = list->viewport()->rect();
+    const QRect ahead = view.adjusted(0, -view.height(), 0, view.height());
+    int nearView = 0;
+    for (int row = 0; row < list->count(); ++row) {
+        const bool wanted = list->visualItemRect(list->item(row)).intersects(ahead);
+        nearView += wanted ? 1 : 0;
+        QCOMPARE(isPlaceholder(list->item(row)), !wanted);
+        if (wanted)
+            QVERIFY(near(iconColour(list->item(row)), colourOf(row)));
+    }
+    QVERIFY(nearView > 0 && nearView < 100);
+    QCOMPARE(loader->decodesStarted(), nearView);
+    QCOMPARE(loader->waitingItems(), 400 - nearView);
+
+    // Scrolled to the end: the last icons come, the first stay as they are.
+    list->scrollToBottom();
+    QTRY_VERIFY(loader->isIdle() && !isPlaceholder(list->item(399)));
+    QVERIFY(near(iconColour(list->item(399)), colourOf(399)));
+    QVERIFY(near(iconColour(list->item(0)), colourOf(0)));
+    QVERIFY(loader->decodesStarted() < 2 * nearView + 8);
+    QVERIFY(isPlaceholder(list->item(200)));
+}
+
+void TestPhotoBrowser::iconIsThePhotoAtIconSize()
+{
+    addMembers(3);
+    // A JPEG larger than the icon, a member whose photo file is gone, and
+    // one without a photo.
+    QImage big(600, 500, QImage::Format_RGB32);
+    for (int y = 0; y < big.height(); ++y)
+        for (int x = 0; x < big.width(); ++x)
+            big.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+    QVERIFY(big.save(g_strPhotoDir + "big.jpg"));
+    g_pMemberMgr->memberAt(0)->m_strPhotoName = QStringLiteral("big.JPG");
+    g_pMemberMgr->memberAt(1)->m_strPhotoName = QStringLiteral("gone.JPG");
+    g_pMemberMgr->memberAt(2)->m_strPhotoName.clear();
+
+    CDlgBrowsePhoto browser;
+    QListWidget* list = browser.m_pListWidget;
+    // Neither a missing nor an absent photo waits for anything.
+    QVERIFY(list->item(1)->icon().isNull());
+    QVERIFY(list->item(2)->icon().isNull());
+    browser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&browser));
+    QTRY_VERIFY(browser.m_pIconLoader->isIdle() && !isPlaceholder(list->item(0)));
+
+    // The same picture as the icon made on the spot.
+    std::unique_ptr<QListWidgetItem> made(MemberIcons::makeItem(g_pMemberMgr->memberAt(0)));
+    const QImage expected = made->icon().pixmap(MemberIcons::kIconSize).toImage();
+    const QImage shown = list->item(0)->icon().pixmap(MemberIcons::kIconSize).toImage();
+    QCOMPARE(shown.size(), MemberIcons::kIconSize);
+    QCOMPARE(shown, expected);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("M0"));
+    QVERIFY(list->item(1)->icon().isNull());
+}
+
+void TestPhotoBrowser::photosFindTheirMembersWhenRowsGo()
+{
+    addMembers(60);
+    CDlgBrowsePhoto browser;
+    QListWidget* list = browser.m_pListWidget;
+    MemberIconLoader* loader = browser.m_pIconLoader;
+    // Every decode waits until the rows have gone.
+    auto gate = std::make_shared<QSemaphore>(0);
+    loader->setDecoder([gate](const QString& path) {
+        gate->acquire();
+        gate->release();
+        return MemberIcons::decodeIcon(path);
+    });
+    browser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&browser));
+    QTRY_COMPARE(loader->decodesStarted(), MemberIconLoader::kMaxInFlight);
+
+    // Rows 0, 1 and 5 go while their photos and those of 2, 3 ... decode.
+    const QStringList before{"M0", "M1", "M5"};
+    for (int row : {0, 1, 5})
+        list->item(row)->setSelected(true);
+    browser.sl_delete();
+    QCOMPARE(list->count(), 57);
+    gate->release();
+    QTRY_VERIFY(loader->isIdle() && !isPlaceholder(list->item(0)));
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem* item = list->item(row);
+        QVERIFY(!before.contains(item->text()));
+        if (isPlaceholder(item))
+            continue;
+        const int member = item->text().mid(1).toInt();
+        QVERIFY2(near(iconColour(item), colourOf(member)), qPrintable(item->text()));
+    }
+}
+
+void TestPhotoBrowser::closingWhileDecodingIsSafe()
+{
+    addMembers(200);
+    auto browser = std::make_unique<CDlgBrowsePhoto>();
+    MemberIconLoader* loader = browser->m_pIconLoader;
+    loader->setDecoder([](const QString& path) {
+        QThread::msleep(30);
+        return MemberIcons::decodeIcon(path);
+    });
+    browser->show();
+    QVERIFY(QTest::qWaitForWindowExposed(browser.get()));
+    QTRY_VERIFY(loader->decodesStarted() > 0);
+    QPointer<QListWidget> list = browser->m_pListWidget;
+    browser.reset();
+    QVERIFY(!list);
+    // Photos that were on their way are dropped with the dialog.
+    QTest::qWait(100);
+    // The next browser starts afresh.
+    CDlgBrowsePhoto again;
+    again.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&again));
+    QTRY_VERIFY(again.m_pIconLoader->isIdle() && !isPlaceholder(again.m_pListWidget->item(0)));
+}
+
+QTEST_MAIN(TestPhotoBrowser)
+#include "tst_photobrowser.moc"
