@@ -5,6 +5,7 @@
 #include "app/CUserMgr.h"
 #include "app/CZipFileMgr.h"
 #include "app/MainWindow.h"
+#include "app/Wiring.h"
 #include "devices/CEtextHost.h"
 #include "host/CHost.h"
 #include "host/CMicOpt.h"
@@ -97,6 +98,7 @@ void createGlobalObjects()
     g_pUnitDataOpt = new CUnitDataOpt(nullptr);
     g_pSignResults = new CSignRecordList;
     g_pVoteResults = new CVoteRecordList;
+    wireSubsystems();
 }
 
 static QString withSlash(QString path)

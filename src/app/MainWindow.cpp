@@ -1,4 +1,5 @@
 #include "app/MainWindow.h"
+#include "app/Wiring.h"
 
 #include "app/CComboBox.h"
 #include "app/CDlgAddTab.h"
@@ -195,6 +196,7 @@ MainWindow::MainWindow(QWidget* parent)
     m_bTemplateAsked = false;
     m_strInstallFile.clear();
     m_strProjectFile.clear();
+    wireMainWindow(this);
 }
 
 MainWindow::~MainWindow()
