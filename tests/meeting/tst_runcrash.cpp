@@ -144,7 +144,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        m_address = KelTest::loopbackAddress(41);
+        m_address = KelTest::loopbackAddress(46);
         QVERIFY(m_host.listen(m_address));
         m_host.setLifetime(0);
     }
