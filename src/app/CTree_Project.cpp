@@ -6,6 +6,7 @@
 #include "app/MainWindow.h"
 #include "meeting/CSignOpt.h"
 #include "meeting/CVoteOpt.h"
+#include "platform/prompts/Prompts.h"
 #include "scene/ArrangeTypes.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeTabBar.h"
@@ -19,8 +20,6 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMessageBox>
-#include <QPushButton>
 
 namespace {
 
@@ -272,13 +271,12 @@ void CTree_Project::sl_DelItem()
     if (selected.isEmpty() || !project || !tabs)
         return;
 
-    QMessageBox box(g_pMainWindow);
-    box.setWindowTitle(tr("Warning"));
-    box.setInformativeText(tr("Users will not be able to restore deleted pages, please be sure to delete?\n"));
-    QPushButton* ok = box.addButton(tr("OK"), QMessageBox::YesRole);
-    box.addButton(tr("Cancel"), QMessageBox::NoRole);
-    box.exec();
-    if (box.clickedButton() != ok)
+    Prompts::Box box;
+    box.parent = g_pMainWindow;
+    box.title = tr("Warning");
+    box.informativeText = tr("Users will not be able to restore deleted pages, please be sure to delete?\n");
+    box.buttons = {{tr("OK"), QMessageBox::YesRole}, {tr("Cancel"), QMessageBox::NoRole}};
+    if (Prompts::ask(box) != 0)
         return;
 
     for (QTreeWidgetItem* item : selected) {
@@ -304,7 +302,7 @@ void CTree_Project::sl_ReName()
     QString name;
     {
         CTree_ProjectReName dialog(item, g_pMainWindow);
-        dialog.exec();
+        Prompts::runDialog(&dialog);
         name = dialog.m_strName;
     }
     if (name.isEmpty())

@@ -3,12 +3,12 @@
 #include "app/CMem_OneProject.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "platform/prompts/Prompts.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeView.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTreeWidgetItem>
 
@@ -47,8 +47,8 @@ void CTree_ProjectReName::sl_Ok()
         if (!view || view == own || !view->arrangeScene())
             continue;
         if (view->arrangeScene()->m_strName == text) {
-            QMessageBox::warning(this, QString(), tr("Appear duplicate name or illegal character,please check again!"),
-                                 QMessageBox::Ok);
+            Prompts::warning(this, QString(), tr("Appear duplicate name or illegal character,please check again!"),
+                             QMessageBox::Ok);
             return;
         }
     }

@@ -3,14 +3,12 @@
 #include "app/CUserMgr.h"
 #include "app/ErrorReport.h"
 #include "app/Globals.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QLoggingCategory>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -186,24 +184,11 @@ QString placeEntry(const QString& root, const QString& canonicalRoot, const QStr
     return current;
 }
 
-CZipFileMgr::SaveFileChooser& saveFileChooser()
-{
-    static CZipFileMgr::SaveFileChooser chooser;
-    return chooser;
-}
-
 } // namespace
 
 CZipFileMgr::CZipFileMgr(QObject* parent)
     : QObject(parent)
 {
-}
-
-CZipFileMgr::SaveFileChooser CZipFileMgr::setSaveFileChooser(SaveFileChooser chooser)
-{
-    SaveFileChooser previous = saveFileChooser();
-    saveFileChooser() = std::move(chooser);
-    return previous;
 }
 
 bool CZipFileMgr::isSafeEntryName(const QString& name)
@@ -570,10 +555,8 @@ QString CZipFileMgr::saveAs(const QString& folder) const
         ? QStringLiteral("KEL Project(*.kel)")
         : QStringLiteral("KEL Project(*.Ikel)");
     const QString caption = tr("Save As");
-    QString chosen = saveFileChooser()
-        ? saveFileChooser()(caption, QStringLiteral("./"), filter)
-        : QFileDialog::getSaveFileName(nullptr, caption, QStringLiteral("./"), filter, nullptr,
-                                       QFileDialog::DontConfirmOverwrite);
+    QString chosen =
+        Prompts::saveFile(nullptr, caption, QStringLiteral("./"), filter, QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty())
         return QString();
     // The suffix tells the two kinds apart, so it follows the folder packed,
@@ -584,13 +567,11 @@ QString CZipFileMgr::saveAs(const QString& folder) const
     if (!chosen.endsWith(suffix, Qt::CaseInsensitive))
         chosen += suffix;
     if (QFileInfo::exists(chosen)) {
-        QMessageBox box;
-        box.setWindowTitle(tr("Tips"));
-        box.setInformativeText(tr("File is exist，is recover it？\n"));
-        QPushButton* yes = box.addButton(tr("Yes(Y)"), QMessageBox::YesRole);
-        box.addButton(tr("No(N)"), QMessageBox::NoRole);
-        box.exec();
-        if (box.clickedButton() != yes)
+        Prompts::Box box;
+        box.title = tr("Tips");
+        box.informativeText = tr("File is exist，is recover it？\n");
+        box.buttons = {{tr("Yes(Y)"), QMessageBox::YesRole}, {tr("No(N)"), QMessageBox::NoRole}};
+        if (Prompts::ask(box) != 0)
             return QString();
     }
     QString error;

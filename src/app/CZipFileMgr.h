@@ -59,10 +59,6 @@ public:
     // Whether a package entry name stays inside the folder it is unpacked to.
     static bool isSafeEntryName(const QString& name);
 
-    // The file chooser of "Save As", replaceable so tests can answer it.
-    using SaveFileChooser = std::function<QString(const QString& caption, const QString& dir, const QString& filter)>;
-    static SaveFileChooser setSaveFileChooser(SaveFileChooser chooser);
-
 private:
     void listFolder(const QString& root, const QString& prefix, QStringList& names) const;
 };

@@ -2,10 +2,10 @@
 
 #include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
-#include <QMessageBox>
 
 Q_LOGGING_CATEGORY(lcErrorReport, "kel.app")
 
@@ -23,7 +23,7 @@ void reportError(const QString& title, const QString& text)
         return;
     }
     if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-        QMessageBox::critical(g_pMainWindow, title, text);
+        Prompts::critical(g_pMainWindow, title, text);
 }
 
 ErrorReportHandler setErrorReportHandler(ErrorReportHandler handler)

@@ -16,7 +16,6 @@
 #include "app/DataPlaces.h"
 #include "app/ErrorReport.h"
 #include "app/Globals.h"
-#include "app/Prompts.h"
 #include "app/Version.h"
 #include "host/CDlgDisposeTea.h"
 #include "host/CHost.h"
@@ -33,13 +32,13 @@
 #include "members/CDlgExcelOut.h"
 #include "members/CMemberMgr.h"
 #include "members/MemberActions.h"
-#include "members/MemberPrompts.h"
 #include "devices/CArrangeEtextDialog.h"
 #include "devices/CDlgEtextIP.h"
 #include "devices/CEtextHost.h"
 #include "devices/DeviceActions.h"
 #include "properties/CPropertyList_General.h"
 #include "properties/PropertySeams.h"
+#include "platform/prompts/Prompts.h"
 #include "scene/ArrangeTypes.h"
 #include "scene/CArrangeItem.h"
 #include "scene/CArrangeScene.h"
@@ -752,7 +751,7 @@ void MainWindow::enterMode(int mode)
         // Set before asking: the question's own event loop must not ask again.
         m_bTemplateAsked = true;
         // Return must not replace a page of work: "No" is the default.
-        if (askYesNo(this, tr("Prompt Dialog"), templateQuestion(), tr("Yes"), tr("No"), DefaultAnswer::No))
+        if (Prompts::askYesNo(this, tr("Prompt Dialog"), templateQuestion(), tr("Yes"), tr("No"), false))
             loadLayoutIntoMeeting();
     }
 
@@ -1036,7 +1035,7 @@ void MainWindow::sl_ClickToolQuit()
 
 void MainWindow::sl_clickToolInstallOpen()
 {
-    openInstallPackage(chooseOpenFile(tr("Open File"), QStringLiteral("./"), QStringLiteral("KEL Project(*.Ikel)")));
+    openInstallPackage(Prompts::openFile(nullptr, tr("Open File"), QStringLiteral("./"), QStringLiteral("KEL Project(*.Ikel)")));
 }
 
 void MainWindow::openInstallPackage(const QString& file)
@@ -1054,14 +1053,14 @@ void MainWindow::openInstallPackage(const QString& file)
 
 void MainWindow::sl_clickToolEditOpen()
 {
-    openMeetingPackage(chooseOpenFile(tr("Open File"), QStringLiteral("./"), QStringLiteral("KEL Project(*.kel)")));
+    openMeetingPackage(Prompts::openFile(nullptr, tr("Open File"), QStringLiteral("./"), QStringLiteral("KEL Project(*.kel)")));
 }
 
 void MainWindow::openMeetingPackage(const QString& file)
 {
     if (file.isEmpty() || !QFileInfo(file).isFile())
         return;
-    if (!askYesNo(this, tr("Warning"), tr("It will replace the old Meeting, Do you want to replace it?\n"), tr("OK"),
+    if (!Prompts::askYesNo(this, tr("Warning"), tr("It will replace the old Meeting, Do you want to replace it?\n"), tr("OK"),
                   tr("Cancel")))
         return;
     // The journal and any result still waiting to be stored belong to the
@@ -1118,7 +1117,7 @@ void MainWindow::tellDataPlaces(const DataPlaces& places)
     }
     if (!places.firstStart)
         return;
-    tellOperator(this, tr("Data folders"),
+    Prompts::tell(this, tr("Data folders"),
                  tr("The program's folder %1 cannot be written, so your work is kept in your own folders:\n"
                     "scene layout, meeting project and working files in %2,\n"
                     "settings in %3.")
@@ -1173,7 +1172,7 @@ void MainWindow::runNewProjectDialog()
     QPointer<CDlgNewPrj> dialog = new CDlgNewPrj(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setModal(true);
-    runModalDialog(dialog);
+    Prompts::runDialog(dialog);
     // A runner that did not close it leaves it here to go.
     if (dialog)
         dialog->deleteLater();
@@ -1183,7 +1182,7 @@ void MainWindow::runNewProjectDialog()
 void MainWindow::runAddPageDialog()
 {
     CDlgAddTab dialog(this);
-    runModalDialog(&dialog);
+    Prompts::runDialog(&dialog);
 }
 
 void MainWindow::forgetInstallPackage()
@@ -1367,14 +1366,14 @@ void MainWindow::sl_DeskCardMoveNo()
 void MainWindow::sl_ExcelInput()
 {
     auto* dialog = new CDlgExcelIn(g_pMainWindow ? static_cast<QWidget*>(g_pMainWindow) : this);
-    MemberPrompts::runDialog(dialog);
+    Prompts::runDialog(dialog);
 }
 
 // The member workbook export (CDlgExcelOut, modal, parent this window).
 void MainWindow::sl_ExcelOutput()
 {
     auto* dialog = new CDlgExcelOut(g_pMainWindow ? static_cast<QWidget*>(g_pMainWindow) : this);
-    MemberPrompts::runDialog(dialog);
+    Prompts::runDialog(dialog);
 }
 
 // The About box (CDlgAbout, modal, deleted on close).
@@ -1383,7 +1382,7 @@ void MainWindow::sl_clickedMenuAbout()
     auto* dialog = new CDlgAbout(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setModal(true);
-    runModalDialog(dialog);
+    Prompts::runDialog(dialog);
 }
 
 void MainWindow::sl_clickedMenuChangeLanguage()
@@ -1391,7 +1390,7 @@ void MainWindow::sl_clickedMenuChangeLanguage()
     auto* dialog = new CDlgLanguage(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setModal(true);
-    runModalDialog(dialog);
+    Prompts::runDialog(dialog);
 }
 
 void MainWindow::sl_openHelpFile()

@@ -5,6 +5,7 @@
 #include "devices/SelectedItemEdit.h"
 #include "host/MyIpAddrEdit.h"
 #include "host/MyMacAddrEdit.h"
+#include "platform/prompts/Prompts.h"
 #include "scene/CArrangeText.h"
 
 #include <QGraphicsScene>
@@ -66,7 +67,7 @@ void CDlgEtextIP::runFromSelection(QWidget* parent)
 {
     auto* dialog = new CDlgEtextIP(parent);
     dialog->loadFromSelection();
-    dialog->exec();
+    Prompts::runDialog(dialog);
 }
 
 CArrangeText* CDlgEtextIP::selectedPlate() const

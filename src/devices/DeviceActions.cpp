@@ -12,26 +12,18 @@
 #include "devices/CDlgKBProjection.h"
 #include "devices/SelectedItemEdit.h"
 #include "scene/ArrangeTypes.h"
+#include "platform/prompts/Prompts.h"
 #include "scene/PictureFiles.h"
 #include "tools/CAction_BtnPixmap.h"
 
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QGraphicsScene>
 
 namespace {
 
-std::function<QString()>& pictureChooser()
-{
-    static std::function<QString()> chooser;
-    return chooser;
-}
-
 QString askForPicture()
 {
-    if (pictureChooser())
-        return pictureChooser()();
-    return QFileDialog::getOpenFileName(
+    return Prompts::openFile(
         nullptr, QCoreApplication::translate("CArrangeScene", "Import Members"), QStringLiteral("./"),
         QStringLiteral("All Supported Files (*.bmp *.jpg *.png *.gif *.svg);;"
                        "BMP Files (*.bmp);;SVG Files (*.svg);;PNG Files (*.png);;JPG Files (*.jpg);;GIF Files (*.gif)"));
@@ -117,11 +109,6 @@ QString chooseButtonPicture()
         [&copy](CArrangeBtnPixmap* button) { button->m_strPicture = copy; });
     new CAction_BtnPixmap(change.before, change.after);
     return copy;
-}
-
-void setPictureChooser(const std::function<QString()>& chooser)
-{
-    pictureChooser() = chooser;
 }
 
 }

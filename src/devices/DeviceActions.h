@@ -37,10 +37,6 @@ CDlgButtonTextColor* openButtonTextColor();
 // Returns the copy's path, or "" when no file was chosen.
 QString chooseButtonPicture();
 
-// The file chooser chooseButtonPicture() asks; tests answer it here. An
-// empty function restores the file dialog.
-void setPictureChooser(const std::function<QString()>& chooser);
-
 }
 
 #endif

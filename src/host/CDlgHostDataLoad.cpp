@@ -6,6 +6,7 @@
 #include "host/HostDialogs.h"
 #include "host/HostTypes.h"
 #include "host/SelectedSeats.h"
+#include "platform/prompts/Prompts.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
 
@@ -259,7 +260,7 @@ void CDlgHostDataLoad::sl_LoadFile()
     m_nOffset = 0;
     m_nPacketNo = 0;
     sl_DowloadIndexChanged(m_pKindCombo->currentIndex());
-    const QString chosen = HostDialogs::chooseFile(tr("Open File"), QStringLiteral("./"), m_strFileFilter);
+    const QString chosen = Prompts::openFile(nullptr, tr("Open File"), QStringLiteral("./"), m_strFileFilter);
     if (chosen.isEmpty()) {
         m_nState = 0;
         return;
@@ -567,11 +568,11 @@ void CDlgHostDataLoad::sl_HostRecvDowladOver()
     answerCame();
     m_nOffset = 0;
     m_step = StepIdle;
-    auto* box = new QMessageBox(QMessageBox::NoIcon, tr("Dowload Over"), tr("Upadta succeed!"), QMessageBox::Ok);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setModal(false);
-    box->show();
-    m_pSuccessBox = box;
+    Prompts::Box box;
+    box.title = tr("Dowload Over");
+    box.text = tr("Upadta succeed!");
+    box.buttons = {{QString(), QMessageBox::AcceptRole, QMessageBox::Ok}};
+    m_pSuccessBox = Prompts::showModeless(box);
     m_pImport->setEnabled(true);
     m_pDownload->setEnabled(true);
     m_pCancel->setEnabled(true);

@@ -5,11 +5,11 @@
 #include "app/Version.h"
 #include "host/CDlgHostDataLoad.h"
 #include "host/CHostFrameCodec.h"
-#include "host/HostDialogs.h"
 #include "host/CMicOpt.h"
 #include "meeting/CSignOpt.h"
 #include "meeting/CVoteOpt.h"
 #include "members/CMemberMgr.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QEventLoop>
 #include <QFontMetrics>
@@ -847,7 +847,7 @@ void CHost::sendMessage(int id, const QString& text)
         renderText(image, text, 320, 32, 2);
         unsigned char bits[1280] = {};
         imageToBits(image, bits, 320, 32);
-        HostDialogs::runDialog(new CDlgHostDataLoad(g_pMainWindow, bits, id, DOWNLOAD_MESSAGE_MATRIX));
+        Prompts::runDialog(new CDlgHostDataLoad(g_pMainWindow, bits, id, DOWNLOAD_MESSAGE_MATRIX));
         return;
     }
     FrameBuffer f;
@@ -874,7 +874,7 @@ void CHost::sendMemberPictures(int id, const QString& name, const QString& caree
     QImage nameImage(256, 64, QImage::Format_RGB32);
     renderText(nameImage, name, 256, 64, 1);
     imageToBits(nameImage, bits, 256, 64);
-    HostDialogs::runDialog(new CDlgHostDataLoad(g_pMainWindow, bits, id, DOWNLOAD_NAME_MATRIX));
+    Prompts::runDialog(new CDlgHostDataLoad(g_pMainWindow, bits, id, DOWNLOAD_NAME_MATRIX));
 
     // The career follows also after a cancelled name.
     QEventLoop pause;
@@ -885,7 +885,7 @@ void CHost::sendMemberPictures(int id, const QString& name, const QString& caree
     renderText(careerImage, career, 256, 64, 1);
     std::memset(bits, 0, sizeof(bits));
     imageToBits(careerImage, bits, 256, 64);
-    HostDialogs::runDialog(new CDlgHostDataLoad(g_pMainWindow, bits, id, DOWNLOAD_CAREER_MATRIX));
+    Prompts::runDialog(new CDlgHostDataLoad(g_pMainWindow, bits, id, DOWNLOAD_CAREER_MATRIX));
 }
 
 void CHost::renderText(QImage& image, const QString& text, int width, int height, int layout)

@@ -1,7 +1,6 @@
 #include "host/HostDialogs.h"
 
 #include "app/Globals.h"
-#include "app/Prompts.h"
 #include "host/CDlgEditVfd.h"
 #include "host/CDlgHostDataLoad.h"
 #include "host/CDlgHostDetSetting.h"
@@ -10,108 +9,54 @@
 #include "host/CDlgSendMsg.h"
 #include "host/CDlgSetSeatFunciton.h"
 #include "host/CThread_SendMemberInfo.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QCoreApplication>
-#include <QDialog>
 #include <QGraphicsScene>
-#include <QFileDialog>
-#include <QMessageBox>
 #include <QPointer>
-#include <QPushButton>
 
 namespace HostDialogs {
 
-namespace {
-InfoBox& infoBox()
-{
-    static InfoBox box;
-    return box;
-}
-FileChooser& fileChooser()
-{
-    static FileChooser chooser;
-    return chooser;
-}
-DialogRunner& dialogRunner()
-{
-    static DialogRunner runner;
-    return runner;
-}
-} // namespace
-
-void setInfoBox(InfoBox box)
-{
-    infoBox() = std::move(box);
-}
-
 void showInfo(QWidget* parent, const QString& title, const QString& text)
 {
-    if (infoBox()) {
-        infoBox()(parent, title, text);
-        return;
-    }
-    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::NoButton, parent);
-    box.addButton(QCoreApplication::translate("HostDialogs", "OK"), QMessageBox::AcceptRole);
-    box.exec();
-}
-
-void setFileChooser(FileChooser chooser)
-{
-    fileChooser() = std::move(chooser);
-}
-
-QString chooseFile(const QString& title, const QString& folder, const QString& filter)
-{
-    if (fileChooser())
-        return fileChooser()(title, folder, filter);
-    return QFileDialog::getOpenFileName(nullptr, title, folder, filter);
-}
-
-void setDialogRunner(DialogRunner runner)
-{
-    dialogRunner() = std::move(runner);
-}
-
-void runDialog(QDialog* dialog)
-{
-    runDialogThrough(dialogRunner(), dialog);
+    Prompts::tell(parent, title, text, QCoreApplication::translate("HostDialogs", "OK"));
 }
 
 void openHostSetting(QWidget* parent)
 {
-    runDialog(new CDlgHostSetting(parent));
+    Prompts::runDialog(new CDlgHostSetting(parent));
 }
 
 void openHostDetSetting(QWidget* parent)
 {
-    runDialog(new CDlgHostDetSetting(parent));
+    Prompts::runDialog(new CDlgHostDetSetting(parent));
 }
 
 void openNetSetting(QWidget* parent)
 {
-    runDialog(new CDlgNetSetting(parent));
+    Prompts::runDialog(new CDlgNetSetting(parent));
 }
 
 void openSendMessage(QWidget* parent)
 {
-    runDialog(new CDlgSendMsg(parent));
+    Prompts::runDialog(new CDlgSendMsg(parent));
 }
 
 void openSeatFunction(QWidget* parent)
 {
-    runDialog(new CDlgSetSeatFunciton(parent));
+    Prompts::runDialog(new CDlgSetSeatFunciton(parent));
 }
 
 void openDataDownload(QWidget* parent, QGraphicsScene* scene)
 {
-    runDialog(new CDlgHostDataLoad(parent, scene ? static_cast<QObject*>(scene)
+    Prompts::runDialog(new CDlgHostDataLoad(parent, scene ? static_cast<QObject*>(scene)
                                                  : static_cast<QObject*>(currentScene())));
 }
 
 void openEditVfd(QWidget* parent)
 {
     CDlgEditVfd dialog(parent);
-    runDialog(&dialog);
+    Prompts::runDialog(&dialog);
 }
 
 void sendAllMemberNames(QWidget* parent)

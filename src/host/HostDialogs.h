@@ -3,15 +3,11 @@
 
 #include <QString>
 
-#include <functional>
-
-class QDialog;
 class QGraphicsScene;
 class QWidget;
 
 // Entry points through which menus, context menus and panel rows open the
-// host dialogs, and the seams through which tests answer what would
-// otherwise wait for the operator.
+// host dialogs.
 namespace HostDialogs {
 
 // ---- Entry points (each runs its dialog modally with the given parent) ----
@@ -28,21 +24,8 @@ void sendAllMemberNames(QWidget* parent);
 // Shows the kept tea request list without blocking.
 void showTeaList(QWidget* teaList);
 
-// ---- Seams ----
-// An information box with one OK button. The default shows a modal box.
-using InfoBox = std::function<void(QWidget* parent, const QString& title, const QString& text)>;
-void setInfoBox(InfoBox box);
+// An information box with one OK button.
 void showInfo(QWidget* parent, const QString& title, const QString& text);
-
-// The file chooser of the download. The default opens the file dialog.
-using FileChooser = std::function<QString(const QString& title, const QString& folder, const QString& filter)>;
-void setFileChooser(FileChooser chooser);
-QString chooseFile(const QString& title, const QString& folder, const QString& filter);
-
-// Runs a dialog modally. The default calls exec().
-using DialogRunner = std::function<void(QDialog* dialog)>;
-void setDialogRunner(DialogRunner runner);
-void runDialog(QDialog* dialog);
 
 }
 

@@ -2,6 +2,7 @@
 
 #include "meeting/CArrangeSign.h"
 #include "meeting/RunCountSetting.h"
+#include "platform/prompts/Prompts.h"
 #include "tools/CAction_DlgMeetSetting.h"
 
 #include <QPushButton>
@@ -40,7 +41,7 @@ CDlgSignSetting::CDlgSignSetting(QWidget* parent)
 void CDlgSignSetting::openModal(QWidget* parent)
 {
     auto* dlg = new CDlgSignSetting(parent);
-    dlg->exec();
+    Prompts::runDialog(dlg);
 }
 
 void CDlgSignSetting::initFromSelection()

@@ -2,6 +2,7 @@
 
 #include "meeting/RunButtonItem.h"
 #include "meeting/RunCountSetting.h"
+#include "platform/prompts/Prompts.h"
 #include "tools/CAction_DlgVoteSetting.h"
 
 #include <QPushButton>
@@ -44,7 +45,7 @@ CDlgVoteSetting::CDlgVoteSetting(QWidget* parent)
 void CDlgVoteSetting::openModal(QWidget* parent)
 {
     auto* dlg = new CDlgVoteSetting(parent);
-    dlg->exec();
+    Prompts::runDialog(dlg);
 }
 
 void CDlgVoteSetting::initFromSelection()

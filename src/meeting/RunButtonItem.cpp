@@ -1,5 +1,6 @@
 #include "meeting/RunButtonItem.h"
 
+#include "platform/prompts/Prompts.h"
 #include "scene/PreparedOnce.h"
 
 #include "app/Globals.h"
@@ -13,7 +14,6 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QMessageBox>
 #include <QPainter>
 #include <QSqlQuery>
 #include <QVariant>
@@ -103,11 +103,8 @@ void RunButtonItem::clickAt(const QPointF&)
         return;
     if (kind.memberMessage && g_pHost && !g_pHost->m_bSceretVote
         && (!g_pMemberMgr || g_pMemberMgr->m_members.isEmpty())) {
-        QMessageBox box(QMessageBox::Information, QString(),
-                        QCoreApplication::translate("CArrangeItem", kind.memberMessage), QMessageBox::NoButton,
-                        g_pMainWindow);
-        box.addButton(QCoreApplication::translate("CArrangeItem", "OK"), QMessageBox::AcceptRole);
-        box.exec();
+        Prompts::tell(g_pMainWindow, QString(), QCoreApplication::translate("CArrangeItem", kind.memberMessage),
+                      QCoreApplication::translate("CArrangeItem", "OK"));
         return;
     }
     if (g_nRunningButtonId == -1)

@@ -7,7 +7,7 @@
 #include "members/CMemberInfo.h"
 #include "members/CMemberMgr.h"
 #include "members/MemberPhotos.h"
-#include "members/MemberPrompts.h"
+#include "platform/prompts/Prompts.h"
 #include "tools/CAction_MemberInfo.h"
 
 #include <QGroupBox>
@@ -116,7 +116,7 @@ void CDlgAlterMember::okClicked()
         return;
     const QString name = m_pNameEdit->text().trimmed();
     if (name.isEmpty()) {
-        MemberPrompts::message(this, MemberPrompts::Icon::Information, tr("Warning"), tr("Name cann't empty"));
+        Prompts::information(this, tr("Warning"), tr("Name cann't empty"));
         return;
     }
     const QString position = m_pPositionEdit->text().trimmed();

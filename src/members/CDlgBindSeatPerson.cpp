@@ -4,9 +4,8 @@
 #include "members/CExcelEngine.h"
 #include "members/CMemberMgr.h"
 #include "members/CTwtPersonInfo.h"
-#include "members/MemberPrompts.h"
 #include "members/MemberSeating.h"
-#include "members/SpreadsheetPrompts.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -64,7 +63,7 @@ void CDlgBindSeatPerson::sl_BindPerson()
         text += QLatin1Char('\n')
             + tr("%n row(s) name a seat that is on no main seat page; nobody was bound for them.", nullptr,
                  unplaced);
-    MemberPrompts::message(this, MemberPrompts::Icon::Information, tr("Prompt Dialog"), text);
+    Prompts::information(this, tr("Prompt Dialog"), text);
 }
 
 int CDlgBindSeatPerson::unplacedRows() const
@@ -82,7 +81,7 @@ int CDlgBindSeatPerson::unplacedRows() const
 
 void CDlgBindSeatPerson::sl_ImportExecl()
 {
-    const QString path = SpreadsheetPrompts::openFile(this, tr("Open Excel"), QString(), tr("*.xls"));
+    const QString path = Prompts::openFile(this, tr("Open Excel"), QString(), tr("*.xls"), QFileDialog::ReadOnly);
     if (path.isEmpty())
         return;
     CExcelEngine engine(path);
@@ -93,21 +92,20 @@ void CDlgBindSeatPerson::sl_ImportExecl()
 
 void CDlgBindSeatPerson::sl_ExportExecl()
 {
-    const QString path = SpreadsheetPrompts::saveFile(this, tr("Save Excel"), QString(), tr("*.xls"),
-                                                      QStringLiteral("xls"));
+    const QString path = Prompts::saveFile(this, tr("Save Excel"), QString(), tr("*.xls"), {}, QStringLiteral("xls"));
     if (path.isEmpty())
         return;
     const QString fileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
     if (fileName.size() <= 4)
         return;
     if (!fileName.endsWith(QLatin1String(".xls"), Qt::CaseSensitive)) {
-        MemberPrompts::message(this, MemberPrompts::Icon::Information, tr("Prompt Dialog"),
-                               tr("The file form is not the '.xls',export excel failed,please try again!"));
+        Prompts::information(this, tr("Prompt Dialog"),
+                             tr("The file form is not the '.xls',export excel failed,please try again!"));
         return;
     }
     CExcelEngine engine(path);
     const bool written = engine.open(1, false) && engine.writeFromTable(m_pTable);
     engine.close();
     if (written)
-        MemberPrompts::message(this, MemberPrompts::Icon::Information, tr("Prompt Dialog"), tr("Export success!"));
+        Prompts::information(this, tr("Prompt Dialog"), tr("Export success!"));
 }

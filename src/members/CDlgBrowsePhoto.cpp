@@ -9,7 +9,7 @@
 #include "members/CMyListWidget.h"
 #include "members/MemberIconLoader.h"
 #include "members/MemberIcons.h"
-#include "members/MemberPrompts.h"
+#include "platform/prompts/Prompts.h"
 #include "scene/DisplayText.h"
 #include "tools/CAction_AddMemberPhoto.h"
 #include "tools/CAction_DeleteMerPho.h"
@@ -155,16 +155,16 @@ bool CDlgBrowsePhoto::checkCard()
     case ReaderCheck::Ok:
         return true;
     case ReaderCheck::NoReader:
-        MemberPrompts::message(nullptr, MemberPrompts::Icon::Information, tr("Error"), tr("Cann't find Writer"));
+        Prompts::information(nullptr, tr("Error"), tr("Cann't find Writer"));
         break;
     case ReaderCheck::ReaderError:
-        MemberPrompts::message(nullptr, MemberPrompts::Icon::Information, tr("Error"), tr("Writer connect error"));
+        Prompts::information(nullptr, tr("Error"), tr("Writer connect error"));
         break;
     case ReaderCheck::NoCard:
-        MemberPrompts::message(nullptr, MemberPrompts::Icon::Information, tr("Tips"), tr("Please insert card"));
+        Prompts::information(nullptr, tr("Tips"), tr("Please insert card"));
         break;
     case ReaderCheck::WrongCard:
-        MemberPrompts::message(nullptr, MemberPrompts::Icon::Information, tr("Tips"), tr("Insert card error"));
+        Prompts::information(nullptr, tr("Tips"), tr("Insert card error"));
         break;
     }
     return false;
@@ -182,11 +182,11 @@ void CDlgBrowsePhoto::sl_writeIC()
     case CMemberCard::WriteResult::Ok:
         break; // the reader's beep tells the operator
     case CMemberCard::WriteResult::IdTooLarge:
-        MemberPrompts::message(nullptr, MemberPrompts::Icon::Information, tr("Error"),
-                               tr("Member ID does not fit on a card"));
+        Prompts::information(nullptr, tr("Error"),
+                             tr("Member ID does not fit on a card"));
         break;
     case CMemberCard::WriteResult::Failed:
-        MemberPrompts::message(nullptr, MemberPrompts::Icon::Information, tr("Error"), tr("Write card failed"));
+        Prompts::information(nullptr, tr("Error"), tr("Write card failed"));
         break;
     }
 }
@@ -198,10 +198,10 @@ void CDlgBrowsePhoto::sl_readIC()
     CMemberCard::Content content;
     switch (CMemberCard::readMember(m_nReaderHandle, content)) {
     case CMemberCard::ReadResult::Empty:
-        MemberPrompts::message(nullptr, MemberPrompts::Icon::Information, tr("Error"), tr("This is a Empty Card"));
+        Prompts::information(nullptr, tr("Error"), tr("This is a Empty Card"));
         return;
     case CMemberCard::ReadResult::Failed:
-        MemberPrompts::message(nullptr, MemberPrompts::Icon::Information, tr("Error"), tr("Read card failed"));
+        Prompts::information(nullptr, tr("Error"), tr("Read card failed"));
         return;
     case CMemberCard::ReadResult::Ok:
         break;
@@ -209,7 +209,7 @@ void CDlgBrowsePhoto::sl_readIC()
     std::unique_ptr<CDlgAlterMember> dialog(
         new CDlgAlterMember(content.id, content.name, content.position, g_pMainWindow));
     dialog->setModal(true);
-    MemberPrompts::runDialog(dialog.get());
+    Prompts::runDialog(dialog.get());
 }
 
 void CDlgBrowsePhoto::sl_itemDoubleClicked(QListWidgetItem* selItem)
@@ -220,7 +220,7 @@ void CDlgBrowsePhoto::sl_itemDoubleClicked(QListWidgetItem* selItem)
     {
         std::unique_ptr<CDlgAlterMember> dialog(new CDlgAlterMember(row, g_pMainWindow));
         dialog->setModal(true);
-        MemberPrompts::runDialog(dialog.get());
+        Prompts::runDialog(dialog.get());
     }
     if (CMember* member = g_pMemberMgr->memberAt(row))
         selItem->setText(displayText(member->m_strName));

@@ -4,10 +4,9 @@
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
 #include "members/CTwtPersonInfo.h"
-#include "members/MemberPrompts.h"
 #include "members/MemberSeating.h"
 #include "members/MemberSheetImport.h"
-#include "members/SpreadsheetPrompts.h"
+#include "platform/prompts/Prompts.h"
 #include "platform/workbook/Workbook.h"
 
 #include <QCloseEvent>
@@ -110,12 +109,12 @@ void CDlgExcelIn::buildUi()
 void CDlgExcelIn::openWorkbook()
 {
     // Qt splits filter patterns on blanks; a ";" list would match no file.
-    const QString path = SpreadsheetPrompts::openFile(this, tr("Select xls File"), QStringLiteral("./"),
-                                                      QStringLiteral("Excel Files (*.xls *.xlsx)"));
+    const QString path = Prompts::openFile(this, tr("Select xls File"), QStringLiteral("./"),
+                                           QStringLiteral("Excel Files (*.xls *.xlsx)"), QFileDialog::ReadOnly);
     if (path.isEmpty())
         return;
     if (!QFileInfo::exists(path)) {
-        SpreadsheetPrompts::critical(this, tr("Error"), tr("Cann't open file"));
+        Prompts::critical(this, tr("Error"), tr("Cann't open file"));
         m_bAbandoned = true;
         return;
     }
@@ -123,7 +122,7 @@ void CDlgExcelIn::openWorkbook()
     m_pWorkbook = Workbook::open(path, &error);
     if (!m_pWorkbook) {
         m_strOpenError = error;
-        SpreadsheetPrompts::critical(this, tr("Error"), tr("Cann't open file") + QStringLiteral("\n") + error);
+        Prompts::critical(this, tr("Error"), tr("Cann't open file") + QStringLiteral("\n") + error);
         return;
     }
     m_pSheetCombo->addItems(m_pWorkbook->sheetNames());
@@ -141,7 +140,8 @@ int CDlgExcelIn::exec()
 
 void CDlgExcelIn::sl_SelectPath()
 {
-    m_pFolderEdit->setText(SpreadsheetPrompts::folder(nullptr, tr("Select Folder"), QStringLiteral("./")));
+    m_pFolderEdit->setText(Prompts::existingFolder(nullptr, tr("Select Folder"), QStringLiteral("./"),
+                                                   QFileDialog::ShowDirsOnly | QFileDialog::ReadOnly));
 }
 
 void CDlgExcelIn::sl_Append()
@@ -157,8 +157,8 @@ void CDlgExcelIn::sl_Cover()
 void CDlgExcelIn::import(bool replace)
 {
     if (!m_pWorkbook) {
-        SpreadsheetPrompts::critical(this, tr("Error"),
-                                     m_strOpenError.isEmpty() ? tr("No workbook is open.") : m_strOpenError);
+        Prompts::critical(this, tr("Error"),
+                          m_strOpenError.isEmpty() ? tr("No workbook is open.") : m_strOpenError);
         return;
     }
     const MemberSheetImport::Headers headers{m_pNameEdit->text(), m_pPositionEdit->text(), m_pSeatEdit->text(),
@@ -167,7 +167,7 @@ void CDlgExcelIn::import(bool replace)
     QString error;
     if (!MemberSheetImport::read(*m_pWorkbook, m_pSheetCombo->currentText(), headers, m_pFolderEdit->text(),
                                  defaultPicture(), &rows, &error)) {
-        SpreadsheetPrompts::critical(this, tr("Error"), error);
+        Prompts::critical(this, tr("Error"), error);
         return;
     }
     if (replace)
@@ -191,7 +191,7 @@ void CDlgExcelIn::import(bool replace)
         text += QLatin1Char('\n')
             + tr("%n of them have a seat number that is on no page and were left without a seat.", nullptr,
                  unplaced);
-    MemberPrompts::message(this, MemberPrompts::Icon::Information, tr("Import Excel"), text);
+    Prompts::information(this, tr("Import Excel"), text);
 }
 
 void CDlgExcelIn::closeEvent(QCloseEvent* event)

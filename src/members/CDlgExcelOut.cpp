@@ -2,7 +2,7 @@
 
 #include "app/Globals.h"
 #include "members/CMemberMgr.h"
-#include "members/SpreadsheetPrompts.h"
+#include "platform/prompts/Prompts.h"
 #include "platform/workbook/Workbook.h"
 
 #include <QCheckBox>
@@ -103,8 +103,8 @@ void CDlgExcelOut::sl_Preview()
 void CDlgExcelOut::sl_Output()
 {
     const auto book = buildWorkbook();
-    QString path = SpreadsheetPrompts::saveFile(this, tr("Save File"), QStringLiteral("./"),
-                                                QStringLiteral("Excel 文件(*.xlsx)"), QStringLiteral("xlsx"));
+    QString path = Prompts::saveFile(this, tr("Save File"), QStringLiteral("./"), QStringLiteral("Excel 文件(*.xlsx)"),
+                                     {}, QStringLiteral("xlsx"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
@@ -113,5 +113,5 @@ void CDlgExcelOut::sl_Output()
         path.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive) ? Workbook::Xls : Workbook::Xlsx;
     QString error;
     if (!book->saveAs(path, format, &error))
-        SpreadsheetPrompts::critical(this, tr("Error"), tr("Can not save the workbook %1: %2").arg(path, error));
+        Prompts::critical(this, tr("Error"), tr("Can not save the workbook %1: %2").arg(path, error));
 }

@@ -3,7 +3,7 @@
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "members/CTwtPersonInfo.h"
-#include "members/SpreadsheetPrompts.h"
+#include "platform/prompts/Prompts.h"
 #include "platform/workbook/Workbook.h"
 
 #include <QFileInfo>
@@ -42,7 +42,7 @@ void CExcelEngine::fail(const QString& reason)
 {
     m_strError = reason;
     qCWarning(lcExcelEngine) << "workbook" << m_strFileName << reason;
-    SpreadsheetPrompts::critical(nullptr, tr("Error Message"), reason);
+    Prompts::critical(nullptr, tr("Error Message"), reason);
 }
 
 bool CExcelEngine::open(int nSheetIndex, bool bVisible)

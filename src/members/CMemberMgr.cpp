@@ -5,7 +5,7 @@
 #include "members/CMember.h"
 #include "members/CMemberAction.h"
 #include "members/MemberPhotos.h"
-#include "members/MemberPrompts.h"
+#include "platform/prompts/Prompts.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
 
@@ -235,7 +235,7 @@ void CMemberMgr::loadAll(QSqlQuery* query)
 
 int CMemberMgr::importPhotos(QList<CMember*>& added)
 {
-    const QStringList paths = MemberPrompts::openFiles(
+    const QStringList paths = Prompts::openFiles(
         nullptr, tr("Import Personal Picture"), QStringLiteral("./"),
         QStringLiteral("All Supported Files (*.bmp *.jpg *.png *.gif);;"
                        "BMP Files (*.bmp);;PNG Files (*.png);;JPG Files (*.jpg);;GIF Files (*.gif)"));
@@ -244,8 +244,8 @@ int CMemberMgr::importPhotos(QList<CMember*>& added)
         const QString target = MemberPhotos::freeTarget(base);
         QImage picture;
         if (!MemberPhotos::loadPicture(path, picture)) {
-            MemberPrompts::message(g_pMainWindow, MemberPrompts::Icon::Warning, QString(),
-                                   path + tr("\nImage formats and file extension does not match the format can not be imported!"));
+            Prompts::warning(g_pMainWindow, QString(),
+                             path + tr("\nImage formats and file extension does not match the format can not be imported!"));
             continue;
         }
         picture.save(target, "JPG");

@@ -7,8 +7,8 @@
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
 #include "members/MemberPhotos.h"
-#include "members/MemberPrompts.h"
 #include "members/PersonPictureDelegate.h"
+#include "platform/prompts/Prompts.h"
 #include "scene/ArrangeTypes.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
@@ -264,7 +264,7 @@ void CTwtPersonInfo::sl_CellClicked(int nRow, int nColumn)
 {
     if (nColumn != 7)
         return;
-    const QString path = MemberPrompts::openFile(this, tr("File Choice"), tr("./"), tr("*.png *.jpg"));
+    const QString path = Prompts::openFile(this, tr("File Choice"), tr("./"), tr("*.png *.jpg"));
     if (path.isEmpty())
         return;
     if (QTableWidgetItem* cell = item(nRow, 6))
@@ -377,8 +377,8 @@ void CTwtPersonInfo::storePhoto(const QString& path, const QImage& picture, CMem
     if (path.isEmpty() || !member)
         return;
     if (picture.isNull()) {
-        MemberPrompts::message(g_pMainWindow, MemberPrompts::Icon::Warning, QString(),
-                               path + tr("\nImage formats and file extension does not match the format can not be imported!"));
+        Prompts::warning(g_pMainWindow, QString(),
+                         path + tr("\nImage formats and file extension does not match the format can not be imported!"));
         return;
     }
     QString base = MemberPhotos::baseName(path);

@@ -6,7 +6,7 @@
 #include "members/CDlgLinkMember.h"
 #include "members/CMemberMgr.h"
 #include "members/CTwtPersonInfo.h"
-#include "members/MemberPrompts.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QGraphicsScene>
 #include <QPointer>
@@ -26,14 +26,14 @@ QPointer<CDlgBindSeatPerson>& keptDialog()
 void browseAttendance(QWidget* parent)
 {
     std::unique_ptr<CDlgBrowsePhoto> dialog(new CDlgBrowsePhoto(parent));
-    MemberPrompts::runDialog(dialog.get());
+    Prompts::runDialog(dialog.get());
 }
 
 void linkSeatMember(QWidget* parent)
 {
     // Deletes itself when closed.
     auto* dialog = new CDlgLinkMember(parent);
-    MemberPrompts::runDialog(dialog);
+    Prompts::runDialog(dialog);
 }
 
 CDlgBindSeatPerson* rebuildBindSeatPersonDialog(QWidget* mainWindow)

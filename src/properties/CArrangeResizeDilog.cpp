@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "platform/prompts/Prompts.h"
 #include "properties/ItemDialogSupport.h"
 #include "scene/CArrangeItem.h"
 #include "tools/CAction_Size.h"
@@ -71,7 +72,7 @@ CArrangeResizeDilog::CArrangeResizeDilog(QWidget* parent, QGraphicsScene* scene)
 void CArrangeResizeDilog::openForScene(QGraphicsScene* scene)
 {
     auto* dlg = new CArrangeResizeDilog(g_pMainWindow, scene);
-    dlg->exec();
+    Prompts::runDialog(dlg);
 }
 
 void CArrangeResizeDilog::loadFromSelection()

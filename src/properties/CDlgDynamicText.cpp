@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "platform/prompts/Prompts.h"
 #include "properties/CDlgSetText.h"
 #include "properties/ItemDialogSupport.h"
 #include "scene/CArrangeDynamicText.h"
@@ -49,7 +50,7 @@ CDlgDynamicText::CDlgDynamicText(QWidget* parent)
 void CDlgDynamicText::openForSelection()
 {
     auto* dlg = new CDlgDynamicText(g_pMainWindow);
-    dlg->exec();
+    Prompts::runDialog(dlg);
 }
 
 void CDlgDynamicText::loadFromSelection()

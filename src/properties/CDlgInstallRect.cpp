@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "platform/prompts/Prompts.h"
 #include "properties/ItemDialogSupport.h"
 #include "scene/CArrangeShape.h"
 #include "tools/CAction_BordAClor.h"
@@ -92,7 +93,7 @@ CDlgInstallRect::CDlgInstallRect(QWidget* parent)
 void CDlgInstallRect::openForSelection()
 {
     auto* dlg = new CDlgInstallRect(g_pMainWindow);
-    dlg->exec();
+    Prompts::runDialog(dlg);
 }
 
 void CDlgInstallRect::loadFromSelection()

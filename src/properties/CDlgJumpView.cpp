@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "meeting/RunButtonItem.h"
+#include "platform/prompts/Prompts.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeView.h"
 
@@ -11,17 +12,10 @@
 #include <QGraphicsScene>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
-
-std::function<void(QWidget*, const QString&, const QString&)>& errorSeam()
-{
-    static std::function<void(QWidget*, const QString&, const QString&)> seam;
-    return seam;
-}
 
 // The data show page name of a run button, or null for other items.
 QString* jumpViewOf(QGraphicsItem* gi)
@@ -74,11 +68,6 @@ CDlgJumpView* CDlgJumpView::openForScene(QGraphicsScene* scene)
     return dlg;
 }
 
-void CDlgJumpView::setErrorSeam(std::function<void(QWidget*, const QString&, const QString&)> seam)
-{
-    errorSeam() = std::move(seam);
-}
-
 void CDlgJumpView::loadPages()
 {
     if (CMem_OneProject* project = g_pMainWindow ? g_pMainWindow->meetingProject() : nullptr) {
@@ -102,12 +91,7 @@ void CDlgJumpView::sl_OK()
 {
     const QString name = m_pPageCombo->currentText();
     if (!m_pages.contains(name) || m_pPageCombo->currentIndex() < 0) {
-        const QString title = tr("Error Tips");
-        const QString text = tr("Cann't find view object");
-        if (errorSeam())
-            errorSeam()(this, title, text);
-        else
-            QMessageBox::critical(this, title, text, QMessageBox::Ok);
+        Prompts::critical(this, tr("Error Tips"), tr("Cann't find view object"), QMessageBox::Ok);
         return;
     }
     for (QGraphicsItem* gi : qAsConst(m_selectedItems)) {

@@ -5,7 +5,6 @@
 #include <QList>
 #include <QMap>
 #include <QString>
-#include <functional>
 
 class CArrangeView;
 class QComboBox;
@@ -29,9 +28,6 @@ public:
 
     void loadPages();
     QComboBox* pageCombo() const { return m_pPageCombo; }
-
-    // Shows the error box; tests answer it here.
-    static void setErrorSeam(std::function<void(QWidget*, const QString&, const QString&)> seam);
 
 public Q_SLOTS:
     void sl_OK();

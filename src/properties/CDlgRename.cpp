@@ -3,6 +3,7 @@
 #include "app/CMem_OneProject.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "platform/prompts/Prompts.h"
 #include "properties/PropertySeams.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeView.h"
@@ -11,17 +12,8 @@
 
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
-
-namespace {
-std::function<void(QWidget*, const QString&)>& warningSeam()
-{
-    static std::function<void(QWidget*, const QString&)> seam;
-    return seam;
-}
-}
 
 CDlgRename::CDlgRename(QWidget* parent, QTabBar* tabBar)
     : QDialog(parent)
@@ -46,11 +38,6 @@ CDlgRename* CDlgRename::openForTabBar(QTabBar* tabBar)
     return dlg;
 }
 
-void CDlgRename::setWarningSeam(std::function<void(QWidget*, const QString&)> seam)
-{
-    warningSeam() = std::move(seam);
-}
-
 void CDlgRename::loadCurrentName()
 {
     if (m_pTabBar)
@@ -69,11 +56,8 @@ void CDlgRename::sl_ensure()
         if (!view || view == shown || !view->arrangeScene())
             continue;
         if (view->arrangeScene()->m_strName == name) {
-            const QString text = tr("Appear duplicate name or illegal character,please check again!");
-            if (warningSeam())
-                warningSeam()(this, text);
-            else
-                QMessageBox::warning(this, QString(), text, QMessageBox::Ok);
+            Prompts::warning(this, QString(), tr("Appear duplicate name or illegal character,please check again!"),
+                             QMessageBox::Ok);
             return;
         }
     }

@@ -4,7 +4,6 @@
 #include <QDialog>
 #include <QMap>
 #include <QString>
-#include <functional>
 
 class QLineEdit;
 class QPushButton;
@@ -24,9 +23,6 @@ public:
 
     void loadCurrentName();
     QLineEdit* nameEdit() const { return m_pNameEdit; }
-
-    // Shows the duplicate-name warning; tests answer it here.
-    static void setWarningSeam(std::function<void(QWidget*, const QString&)> seam);
 
 public Q_SLOTS:
     void sl_ensure();

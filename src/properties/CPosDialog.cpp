@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "platform/prompts/Prompts.h"
 #include "properties/ItemDialogSupport.h"
 #include "scene/CAction_Move.h"
 
@@ -59,7 +60,7 @@ CPosDialog::CPosDialog(QWidget* parent, QGraphicsScene* scene)
 void CPosDialog::openForScene(QGraphicsScene* scene)
 {
     auto* dlg = new CPosDialog(g_pMainWindow, scene);
-    dlg->exec();
+    Prompts::runDialog(dlg);
 }
 
 void CPosDialog::loadFromSelection()

@@ -3,6 +3,7 @@
 
 // What the small dialogs of the selected items and the property panel share.
 
+#include "platform/prompts/Prompts.h"
 #include "scene/SoleSelection.h"
 
 #include <QDialog>
@@ -23,7 +24,7 @@ void openLoadedForSelection(QWidget* parent)
 {
     auto* dlg = new Dialog(parent);
     dlg->loadFromSelection();
-    dlg->exec();
+    Prompts::runDialog(dlg);
 }
 
 // A colour button shows the chosen colour in its text.

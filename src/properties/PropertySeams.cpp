@@ -5,6 +5,7 @@
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "members/MemberActions.h"
+#include "platform/prompts/Prompts.h"
 #include "properties/CDlgColumnSetting.h"
 #include "properties/CDlgInstallRect.h"
 #include "properties/CDlgPieSetting.h"
@@ -71,7 +72,7 @@ void runSettingsAction(int kind)
     switch (kind) {
     case PROP_FRAME: {
         auto* dlg = new CDlgInstallRect(g_pMainWindow);
-        dlg->exec();
+        Prompts::runDialog(dlg);
         break;
     }
     case PROP_COLUMN:

@@ -8,9 +8,9 @@
 #include "app/ErrorReport.h"
 #include "app/Globals.h"
 #include "devices/DeviceActions.h"
+#include "platform/prompts/Prompts.h"
 #include "scene/CArrangePDF.h"
 #include "scene/CArrangePixmap.h"
-#include "scene/OpenFileChooser.h"
 #include "scene/PictureFiles.h"
 #include "tools/CAction_PictureChange.h"
 
@@ -85,7 +85,7 @@ void CArrangeScene::clearFolder(QString folder)
 
 QString CArrangeScene::importPicture()
 {
-    const QString chosen = chooseOpenFileName(
+    const QString chosen = Prompts::openFile(
         nullptr, tr("Import Members"), QStringLiteral("./"),
         tr("All Supported Files (*.bmp *.jpg *.png *.gif *.svg);;")
             + tr("BMP Files (*.bmp);;SVG Files (*.svg);;PNG Files (*.png);;JPG Files (*.jpg);;GIF Files (*.gif)"));
@@ -134,7 +134,7 @@ void CArrangeScene::sl_prop_buttonPhoto()
 
 void CArrangeScene::sl_prop_importPDF()
 {
-    const QString pdf = chooseOpenFileName(nullptr, tr("open pdf file"), QStringLiteral("./"), tr("PDF File (*.pdf)"));
+    const QString pdf = Prompts::openFile(nullptr, tr("open pdf file"), QStringLiteral("./"), tr("PDF File (*.pdf)"));
     if (pdf.isEmpty())
         return;
     QList<CArrangePDF*> items;

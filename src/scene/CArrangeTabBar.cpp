@@ -3,11 +3,11 @@
 #include "app/CUserMgr.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "platform/prompts/Prompts.h"
 #include "scene/ArrangeTypes.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeView.h"
 #include "scene/CTaskTab.h"
-#include "scene/OpenFileChooser.h"
 #include "tools/CAction_BackgroudColor.h"
 #include "properties/CDlgRename.h"
 #include "tools/CAction_DeletePixMap.h"
@@ -157,7 +157,7 @@ void CArrangeTabBar::sl_changeBGPic()
     CArrangeView* view = m_pTargetView;
     if (!view)
         return;
-    const QString file = chooseOpenFileName(this, tr("Open Config"), QString(), tr("Config Files (*.*)"));
+    const QString file = Prompts::openFile(this, tr("Open Config"), QString(), tr("Config Files (*.*)"));
     // The dialog may have outlived the page.
     if (!m_pTargetView)
         return;

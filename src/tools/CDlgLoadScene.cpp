@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "platform/prompts/Prompts.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeView.h"
 #include "scene/CTaskTab.h"
@@ -10,38 +11,26 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
 #include <QVBoxLayout>
 
 namespace {
 
-int askRecover(QWidget* parent)
+// True when the operator chose Yes. Escape and the window's close button
+// answer No.
+bool askRecover(QWidget* parent)
 {
-    QMessageBox box(parent);
-    box.setWindowTitle(CDlgLoadScene::tr("Tips"));
-    box.setInformativeText(CDlgLoadScene::tr("It will recover the old scene,isn't still import it？"));
-    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    box.setDefaultButton(QMessageBox::Yes);
-    // Escape and the window's close button answer No.
-    box.setEscapeButton(QMessageBox::No);
-    return box.exec();
+    Prompts::Box box;
+    box.parent = parent;
+    box.title = CDlgLoadScene::tr("Tips");
+    box.informativeText = CDlgLoadScene::tr("It will recover the old scene,isn't still import it？");
+    box.buttons = {{QString(), QMessageBox::YesRole, QMessageBox::Yes}, {QString(), QMessageBox::NoRole, QMessageBox::No}};
+    box.defaultButton = 0;
+    box.escapeButton = 1;
+    return Prompts::ask(box) == 0;
 }
 
-CDlgLoadScene::Question& question()
-{
-    static CDlgLoadScene::Question q = askRecover;
-    return q;
-}
-
-}
-
-CDlgLoadScene::Question CDlgLoadScene::setQuestion(Question q)
-{
-    Question previous = question();
-    question() = q ? std::move(q) : Question(askRecover);
-    return previous;
 }
 
 CDlgLoadScene::CDlgLoadScene(QWidget* parent)
@@ -118,7 +107,7 @@ void CDlgLoadScene::sl_ok()
     close();
     if (!chosen || !qobject_cast<CArrangeScene*>(chosen->scene()))
         return;
-    if (question()(this) == QMessageBox::No)
+    if (!askRecover(this))
         return;
     // The question ran an event loop: pages may have closed or changed since.
     if (!chosen)

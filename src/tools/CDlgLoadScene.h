@@ -4,7 +4,6 @@
 #include <QDialog>
 #include <QMap>
 #include <QPointer>
-#include <functional>
 
 class QComboBox;
 class QGraphicsView;
@@ -29,11 +28,6 @@ public:
     // Entry 0 is the scene-layout tab; then the meeting pages but the current
     // one, in tab order. The current scene is never listed.
     void fillSceneList();
-
-    // The "It will recover the old scene" question, replaceable so tests can
-    // answer it. It gets the dialog as parent and returns the button chosen.
-    using Question = std::function<int(QWidget* parent)>;
-    static Question setQuestion(Question question);
 
     QVBoxLayout* m_pMainLayout;
     QHBoxLayout* m_pUpperRow;

@@ -4,6 +4,7 @@
 
 #include "support/FileTree.h"
 #include "support/KelTestSupport.h"
+#include "support/PromptAnswers.h"
 
 #include "app/CIni_LanguageSetting.h"
 #include "app/CommandLine.h"
@@ -12,7 +13,6 @@
 #include "app/ErrorReport.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
-#include "app/Prompts.h"
 #include "host/CHost.h"
 
 #include <QDirIterator>
@@ -184,7 +184,7 @@ private Q_SLOTS:
     void operatorIsToldOnce()
     {
         QStringList told;
-        setQuestionAnswerer([&told](const QString& title, const QString& text, const QStringList& buttons) {
+        KelTest::answerBoxes([&told](const QString& title, const QString& text, const QStringList& buttons) {
             told << title << text << buttons.join('|');
             return 0;
         });
@@ -216,7 +216,7 @@ private Q_SLOTS:
         window.tellDataPlaces(places);
         QCOMPARE(errors.size(), 2);
         QVERIFY(errors.at(1).contains(places.data));
-        setQuestionAnswerer([](const QString&, const QString&, const QStringList&) { return 1; });
+        KelTest::answerBoxes([](const QString&, const QString&, const QStringList&) { return 1; });
     }
 
     void nothingWritableIsKnown()
@@ -302,7 +302,7 @@ private Q_SLOTS:
         QStringList errors;
         setErrorReportHandler([&errors](const QString&, const QString& text) { errors << text; });
         QStringList asked;
-        setQuestionAnswerer([&asked](const QString&, const QString& text, const QStringList&) {
+        KelTest::answerBoxes([&asked](const QString&, const QString& text, const QStringList&) {
             asked << text;
             return 0;
         });
@@ -326,7 +326,7 @@ private Q_SLOTS:
             QVERIFY(errors.at(1).contains("missing.kel"));
             g_pMainWindow = nullptr;
         }
-        setQuestionAnswerer([](const QString&, const QString&, const QStringList&) { return 1; });
+        KelTest::answerBoxes([](const QString&, const QString&, const QStringList&) { return 1; });
     }
 };
 

@@ -3,13 +3,13 @@
 // ini, and the About box in either language.
 
 #include "support/KelTestSupport.h"
+#include "support/PromptAnswers.h"
 
 #include "app/CDlgAbout.h"
 #include "app/CDlgLanguage.h"
 #include "app/CIni_LanguageSetting.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
-#include "app/Prompts.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -77,7 +77,7 @@ class TestLanguage : public QObject
     // Runs the next modal dialog of the main window through the given hands.
     void answerDialogs(std::function<void(QDialog*)> hands)
     {
-        setModalDialogRunner([hands](QDialog* dialog) {
+        Prompts::setDialogRunner([hands](QDialog* dialog) {
             hands(dialog);
             return int(dialog->result());
         });
@@ -100,7 +100,7 @@ class TestLanguage : public QObject
                 dialog->close();
         });
         m_window->sl_clickedMenuChangeLanguage();
-        setModalDialogRunner([](QDialog*) { return 0; }); // back to closing at once
+        Prompts::setDialogRunner([](QDialog*) { return 0; }); // back to closing at once
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -118,7 +118,7 @@ class TestLanguage : public QObject
             about->close();
         });
         m_window->sl_clickedMenuAbout();
-        setModalDialogRunner([](QDialog*) { return 0; }); // back to closing at once
+        Prompts::setDialogRunner([](QDialog*) { return 0; }); // back to closing at once
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return face;
     }
@@ -152,7 +152,7 @@ private Q_SLOTS:
     void cleanup()
     {
         closeWindow();
-        setModalDialogRunner([](QDialog*) { return 0; }); // back to closing at once
+        Prompts::setDialogRunner([](QDialog*) { return 0; }); // back to closing at once
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 

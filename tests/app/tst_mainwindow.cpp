@@ -4,6 +4,7 @@
 
 #include "support/KelTestSupport.h"
 #include "support/MeetingTestSupport.h"
+#include "support/PromptAnswers.h"
 #include "support/ViewDriver.h"
 
 #include "app/CComboBox.h"
@@ -14,7 +15,6 @@
 #include "app/ErrorReport.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
-#include "app/Prompts.h"
 #include "host/CHost.h"
 #include "host/CUnitDataOpt.h"
 #include "members/CMember.h"
@@ -268,7 +268,7 @@ private Q_SLOTS:
         m_questions.clear();
         m_answer = 1;
         m_errors.clear();
-        setQuestionAnswerer([this](const QString& title, const QString& text, const QStringList& buttons) {
+        KelTest::answerBoxes([this](const QString& title, const QString& text, const QStringList& buttons) {
             m_questions.append(title + QLatin1Char('|') + text + QLatin1Char('|') + buttons.join(QLatin1Char('/')));
             return m_answer;
         });
@@ -441,7 +441,7 @@ private Q_SLOTS:
         const QStringList before = pageState(window(), main) + peopleState();
         QCOMPARE(before.filter(QRegularExpression("^item ")).size(), 3);
 
-        auto previous = setQuestionAnswerer(nullptr);
+        auto previous = KelTest::answerBoxes(nullptr);
         QString text;
         QString defaultButton;
         const auto asked = KelTest::answerNextMessageBox([&](QMessageBox* box) {
@@ -454,7 +454,7 @@ private Q_SLOTS:
                 box->reject();
         });
         g_pUserMgr->switchMode(USER_EDIT);
-        setQuestionAnswerer(previous);
+        Prompts::setBoxHandler(previous);
 
         QVERIFY(*asked);
         QCOMPARE(pageState(window(), main) + peopleState(), before);
@@ -850,7 +850,7 @@ private Q_SLOTS:
         QFETCH(QString, how);
         QFETCH(bool, defaultNo);
         QFETCH(bool, yes);
-        auto previous = setQuestionAnswerer(nullptr);
+        auto previous = KelTest::answerBoxes(nullptr);
         QStringList seen;
         const auto asked = KelTest::answerNextMessageBox([&](QMessageBox* box) {
             seen << box->windowTitle() << box->informativeText();
@@ -867,9 +867,9 @@ private Q_SLOTS:
                     b->click();
             }
         });
-        const bool answer = askYesNo(nullptr, "Prompt Dialog", "Are you want to load new template?", "Yes", "No",
-                                     defaultNo ? DefaultAnswer::No : DefaultAnswer::Yes);
-        setQuestionAnswerer(previous);
+        const bool answer =
+            Prompts::askYesNo(nullptr, "Prompt Dialog", "Are you want to load new template?", "Yes", "No", !defaultNo);
+        Prompts::setBoxHandler(previous);
         QCOMPARE(answer, yes);
         QCOMPARE(seen, (QStringList{"Prompt Dialog", "Are you want to load new template?", "Yes", "No"}));
     }

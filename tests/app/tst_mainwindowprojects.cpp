@@ -4,6 +4,7 @@
 
 #include "support/KelTestSupport.h"
 #include "support/MeetingTestSupport.h"
+#include "support/PromptAnswers.h"
 
 #include "app/CMem_OneProject.h"
 #include "app/CTree_Project.h"
@@ -12,7 +13,6 @@
 #include "app/ErrorReport.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
-#include "app/Prompts.h"
 #include "host/CHost.h"
 #include "host/CUnitDataOpt.h"
 #include "members/CMember.h"
@@ -237,17 +237,17 @@ private Q_SLOTS:
         m_saveRequests.clear();
         m_saveAnswer.clear();
         m_errors.clear();
-        setQuestionAnswerer([this](const QString& title, const QString& text, const QStringList& buttons) {
+        KelTest::answerBoxes([this](const QString& title, const QString& text, const QStringList& buttons) {
             m_questions.append({title, text, buttons});
             return m_answer;
         });
-        setOpenFileChooser([this](const QString& caption, const QString& dir, const QString& filter) {
-            m_openRequests.append(caption + QLatin1Char('|') + dir + QLatin1Char('|') + filter);
-            return m_openAnswer;
-        });
-        CZipFileMgr::setSaveFileChooser([this](const QString& caption, const QString&, const QString& filter) {
-            m_saveRequests.append(caption + QLatin1Char('|') + filter);
-            return m_saveAnswer;
+        Prompts::setFileHandler([this](const Prompts::FileQuestion& q) {
+            if (q.kind == Prompts::FileKind::SaveFile) {
+                m_saveRequests.append(q.caption + QLatin1Char('|') + q.filter);
+                return m_saveAnswer.isEmpty() ? QStringList() : QStringList{m_saveAnswer};
+            }
+            m_openRequests.append(q.caption + QLatin1Char('|') + q.dir + QLatin1Char('|') + q.filter);
+            return m_openAnswer.isEmpty() ? QStringList() : QStringList{m_openAnswer};
         });
     }
 
@@ -257,7 +257,6 @@ private Q_SLOTS:
         m_window.reset();
         flushDeletes();
         setMode(USER_PROJECT);
-        CZipFileMgr::setSaveFileChooser(nullptr);
     }
 
     // Save writes the project of the current mode only, and no package
@@ -559,23 +558,12 @@ private Q_SLOTS:
         writeBytes(existing, "old package");
         setMode(USER_EDIT);
         m_saveAnswer = m_files.filePath("meeting");
-        // The question comes after the save's progress window: wait for it.
         QString asked;
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, this, [&]() {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            poll.stop();
-            asked = box->windowTitle();
-            for (QAbstractButton* b : box->buttons()) {
-                if (b->text() == answer)
-                    b->click();
-            }
+        KelTest::answerBoxes([&](const QString& title, const QString&, const QStringList& buttons) {
+            asked = title;
+            return int(buttons.indexOf(answer));
         });
-        poll.start(10);
         window()->sl_clickToolASave();
-        poll.stop();
         QCOMPARE(asked, QStringLiteral("Tips"));
         if (replaced)
             QVERIFY(fileBytes(existing) != "old package");

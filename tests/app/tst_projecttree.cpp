@@ -3,6 +3,7 @@
 // and the grey icon of a page whose run ended.
 
 #include "support/KelTestSupport.h"
+#include "support/PromptAnswers.h"
 
 #include "app/CMem_OneProject.h"
 #include "app/CTree_Project.h"
@@ -16,7 +17,6 @@
 #include "scene/CArrangeView.h"
 #include "scene/IActionBase.h"
 #include "scene/CTaskTab.h"
-#include "scene/OpenFileChooser.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -42,31 +42,27 @@ QImage fileImage(const QString& path)
     return QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-// Runs f on the next modal widget of class T once it is up.
+// Runs f on the next modal dialog of class T (and on each one after).
 template <class T>
 void whenModal(std::function<void(T*)> f)
 {
-    auto* timer = new QTimer;
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, f] {
-        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
+    Prompts::setDialogRunner([f](QDialog* d) {
+        if (auto* w = qobject_cast<T*>(d))
             f(w);
-        }
+        return d->result();
     });
-    timer->start();
 }
 
-void clickBoxButton(QMessageBox* box, const QString& text)
+// Answers the next box (and each one after) through f, which returns the
+// index of the button pressed.
+void whenAsked(std::function<int(const Prompts::Box&)> f)
 {
-    for (QAbstractButton* b : box->buttons()) {
-        if (b->text() == text) {
-            b->click();
-            return;
-        }
-    }
-    box->reject();
+    Prompts::setBoxHandler(f);
+}
+
+int boxButton(const Prompts::Box& box, const QString& text)
+{
+    return int(KelTest::buttonTexts(box).indexOf(text));
 }
 
 struct MenuEntry {
@@ -114,7 +110,11 @@ private Q_SLOTS:
         addPage(QStringLiteral("Blank"), PAGE_BLANK);
     }
 
-    void cleanup() { setOpenFileChooser(nullptr); }
+    void cleanup()
+    {
+        KelTest::cancelFileChoosers();
+        KelTest::answerPromptsByDefault();
+    }
 
     void fixedItemsAndKindIcons();
     void menuEnabledRules_data();
@@ -296,9 +296,9 @@ void TestProjectTree::deleteAsksAndDeletesOnlyPages()
 
     // The Delete key asks; Cancel leaves everything.
     QString question;
-    whenModal<QMessageBox>([&question](QMessageBox* box) {
-        question = box->windowTitle() + QLatin1Char('|') + box->informativeText();
-        clickBoxButton(box, QStringLiteral("Cancel"));
+    whenAsked([&question](const Prompts::Box& box) {
+        question = box.title + QLatin1Char('|') + box.informativeText;
+        return boxButton(box, QStringLiteral("Cancel"));
     });
     m_tree->setCurrentItem(pageItem(1));
     m_tree->setFocus();
@@ -311,9 +311,9 @@ void TestProjectTree::deleteAsksAndDeletesOnlyPages()
     m_tree->m_pTemplateItem->setSelected(true);
     m_tree->m_pMeetingPageItem->setSelected(true);
     bool asked = false;
-    whenModal<QMessageBox>([&asked](QMessageBox* box) {
+    whenAsked([&asked](const Prompts::Box& box) {
         asked = true;
-        clickBoxButton(box, QStringLiteral("OK"));
+        return boxButton(box, QStringLiteral("OK"));
     });
     m_tree->sl_DelItem();
     QVERIFY(asked);
@@ -325,7 +325,7 @@ void TestProjectTree::deleteAsksAndDeletesOnlyPages()
     m_tree->m_pTemplateItem->setSelected(true);
     pageItem(0)->setSelected(true);
     pageItem(1)->setSelected(true);
-    whenModal<QMessageBox>([](QMessageBox* box) { clickBoxButton(box, QStringLiteral("OK")); });
+    whenAsked([](const Prompts::Box& box) { return boxButton(box, QStringLiteral("OK")); });
     m_tree->sl_DelItem();
     QCOMPARE(pageItemTexts(), QStringList({"Blank"}));
     QCOMPARE(listNames(), QStringList({"Template", "Blank"}));
@@ -345,9 +345,9 @@ void TestProjectTree::duplicateRenameKeepsTheDialogOpen()
     // "Vote" is a page that is not shown as a tab.
     dialog.m_pLineEdit->setText(QStringLiteral("Vote"));
     QString warning;
-    whenModal<QMessageBox>([&warning](QMessageBox* box) {
-        warning = box->windowTitle() + QLatin1Char('|') + box->text();
-        box->accept();
+    whenAsked([&warning](const Prompts::Box& box) {
+        warning = box.title + QLatin1Char('|') + box.text;
+        return 0;
     });
     dialog.m_pOkButton->click();
     QCOMPARE(warning, QStringLiteral("|Appear duplicate name or illegal character,please check again!"));
@@ -513,7 +513,7 @@ void TestProjectTree::backgroundEditsReachTheTabBar()
 {
     CArrangeView* vote = m_project->m_pageList.at(2);
     m_tree->setCurrentItem(pageItem(1));
-    setOpenFileChooser([](QWidget*, const QString&, const QString&, const QString&) {
+    KelTest::answerFiles([](const QString&, const QString&, const QString&) {
         return QStringLiteral("/pictures/hall.png");
     });
     m_tree->sl_SetBackGroundPic();

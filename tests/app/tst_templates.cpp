@@ -3,6 +3,7 @@
 // New from the main window, and the template set the build ships.
 
 #include "support/KelTestSupport.h"
+#include "support/PromptAnswers.h"
 #include "support/TestHelpers.h"
 
 #include "app/CDlgAddTab.h"
@@ -13,7 +14,6 @@
 #include "app/ErrorReport.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
-#include "app/Prompts.h"
 #include "scene/ArrangeTypes.h"
 #include "scene/CArrangeColumn.h"
 #include "scene/CArrangeDynamicText.h"
@@ -215,7 +215,7 @@ private Q_SLOTS:
         setErrorReportHandler([this](const QString& title, const QString& text) {
             m_errors.append(title + QLatin1Char('|') + text);
         });
-        setOpenFileChooser([this](const QString&, const QString&, const QString&) { return m_openAnswer; });
+        KelTest::answerFiles([this](const QString&, const QString&, const QString&) { return m_openAnswer; });
     }
 
     void init()
@@ -236,7 +236,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        setModalDialogRunner([](QDialog*) { return 0; });
+        Prompts::setDialogRunner([](QDialog*) { return 0; });
         g_pMainWindow = nullptr;
         m_window.reset();
         flushDeletes();
@@ -522,7 +522,7 @@ private Q_SLOTS:
         window()->sl_clickToolInstallOpen();
         QCOMPARE(window()->sceneTabWidget()->viewAt(0)->arrangeScene()->m_strName, QStringLiteral("Hall A"));
 
-        setModalDialogRunner([](QDialog* d) {
+        Prompts::setDialogRunner([](QDialog* d) {
             auto* picker = qobject_cast<CDlgNewPrj*>(d);
             if (picker)
                 picker->sl_ClickBtn(rowNamed(picker->model, "Round"));
@@ -552,7 +552,7 @@ private Q_SLOTS:
         g_strSceneTempDir = folder;
         newWindow();
         g_pUserMgr->m_nCurrentMode = USER_EDIT;
-        setModalDialogRunner([](QDialog* d) {
+        Prompts::setDialogRunner([](QDialog* d) {
             if (auto* picker = qobject_cast<CDlgAddTab*>(d))
                 picker->sl_ClickBtn(picker->model->index(0, 0));
             return d->result();

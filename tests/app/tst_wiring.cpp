@@ -3,6 +3,7 @@
 // dialog, found among the top-level widgets and closed again.
 
 #include "support/KelTestSupport.h"
+#include "support/PromptAnswers.h"
 
 #include "app/CUserMgr.h"
 #include "app/Globals.h"
@@ -30,7 +31,6 @@
 #include "scene/CArrangeText.h"
 #include "scene/CArrangeView.h"
 #include "scene/CTaskTab.h"
-#include "scene/OpenFileChooser.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -113,7 +113,13 @@ QStringList dialogsOpenedBy(const std::function<void()>& entry)
     timer.setInterval(20);
     QObject::connect(&timer, &QTimer::timeout, sweep);
     timer.start();
+    // A modal dialog is seen as it is run, and closed unanswered.
+    const Prompts::DialogRunner runner = Prompts::setDialogRunner([&seen](QDialog* dialog) {
+        seen << classOf(dialog);
+        return int(QDialog::Rejected);
+    });
     entry();
+    Prompts::setDialogRunner(runner);
     // Dialogs shown without blocking are up by now; give a modal one that
     // was started late the chance to be found too.
     QElapsedTimer waited;
@@ -158,12 +164,8 @@ private Q_SLOTS:
     {
         QVERIFY(m_dir.isValid());
         KelTest::initGlobals(m_dir);
-        setOpenFileChooser([this](QWidget*, const QString& caption, const QString&, const QString&) {
+        KelTest::answerFiles([this](const QString& caption, const QString&, const QString&) {
             m_fileCaptions << caption;
-            return QString();
-        });
-        DeviceActions::setPictureChooser([this] {
-            m_fileCaptions << QStringLiteral("button picture");
             return QString();
         });
         m_window.reset(new MainWindow);
@@ -177,8 +179,7 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
-        DeviceActions::setPictureChooser({});
-        setOpenFileChooser({});
+        KelTest::cancelFileChoosers();
         g_pMainWindow = nullptr;
         m_window.reset();
     }
@@ -305,7 +306,8 @@ void TestWiring::pictureRowsAskForAFile_data()
     QTest::addColumn<QString>("selection");
     QTest::addColumn<QString>("asked");
 
-    QTest::newRow("32 Photo") << int(PROP_BUTTONPICTURE) << "g" << "button picture";
+    // The button picture's chooser is the item picture's: the same caption.
+    QTest::newRow("32 Photo") << int(PROP_BUTTONPICTURE) << "g" << "Import Members";
     QTest::newRow("17 Picture") << int(PROP_PICTURE) << "x" << "Import Members";
     QTest::newRow("64 Scene Picture") << 64 << "" << "Open Config";
 }

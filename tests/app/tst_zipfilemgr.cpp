@@ -1,4 +1,5 @@
 #include "support/KelTestSupport.h"
+#include "support/PromptAnswers.h"
 #include "support/TestHelpers.h"
 
 #include "app/CUserMgr.h"
@@ -580,14 +581,14 @@ void TestZipFileMgr::saveAsFilterFollowsMode()
     writeFile(m_root + "P/a.txt", "a");
     QStringList filters;
     const QString target = m_root + "chosen.kel";
-    auto previous = CZipFileMgr::setSaveFileChooser([&](const QString& caption, const QString&, const QString& filter) {
+    auto previous = KelTest::answerFiles([&](const QString& caption, const QString&, const QString& filter) {
         filters.append(caption + "|" + filter);
         return target;
     });
     const int mode = g_pUserMgr->currentMode();
     // The chooser and the user are shared: they go back even when a check fails.
     const auto restore = qScopeGuard([&] {
-        CZipFileMgr::setSaveFileChooser(previous);
+        Prompts::setFileHandler(previous);
         g_pUserMgr->m_pCurrentUser = g_pUserMgr->userForMode(mode);
     });
     g_pUserMgr->m_pCurrentUser = g_pUserMgr->userForMode(USER_EDIT);
@@ -603,7 +604,7 @@ void TestZipFileMgr::saveAsFilterFollowsMode()
     QCOMPARE(filters, (QStringList{"Save As|KEL Project(*.kel)", "Save As|KEL Project(*.Ikel)",
                                    "Save As|KEL Project(*.Ikel)"}));
     // A cancelled chooser writes nothing.
-    CZipFileMgr::setSaveFileChooser([](const QString&, const QString&, const QString&) { return QString(); });
+    KelTest::answerFiles([](const QString&, const QString&, const QString&) { return QString(); });
     QVERIFY(QFile::remove(target));
     QCOMPARE(m_mgr.saveAs(m_root + "P/"), QString());
     QVERIFY(!QFile::exists(target));
@@ -625,22 +626,16 @@ void TestZipFileMgr::saveAsOverwriteQuestion()
     writeFile(m_root + "P/a.txt", "a");
     const QString target = m_root + "exists.kel";
     writeFile(target, "old");
-    auto previous = CZipFileMgr::setSaveFileChooser(
-        [&](const QString&, const QString&, const QString&) { return target; });
-    const auto restore = qScopeGuard([&] { CZipFileMgr::setSaveFileChooser(previous); });
+    auto previous = KelTest::answerFiles([&](const QString&, const QString&, const QString&) { return target; });
     QString seenText;
-    QTimer::singleShot(0, this, [&]() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        seenText = box->windowTitle() + "|" + box->informativeText();
-        if (answer.isEmpty()) {
-            box->reject();
-            return;
-        }
-        for (QAbstractButton* b : box->buttons()) {
-            if (b->text() == answer)
-                b->click();
-        }
+    auto previousBoxes = Prompts::setBoxHandler([&](const Prompts::Box& box) {
+        seenText = box.title + "|" + box.informativeText;
+        // An empty answer closes the box without a button.
+        return int(KelTest::buttonTexts(box).indexOf(answer));
+    });
+    const auto restore = qScopeGuard([&] {
+        Prompts::setFileHandler(previous);
+        Prompts::setBoxHandler(previousBoxes);
     });
     m_mgr.saveAs(m_root + "P/");
     QCOMPARE(seenText, QString::fromUtf8("Tips|File is exist，is recover it？\n"));

@@ -1,6 +1,7 @@
 // The keypad, macro and button dialogs driven through their widgets, the
 // placing of every keypad and button kind through the view, and the faces.
 
+#include "support/PromptAnswers.h"
 #include "support/ViewDriver.h"
 
 #include "app/Globals.h"
@@ -409,9 +410,9 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"/>");
         f.close();
-        DeviceActions::setPictureChooser([&] { return chosen; });
+        KelTest::answerFiles([&](const QString&, const QString&, const QString&) { return chosen; });
         const QString copy = DeviceActions::chooseButtonPicture();
-        DeviceActions::setPictureChooser({});
+        KelTest::cancelFileChoosers();
         QCOMPARE(copy, PictureFiles::currentImageFolder() + QStringLiteral("logo.svg"));
         QVERIFY(QFile::exists(copy));
         QCOMPARE(a->m_strPicture, copy);
@@ -419,9 +420,8 @@ private Q_SLOTS:
         scene()->m_history.undo();
         QCOMPARE(a->m_strPicture, CArrangeBtnPixmap::defaultPicture());
 
-        DeviceActions::setPictureChooser([] { return QString(); });
+        KelTest::cancelFileChoosers();
         QVERIFY(DeviceActions::chooseButtonPicture().isEmpty());
-        DeviceActions::setPictureChooser({});
     }
 
     void glossFlipsWhilePressed()

@@ -1,5 +1,6 @@
 #include "peers/CTestPlate.h"
 #include "support/KelTestSupport.h"
+#include "support/PromptAnswers.h"
 #include "support/ViewDriver.h"
 
 #include "app/Globals.h"
@@ -511,7 +512,9 @@ private Q_SLOTS:
             dialog->cabinetBox()->setValue(2);
             QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
         });
+        const Prompts::DialogRunner previous = Prompts::setDialogRunner({}); // run it modally, as the program does
         CDlgEtextIP::runFromSelection(g_pMainWindow);
+        Prompts::setDialogRunner(previous);
         QVERIFY(answered);
         QCOMPARE(plate->m_nBoxCount, 2);
     }

@@ -1,3 +1,4 @@
+#include "support/PromptAnswers.h"
 // Downloads that end: a host that falls silent at any step, or a link that
 // breaks at any step, ends the download with a message that says why and how
 // far it got, and leaves the dialog ready for another try. The answer
@@ -8,7 +9,6 @@
 
 #include "app/MainWindow.h"
 #include "host/CDlgHostDataLoad.h"
-#include "host/HostDialogs.h"
 #include "scene/CArrangeScene.h"
 
 #include <QComboBox>
@@ -100,17 +100,19 @@ private Q_SLOTS:
         g_pMainWindow = m_pWindow;
         m_pWindow->loadInstallProject();
         QVERIFY(currentScene());
-        HostDialogs::setInfoBox([this](QWidget*, const QString& title, const QString& text) {
-            m_boxes.append({title, text});
+        Prompts::setBoxHandler([this](const Prompts::Box& box) {
+            if (!box.modeless)
+                m_boxes.append({box.title, box.text});
+            return -1;
         });
-        HostDialogs::setFileChooser([this](const QString&, const QString&, const QString&) { return m_chosen; });
+        KelTest::answerFiles([this](const QString&, const QString&, const QString&) { return m_chosen; });
     }
 
     void cleanupTestCase()
     {
         CDlgHostDataLoad::setAnswerTimeouts(CDlgHostDataLoad::AnswerTimeouts());
-        HostDialogs::setInfoBox(nullptr);
-        HostDialogs::setFileChooser(nullptr);
+        Prompts::setBoxHandler(nullptr);
+        Prompts::setFileHandler(nullptr);
         g_pHost->m_socket.abort();
         g_pMainWindow = nullptr;
         delete m_pWindow;
@@ -301,7 +303,7 @@ private Q_SLOTS:
             new CDlgHostDataLoad(m_pWindow, reinterpret_cast<const unsigned char*>(matrix.constData()), 4000, 2);
         QElapsedTimer clock;
         clock.start();
-        HostDialogs::runDialog(dlg);
+        Prompts::runDialog(dlg);
         QTRY_VERIFY_WITH_TIMEOUT(dlg.isNull(), 2000);
         QVERIFY(clock.elapsed() < CDlgHostDataLoad::answerTimeouts().ackMs);
         QCOMPARE(m_pWindow->statusBar()->currentMessage(),

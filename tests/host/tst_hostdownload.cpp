@@ -9,12 +9,12 @@
 #include "app/MainWindow.h"
 #include "host/CDlgHostDataLoad.h"
 #include "host/CUnitDataOpt.h"
-#include "host/HostDialogs.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
 #include "support/MeetingTestSupport.h"
+#include "support/PromptAnswers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -132,17 +132,19 @@ void TestHostDownload::initTestCase()
     m_pWindow->loadInstallProject();
     m_pScene = qobject_cast<CArrangeScene*>(currentScene());
     QVERIFY(m_pScene);
-    HostDialogs::setInfoBox([this](QWidget*, const QString& title, const QString& text) {
-        m_boxes.append({title, text});
+    Prompts::setBoxHandler([this](const Prompts::Box& box) {
+        if (!box.modeless)
+            m_boxes.append({box.title, box.text});
+        return -1;
     });
-    HostDialogs::setFileChooser([this](const QString&, const QString&, const QString&) { return m_chosen; });
+    KelTest::answerFiles([this](const QString&, const QString&, const QString&) { return m_chosen; });
 }
 
 void TestHostDownload::cleanupTestCase()
 {
     CDlgHostDataLoad::setPauses(m_nRealTargetToHeader, m_nRealHeaderToData);
-    HostDialogs::setInfoBox(nullptr);
-    HostDialogs::setFileChooser(nullptr);
+    Prompts::setBoxHandler(nullptr);
+    Prompts::setFileHandler(nullptr);
     g_pHost->m_socket.abort();
     g_pMainWindow = nullptr;
     delete m_pWindow;

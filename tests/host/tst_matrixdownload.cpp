@@ -6,10 +6,10 @@
 
 #include "host/CDlgHostDataLoad.h"
 #include "host/CThread_SendMemberInfo.h"
-#include "host/HostDialogs.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
 #include "support/MeetingTestSupport.h"
+#include "support/PromptAnswers.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -91,7 +91,7 @@ void TestMatrixDownload::initTestCase()
 void TestMatrixDownload::cleanupTestCase()
 {
     g_pHost->m_nVfdSendMode = 0;
-    HostDialogs::setDialogRunner(nullptr);
+    Prompts::setDialogRunner(nullptr);
     g_pHost->m_socket.abort();
 }
 
@@ -104,11 +104,11 @@ void TestMatrixDownload::init()
     m_host.setDownloadAnswerLimit(-1);
     m_host.clearFrames();
     // Each matrix dialog runs modally as in the program, with a bound.
-    HostDialogs::setDialogRunner([this](QDialog* dlg) {
+    Prompts::setDialogRunner([this](QDialog* dlg) {
         ++m_nRuns;
         QPointer<QDialog> guard(dlg);
         QTimer::singleShot(30000, dlg, &QDialog::close);
-        dlg->exec();
+        return dlg->exec();
     });
 }
 
@@ -201,7 +201,7 @@ void TestMatrixDownload::matrixDialogSendsAllChunks()
     QPointer<CDlgHostDataLoad> dlg =
         new CDlgHostDataLoad(nullptr, reinterpret_cast<const unsigned char*>(matrix.constData()), unit, kind);
     QCOMPARE(dlg->progressMaximum(), length / 150 + 1);
-    HostDialogs::runDialog(dlg);
+    Prompts::runDialog(dlg);
     QTRY_VERIFY(dlg.isNull()); // closed and deleted after the last chunk
     QTRY_COMPARE(m_host.frames().size(), chunks);
 
@@ -276,12 +276,12 @@ void TestMatrixDownload::careerFollowsACancelledName()
     g_pHost->m_nVfdSendMode = 1;
     m_host.setAnswerDownloads(false);
     QList<int> kinds;
-    HostDialogs::setDialogRunner([&kinds](QDialog* dlg) {
+    Prompts::setDialogRunner([&kinds](QDialog* dlg) {
         auto* load = qobject_cast<CDlgHostDataLoad*>(dlg);
         kinds << (load ? load->kind() : -1);
         // The operator gives up on every picture at once.
         QMetaObject::invokeMethod(load->cancelButton(), "click", Qt::QueuedConnection);
-        dlg->exec();
+        return dlg->exec();
     });
     const QList<QByteArray> written = HostLink::framesOf(m_host, [] { g_pHost->sendMemberInfo(9, "A", "B"); });
     QCOMPARE(kinds, QList<int>({0, 1}));

@@ -1,3 +1,4 @@
+#include "support/PromptAnswers.h"
 // The dialogs that act on the selected seats (permissions, messages) and the
 // tea request list, with the frames they send over a real link.
 
@@ -10,7 +11,6 @@
 #include "host/CDlgSetSeatFunciton.h"
 #include "host/CTeaOpt.h"
 #include "host/CUnitEnableOpt.h"
-#include "host/HostDialogs.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
 
@@ -88,14 +88,16 @@ void TestSeatDialogs::initTestCase()
     m_pTea = m_pWindow->findChild<CDlgDisposeTea*>();
     if (!m_pTea)
         m_pTea = new CDlgDisposeTea(m_pWindow);
-    HostDialogs::setInfoBox([this](QWidget*, const QString& title, const QString& text) {
-        m_boxes.append({title, text});
+    Prompts::setBoxHandler([this](const Prompts::Box& box) {
+        if (!box.modeless)
+            m_boxes.append({box.title, box.text});
+        return -1;
     });
 }
 
 void TestSeatDialogs::cleanupTestCase()
 {
-    HostDialogs::setInfoBox(nullptr);
+    Prompts::setBoxHandler(nullptr);
     g_pHost->m_socket.abort();
     g_pMainWindow = nullptr;
     delete m_pWindow;

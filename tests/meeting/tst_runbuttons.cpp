@@ -1,5 +1,6 @@
 #include "support/KelTestSupport.h"
 #include "support/MeetingTestSupport.h"
+#include "support/PromptAnswers.h"
 #include "support/TestHelpers.h"
 
 #include "app/Globals.h"
@@ -54,15 +55,14 @@ QString s_lastBoxText;
 void clickWithAnswer(CArrangeItem* item)
 {
     s_lastBoxText.clear();
-    QTimer::singleShot(0, [] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            s_lastBoxText = box->text();
-            box->done(0);
-        }
+    const Prompts::BoxHandler previous = Prompts::setBoxHandler([](const Prompts::Box& box) {
+        s_lastBoxText = box.text;
+        return 0;
     });
     item->pressAt(QPointF());
     item->clickAt(QPointF());
     item->releaseAt(QPointF());
+    Prompts::setBoxHandler(previous);
 }
 
 QColor centreColour(CArrangeItem* item)

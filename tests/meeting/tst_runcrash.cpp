@@ -7,12 +7,12 @@
 #include "support/KelTestSupport.h"
 #include "support/MeetingTestSupport.h"
 #include "support/ProjectFiles.h"
+#include "support/PromptAnswers.h"
 #include "support/TestHelpers.h"
 
 #include "app/ErrorReport.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
-#include "app/Prompts.h"
 #include "host/CHost.h"
 #include "meeting/RunJournal.h"
 #include "scene/CDatabaseProject.h"
@@ -46,7 +46,7 @@ int runChild(int argc, char** argv)
     setErrorReportHandler([](const QString& title, const QString& text) {
         std::fprintf(stderr, "report: %s: %s\n", qPrintable(title), qPrintable(text));
     });
-    setQuestionAnswerer([](const QString&, const QString&, const QStringList&) { return 1; });
+    KelTest::answerBoxes([](const QString&, const QString&, const QStringList&) { return 1; });
     g_pHost->loadSettings();
     MainWindow window;
     g_pMainWindow = &window;

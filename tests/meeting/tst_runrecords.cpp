@@ -7,13 +7,13 @@
 #include "support/KelTestSupport.h"
 #include "support/MeetingTestSupport.h"
 #include "support/ProjectFiles.h"
+#include "support/PromptAnswers.h"
 #include "support/TestHelpers.h"
 
 #include "app/CMem_OneProject.h"
 #include "app/CZipFileMgr.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
-#include "app/Prompts.h"
 #include "host/CHost.h"
 #include "meeting/CSignOpt.h"
 #include "meeting/CSignRecord.h"
@@ -381,14 +381,14 @@ private Q_SLOTS:
         for (const QString& name : packed)
             QVERIFY2(!name.contains(QStringLiteral("RunJournal")), qPrintable(name));
 
-        const OpenFileChooser chooser =
-            setOpenFileChooser([package](const QString&, const QString&, const QString&) { return package; });
-        const QuestionAnswerer answerer =
-            setQuestionAnswerer([](const QString&, const QString&, const QStringList&) { return 0; });
+        const Prompts::FileHandler chooser =
+            KelTest::answerFiles([package](const QString&, const QString&, const QString&) { return package; });
+        const Prompts::BoxHandler answerer =
+            KelTest::answerBoxes([](const QString&, const QString&, const QStringList&) { return 0; });
         KelTest::ReportCatcher catcher;
         m_window->sl_clickToolEditOpen();
-        setOpenFileChooser(chooser);
-        setQuestionAnswerer(answerer);
+        Prompts::setFileHandler(chooser);
+        Prompts::setBoxHandler(answerer);
         QVERIFY2(catcher.reports.isEmpty(), qPrintable(catcher.reports.join('\n')));
         QVERIFY(!QFile::exists(RunJournal::path()));
         QVERIFY(!RunJournal::instance().isFollowing());

@@ -5,6 +5,7 @@
 
 #include "host/HostLinkFixture.h"
 #include "support/MeetingTestSupport.h"
+#include "support/PromptAnswers.h"
 #include "support/TestHelpers.h"
 
 #include "app/CProjectionExpandScreen.h"
@@ -249,15 +250,12 @@ private Q_SLOTS:
         auto* vote = new CArrangeVote;
         m_resultPage->arrangeScene()->addItem(vote);
         QString text;
-        const QByteArray bytes = written([&] {
-            QTimer::singleShot(0, [&text] {
-                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                    text = box->text();
-                    box->done(0);
-                }
-            });
-            click(vote);
+        const Prompts::BoxHandler previous = Prompts::setBoxHandler([&text](const Prompts::Box& box) {
+            text = box.text;
+            return 0;
         });
+        const QByteArray bytes = written([&] { click(vote); });
+        Prompts::setBoxHandler(previous);
         QCOMPARE(text, QStringLiteral("You should import people's information when you chose sign-vote!"));
         QCOMPARE(bytes, QByteArray());
         QCOMPARE(g_nRunningButtonId, -1);

@@ -3,6 +3,7 @@
 // selection's context menu and from the property panel's settings rows.
 #include "support/KelTestSupport.h"
 #include "support/MeetingTestSupport.h"
+#include "support/PromptAnswers.h"
 #include "support/ViewDriver.h"
 
 #include "app/CUserMgr.h"
@@ -187,6 +188,9 @@ private Q_SLOTS:
 
     void init()
     {
+        // The settings dialogs run modally as in the program; the tests
+        // answer them once they are up.
+        Prompts::setDialogRunner({});
         MeetingTest::resetMeetingState();
         CTaskTab* tabs = m_window->meetingTabWidget();
         m_page = tabs->addScene(QStringLiteral("page"));
@@ -199,6 +203,7 @@ private Q_SLOTS:
     {
         while (QWidget* modal = QApplication::activeModalWidget())
             delete modal;
+        KelTest::answerPromptsByDefault();
         delete m_page;
         m_page = nullptr;
     }

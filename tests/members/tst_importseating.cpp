@@ -7,19 +7,17 @@
 
 #include "support/KelTestSupport.h"
 #include "support/MeetingTestSupport.h"
+#include "support/PromptAnswers.h"
 
 #include "app/CMem_OneProject.h"
 #include "app/CUserMgr.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
-#include "app/Prompts.h"
 #include "members/CDlgBindSeatPerson.h"
 #include "members/CDlgExcelIn.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
 #include "members/CTwtPersonInfo.h"
-#include "members/MemberPrompts.h"
-#include "members/SpreadsheetPrompts.h"
 #include "meeting/CSignOpt.h"
 #include "meeting/CSignRecord.h"
 #include "meeting/CSignRecordList.h"
@@ -108,7 +106,7 @@ void TestImportSeating::init()
 {
     QFile::remove(g_strProjectDir + "project.db");
     MeetingTest::resetMeetingState();
-    setQuestionAnswerer([](const QString&, const QString&, const QStringList&) { return 1; });
+    KelTest::answerBoxes([](const QString&, const QString&, const QStringList&) { return 1; });
     m_window = std::make_unique<MainWindow>();
     g_pMainWindow = m_window.get();
     m_window->loadInstallProject();
@@ -135,18 +133,20 @@ void TestImportSeating::init()
 
     m_infos.clear();
     m_errors.clear();
-    MemberPrompts::setMessageHandler(
-        [this](MemberPrompts::Icon, const QString&, const QString& text) { m_infos << text; });
-    SpreadsheetPrompts::setCriticalHandler([this](const QString&, const QString& text) { m_errors << text; });
-    SpreadsheetPrompts::setOpenChooser([this](const QString&, const QString&, const QString&) { return m_openAnswer; });
+    // Questions get the no-role answer (the second button).
+    Prompts::setBoxHandler([this](const Prompts::Box& box) {
+        if (box.icon == QMessageBox::Critical)
+            m_errors << box.text;
+        else if (box.icon == QMessageBox::Information)
+            m_infos << box.text;
+        return 1;
+    });
+    KelTest::answerFiles([this](const QString&, const QString&, const QString&) { return m_openAnswer; });
 }
 
 void TestImportSeating::cleanup()
 {
-    MemberPrompts::setMessageHandler({});
-    SpreadsheetPrompts::setCriticalHandler({});
-    SpreadsheetPrompts::setOpenChooser({});
-    setQuestionAnswerer({});
+    KelTest::answerPromptsByDefault();
     g_pMemberMgr->clear();
     g_pMainWindow = nullptr;
     m_window.reset();

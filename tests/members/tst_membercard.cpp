@@ -2,6 +2,7 @@
 // the card reader layer and the member browser's card commands.
 
 #include "support/KelTestSupport.h"
+#include "support/PromptAnswers.h"
 
 #include "app/Globals.h"
 #include "members/CDlgAlterMember.h"
@@ -10,7 +11,6 @@
 #include "members/CMemberCard.h"
 #include "members/CMemberMgr.h"
 #include "members/CMyListWidget.h"
-#include "members/MemberPrompts.h"
 #include "platform/cardreader/CardReader.h"
 #include "support/TestHelpers.h"
 
@@ -67,8 +67,8 @@ private:
     QTemporaryDir m_dir;
     QList<Message> m_messages;
     QList<QDialog*> m_shown;
-    MemberPrompts::MessageHandler m_oldHandler;
-    MemberPrompts::DialogRunner m_oldRunner;
+    Prompts::BoxHandler m_oldHandler;
+    Prompts::DialogRunner m_oldRunner;
     QString m_lastTitle;
     QString m_lastName;
     QString m_lastPosition;
@@ -90,10 +90,11 @@ void TestMemberCard::init()
     g_pMemberMgr->clear();
     m_messages.clear();
     m_shown.clear();
-    m_oldHandler = MemberPrompts::setMessageHandler([this](MemberPrompts::Icon, const QString& title, const QString& text) {
+    m_oldHandler = KelTest::answerBoxes([this](const QString& title, const QString& text, const QStringList&) {
         m_messages.append({title, text});
+        return 0;
     });
-    m_oldRunner = MemberPrompts::setDialogRunner([this](QDialog* dialog) -> int {
+    m_oldRunner = Prompts::setDialogRunner([this](QDialog* dialog) -> int {
         m_shown.append(dialog);
         m_lastModal = dialog->isModal();
         // What the operator sees, checked while the dialog still exists.
@@ -118,8 +119,8 @@ void TestMemberCard::init()
 
 void TestMemberCard::cleanup()
 {
-    MemberPrompts::setMessageHandler(m_oldHandler);
-    MemberPrompts::setDialogRunner(m_oldRunner);
+    Prompts::setBoxHandler(m_oldHandler);
+    Prompts::setDialogRunner(m_oldRunner);
     QFile::setPermissions(imagePath(), QFile::ReadOwner | QFile::WriteOwner);
     g_pMemberMgr->clear();
 }

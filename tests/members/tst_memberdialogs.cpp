@@ -4,6 +4,7 @@
 
 #include "peers/CTestHost.h"
 #include "support/KelTestSupport.h"
+#include "support/PromptAnswers.h"
 #include "support/ViewDriver.h"
 
 #include "app/Globals.h"
@@ -21,7 +22,6 @@
 #include "members/CTwtPersonInfo.h"
 #include "members/PersonPictureDelegate.h"
 #include "members/MemberActions.h"
-#include "members/MemberPrompts.h"
 #include "scene/ArrangeTypes.h"
 #include "scene/CArrangeRect.h"
 #include "scene/CArrangeScene.h"
@@ -138,9 +138,11 @@ void TestMemberDialogs::initTestCase()
     g_pHost->connectHost();
     QTRY_VERIFY_WITH_TIMEOUT(m_pHost->isConnected(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(g_pHost->m_socket.state() == QAbstractSocket::ConnectedState, 10000);
-    MemberPrompts::setMessageHandler(
-        [this](MemberPrompts::Icon, const QString& title, const QString& text) { m_messages.append({title, text}); });
-    MemberPrompts::setDialogRunner([this](QDialog* dialog) {
+    KelTest::answerBoxes([this](const QString& title, const QString& text, const QStringList&) {
+        m_messages.append({title, text});
+        return 0;
+    });
+    Prompts::setDialogRunner([this](QDialog* dialog) {
         if (m_answer)
             m_answer(dialog);
         return int(dialog->result());
@@ -149,8 +151,7 @@ void TestMemberDialogs::initTestCase()
 
 void TestMemberDialogs::cleanupTestCase()
 {
-    MemberPrompts::setMessageHandler({});
-    MemberPrompts::setDialogRunner({});
+    KelTest::answerPromptsByDefault();
     g_pMemberMgr->clear();
     g_pHost->m_socket.abort();
     delete m_pHost;
@@ -170,8 +171,7 @@ void TestMemberDialogs::init()
 
 void TestMemberDialogs::cleanup()
 {
-    MemberPrompts::setOpenFilesChooser({});
-    MemberPrompts::setOpenFileChooser({});
+    KelTest::cancelFileChoosers();
     g_pMemberMgr->clear();
     qDeleteAll(m_pages);
     m_pages.clear();
@@ -377,8 +377,7 @@ void TestMemberDialogs::importIsRecorded()
 {
     const QString picture = m_dir.filePath("guest.png");
     writePng(picture, Qt::yellow);
-    MemberPrompts::setOpenFilesChooser(
-        [&](const QString&, const QString&, const QString&) { return QStringList({picture}); });
+    Prompts::setFileHandler([&](const Prompts::FileQuestion&) { return QStringList({picture}); });
     member("A");
     CDlgBrowsePhoto browser;
     browser.m_pBtnImport->click();
@@ -655,7 +654,7 @@ void TestMemberDialogs::pictureChoiceFillsTheRow()
     const QString picture = m_dir.filePath("choice.png");
     writePng(picture, Qt::red);
     QString chosen = picture;
-    MemberPrompts::setOpenFileChooser([&](const QString& caption, const QString&, const QString& filter) {
+    KelTest::answerFiles([&](const QString& caption, const QString&, const QString& filter) {
         m_messages.append({caption, filter});
         return chosen;
     });

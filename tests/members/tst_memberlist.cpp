@@ -1,13 +1,13 @@
 // The member list: seat binding, IDs, the project table, photo files.
 
 #include "support/KelTestSupport.h"
+#include "support/PromptAnswers.h"
 #include "support/ViewDriver.h"
 
 #include "app/Globals.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
 #include "members/MemberPhotos.h"
-#include "members/MemberPrompts.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
 #include "scene/CArrangeView.h"
@@ -87,7 +87,7 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<KelTest::EditingWindow> m_win;
     QStringList m_messages;
-    MemberPrompts::MessageHandler m_oldHandler;
+    Prompts::BoxHandler m_oldHandler;
 };
 
 void TestMemberList::initTestCase()
@@ -106,14 +106,16 @@ void TestMemberList::init()
 {
     g_pMemberMgr->clear();
     m_messages.clear();
-    m_oldHandler = MemberPrompts::setMessageHandler(
-        [this](MemberPrompts::Icon, const QString&, const QString& text) { m_messages << text; });
+    m_oldHandler = KelTest::answerBoxes([this](const QString&, const QString& text, const QStringList&) {
+        m_messages << text;
+        return 0;
+    });
 }
 
 void TestMemberList::cleanup()
 {
-    MemberPrompts::setMessageHandler(m_oldHandler);
-    MemberPrompts::setOpenFilesChooser({});
+    Prompts::setBoxHandler(m_oldHandler);
+    KelTest::cancelFileChoosers();
     g_pMemberMgr->clear();
 }
 
@@ -350,8 +352,8 @@ void TestMemberList::importPicturesTwice()
     writePng(first, Qt::red);
     writePng(second, Qt::green);
     QStringList offered;
-    MemberPrompts::setOpenFilesChooser([&](const QString& caption, const QString& dir, const QString& filter) {
-        offered << caption << dir << filter;
+    Prompts::setFileHandler([&](const Prompts::FileQuestion& q) {
+        offered << q.caption << q.dir << q.filter;
         return QStringList({first, second});
     });
     QList<CMember*> added;
@@ -381,9 +383,7 @@ void TestMemberList::importGarbageWarns()
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("this is no picture");
     f.close();
-    MemberPrompts::setOpenFilesChooser([&](const QString&, const QString&, const QString&) {
-        return QStringList({garbage});
-    });
+    Prompts::setFileHandler([&](const Prompts::FileQuestion&) { return QStringList({garbage}); });
     QList<CMember*> added;
     QCOMPARE(g_pMemberMgr->importPhotos(added), 1);
     QVERIFY(added.isEmpty());
@@ -392,7 +392,7 @@ void TestMemberList::importGarbageWarns()
                                                 "not be imported!"}));
     QVERIFY(!QFile::exists(g_strPhotoDir + "garbage.jpg"));
     // Cancelled: nothing at all.
-    MemberPrompts::setOpenFilesChooser([](const QString&, const QString&, const QString&) { return QStringList(); });
+    KelTest::cancelFileChoosers();
     QCOMPARE(g_pMemberMgr->importPhotos(added), 0);
 }
 

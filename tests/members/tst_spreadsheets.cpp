@@ -2,6 +2,7 @@
 // the seat-person table exchanged with .xls files. File choosers and boxes
 // are answered through the seams.
 
+#include "support/PromptAnswers.h"
 #include "support/ViewDriver.h"
 
 #include "app/Globals.h"
@@ -13,10 +14,8 @@
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
 #include "members/CTwtPersonInfo.h"
-#include "members/MemberPrompts.h"
 #include "members/MemberSheetExport.h"
 #include "members/MemberSheetImport.h"
-#include "members/SpreadsheetPrompts.h"
 #include "platform/workbook/Workbook.h"
 
 #include <QCheckBox>
@@ -139,27 +138,24 @@ void TestSpreadsheets::init()
     m_openAnswer.clear();
     m_saveAnswer.clear();
     g_pMemberMgr->clear();
-    SpreadsheetPrompts::setCriticalHandler([this](const QString& title, const QString& text) {
-        m_errors << title + QLatin1Char('|') + text;
+    Prompts::setBoxHandler([this](const Prompts::Box& box) {
+        if (box.icon == QMessageBox::Critical)
+            m_errors << box.title + QLatin1Char('|') + box.text;
+        else
+            m_infos << box.text;
+        return 0;
     });
-    SpreadsheetPrompts::setOpenChooser(
-        [this](const QString&, const QString&, const QString&) { return m_openAnswer; });
-    SpreadsheetPrompts::setSaveChooser(
-        [this](const QString&, const QString&, const QString&, const QString& suffix) {
-            m_saveSuffix = suffix;
-            return m_saveAnswer;
-        });
-    MemberPrompts::setMessageHandler([this](MemberPrompts::Icon, const QString&, const QString& text) {
-        m_infos << text;
+    Prompts::setFileHandler([this](const Prompts::FileQuestion& q) {
+        if (q.kind == Prompts::FileKind::SaveFile)
+            m_saveSuffix = q.defaultSuffix;
+        const QString answer = q.kind == Prompts::FileKind::SaveFile ? m_saveAnswer : m_openAnswer;
+        return answer.isEmpty() ? QStringList() : QStringList{answer};
     });
 }
 
 void TestSpreadsheets::cleanup()
 {
-    SpreadsheetPrompts::setCriticalHandler({});
-    SpreadsheetPrompts::setOpenChooser({});
-    SpreadsheetPrompts::setSaveChooser({});
-    MemberPrompts::setMessageHandler({});
+    KelTest::answerPromptsByDefault();
     g_pMemberMgr->clear();
 }
 

@@ -43,8 +43,10 @@ class TestPrompts : public QObject
         box.buttons = {{QStringLiteral("Yes(Y)"), QMessageBox::YesRole},
                        {QStringLiteral("No(N)"), QMessageBox::NoRole},
                        {QStringLiteral("Cancel"), QMessageBox::RejectRole}};
+        // Escape would press the one rejecting button by itself: this one
+        // answers No instead.
         box.defaultButton = 1;
-        box.escapeButton = 2;
+        box.escapeButton = 1;
         return box;
     }
 
@@ -76,13 +78,13 @@ private slots:
             << int(Critical) << int(QMessageBox::Critical) << QStringList{ok, cancel} << 0 << -1 << -1
             << int(QMessageBox::NoButton);
         QTest::newRow("question with its own buttons")
-            << int(Question) << int(QMessageBox::Question) << QStringList{"Yes(Y)", "No(N)", "Cancel"} << 1 << 2
+            << int(Question) << int(QMessageBox::Question) << QStringList{"Yes(Y)", "No(N)", "Cancel"} << 1 << 1
             << 2 << 2;
         // The result: 1 for a box left open, -2 for one answered.
         QTest::newRow("modeless, left open") << int(Modeless) << int(QMessageBox::Question)
-                                             << QStringList{"Yes(Y)", "No(N)", "Cancel"} << 1 << 2 << -1 << 1;
+                                             << QStringList{"Yes(Y)", "No(N)", "Cancel"} << 1 << 1 << -1 << 1;
         QTest::newRow("modeless, answered") << int(Modeless) << int(QMessageBox::Question)
-                                            << QStringList{"Yes(Y)", "No(N)", "Cancel"} << 1 << 2 << 0 << -2;
+                                            << QStringList{"Yes(Y)", "No(N)", "Cancel"} << 1 << 1 << 0 << -2;
     }
 
     void boxesThroughHandler()
@@ -259,7 +261,7 @@ private slots:
         QTest::addColumn<int>("returned");
 
         QTest::newRow("question, Return: the default") << int(Question) << int(Qt::Key_Return) << 1;
-        QTest::newRow("question, Escape: the escape button") << int(Question) << int(Qt::Key_Escape) << 2;
+        QTest::newRow("question, Escape: the escape button") << int(Question) << int(Qt::Key_Escape) << 1;
         QTest::newRow("warning, Return: its default No") << int(Warning) << int(Qt::Key_Return) << int(QMessageBox::No);
         QTest::newRow("warning, Escape: No") << int(Warning) << int(Qt::Key_Escape) << int(QMessageBox::No);
         QTest::newRow("information, Escape: OK") << int(Information) << int(Qt::Key_Escape) << int(QMessageBox::Ok);
@@ -303,7 +305,7 @@ private slots:
         QCOMPARE(box->windowTitle(), QStringLiteral("Save"));
         QCOMPARE(box->text(), QStringLiteral("Save the project?"));
         QCOMPARE(box->defaultButton()->text(), QStringLiteral("No(N)"));
-        QCOMPARE(box->escapeButton()->text(), QStringLiteral("Cancel"));
+        QCOMPARE(box->escapeButton()->text(), QStringLiteral("No(N)"));
         box->close();
         QTRY_VERIFY(!box);
     }

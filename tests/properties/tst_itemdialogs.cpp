@@ -1,3 +1,4 @@
+#include "support/PromptAnswers.h"
 #include "support/ViewDriver.h"
 
 #include "app/CMem_OneProject.h"
@@ -82,8 +83,7 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
-        CDlgRename::setWarningSeam(nullptr);
-        CDlgJumpView::setErrorSeam(nullptr);
+        KelTest::answerPromptsByDefault();
         m_win.reset();
     }
 
@@ -422,7 +422,10 @@ private Q_SLOTS:
         QApplication::processEvents();
         QTabBar* bar = pages->tabBar();
         QStringList warnings;
-        CDlgRename::setWarningSeam([&](QWidget*, const QString& text) { warnings.append(text); });
+        const Prompts::BoxHandler previous = Prompts::setBoxHandler([&](const Prompts::Box& box) {
+            warnings.append(box.text);
+            return 0;
+        });
 
         QPointer<CDlgRename> dup = new CDlgRename(window(), bar);
         QCOMPARE(dup->nameEdit()->text(), QStringLiteral("Shown"));
@@ -447,7 +450,7 @@ private Q_SLOTS:
         blank->sl_ensure();
         QCOMPARE(bar->tabText(bar->currentIndex()), QStringLiteral("New  name"));
         QCOMPARE(steps(), start + 1);
-        CDlgRename::setWarningSeam(nullptr);
+        Prompts::setBoxHandler(previous);
     }
 
     // -- dynamic text and rich text ----------------------------------------------
@@ -560,14 +563,17 @@ private Q_SLOTS:
         button->setSelected(true);
         button->m_strJumpView = QStringLiteral("Old");
         QStringList errors;
-        CDlgJumpView::setErrorSeam([&](QWidget*, const QString& title, const QString& text) { errors << title << text; });
+        const Prompts::BoxHandler previous = Prompts::setBoxHandler([&](const Prompts::Box& box) {
+            errors << box.title << box.text;
+            return 0;
+        });
         QPointer<CDlgJumpView> dlg = new CDlgJumpView(window(), scene());
         dlg->sl_OK();
         QCOMPARE(errors, (QStringList{QStringLiteral("Error Tips"), QStringLiteral("Cann't find view object")}));
         QVERIFY(dlg);
         QCOMPARE(button->m_strJumpView, QStringLiteral("Old"));
         dlg->close();
-        CDlgJumpView::setErrorSeam(nullptr);
+        Prompts::setBoxHandler(previous);
     }
 
     void jumpViewStoresTheChosenPage()
@@ -644,7 +650,9 @@ private Q_SLOTS:
         };
         QTimer::singleShot(0, *answer);
         const int start = steps();
+        const Prompts::DialogRunner runner = Prompts::setDialogRunner({}); // modal dialogs run as in the program
         PropertySeams::runSettingsAction(kind);
+        Prompts::setDialogRunner(runner);
         QTRY_VERIFY(answered);
         // The answerer holds itself to re-arm; let it go.
         *answer = nullptr;

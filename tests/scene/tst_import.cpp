@@ -3,6 +3,7 @@
 // converter filling every selected PDF item's page folder.
 
 #include "support/KelTestSupport.h"
+#include "support/PromptAnswers.h"
 #include "support/TestPdf.h"
 #include "support/ViewDriver.h"
 
@@ -14,7 +15,6 @@
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeView.h"
 #include "scene/IActionBase.h"
-#include "scene/OpenFileChooser.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,7 +54,7 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
-        setOpenFileChooser(nullptr);
+        KelTest::cancelFileChoosers();
         m_win.reset();
     }
 
@@ -67,7 +67,7 @@ private Q_SLOTS:
         m_previousReporter = setErrorReportHandler([this](const QString&, const QString& text) { m_reports << text; });
         m_chosen.clear();
         m_captions.clear();
-        setOpenFileChooser([this](QWidget*, const QString& caption, const QString& dir, const QString& filter) {
+        KelTest::answerFiles([this](const QString& caption, const QString& dir, const QString& filter) {
             m_captions << caption + QLatin1Char('|') + dir + QLatin1Char('|') + filter;
             return m_chosen;
         });

@@ -3,6 +3,7 @@
 // undo steps.
 
 #include "support/KelTestSupport.h"
+#include "support/PromptAnswers.h"
 
 #include "app/CUserMgr.h"
 #include "app/Globals.h"
@@ -12,7 +13,6 @@
 #include "scene/CArrangeView.h"
 #include "scene/IActionBase.h"
 #include "scene/CTaskTab.h"
-#include "scene/OpenFileChooser.h"
 #include "tools/CCentralWidget.h"
 
 #include <QColorDialog>
@@ -54,7 +54,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        setOpenFileChooser(nullptr);
+        KelTest::cancelFileChoosers();
     }
 
     void tabsHoldViewsAndHideThem()
@@ -140,7 +140,7 @@ private Q_SLOTS:
     void pictureStepsRestoreOnlyTheirPage()
     {
         QString answer;
-        setOpenFileChooser([&answer](QWidget*, const QString& caption, const QString&, const QString& filter) {
+        KelTest::answerFiles([&answer](const QString& caption, const QString&, const QString& filter) {
             [&] {
                 QCOMPARE(caption, QStringLiteral("Open Config"));
                 QCOMPARE(filter, QStringLiteral("Config Files (*.*)"));

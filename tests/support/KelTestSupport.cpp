@@ -1,8 +1,8 @@
 #include "KelTestSupport.h"
+#include "PromptAnswers.h"
 
 #include "app/Globals.h"
 #include "app/MainWindow.h"
-#include "app/Prompts.h"
 #include "scene/SelectionMenus.h"
 
 #include <QCryptographicHash>
@@ -15,17 +15,10 @@ void initGlobals(QTemporaryDir& programDir)
 {
     createGlobalObjects();
     createDataFolders(programDir.path());
-    // No test may hang on a question nobody answers: unless a test answers
-    // them itself, the main window's questions get the no-role answer and
-    // its file choosers are cancelled.
-    setQuestionAnswerer([](const QString&, const QString&, const QStringList&) { return 1; });
-    setOpenFileChooser([](const QString&, const QString&, const QString&) { return QString(); });
+    answerPromptsByDefault();
     // Selection menus are modal too: unless a test runs them itself, they
     // close at once with nothing chosen.
     setSelectionMenuRunner([](QMenu*) {});
-    // Modal dialogs of the main window (template pickers, language, About)
-    // likewise close at once with nothing clicked.
-    setModalDialogRunner([](QDialog*) { return 0; });
 }
 
 QString loopbackAddress(int n)

@@ -1,3 +1,4 @@
+#include "support/PromptAnswers.h"
 #include "support/ViewDriver.h"
 
 #include "app/Globals.h"
@@ -101,12 +102,14 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
-        CDlgLoadScene::setQuestion(nullptr);
+        KelTest::answerPromptsByDefault();
         m_win.reset();
     }
 
     void init()
     {
+        // A handler a test left names that test's locals.
+        KelTest::answerPromptsByDefault();
         resetEditingState();
         window()->enterMode(USER_PROJECT);
         m_win->addPage(QStringLiteral("page"));
@@ -237,9 +240,9 @@ private Q_SLOTS:
         const int sourceCount = int(c->items().size());
         CArrangeSeat* sourceSeat = c->seatById(5);
         int asked = 0;
-        CDlgLoadScene::setQuestion([&asked](QWidget*) {
+        Prompts::setBoxHandler([&asked](const Prompts::Box&) {
             ++asked;
-            return int(QMessageBox::Yes);
+            return 0; // Yes
         });
 
         QPointer<CDlgLoadScene> dlg = CDlgLoadScene::openModeless(window());
@@ -266,7 +269,7 @@ private Q_SLOTS:
         setUpMeetingPages();
         CArrangeScene* b = page(1);
         const QList<QGraphicsItem*> before = b->items();
-        CDlgLoadScene::setQuestion([](QWidget*) { return int(QMessageBox::No); });
+        Prompts::setBoxHandler([](const Prompts::Box&) { return 1; }); // No
         auto* dlg = CDlgLoadScene::openModeless(window());
         dlg->m_pSceneBox->setCurrentIndex(2);
         dlg->sl_ok();
@@ -280,9 +283,9 @@ private Q_SLOTS:
         CArrangeScene* b = page(1);
         const QList<QGraphicsItem*> before = b->items();
         int asked = 0;
-        CDlgLoadScene::setQuestion([&asked](QWidget*) {
+        Prompts::setBoxHandler([&asked](const Prompts::Box&) {
             ++asked;
-            return int(QMessageBox::Yes);
+            return 0; // Yes
         });
         auto* dlg = CDlgLoadScene::openModeless(window());
         dlg->m_pSceneBox->setCurrentIndex(2);
@@ -299,11 +302,11 @@ private Q_SLOTS:
         setUpMeetingPages();
         CArrangeScene* b = page(1);
         const QList<QGraphicsItem*> before = b->items();
-        CDlgLoadScene::setQuestion([this](QWidget*) {
+        Prompts::setBoxHandler([this](const Prompts::Box&) {
             QWidget* c = meetingTabs()->widget(2);
             meetingTabs()->removeTab(2);
             delete c;
-            return int(QMessageBox::Yes);
+            return 0; // Yes
         });
         auto* dlg = CDlgLoadScene::openModeless(window());
         dlg->m_pSceneBox->setCurrentIndex(2);
@@ -316,7 +319,7 @@ private Q_SLOTS:
         setUpMeetingPages();
         CArrangeScene* c = page(2);
         const QList<QGraphicsItem*> before = c->items();
-        CDlgLoadScene::setQuestion([](QWidget*) { return int(QMessageBox::Yes); });
+        Prompts::setBoxHandler([](const Prompts::Box&) { return 0; }); // Yes
         auto* dlg = CDlgLoadScene::openModeless(window());
         dlg->m_pSceneBox->setCurrentIndex(2);
         // The chosen page became the current one while the dialog was open.
@@ -341,7 +344,8 @@ private Q_SLOTS:
         setUpMeetingPages();
         CArrangeScene* b = page(1);
         const QList<QGraphicsItem*> before = b->items();
-        CDlgLoadScene::setQuestion(nullptr); // the real message box
+        const Prompts::BoxHandler previous = Prompts::setBoxHandler(nullptr); // the real message box
+        const auto restore = qScopeGuard([&previous] { Prompts::setBoxHandler(previous); });
 
         QString title;
         QString informative;
