@@ -5,10 +5,6 @@
 #include "app/Version.h"
 #include "host/CDlgHostDataLoad.h"
 #include "host/CHostFrameCodec.h"
-#include "host/CMicOpt.h"
-#include "meeting/CSignOpt.h"
-#include "meeting/CVoteOpt.h"
-#include "members/CMemberMgr.h"
 #include "platform/prompts/Prompts.h"
 
 #include <QEventLoop>
@@ -166,8 +162,7 @@ void CHost::openLink(LinkHost host)
         m_pPrimaryTry->abort();
         m_bPrimaryAnswers = false;
     }
-    if (g_pMainWindow)
-        g_pMainWindow->setLinkNotice(linkNotice());
+    emit si_linkNoticeChanged(linkNotice());
 }
 
 // The link was lost (closed, or silent for a whole interval). It is opened
@@ -205,8 +200,7 @@ void CHost::setPrimaryAnswers(bool answers)
         return;
     m_bPrimaryAnswers = answers;
     qCInfo(lcHost) << "primary host" << m_strHostIP << (answers ? "answers again" : "does not answer");
-    if (g_pMainWindow)
-        g_pMainWindow->setLinkNotice(linkNotice());
+    emit si_linkNoticeChanged(linkNotice());
 }
 
 QString CHost::linkNotice() const
@@ -624,56 +618,27 @@ Q_ALWAYS_INLINE int CHost::dispatchOne(const DispatchTable& table)
 Q_NEVER_INLINE void CHost::onVoteStarted()
 {
     emit si_SendGetHostState();
-    if (g_pVoteOpt) {
-        // The host may report a run it already reported, as it does when a
-        // button started it; the run goes on with its tally and one record.
-        const bool confirmed = g_pVoteOpt->recordOpen();
-        if (!confirmed && g_pVoteOpt->runState != 2) {
-            g_pVoteOpt->runState = 1;
-            g_pVoteOpt->reset();
-        }
-        g_pVoteOpt->running = true;
-        if (!confirmed)
-            g_pVoteOpt->beginRecord();
-    }
-    repaintScenes();
+    emit si_voteRunStarted();
+    emit si_seatsChanged();
 }
 
 Q_NEVER_INLINE void CHost::onVoteStopped()
 {
-    if (g_pVoteOpt) {
-        g_pVoteOpt->running = false;
-        g_pVoteOpt->runState = 0;
-        g_pVoteOpt->finishRecord();
-    }
-    repaintScenes();
+    emit si_voteRunStopped();
+    emit si_seatsChanged();
 }
 
 Q_NEVER_INLINE void CHost::onSignInStarted()
 {
     emit si_SendGetHostState();
-    if (g_pSignOpt) {
-        // A start report for the run already open only confirms it.
-        const bool confirmed = g_pSignOpt->recordOpen();
-        if (!confirmed && g_pSignOpt->runState != 2) {
-            g_pSignOpt->runState = 1;
-            g_pSignOpt->reset();
-        }
-        g_pSignOpt->running = true;
-        if (!confirmed)
-            g_pSignOpt->beginRecord();
-    }
-    repaintScenes();
+    emit si_signRunStarted();
+    emit si_seatsChanged();
 }
 
 Q_NEVER_INLINE void CHost::onSignInStopped()
 {
-    if (g_pSignOpt) {
-        g_pSignOpt->running = false;
-        g_pSignOpt->runState = 0;
-        g_pSignOpt->finishRecord();
-    }
-    repaintScenes();
+    emit si_signRunStopped();
+    emit si_seatsChanged();
 }
 
 Q_NEVER_INLINE int CHost::tryHostState()
@@ -696,20 +661,15 @@ Q_NEVER_INLINE int CHost::tryHostState()
         if (wait != 0)
             m_waitList.push_back(wait);
     emit si_RevHostState();
-    if (g_pMicOpt) {
-        g_pMicOpt->setOpenList(QList<int>(m_openList.begin(), m_openList.end()));
-        g_pMicOpt->setWaitList(QList<int>(m_waitList.begin(), m_waitList.end()));
-    }
+    emit si_micListsReported(QList<int>(m_openList.begin(), m_openList.end()),
+                             QList<int>(m_waitList.begin(), m_waitList.end()));
     return r;
 }
 
 Q_NEVER_INLINE void CHost::onICCard(int id, int cardNo)
 {
     emit si_ICCard(id, cardNo);
-    if (g_pMemberMgr)
-        g_pMemberMgr->linkMemberById(id, cardNo);
-    if (g_pSignOpt && !g_pSignOpt->running)
-        sendSignInUnit(id);
+    emit si_memberCardRead(id, cardNo);
 }
 
 void CHost::parseReceived()
@@ -732,12 +692,6 @@ void CHost::parseReceived()
     }
 }
 
-
-void CHost::repaintScenes()
-{
-    for (QGraphicsScene* scene : currentSceneViews())
-        scene->update();
-}
 
 void CHost::sl_NetConnected()
 {
@@ -775,19 +729,15 @@ void CHost::sl_TimerOut()
 void CHost::showLinkState(bool connected)
 {
     emit si_linkStateChanged(connected);
-    if (!g_pMainWindow)
-        return;
     QString state = tr("  (Disconnected,reconnecting...)");
     if (connected)
         state = m_eLinkHost == BackupHost ? tr("  (Connected to the backup host %1)").arg(m_strHostBackupIP)
                                          : tr("  (Connected)");
-    g_pMainWindow->setWindowTitle(tr("Kel Conference System ") + kelVersionText() + state);
-    g_pMainWindow->setLinkNotice(linkNotice());
-    if (connected) {
-        // The unit check restarts whenever the link comes up.
-        if (g_pMainWindow->metaObject()->indexOfSlot("sl_checkUnitType()") >= 0)
-            QMetaObject::invokeMethod(g_pMainWindow, "sl_checkUnitType", Qt::DirectConnection);
-    }
+    emit si_linkTitleChanged(tr("Kel Conference System ") + kelVersionText() + state);
+    emit si_linkNoticeChanged(linkNotice());
+    // The unit check restarts whenever the link comes up.
+    if (connected)
+        emit si_linkUp();
 }
 
 void CHost::notifyChangeSignType() { emit si_notifyChangeSignType(); }

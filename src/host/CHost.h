@@ -137,6 +137,24 @@ Q_SIGNALS:
     void si_notifyChangeVoteCustomNum();
     // The link came up or went down (also when the program reopens it).
     void si_linkStateChanged(bool connected);
+    // What the window shows of the link: its title while the link is shown
+    // up or down, and the notice of a backup link (empty for none).
+    void si_linkTitleChanged(const QString& title);
+    void si_linkNoticeChanged(const QString& notice);
+    // The link came up: the unit check starts again.
+    void si_linkUp();
+    // The host reported that a sign-in or vote started or stopped.
+    void si_signRunStarted();
+    void si_signRunStopped();
+    void si_voteRunStarted();
+    void si_voteRunStopped();
+    // What the seats show changed as a whole: the pages shown are repainted.
+    void si_seatsChanged();
+    // The host's state report named the open and the waiting microphones.
+    void si_micListsReported(const QList<int>& open, const QList<int>& wait);
+    // A card was read at a unit, after si_ICCard's own answer: the member
+    // is linked to the card.
+    void si_memberCardRead(int nID, int nCardNo);
 
 public Q_SLOTS:
     void sl_DataReceive();
@@ -214,7 +232,6 @@ private:
     int tryHostState();
     void onICCard(int id, int cardNo);
     void writeFrame(const unsigned char* frame, int count);
-    void repaintScenes();
     void sendEnable(int id, int code);
     void sendMemberPictures(int id, const QString& name, const QString& career);
     // Takes at most one slice of the received bytes into the ring and

@@ -19,6 +19,13 @@ public:
     // Closes every microphone that an exclusive open takes the floor from.
     void closeOthers();
 
+Q_SIGNALS:
+    // A unit's microphone changed: its seat is shown anew, with or without
+    // the open-microphone mark.
+    void si_micChanged(int nID, EMicState nState);
+    // Microphones of many units changed: the pages shown are repainted.
+    void si_allMicsChanged();
+
 public Q_SLOTS:
     void sl_addOneMic(int nID, EMicState nState);
     void sl_closeAll();

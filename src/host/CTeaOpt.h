@@ -14,6 +14,10 @@ public:
 
     int teaState(int id) const;
 
+Q_SIGNALS:
+    // A unit's tea request changed: the request list and the seat show it.
+    void si_teaChanged(int nID, ETeaRequestMode nState);
+
 public Q_SLOTS:
     void sl_addOneTea(int nID, ETeaRequestMode nState);
 

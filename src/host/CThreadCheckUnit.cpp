@@ -4,34 +4,27 @@
 #include "host/CHost.h"
 #include "host/CUnitEnableOpt.h"
 
-#include <QMetaObject>
-
 #include <chrono>
 
 namespace {
 
-// The main window's progress slots are reached by name, so that the walk
-// works with any main window that offers them.
-void connectToWindowSlot(CThreadCheckUnit* walk, void (CThreadCheckUnit::*signal)(), const char* slot)
+std::function<void(CThreadCheckUnit*)>& progressHook()
 {
-    QObject* window = reinterpret_cast<QObject*>(g_pMainWindow);
-    if (!window)
-        return;
-    const QByteArray signature = QByteArray(slot) + "()";
-    if (window->metaObject()->indexOfMethod(signature.constData()) < 0)
-        return;
-    const QByteArray name(slot);
-    QObject::connect(walk, signal, window, [window, name] { QMetaObject::invokeMethod(window, name.constData()); });
+    static std::function<void(CThreadCheckUnit*)> hook = [](CThreadCheckUnit*) {};
+    return hook;
 }
 
 } // namespace
 
+void CThreadCheckUnit::setProgressHook(const std::function<void(CThreadCheckUnit*)>& hook)
+{
+    progressHook() = hook;
+}
+
 CThreadCheckUnit::CThreadCheckUnit(QObject* parent)
     : QThread(parent)
 {
-    connectToWindowSlot(this, &CThreadCheckUnit::si_showProc, "sl_checkProcShow");
-    connectToWindowSlot(this, &CThreadCheckUnit::si_hideProc, "sl_checkProcHide");
-    connectToWindowSlot(this, &CThreadCheckUnit::si_procNext, "sl_checkProcNext");
+    progressHook()(this);
     if (g_pHost) {
         connect(this, &CThreadCheckUnit::si_sendCheckUnit, g_pHost, &CHost::sl_SendCheckUnitType);
         connect(this, &CThreadCheckUnit::si_sendMic, g_pHost, &CHost::sl_sendEnableMic);

@@ -4,6 +4,7 @@
 #include <QThread>
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 
 // Walks the unit ids when the host link comes up: asks every unit for its
@@ -27,6 +28,9 @@ public:
     static void stopAndDelete(CThreadCheckUnit* walk);
     // Stops and destroys a running walk, then starts a new one.
     static CThreadCheckUnit* restart(CThreadCheckUnit* running);
+    // Where each new walk shows its progress: the program connects the
+    // progress signals there; by default nobody hears them.
+    static void setProgressHook(const std::function<void(CThreadCheckUnit* walk)>& hook);
 
 Q_SIGNALS:
     void si_showProc();

@@ -1,8 +1,6 @@
 #include "host/CUnitTypeOpt.h"
 
 #include "app/Globals.h"
-#include "host/CHost.h"
-#include "scene/CArrangeScene.h"
 
 #include <cstring>
 
@@ -10,8 +8,6 @@ CUnitTypeOpt::CUnitTypeOpt(QObject* parent)
     : QObject(parent)
 {
     clearAll();
-    if (g_pHost)
-        connect(g_pHost, &CHost::si_AddOneType, this, &CUnitTypeOpt::sl_addOneUnitType);
 }
 
 unsigned char CUnitTypeOpt::unitType(int id) const
@@ -34,8 +30,5 @@ void CUnitTypeOpt::sl_addOneUnitType(int nID, U_CHAR nFlag)
     if (!isUnitId(nID))
         return;
     m_types[nID] = nFlag;
-    for (QGraphicsScene* s : currentSceneViews()) {
-        if (auto* scene = qobject_cast<CArrangeScene*>(s))
-            scene->updateSeat(nID);
-    }
+    emit si_unitTypeChanged(nID);
 }

@@ -17,6 +17,10 @@ public:
     bool typeBit0(int id) const;
     void clearAll();
 
+Q_SIGNALS:
+    // A unit reported its type: its seat is shown anew.
+    void si_unitTypeChanged(int nID);
+
 public Q_SLOTS:
     void sl_addOneUnitType(int nID, U_CHAR nFlag);
 

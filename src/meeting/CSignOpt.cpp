@@ -22,8 +22,6 @@ CSignOpt::CSignOpt(QObject* parent)
 {
     for (unsigned char& f : signedFlags)
         f = 0;
-    if (g_pHost)
-        connect(g_pHost, &CHost::si_AddOneSign, this, &CSignOpt::sl_addOneSign);
 }
 
 int CSignOpt::expectedCount() const
@@ -77,7 +75,17 @@ void CSignOpt::sl_addOneSign(int nID)
     if (signedCount < expectedCount())
         ++signedCount;
     signedFlags[nID] = 1;
-    LiveTally::showSeatChange(nID);
+    Q_EMIT si_seatChanged(nID);
+}
+
+void CSignOpt::sl_hostRunStarted()
+{
+    LiveTally::hostRunStarted(*this);
+}
+
+void CSignOpt::sl_hostRunStopped()
+{
+    LiveTally::hostRunStopped(*this);
 }
 
 void CSignOpt::reset()

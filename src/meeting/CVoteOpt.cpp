@@ -25,8 +25,6 @@ CVoteOpt::CVoteOpt(QObject* parent)
         k = 0;
     for (int& c : keyCounts)
         c = 0;
-    if (g_pHost)
-        connect(g_pHost, &CHost::si_AddOneVote, this, &CVoteOpt::sl_addOneVote);
 }
 
 int CVoteOpt::expectedCount() const
@@ -99,7 +97,17 @@ void CVoteOpt::sl_addOneVote(int nID, EVoteResultKey nKey)
     if (oldKey >= 1 && oldKey <= 5)
         --keyCounts[oldKey - 1];
     seatKeys[nID] = nKey;
-    LiveTally::showSeatChange(nID);
+    Q_EMIT si_seatChanged(nID);
+}
+
+void CVoteOpt::sl_hostRunStarted()
+{
+    LiveTally::hostRunStarted(*this);
+}
+
+void CVoteOpt::sl_hostRunStopped()
+{
+    LiveTally::hostRunStopped(*this);
 }
 
 void CVoteOpt::reset()

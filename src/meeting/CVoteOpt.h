@@ -60,9 +60,15 @@ public:
 
 Q_SIGNALS:
     void si_notifyUpdateTreeItem(CArrangeView* pView);
+    // A seat's report changed the tally: the seat and the live figures are
+    // shown anew.
+    void si_seatChanged(int nSeatId);
 
 public Q_SLOTS:
     void sl_addOneVote(int nID, EVoteResultKey nKey);
+    // The host reported that a run started or stopped.
+    void sl_hostRunStarted();
+    void sl_hostRunStopped();
 };
 
 #endif

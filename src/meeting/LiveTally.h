@@ -1,11 +1,34 @@
 #ifndef KEL_MEETING_LIVETALLY_H
 #define KEL_MEETING_LIVETALLY_H
 
-// What the sign-in and vote tallies share in showing a seat's report.
+// What the sign-in and vote tallies share in following the host's run
+// reports.
 namespace LiveTally {
 
-// Repaints the live items and the seat on every view of the current page.
-void showSeatChange(int nSeatId);
+// The host reported that a run started. The host may report a run it
+// already reported, as it does when a button started it; the run goes on
+// with its tally and one record.
+template <class Tally>
+void hostRunStarted(Tally& tally)
+{
+    const bool confirmed = tally.recordOpen();
+    if (!confirmed && tally.runState != 2) {
+        tally.runState = 1;
+        tally.reset();
+    }
+    tally.running = true;
+    if (!confirmed)
+        tally.beginRecord();
+}
+
+// The host reported that the run stopped.
+template <class Tally>
+void hostRunStopped(Tally& tally)
+{
+    tally.running = false;
+    tally.runState = 0;
+    tally.finishRecord();
+}
 
 }
 

@@ -106,20 +106,7 @@ void CMemberMgr::linkMember(int seatId, CMember* member)
         member->m_nSeatId = seatId;
     }
     m_seatMembers[seatId] = member;
-    repaintSeat(seatId);
-}
-
-void CMemberMgr::repaintSeat(int seatId) const
-{
-    for (QGraphicsScene* s : currentSceneViews()) {
-        if (auto* scene = qobject_cast<CArrangeScene*>(s)) {
-            scene->updateSeat(seatId);
-            if (!m_bLoading)
-                scene->updateSeatToolTip(seatId);
-            else if (CArrangeSeat* seat = scene->seatById(seatId))
-                seat->setToolTip(QString()); // no tooltip naming who sat there before
-        }
-    }
+    emit si_seatMemberChanged(seatId, m_bLoading);
 }
 
 CMember* CMemberMgr::memberById(int id) const

@@ -56,8 +56,12 @@ public:
     CMember* m_seatMembers[kSeatTableSize];
     bool m_bShowName;
 
+Q_SIGNALS:
+    // A seat's member changed: the seat is shown anew, with a tooltip naming
+    // the new member, or none while a stored meeting is being bound.
+    void si_seatMemberChanged(int seatId, bool loading);
+
 private:
-    void repaintSeat(int seatId) const;
 
     // Set while a stored meeting's members are being bound.
     bool m_bLoading = false;

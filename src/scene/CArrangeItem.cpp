@@ -3,8 +3,8 @@
 #include "app/CUserMgr.h"
 #include "app/Globals.h"
 #include "scene/StoredValues.h"
-#include "host/CHost.h"
 #include "scene/CArrangeScene.h"
+#include "scene/SceneNotices.h"
 #include "scene/SelectionMenus.h"
 #include "tools/CToolMgr.h"
 
@@ -33,12 +33,11 @@ CArrangeItem::CArrangeItem(QObject* parent)
         b = false;
     m_propertyMask[PROP_SIZE] = true;
     m_propertyMask[PROP_POSITION] = true;
-    if (g_pHost) {
-        connect(g_pHost, &CHost::si_notifyChangeSignType, this, &CArrangeItem::sl_NotifyChangeSignType);
-        connect(g_pHost, &CHost::si_notifyChangeVoteCustomNum, this, &CArrangeItem::sl_NotifyChangeVoteCustomNum);
-        connect(g_pHost, &CHost::si_notifyChangeVoteType, this, &CArrangeItem::sl_NotifyChangeVoteType);
-        connect(g_pHost, &CHost::si_notifyChangeSignCustomNum, this, &CArrangeItem::sl_NotifyChangeSignCustomNum);
-    }
+    SceneNotices* notices = SceneNotices::instance();
+    connect(notices, &SceneNotices::signTypeChanged, this, &CArrangeItem::sl_NotifyChangeSignType);
+    connect(notices, &SceneNotices::voteCustomNumChanged, this, &CArrangeItem::sl_NotifyChangeVoteCustomNum);
+    connect(notices, &SceneNotices::voteTypeChanged, this, &CArrangeItem::sl_NotifyChangeVoteType);
+    connect(notices, &SceneNotices::signCustomNumChanged, this, &CArrangeItem::sl_NotifyChangeSignCustomNum);
 }
 
 CArrangeItem::~CArrangeItem() = default;

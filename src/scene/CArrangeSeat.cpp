@@ -4,25 +4,9 @@
 
 #include "scene/DisplayText.h"
 
-#include "app/CUserMgr.h"
 #include "app/Globals.h"
-#include "app/MainWindow.h"
-#include "host/CHost.h"
-#include "host/CMicOpt.h"
-#include "host/COneRenderManager.h"
 #include "host/COneRenderTemp.h"
-#include "host/CTeaOpt.h"
-#include "host/CUnitDataOpt.h"
-#include "host/CUnitEnableOpt.h"
-#include "host/CUnitTypeOpt.h"
-#include "meeting/CSignOpt.h"
-#include "meeting/CVoteOpt.h"
-#include "members/CMember.h"
-#include "members/CMemberMgr.h"
-#include "members/MemberPhotos.h"
-#include "scene/CArrangeView.h"
 #include "scene/CPictureCache.h"
-#include "scene/CTaskTab.h"
 
 #include <QCache>
 #include <QCoreApplication>
@@ -184,14 +168,6 @@ void blitAtDevice(QPainter* painter, const QTransform& world, qreal dpr,
     painter->setWorldTransform(world);
 }
 
-// A member's photo is a file of the photo folder; a stored name that points
-// elsewhere is not followed.
-bool isPlainFileName(const QString& name)
-{
-    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
-        && name != QLatin1String("..") && name != QLatin1String(".");
-}
-
 }
 
 CArrangeSeat::CArrangeSeat()
@@ -249,46 +225,45 @@ bool CArrangeSeat::sceneEvent(QEvent* event)
     return QGraphicsItem::sceneEvent(event);
 }
 
+CArrangeSeat::Feed::Feed()
+    : state([](const CArrangeSeat& seat) {
+        State s;
+        s.displayMode = seat.m_nDisplayMode;
+        s.hasTemplate = false;
+        s.unitEnabled = s.micEnabled = false;
+        return s;
+    })
+    , theme([]() -> COneRenderTemp* { return nullptr; })
+    , photoPath([](int) { return g_strSeatTemplateDir + QStringLiteral("defaultMember.png"); })
+    , name([](int) { return QString(); })
+    , memberTexts([](int) { return MemberTexts(); })
+    , showNames([] { return false; })
+{
+}
+
+namespace {
+
+CArrangeSeat::Feed& seatFeed()
+{
+    static CArrangeSeat::Feed feed;
+    return feed;
+}
+
+} // namespace
+
+void CArrangeSeat::setFeed(const Feed& feed)
+{
+    seatFeed() = feed;
+}
+
+const CArrangeSeat::Feed& CArrangeSeat::feed()
+{
+    return seatFeed();
+}
+
 CArrangeSeat::State CArrangeSeat::currentState() const
 {
-    State s;
-    const int id = m_nSeatId;
-    s.workMode = g_pUserMgr ? int(g_pUserMgr->currentMode()) : int(USER_PROJECT);
-    s.displayMode = m_nDisplayMode;
-    s.hasTemplate = g_pRenderMgr && g_pRenderMgr->templateAt(0);
-    if (g_pUnitEnableOpt) {
-        s.unitEnabled = g_pUnitEnableOpt->isUnitEnabled(id);
-        s.micEnabled = g_pUnitEnableOpt->isMicEnabled(id);
-    } else {
-        s.unitEnabled = s.micEnabled = false;
-    }
-    s.micState = g_pMicOpt ? int(g_pMicOpt->micState(id)) : 1;
-    // Scene layout shows the microphone picture alone: a page of thousands
-    // of seats asks for nothing more.
-    if (s.workMode == USER_PROJECT)
-        return s;
-    if (g_pUnitEnableOpt) {
-        s.signEnabled = g_pUnitEnableOpt->isSignEnabled(id);
-        s.voteEnabled = g_pUnitEnableOpt->isVoteEnabled(id);
-        s.teaEnabled = g_pUnitEnableOpt->isTeaEnabled(id);
-    } else {
-        s.signEnabled = s.voteEnabled = s.teaEnabled = false;
-    }
-    s.unitType = g_pUnitTypeOpt ? int(g_pUnitTypeOpt->unitType(id)) : 0;
-    s.teaState = g_pTeaOpt ? int(g_pTeaOpt->teaState(id)) : 0;
-    s.isSigned = g_pSignOpt && g_pSignOpt->isSigned(id);
-    s.voteKey = g_pVoteOpt ? int(g_pVoteOpt->voteKey(id)) : 0;
-    if (g_pHost) {
-        s.secretVote = g_pHost->m_bSceretVote;
-        s.voteMode = g_pHost->m_nVoteMode;
-    }
-    s.micOverlay = m_bMicOverlay;
-    s.teaOverlay = m_bTeaOverlay;
-    if (g_pMainWindow && g_pMainWindow->meetingTabWidget()) {
-        CArrangeView* view = g_pMainWindow->meetingTabWidget()->currentView();
-        s.showSeatIdInMeeting = view && view->m_bShowSeatId;
-    }
-    return s;
+    return seatFeed().state(*this);
 }
 
 int CArrangeSeat::microphoneIcon(const State& s)
@@ -421,7 +396,7 @@ void CArrangeSeat::paint(QPainter* painter, const QStyleOptionGraphicsItem* opti
         const double w = width();
         const double h = height();
         const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        COneRenderTemp* theme = g_pRenderMgr ? g_pRenderMgr->templateAt(0) : nullptr;
+        COneRenderTemp* theme = seatFeed().theme();
         QPixmap icon;
         QPointF iconAt;
         bool vector = false;
@@ -461,7 +436,7 @@ void CArrangeSeat::paint(QPainter* painter, const QStyleOptionGraphicsItem* opti
         const KeptPainterState kept(painter);
         const double w = width();
         const double h = height();
-        COneRenderTemp* theme = g_pRenderMgr ? g_pRenderMgr->templateAt(0) : nullptr;
+        COneRenderTemp* theme = seatFeed().theme();
         if (theme) {
             if (choice.icon >= 0)
                 theme->drawIcon(painter, choice.icon, QRectF(0, 0, w, h));
@@ -578,7 +553,7 @@ bool CArrangeSeat::paintFromMemo(QPainter* painter, const QTransform& world, con
         return false;
     if (choice.label && (m_nSeatId != memo.seatId || labelFonts().serial != memo.fontSerial))
         return false;
-    const COneRenderTemp* theme = g_pRenderMgr ? g_pRenderMgr->templateAt(0) : nullptr;
+    const COneRenderTemp* theme = seatFeed().theme();
     if (!theme || theme->serial() != memo.theme)
         return false;
     const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
@@ -594,7 +569,7 @@ bool CArrangeSeat::paintFromMemo(QPainter* painter, const QTransform& world, con
 void CArrangeSeat::keepMemo(QPainter* painter, const QTransform& world, const Choice& choice, const QPixmap& picture,
                             const QPoint& offset)
 {
-    const COneRenderTemp* theme = g_pRenderMgr ? g_pRenderMgr->templateAt(0) : nullptr;
+    const COneRenderTemp* theme = seatFeed().theme();
     if (!theme) {
         m_memo = PaintMemo();
         return;
@@ -643,7 +618,7 @@ void CArrangeSeat::paintLabel(QPainter* painter)
 
 void CArrangeSeat::paintName(QPainter* painter)
 {
-    if (g_pMemberMgr && g_pMemberMgr->m_bShowName) {
+    if (seatFeed().showNames()) {
         const KeptPainterState kept(painter);
         const double w = width();
         const double h = height();
@@ -695,32 +670,24 @@ void CArrangeSeat::paintCloseUp(QPainter* painter)
 
 QString CArrangeSeat::photoPath() const
 {
-    CMember* member = g_pMemberMgr ? g_pMemberMgr->memberBySeat(m_nSeatId) : nullptr;
-    if (member && isPlainFileName(member->m_strPhotoName)) {
-        // Imported photos are written ".jpg" and recorded ".JPG".
-        const QString found = MemberPhotos::findPhotoFile(member->m_strPhotoName);
-        return found.isEmpty() ? g_strPhotoDir + member->m_strPhotoName : found;
-    }
-    return g_strSeatTemplateDir + QStringLiteral("defaultMember.png");
+    return seatFeed().photoPath(m_nSeatId);
 }
 
 QString CArrangeSeat::displayName() const
 {
     // Drawn with word wrap on every paint: a stored name of megabytes would
     // be laid out whole each time.
-    if (CMember* member = g_pMemberMgr ? g_pMemberMgr->memberBySeat(m_nSeatId) : nullptr)
-        return displayText(member->m_strName);
-    return displayText(g_pUnitDataOpt ? g_pUnitDataOpt->name(m_nSeatId) : QString());
+    return displayText(seatFeed().name(m_nSeatId));
 }
 
 QString CArrangeSeat::toolTipHtml() const
 {
-    CMember* member = g_pMemberMgr ? g_pMemberMgr->memberBySeat(m_nSeatId) : nullptr;
+    const MemberTexts member = seatFeed().memberTexts(m_nSeatId);
     const bool chinese = g_nLanguage == 0;
     // Member texts come from spreadsheets and cards; they are shown as text,
     // never interpreted as markup.
-    const auto text = [member](const QString CMember::*field) {
-        return member ? displayText(member->*field).toHtmlEscaped() : QString();
+    const auto text = [&member](const QString MemberTexts::*field) {
+        return displayText(member.*field).toHtmlEscaped();
     };
     QString photo = photoPath().toHtmlEscaped();
     photo.replace(QLatin1Char('\''), QLatin1String("&#39;"));
@@ -730,15 +697,15 @@ QString CArrangeSeat::toolTipHtml() const
     html += QStringLiteral("' width=80 height=110></td>");
     html += chinese ? QStringLiteral("<td valign=top><span>&nbsp;&nbsp;姓名：<font color=blue>")
                     : QStringLiteral("<td valign=top><span>&nbsp;&nbsp;Name:<font color=blue>");
-    html += text(&CMember::m_strName);
+    html += text(&MemberTexts::name);
     html += QStringLiteral("</font></span><br/><br/>");
     html += chinese ? QStringLiteral("<span>&nbsp;&nbsp;职位：<font color=blue>")
                     : QStringLiteral("<span>&nbsp;&nbsp;Post:<font color=blue>");
-    html += text(&CMember::m_strCareer);
+    html += text(&MemberTexts::career);
     html += QStringLiteral("</font></span><br/><br/>");
     html += chinese ? QStringLiteral("<span>&nbsp;&nbsp;座位信息：<font color=blue>")
                     : QStringLiteral("<span>&nbsp;&nbsp;Seat Info:<font color=blue>");
-    html += text(&CMember::m_strOther);
+    html += text(&MemberTexts::other);
     html += QStringLiteral("</font></span></td>");
     html += QStringLiteral("</table>");
     return html;

@@ -7,6 +7,10 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+
+class COneRenderTemp;
+
 // One delegate seat: the place of one conference unit, identified by its seat
 // id (the unit id of the host's reports). In scene layout it shows the unit
 // picture; in the meeting modes the live state chosen by its display mode.
@@ -47,6 +51,34 @@ public:
         bool teaMark = false;
         bool label = false;
     };
+
+    // What the seat's member gives its tooltip; all empty for an empty seat.
+    struct MemberTexts {
+        QString name;
+        QString career;
+        QString other;
+    };
+
+    // Where the seats read what the running meeting reports of them. The
+    // program fills it once its subsystems exist; until then (and in a
+    // scene on its own) every seat shows scene layout's picture of a
+    // unit not enabled, with no member and no theme.
+    struct Feed {
+        Feed();
+        // The seat's state as the neighbouring tables report it now.
+        std::function<State(const CArrangeSeat& seat)> state;
+        // The seat icon theme in use; null for none.
+        std::function<COneRenderTemp*()> theme;
+        // The picture shown for the seat's member: the photo or the default one.
+        std::function<QString(int seatId)> photoPath;
+        // The name under the seat: the member's, else the unit's own.
+        std::function<QString(int seatId)> name;
+        std::function<MemberTexts(int seatId)> memberTexts;
+        // Whether the names are drawn under the seats.
+        std::function<bool()> showNames;
+    };
+    static void setFeed(const Feed& feed);
+    static const Feed& feed();
 
     CArrangeSeat();
     ~CArrangeSeat() override;

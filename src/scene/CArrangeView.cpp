@@ -9,6 +9,7 @@
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
 #include "scene/CPictureCache.h"
+#include "scene/SceneNotices.h"
 #include "tools/CAction_DeleteItem.h"
 #include "tools/CCentralWidget.h"
 #include "tools/CTool.h"
@@ -43,8 +44,7 @@ CArrangeView::CArrangeView(QWidget* parent)
     setScene(m_pScene);
     m_nZoom = 150;
 
-    if (g_pToolMgr)
-        connect(g_pToolMgr, &CToolMgr::si_setTool, this, &CArrangeView::sl_ToolChange);
+    connect(SceneNotices::instance(), &SceneNotices::toolChanged, this, &CArrangeView::sl_ToolChange);
 }
 
 CArrangeView::~CArrangeView()

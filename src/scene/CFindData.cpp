@@ -1,9 +1,6 @@
 #include "scene/CFindData.h"
 
 #include "app/Globals.h"
-#include "meeting/CSignOpt.h"
-#include "meeting/CVoteOpt.h"
-#include "members/CMemberMgr.h"
 
 QStringList g_dynamicTypeNames;
 
@@ -12,38 +9,24 @@ CFindData::CFindData(QObject* parent)
 {
 }
 
+namespace {
+
+CFindData::FigureFeed& figureFeed()
+{
+    static CFindData::FigureFeed feed = [](int) { return 0; };
+    return feed;
+}
+
+} // namespace
+
+void CFindData::setFigureFeed(const FigureFeed& feed)
+{
+    figureFeed() = feed;
+}
+
 int CFindData::findData(int kind) const
 {
-    switch (kind) {
-    case 0:
-        return g_pMemberMgr ? int(g_pMemberMgr->m_members.size()) : 0;
-    case 1:
-        return g_pSignOpt ? g_pSignOpt->expectedCount() : 0;
-    case 2:
-        return g_pSignOpt ? g_pSignOpt->signedCount : 0;
-    case 3:
-        return g_pSignOpt ? g_pSignOpt->absentCount() : 0;
-    case 4:
-        return g_pVoteOpt ? g_pVoteOpt->expectedCount() : 0;
-    case 5:
-        return g_pVoteOpt ? g_pVoteOpt->votedCount : 0;
-    case 6:
-        return g_pVoteOpt ? g_pVoteOpt->notVotedCount() : 0;
-    default:
-        break;
-    }
-    if (kind < 7 || kind > 19 || !g_pVoteOpt)
-        return 0;
-    // Vote (7..9), election (10..14) and rating (15..19) read the same five
-    // key counters.
-    int key;
-    if (kind <= 9)
-        key = kind - 7;
-    else if (kind <= 14)
-        key = kind - 10;
-    else
-        key = kind - 15;
-    return g_pVoteOpt->keyCounts[key];
+    return figureFeed()(kind);
 }
 
 int CFindData::dueCount(int kind) const

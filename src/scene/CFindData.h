@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
+
 // Captions of the statistic kinds 0..19, in the language chosen at start-up.
 extern QStringList g_dynamicTypeNames;
 
@@ -24,6 +26,11 @@ public:
     int dueCount(int kind) const;
     // The largest due count of the kinds; 0 for none.
     int largestDue(const QList<int>& kinds) const;
+
+    // Where the live figures are read: the program fills it once its
+    // tallies exist; until then every figure is 0.
+    using FigureFeed = std::function<int(int kind)>;
+    static void setFigureFeed(const FigureFeed& feed);
 
     // Fills g_dynamicTypeNames in the language g_nLanguage.
     static void initTypeNames();

@@ -1,11 +1,21 @@
 #include "scene/ChartFigures.h"
 
-#include "app/CUserMgr.h"
-#include "app/Globals.h"
-#include "scene/CArrangeItem.h"
+namespace {
+
+std::function<bool(const CArrangeItem*)>& followFeed()
+{
+    static std::function<bool(const CArrangeItem*)> feed = [](const CArrangeItem*) { return false; };
+    return feed;
+}
+
+} // namespace
+
+void setChartFollowFeed(const std::function<bool(const CArrangeItem*)>& feed)
+{
+    followFeed() = feed;
+}
 
 bool chartFollowsTallies(const CArrangeItem* chart)
 {
-    const bool meetingControl = g_pUserMgr && g_pUserMgr->currentMode() == USER_CONSUMER;
-    return meetingControl && chart && chart->scene() && chart->scene() == g_pResultScene;
+    return followFeed()(chart);
 }

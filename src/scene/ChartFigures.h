@@ -5,6 +5,8 @@
 
 #include <QList>
 
+#include <functional>
+
 class CArrangeItem;
 
 // Whether a chart shows the tallies as they stand: only on the result page
@@ -12,6 +14,9 @@ class CArrangeItem;
 // the figures of its last live paint, so it never shows what was not
 // counted.
 bool chartFollowsTallies(const CArrangeItem* chart);
+// Where that is decided: the program fills it once it knows its work mode
+// and result page; until then no chart follows the tallies.
+void setChartFollowFeed(const std::function<bool(const CArrangeItem* chart)>& feed);
 
 // Brings the figures of a chart's bars or slices up to date where the chart
 // follows the tallies, and gives the count they are parts of: the largest

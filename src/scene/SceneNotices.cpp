@@ -1,0 +1,9 @@
+#include "scene/SceneNotices.h"
+
+SceneNotices* SceneNotices::instance()
+{
+    // Kept to the end: items and views of the last pages may still be
+    // disconnected from it while the program closes.
+    static SceneNotices* notices = new SceneNotices;
+    return notices;
+}
