@@ -1,11 +1,11 @@
 #include "scene/ChartFigures.h"
 
-#include "app/CUserMgr.h"
 #include "app/Globals.h"
+#include "scene/ArrangeTypes.h"
 #include "scene/CArrangeItem.h"
 
 bool chartFollowsTallies(const CArrangeItem* chart)
 {
-    const bool meetingControl = g_pUserMgr && g_pUserMgr->currentMode() == USER_CONSUMER;
+    const bool meetingControl = currentWorkMode() == USER_CONSUMER;
     return meetingControl && chart && chart->scene() && chart->scene() == g_pResultScene;
 }
