@@ -18,6 +18,8 @@
 #include "meeting/CSignRecordList.h"
 #include "meeting/CVoteOpt.h"
 #include "meeting/CVoteRecordList.h"
+#include "platform/cardreader/CardReader.h"
+#include "platform/propertybrowser/QtTreePropertyBrowser.h"
 #include "members/CMemberMgr.h"
 #include "scene/CArrangeView.h"
 #include "tools/CCentralWidget.h"
@@ -67,6 +69,18 @@ int g_nLanguage = 0;
 QGraphicsScene* g_pResultScene = nullptr;
 std::atomic<int> g_nMaxSeatId{1};
 int g_nNextSeatId = 1;
+
+namespace {
+
+// The platform layer knows none of the globals: it reads the interface
+// language and the folders through these, which follow them as they change.
+[[maybe_unused]] const bool g_platformSourcesSet = [] {
+    QtTreePropertyBrowser::setLanguageSource([] { return g_nLanguage; });
+    setCardReaderFolders([] { return g_strConfigDir; }, [] { return g_strAppDir; });
+    return true;
+}();
+
+} // namespace
 
 void raiseMaxSeatId(int id)
 {
@@ -159,6 +173,16 @@ void applyStartupPresets()
     // The seat painter asks for theme 0; tests may run the presets again.
     if (g_pRenderMgr->count() == 0)
         g_pRenderMgr->addDefaultTemplate();
+}
+
+ISceneTools* sceneTools()
+{
+    return g_pToolMgr;
+}
+
+int currentWorkMode()
+{
+    return g_pUserMgr ? g_pUserMgr->currentMode() : -1;
 }
 
 CArrangeView* currentView()

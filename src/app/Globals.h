@@ -27,6 +27,7 @@ class CSignRecordList;
 class CVoteRecordList;
 class MainWindow;
 class CArrangeView;
+class ISceneTools;
 
 struct DataPlaces;
 
@@ -96,6 +97,12 @@ QStringList createDataFolders(const DataPlaces& places);
 DataPlaces createDataFolders();
 
 void applyStartupPresets();
+
+// The current work mode (EUserType), or -1 while there is no user manager
+// (set-up code and tests without one). The lower folders read it here.
+int currentWorkMode();
+// The tool manager as the views and items see it; null without one.
+ISceneTools* sceneTools();
 
 CArrangeView* currentView();
 QGraphicsScene* currentScene();

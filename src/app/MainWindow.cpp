@@ -106,9 +106,8 @@ CArrangeTabBar* meetingTabBar()
     return pages ? pages->arrangeTabBar() : nullptr;
 }
 
-// The property panel's rows reach the other subsystems' dialogs through
-// these; they look the window up when they run, so a later window finds
-// them ready.
+// The property panel's rows reach the window's tab bars through these; they
+// look the window up when they run, so a later window finds them ready.
 void installPropertySeams()
 {
     using namespace PropertySeams;
@@ -119,27 +118,6 @@ void installPropertySeams()
         if (CArrangeTabBar* bar = meetingTabBar())
             bar->setCurrentSceneName(name);
     });
-    setSettingsOpener(PROP_ETEXT, [] { CArrangeEtextDialog::openFromSelection(g_pMainWindow); });
-    setSettingsOpener(PROP_ETEXTIP, [] { CDlgEtextIP::runFromSelection(g_pMainWindow); });
-    for (int kind : {int(PROP_KBPROJECTION), int(PROP_KBDVD), int(PROP_KBCAMERA)})
-        setSettingsOpener(kind, [kind] { DeviceActions::openKeyboardSettings(kind); });
-    setSettingsOpener(PROP_CMDLIST, [] { DeviceActions::openCommandMacro(); });
-    setSettingsOpener(PROP_BUTTONPICTURE, [] {
-        if (auto* scene = qobject_cast<CArrangeScene*>(currentScene()))
-            scene->sl_prop_buttonPhoto();
-    });
-    setSettingsOpener(PROP_PICTURE, [] {
-        if (auto* scene = qobject_cast<CArrangeScene*>(currentScene()))
-            scene->sl_prop_loadpix();
-    });
-    setSettingsOpener(64, [] {
-        CArrangeTabBar* bar = meetingTabBar();
-        if (bar && currentView())
-            bar->changeBGPicOf(currentView());
-    });
-    setSettingsOpener(PROP_SEATPARAM, [] { HostDialogs::openSeatFunction(g_pMainWindow); });
-    setSettingsOpener(PROP_DOWNLOAD, [] { HostDialogs::openDataDownload(g_pMainWindow, currentScene()); });
-    setSettingsOpener(PROP_NAMEDISPLAY, [] { HostDialogs::openEditVfd(g_pMainWindow); });
 }
 
 } // namespace

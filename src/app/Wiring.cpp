@@ -1,8 +1,11 @@
 #include "app/Wiring.h"
 
 #include "app/CUserMgr.h"
+#include "app/ErrorReport.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "devices/DeviceCommands.h"
+#include "devices/DeviceStore.h"
 #include "host/CDlgDisposeTea.h"
 #include "host/CHost.h"
 #include "host/CMicOpt.h"
@@ -13,25 +16,72 @@
 #include "host/CUnitDataOpt.h"
 #include "host/CUnitEnableOpt.h"
 #include "host/CUnitTypeOpt.h"
+#include "host/HostCommands.h"
 #include "meeting/CSignOpt.h"
 #include "meeting/CVoteOpt.h"
+#include "meeting/MeetingCommands.h"
+#include "meeting/RunButtonStore.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
+#include "members/MemberCommands.h"
 #include "members/MemberPhotos.h"
+#include "properties/PropertyCommands.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
+#include "scene/CArrangeTabBar.h"
 #include "scene/CArrangeView.h"
 #include "scene/CFindData.h"
 #include "scene/CTaskTab.h"
 #include "scene/ChartFigures.h"
+#include "scene/SceneCommands.h"
+#include "scene/SceneErrors.h"
+#include "scene/SceneHooks.h"
 #include "scene/SceneNotices.h"
+#include "tools/CCentralWidget.h"
 #include "tools/CToolMgr.h"
+#include "tools/ToolCommands.h"
 
 namespace {
 
-// Each subsystem's commands, registered from its own folder.
+// Each subsystem's commands and item classes, registered from its own
+// folder, and the hooks the lower folders call.
 void registerCommands()
 {
+    setSceneErrorReporter(&reportError);
+    // The window, looked up when asked: a later window is found as well.
+    SceneHooks::setPagesSource([](bool layout) -> CTaskTab* {
+        if (!g_pMainWindow)
+            return nullptr;
+        return layout ? g_pMainWindow->sceneTabWidget() : g_pMainWindow->meetingTabWidget();
+    });
+    SceneHooks::setScaleDisplay([](double scale) {
+        if (g_pMainWindow)
+            g_pMainWindow->setScaleText(scale);
+    });
+    SceneHooks::setHelpOpener([] {
+        if (g_pMainWindow)
+            g_pMainWindow->sl_openHelpFile();
+    });
+    SceneHooks::setCursorReset([] {
+        if (g_pMainWindow && g_pMainWindow->centralArea())
+            g_pMainWindow->centralArea()->setCursor(Qt::ArrowCursor);
+    });
+    // The item classes the scene loads and adds without knowing them.
+    registerDeviceItems();
+    registerRunButtonItems();
+    registerPropertyCommands();
+    registerToolCommands();
+    registerHostCommands();
+    registerMeetingCommands();
+    registerMemberCommands();
+    registerDeviceCommands();
+    // The background picture of the meeting page shown.
+    SceneCommands::setCommand(ESceneCommand::ScenePicture, [](CArrangeScene*) {
+        CTaskTab* pages = g_pMainWindow ? g_pMainWindow->meetingTabWidget() : nullptr;
+        CArrangeTabBar* bar = pages ? pages->arrangeTabBar() : nullptr;
+        if (bar && currentView())
+            bar->changeBGPicOf(currentView());
+    });
 }
 
 // A member's photo is a file of the photo folder; a stored name that points
@@ -320,7 +370,6 @@ void connectReactions()
     QObject::connect(host, &CHost::si_notifyChangeSignCustomNum, notices, &SceneNotices::signCustomNumChanged);
     QObject::connect(host, &CHost::si_notifyChangeVoteType, notices, &SceneNotices::voteTypeChanged);
     QObject::connect(host, &CHost::si_notifyChangeVoteCustomNum, notices, &SceneNotices::voteCustomNumChanged);
-    QObject::connect(g_pToolMgr, &CToolMgr::si_setTool, notices, &SceneNotices::toolChanged);
 
     // What the main window shows of the link and the unit check.
     QObject::connect(host, &CHost::si_linkTitleChanged, host, [](const QString& title) {

@@ -5,6 +5,7 @@
 #include "meeting/CArrangeSign.h"
 #include "meeting/CArrangeVote.h"
 #include "scene/CArrangeScene.h"
+#include "scene/ItemFactory.h"
 #include "scene/StoredValues.h"
 
 #include <QLoggingCategory>
@@ -128,4 +129,16 @@ void loadVotes(QSqlQuery* query, CArrangeScene* scene)
     }
 }
 
+}
+
+void registerRunButtonItems()
+{
+    ItemFactory::setTableLoader(QStringLiteral("CArrangeSign"), [](QSqlQuery* query, CArrangeScene* scene,
+                                                                   QList<CArrangeItem*>*) {
+        RunButtonStore::loadSigns(query, scene);
+    });
+    ItemFactory::setTableLoader(QStringLiteral("CArrangeVote"), [](QSqlQuery* query, CArrangeScene* scene,
+                                                                   QList<CArrangeItem*>*) {
+        RunButtonStore::loadVotes(query, scene);
+    });
 }

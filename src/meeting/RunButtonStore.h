@@ -15,4 +15,8 @@ void loadVotes(QSqlQuery* query, CArrangeScene* scene);
 
 }
 
+// Makes the run buttons' tables known to the item factory, so the project
+// loader reads them through these.
+void registerRunButtonItems();
+
 #endif

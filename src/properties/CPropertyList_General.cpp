@@ -4,7 +4,6 @@
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "devices/CArrangeDesignButton.h"
-#include "meeting/RunSettingsOpeners.h"
 #include "platform/propertybrowser/QtEditorFactories.h"
 #include "platform/propertybrowser/QtProperty.h"
 #include "platform/propertybrowser/QtPropertyManagers.h"
@@ -183,7 +182,6 @@ CPropertyList_General::CPropertyList_General(QWidget* parent)
     m_pIntManager->setRange(m_rows[RowId], 0, 3999);
 
     QtSettingsEditWidget::setActionHandler(&PropertySeams::runSettingsAction);
-    registerRunSettingsOpeners();
 
     // Every page view hears the edits; only the one shown acts on them.
     connect(this, &QtTreePropertyBrowser::si_ItemChanged, this, [](QtBrowserItem* item) {

@@ -2,6 +2,7 @@
 #define KEL_PROPERTIES_CPROPERTYLIST_GENERAL_H
 
 #include "platform/propertybrowser/QtTreePropertyBrowser.h"
+#include "scene/IPropertyPanel.h"
 
 #include <QColor>
 #include <QList>
@@ -18,7 +19,7 @@ class QtStringPropertyManager;
 // The "Properties" dock: the editable values of the selected items, or of
 // the page when nothing is selected, and the "..." rows that open the
 // selected items' settings dialogs.
-class CPropertyList_General : public QtTreePropertyBrowser
+class CPropertyList_General : public QtTreePropertyBrowser, public IPropertyPanel
 {
     Q_OBJECT
 public:
@@ -38,9 +39,9 @@ public:
     // The panel of the main window, or null before it exists.
     static CPropertyList_General* instance();
 
-    void showScene();
-    void showItem(CArrangeItem* item);
-    void showItems(const bool mask[48]);
+    void showScene() override;
+    void showItem(CArrangeItem* item) override;
+    void showItems(const bool mask[48]) override;
     void removeSceneRows();
     void removeItemRows();
     void setDynamicTypeNames(CArrangeItem* item);
@@ -50,8 +51,8 @@ public:
     void applyItemChange(QtBrowserItem* pItem, QGraphicsItem* item);
     // Applies an edited item row to every item of the list, as one undo
     // step of the row's kind (none when no item changed).
-    void applyItemChanges(QtBrowserItem* pItem, const QList<QGraphicsItem*>& items);
-    void applySceneChange(QtBrowserItem* pItem);
+    void applyItemChanges(QtBrowserItem* pItem, const QList<QGraphicsItem*>& items) override;
+    void applySceneChange(QtBrowserItem* pItem) override;
     static void colorFromText(const QString& text, QColor& result);
 
     QtProperty* row(Row r) const { return m_rows[r]; }

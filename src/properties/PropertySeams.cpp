@@ -4,28 +4,15 @@
 #include "app/CUserMgr.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
-#include "members/MemberActions.h"
-#include "platform/prompts/Prompts.h"
-#include "properties/CDlgColumnSetting.h"
-#include "properties/CDlgInstallRect.h"
-#include "properties/CDlgPieSetting.h"
-#include "properties/CDlgSetText.h"
 #include "scene/ArrangeTypes.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeView.h"
 #include "scene/CTaskTab.h"
-#include "tools/CDlgSeatSort.h"
-#include "tools/CDlgStaticTextChange.h"
+#include "scene/SceneCommands.h"
 
 #include <QTreeWidgetItem>
 
 namespace {
-
-QMap<int, std::function<void()>>& openers()
-{
-    static QMap<int, std::function<void()>> map;
-    return map;
-}
 
 PropertySeams::SeatIdDisplayRecorder& seatIdRecorder()
 {
@@ -50,54 +37,24 @@ namespace PropertySeams {
 
 void setSettingsOpener(int kind, std::function<void()> opener)
 {
+    ESceneCommand command;
+    if (!SceneCommands::settingsCommand(kind, &command))
+        return;
     if (opener)
-        openers()[kind] = std::move(opener);
+        SceneCommands::setCommand(command, [opener = std::move(opener)](CArrangeScene*) { opener(); });
     else
-        openers().remove(kind);
+        SceneCommands::setCommand(command, {});
 }
 
 bool hasSettingsOpener(int kind)
 {
-    return openers().contains(kind);
+    ESceneCommand command;
+    return SceneCommands::settingsCommand(kind, &command) && SceneCommands::hasCommand(command);
 }
 
 void runSettingsAction(int kind)
 {
-    if (openers().contains(kind)) {
-        // A copy: the opener may replace itself while it runs.
-        const std::function<void()> opener = openers().value(kind);
-        opener();
-        return;
-    }
-    switch (kind) {
-    case PROP_FRAME: {
-        auto* dlg = new CDlgInstallRect(g_pMainWindow);
-        Prompts::runDialog(dlg);
-        break;
-    }
-    case PROP_COLUMN:
-        CDlgColumnSetting::openForSelection(g_pMainWindow);
-        break;
-    case PROP_PIE:
-        CDlgPieSetting::openForSelection(g_pMainWindow);
-        break;
-    case PROP_SETTEXT:
-        CDlgSetText::openForSelection(g_pMainWindow);
-        break;
-    case 5: // plain static text
-        CDlgStaticTextChange::openModal(g_pMainWindow);
-        break;
-    case PROP_SEATID:
-        CDlgSeatSort::openModal(g_pMainWindow);
-        break;
-    case PROP_LINKMEMBER:
-        MemberActions::linkSeatMember(g_pMainWindow);
-        break;
-    default:
-        // Kinds whose dialogs other parts of the program bring register an
-        // opener; until then their button does nothing.
-        break;
-    }
+    SceneCommands::runSettings(kind);
 }
 
 void setSeatIdDisplayStateRecorder(SeatIdDisplayRecorder recorder)

@@ -12,9 +12,9 @@ class QTabBar;
 // program that are filled in by them.
 namespace PropertySeams {
 
-// The action of the "..." button of a settings row of this kind. A kind with
-// an opener set runs it; otherwise the panel's own dialogs run for the kinds
-// it has, and any other kind does nothing.
+// The action of the "..." button of a settings row of this kind: the scene's
+// command of that row (SceneCommands), which this replaces; an empty opener
+// takes it out. A kind without a settings row does nothing.
 void setSettingsOpener(int kind, std::function<void()> opener);
 bool hasSettingsOpener(int kind);
 // Runs the action of a settings kind (the settings rows' "..." button).

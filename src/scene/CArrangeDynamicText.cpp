@@ -2,8 +2,8 @@
 
 #include "scene/PreparedOnce.h"
 
-#include "app/CUserMgr.h"
 #include "app/Globals.h"
+#include "scene/ArrangeTypes.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CFindData.h"
 
@@ -55,7 +55,7 @@ CArrangeItem* CArrangeDynamicText::clone()
 QString CArrangeDynamicText::composeLine()
 {
     const QString sep = QStringLiteral(": ");
-    const bool meetingControl = g_pUserMgr && g_pUserMgr->currentMode() == USER_CONSUMER;
+    const bool meetingControl = currentWorkMode() == USER_CONSUMER;
     if (!meetingControl)
         return m_strText + sep + QStringLiteral("0");
     if (scene() && scene() == g_pResultScene) {

@@ -1,12 +1,12 @@
 #include "scene/CArrangeItem.h"
 
-#include "app/CUserMgr.h"
 #include "app/Globals.h"
+#include "scene/ArrangeTypes.h"
 #include "scene/StoredValues.h"
 #include "scene/CArrangeScene.h"
 #include "scene/SceneNotices.h"
 #include "scene/SelectionMenus.h"
-#include "tools/CToolMgr.h"
+#include "scene/ISceneTools.h"
 
 #include <QDebug>
 #include <QGraphicsScene>
@@ -130,7 +130,7 @@ void CArrangeItem::paintSelection(QPainter* painter, const QStyleOptionGraphicsI
     triangle({0, 5}, {0, 0}, {5, 0});
     triangle({w, 5}, {w, 0}, {w - 5, 0});
     triangle({0, h - 5}, {0, h}, {5, h});
-    const bool meetingControl = g_pUserMgr && g_pUserMgr->currentMode() == USER_CONSUMER;
+    const bool meetingControl = currentWorkMode() == USER_CONSUMER;
     if (isResizable() && !meetingControl)
         painter->drawRect(resizeHandleRect());
     else
@@ -215,28 +215,28 @@ void CArrangeItem::sl_NotifyChangeVoteCustomNum()
 
 void CArrangeItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
-    if (!g_pToolMgr || g_pToolMgr->currentIndex() != TOOL_HAND)
+    if (!sceneTools() || sceneTools()->currentIndex() != TOOL_HAND)
         QGraphicsItem::mousePressEvent(event);
-    if (g_pToolMgr)
-        g_pToolMgr->itemMousePressEvent(this, event);
+    if (sceneTools())
+        sceneTools()->itemMousePressEvent(this, event);
 }
 
 void CArrangeItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
-    if (g_pToolMgr)
-        g_pToolMgr->itemMouseMoveEvent(this, event);
+    if (sceneTools())
+        sceneTools()->itemMouseMoveEvent(this, event);
 }
 
 void CArrangeItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
-    if (g_pToolMgr)
-        g_pToolMgr->itemMouseReleaseEvent(this, event);
+    if (sceneTools())
+        sceneTools()->itemMouseReleaseEvent(this, event);
 }
 
 void CArrangeItem::keyPressEvent(QKeyEvent* event)
 {
-    if (g_pToolMgr)
-        g_pToolMgr->itemKeyPressEvent(this, event);
+    if (sceneTools())
+        sceneTools()->itemKeyPressEvent(this, event);
 }
 
 // The menus belong to the whole selection of the item's scene.

@@ -2,10 +2,7 @@
 
 #include "app/Globals.h"
 #include "scene/StoredValues.h"
-#include "host/CUnitDataOpt.h"
-#include "host/CUnitTypeOpt.h"
-#include "members/CMember.h"
-#include "members/CMemberMgr.h"
+#include "scene/SeatMemberInfo.h"
 #include "scene/CArrangeHostItem.h"
 #include "scene/CArrangeItem.h"
 #include "scene/CArrangeColumn.h"
@@ -19,7 +16,7 @@
 #include "scene/CArrangePixmap.h"
 #include "scene/CArrangeText.h"
 #include "scene/CArrangeView.h"
-#include "tools/CAction_SeatType.h"
+#include "scene/SceneUndoSteps.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -199,7 +196,7 @@ void CArrangeScene::setDisplayMode(const QList<QGraphicsItem*>& items, int mode)
         newModes[gi] = mode;
         seat->update(QRectF());
     }
-    new CAction_SeatType(oldModes, newModes);
+    SceneUndoSteps::recordSeatDisplay(oldModes, newModes);
 }
 
 void CArrangeScene::sl_displaySeatMic() { setDisplayMode(selectedItems(), SEAT_DISPLAY_MIC); }
@@ -257,20 +254,13 @@ void CArrangeScene::saveSeatMemberInfo(QSqlQuery* query)
         return;
     bool prepared = false;
     for (int id = 1; id < kSeatTableSize; ++id) {
-        QString name, position, other;
-        CMember* member = g_pMemberMgr ? g_pMemberMgr->memberBySeat(id) : nullptr;
-        if (member) {
-            name = member->m_strName;
-            position = member->m_strCareer;
-            other = member->m_strOther;
-        } else if (g_pUnitDataOpt) {
-            name = g_pUnitDataOpt->name(id);
-            position = g_pUnitDataOpt->career(id);
-            other = g_pUnitDataOpt->other(id);
-        }
+        const SeatMemberInfo info = seatMemberInfo(id);
+        const QString& name = info.name;
+        const QString& position = info.position;
+        const QString& other = info.other;
         if (name.isEmpty() && position.isEmpty() && other.isEmpty())
             continue;
-        const int type = g_pUnitTypeOpt ? (g_pUnitTypeOpt->unitType(id) & 1) : 0;
+        const int type = info.type;
         // One statement serves every row of the up to 3999.
         if (!prepared) {
             query->prepare(QStringLiteral(

@@ -188,10 +188,11 @@ public:
     QProgressDialog m_pdfProgress;
     int m_nPageKind;
 
-    // Device keypads, each added centred on the scene point.
-    class CArrangeKBCamera* addKBCamera(const QPointF& pt);
-    class CArrangeKBProjection* addKBProjection(const QPointF& pt);
-    class CArrangeKBDvd* addKBDvd(const QPointF& pt);
+    // Device keypads, each added centred on the scene point; null when the
+    // devices have not registered the class.
+    CArrangeItem* addKBCamera(const QPointF& pt);
+    CArrangeItem* addKBProjection(const QPointF& pt);
+    CArrangeItem* addKBDvd(const QPointF& pt);
 };
 
 #endif

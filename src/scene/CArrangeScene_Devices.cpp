@@ -1,22 +1,32 @@
-// The scene's add operations for the device keypads.
+// The scene's add operations for the device keypads, whose classes the
+// devices register with the item factory.
 
 #include "scene/CArrangeScene.h"
 
-#include "devices/CArrangeKBCamera.h"
-#include "devices/CArrangeKBDvd.h"
-#include "devices/CArrangeKBProjection.h"
+#include "scene/CArrangeItem.h"
+#include "scene/ItemFactory.h"
 
-CArrangeKBCamera* CArrangeScene::addKBCamera(const QPointF& pt)
+namespace {
+
+CArrangeItem* placeNew(CArrangeScene* scene, const char* className, const QPointF& pt)
 {
-    return placeCentred(new CArrangeKBCamera, pt);
+    CArrangeItem* item = ItemFactory::create(QLatin1String(className));
+    return item ? scene->placeCentred(item, pt) : nullptr;
 }
 
-CArrangeKBProjection* CArrangeScene::addKBProjection(const QPointF& pt)
+} // namespace
+
+CArrangeItem* CArrangeScene::addKBCamera(const QPointF& pt)
 {
-    return placeCentred(new CArrangeKBProjection, pt);
+    return placeNew(this, "CArrangeKBCamera", pt);
 }
 
-CArrangeKBDvd* CArrangeScene::addKBDvd(const QPointF& pt)
+CArrangeItem* CArrangeScene::addKBProjection(const QPointF& pt)
 {
-    return placeCentred(new CArrangeKBDvd, pt);
+    return placeNew(this, "CArrangeKBProjection", pt);
+}
+
+CArrangeItem* CArrangeScene::addKBDvd(const QPointF& pt)
+{
+    return placeNew(this, "CArrangeKBDvd", pt);
 }

@@ -5,14 +5,13 @@
 
 #include "scene/CArrangeScene.h"
 
-#include "app/ErrorReport.h"
+#include "scene/SceneErrors.h"
 #include "app/Globals.h"
-#include "devices/DeviceActions.h"
 #include "platform/prompts/Prompts.h"
 #include "scene/CArrangePDF.h"
 #include "scene/CArrangePixmap.h"
 #include "scene/PictureFiles.h"
-#include "tools/CAction_PictureChange.h"
+#include "scene/SceneUndoSteps.h"
 
 #include <QDir>
 #include <QFile>
@@ -97,8 +96,8 @@ QString CArrangeScene::importPicture()
     if (!QFile::copy(chosen, target)) {
         // The items keep their pictures rather than point at a file that
         // does not exist.
-        reportError(tr("Warning"), tr("The picture \"%1\" could not be copied into \"%2\"; nothing was changed.")
-                                       .arg(QDir::toNativeSeparators(chosen), QDir::toNativeSeparators(folder)));
+        reportSceneError(tr("Warning"), tr("The picture \"%1\" could not be copied into \"%2\"; nothing was changed.")
+                                            .arg(QDir::toNativeSeparators(chosen), QDir::toNativeSeparators(folder)));
         return QString();
     }
     // A copy of a read-only file stays an ordinary file that packages and
@@ -124,12 +123,7 @@ void CArrangeScene::sl_prop_loadpix()
         newPaths.insert(gi, path);
         pixmap->update(QRectF());
     }
-    new CAction_PictureChange(oldPaths, newPaths);
-}
-
-void CArrangeScene::sl_prop_buttonPhoto()
-{
-    DeviceActions::chooseButtonPicture();
+    SceneUndoSteps::recordPictures(oldPaths, newPaths);
 }
 
 void CArrangeScene::sl_prop_importPDF()
@@ -245,7 +239,7 @@ void CArrangeScene::finishPdfImport(bool converted, const QString& failure)
     update(QRectF());
 
     if (!converted)
-        reportError(tr("Warning"), failure);
+        reportSceneError(tr("Warning"), failure);
     else if (!failed.isEmpty())
-        reportError(tr("Warning"), tr("Some pages could not be copied:\n%1").arg(failed.mid(0, 10).join(QLatin1Char('\n'))));
+        reportSceneError(tr("Warning"), tr("Some pages could not be copied:\n%1").arg(failed.mid(0, 10).join(QLatin1Char('\n'))));
 }

@@ -1,37 +1,11 @@
-// The scene's slots behind the selection's context menus: the settings
-// dialogs of the other subsystems and the commands sent for the selected
-// seats and name plates.
+// The scene's slots behind the selection's context menus. Each runs its
+// command from the scene's command table: the part of the program whose
+// dialog opens or whose message is sent registers it.
 
 #include "scene/CArrangeScene.h"
 
-#include "app/Globals.h"
-#include "app/MainWindow.h"
-#include "devices/CArrangeEtextDialog.h"
-#include "devices/CDlgEtextIP.h"
-#include "devices/CEtextHost.h"
-#include "devices/DeviceActions.h"
-#include "host/HostDialogs.h"
-#include "members/MemberActions.h"
-#include "properties/CArrangeResizeDilog.h"
-#include "properties/CColorDialog.h"
-#include "properties/CDlgColumnSetting.h"
-#include "properties/CDlgDynamicText.h"
-#include "properties/CDlgInstallRect.h"
-#include "properties/CDlgPieSetting.h"
-#include "properties/CDlgSetSeatId.h"
-#include "properties/CDlgSetText.h"
-#include "properties/CFontDialog.h"
-#include "properties/CPosDialog.h"
-#include "tools/CDlgSeatSort.h"
-#include "tools/CDlgStaticTextChange.h"
-#include "host/CHost.h"
-#include "host/CTeaOpt.h"
-#include "meeting/CDlgSignSetting.h"
-#include "meeting/CDlgVoteSetting.h"
-#include "meeting/CSignOpt.h"
 #include "scene/CArrangeItem.h"
-#include "scene/CArrangeSeat.h"
-#include "scene/CArrangeText.h"
+#include "scene/SceneCommands.h"
 
 #include <QSet>
 
@@ -70,121 +44,47 @@ QList<QGraphicsItem*> CArrangeScene::selectedItemsInOrder() const
     return ordered;
 }
 
-namespace {
-
-// The seats among the current scene's selected items, in selection order.
-QList<CArrangeSeat*> selectedSeatsOfCurrentScene()
-{
-    QList<CArrangeSeat*> seats;
-    auto* scene = qobject_cast<CArrangeScene*>(currentScene());
-    if (!scene)
-        return seats;
-    const QList<QGraphicsItem*> items = scene->selectedItemsInOrder();
-    for (QGraphicsItem* gi : items) {
-        auto* item = dynamic_cast<CArrangeItem*>(gi);
-        if (item && item->m_nType == ITEM_SEAT)
-            seats.append(static_cast<CArrangeSeat*>(item));
-    }
-    return seats;
-}
-
-QList<CArrangeText*> selectedNamePlates(const CArrangeScene* scene)
-{
-    QList<CArrangeText*> plates;
-    const QList<QGraphicsItem*> items = scene->selectedItemsInOrder();
-    for (QGraphicsItem* gi : items) {
-        if (auto* plate = dynamic_cast<CArrangeText*>(gi))
-            plates.append(plate);
-    }
-    return plates;
-}
-
-} // namespace
-
-void CArrangeScene::sl_prop_micOpen()
-{
-    for (CArrangeSeat* seat : selectedSeatsOfCurrentScene()) {
-        if (g_pHost)
-            g_pHost->sendMicSwitch(seat->m_nSeatId, 0);
-    }
-}
-
-void CArrangeScene::sl_prop_micClose()
-{
-    for (CArrangeSeat* seat : selectedSeatsOfCurrentScene()) {
-        if (g_pHost)
-            g_pHost->sendMicSwitch(seat->m_nSeatId, 1);
-    }
-}
-
-void CArrangeScene::sl_Prop_sendTeaRequest()
-{
-    for (CArrangeSeat* seat : selectedSeatsOfCurrentScene()) {
-        if (g_pHost)
-            g_pHost->sendTeaReply(seat->m_nSeatId, TEA_NONE);
-        if (g_pTeaOpt)
-            g_pTeaOpt->sl_addOneTea(seat->m_nSeatId, TEA_NONE);
-    }
-}
-
-void CArrangeScene::sl_prop_setSignIn()
-{
-    for (CArrangeSeat* seat : selectedSeatsOfCurrentScene()) {
-        if (g_pHost)
-            g_pHost->sendSignInUnit(seat->m_nSeatId);
-        // While a run is in progress the host reports the seat itself.
-        if (g_pSignOpt && !g_pSignOpt->running)
-            g_pSignOpt->sl_addOneSign(seat->m_nSeatId);
-    }
-}
-
-void CArrangeScene::sl_prop_elescreenOpen()
-{
-    if (g_pEtextHost)
-        g_pEtextHost->sendDisplaySwitch(selectedItems(), true);
-}
-
-void CArrangeScene::sl_prop_elescreenClose()
-{
-    if (g_pEtextHost)
-        g_pEtextHost->sendDisplaySwitch(selectedItems(), false);
-}
+void CArrangeScene::sl_prop_micOpen() { SceneCommands::run(ESceneCommand::OpenMic, this); }
+void CArrangeScene::sl_prop_micClose() { SceneCommands::run(ESceneCommand::CloseMic, this); }
+void CArrangeScene::sl_Prop_sendTeaRequest() { SceneCommands::run(ESceneCommand::AnswerTea, this); }
+void CArrangeScene::sl_prop_setSignIn() { SceneCommands::run(ESceneCommand::PatchSign, this); }
+void CArrangeScene::sl_prop_elescreenOpen() { SceneCommands::run(ESceneCommand::PlateOn, this); }
+void CArrangeScene::sl_prop_elescreenClose() { SceneCommands::run(ESceneCommand::PlateOff, this); }
+void CArrangeScene::sl_prop_pos() { SceneCommands::run(ESceneCommand::Position, this); }
+void CArrangeScene::sl_prop_size() { SceneCommands::run(ESceneCommand::Size, this); }
+void CArrangeScene::sl_prop_border() { SceneCommands::run(ESceneCommand::Frame, this); }
+void CArrangeScene::sl_prop_color() { SceneCommands::run(ESceneCommand::FillColor, this); }
+void CArrangeScene::sl_prop_textfont() { SceneCommands::run(ESceneCommand::Font, this); }
+void CArrangeScene::sl_prop_dynamicType() { SceneCommands::run(ESceneCommand::DynamicType, this); }
+void CArrangeScene::sl_prop_column() { SceneCommands::run(ESceneCommand::Column, this); }
+void CArrangeScene::sl_prop_Prjpie() { SceneCommands::run(ESceneCommand::Pie, this); }
+void CArrangeScene::sl_prop_seatID() { SceneCommands::run(ESceneCommand::SeatId, this); }
+void CArrangeScene::sl_prop_sortID() { SceneCommands::run(ESceneCommand::SortSeats, this); }
+void CArrangeScene::sl_prop_sign() { SceneCommands::run(ESceneCommand::SignSetting, this); }
+void CArrangeScene::sl_prop_vote() { SceneCommands::run(ESceneCommand::VoteSetting, this); }
+void CArrangeScene::sl_prop_hostbase() { SceneCommands::run(ESceneCommand::HostSetting, this); }
+void CArrangeScene::sl_prop_hostdetail() { SceneCommands::run(ESceneCommand::HostDetail, this); }
+void CArrangeScene::sl_prop_hostnet() { SceneCommands::run(ESceneCommand::HostNet, this); }
+void CArrangeScene::sl_prop_micMessage() { SceneCommands::run(ESceneCommand::SendMessage, this); }
+void CArrangeScene::sl_prop_seatConfig() { SceneCommands::run(ESceneCommand::SeatFunction, this); }
+void CArrangeScene::sl_Prop_setVFD() { SceneCommands::run(ESceneCommand::NameDisplay, this); }
+void CArrangeScene::sl_prop_micDownloadData() { SceneCommands::run(ESceneCommand::DataDownload, this); }
+void CArrangeScene::sl_prop_micLinkMember() { SceneCommands::run(ESceneCommand::LinkMember, this); }
+void CArrangeScene::sl_prop_micLinkMembers() { SceneCommands::run(ESceneCommand::LinkMembers, this); }
+void CArrangeScene::sl_prop_elescreenIP() { SceneCommands::run(ESceneCommand::PlateNetwork, this); }
+void CArrangeScene::sl_prop_elescreenText() { SceneCommands::run(ESceneCommand::PlateText, this); }
+void CArrangeScene::sl_prop_KBCamera() { SceneCommands::run(ESceneCommand::KeypadCamera, this); }
+void CArrangeScene::sl_prop_KBDVD() { SceneCommands::run(ESceneCommand::KeypadDvd, this); }
+void CArrangeScene::sl_prop_KBProjection() { SceneCommands::run(ESceneCommand::KeypadProjection, this); }
+void CArrangeScene::sl_prop_buttonText() { SceneCommands::run(ESceneCommand::ButtonText, this); }
+void CArrangeScene::sl_prop_buttonTextColor() { SceneCommands::run(ESceneCommand::ButtonTextColor, this); }
+void CArrangeScene::sl_prop_buttonFont() { SceneCommands::run(ESceneCommand::ButtonFont, this); }
+void CArrangeScene::sl_prop_buttonMacro() { SceneCommands::run(ESceneCommand::CommandMacro, this); }
+void CArrangeScene::sl_prop_settext() { SceneCommands::run(ESceneCommand::SetText, this); }
+void CArrangeScene::sl_prop_staticText() { SceneCommands::run(ESceneCommand::StaticText, this); }
+void CArrangeScene::sl_prop_buttonPhoto() { SceneCommands::run(ESceneCommand::ButtonPicture, this); }
 
 void CArrangeScene::etextDisplaySwitch(const QString& ip, int nOn)
 {
-    if (g_pEtextHost)
-        g_pEtextHost->sendDisplaySwitch(ip, nOn != 0);
+    SceneCommands::switchPlateDisplay(ip, nOn != 0);
 }
-
-void CArrangeScene::sl_prop_pos() { CPosDialog::openForScene(this); }
-void CArrangeScene::sl_prop_size() { CArrangeResizeDilog::openForScene(this); }
-void CArrangeScene::sl_prop_border() { CDlgInstallRect::openForSelection(); }
-void CArrangeScene::sl_prop_color() { CColorDialog::openForSelection(); }
-void CArrangeScene::sl_prop_textfont() { CFontDialog::openForSelection(); }
-void CArrangeScene::sl_prop_dynamicType() { CDlgDynamicText::openForSelection(); }
-void CArrangeScene::sl_prop_column() { CDlgColumnSetting::openForSelection(g_pMainWindow); }
-void CArrangeScene::sl_prop_Prjpie() { CDlgPieSetting::openForSelection(g_pMainWindow); }
-void CArrangeScene::sl_prop_seatID() { CDlgSetSeatId::openForSelection(); }
-void CArrangeScene::sl_prop_sortID() { CDlgSeatSort::openModal(g_pMainWindow); }
-void CArrangeScene::sl_prop_sign() { CDlgSignSetting::openModal(g_pMainWindow); }
-void CArrangeScene::sl_prop_vote() { CDlgVoteSetting::openModal(g_pMainWindow); }
-void CArrangeScene::sl_prop_hostbase() { HostDialogs::openHostSetting(g_pMainWindow); }
-void CArrangeScene::sl_prop_hostdetail() { HostDialogs::openHostDetSetting(g_pMainWindow); }
-void CArrangeScene::sl_prop_hostnet() { HostDialogs::openNetSetting(g_pMainWindow); }
-void CArrangeScene::sl_prop_micMessage() { HostDialogs::openSendMessage(g_pMainWindow); }
-void CArrangeScene::sl_prop_seatConfig() { HostDialogs::openSeatFunction(g_pMainWindow); }
-void CArrangeScene::sl_Prop_setVFD() { HostDialogs::openEditVfd(g_pMainWindow); }
-void CArrangeScene::sl_prop_micDownloadData() { HostDialogs::openDataDownload(g_pMainWindow, this); }
-void CArrangeScene::sl_prop_micLinkMember() { MemberActions::linkSeatMember(g_pMainWindow); }
-void CArrangeScene::sl_prop_micLinkMembers() { MemberActions::showBindSeatPersonDialog(); }
-void CArrangeScene::sl_prop_elescreenIP() { CDlgEtextIP::runFromSelection(g_pMainWindow); }
-void CArrangeScene::sl_prop_elescreenText() { CArrangeEtextDialog::openFromSelection(g_pMainWindow); }
-void CArrangeScene::sl_prop_KBCamera() { DeviceActions::openKBCameraSettings(); }
-void CArrangeScene::sl_prop_KBDVD() { DeviceActions::openKBDvdSettings(); }
-void CArrangeScene::sl_prop_KBProjection() { DeviceActions::openKBProjectionSettings(); }
-void CArrangeScene::sl_prop_buttonText() { DeviceActions::openButtonText(); }
-void CArrangeScene::sl_prop_buttonTextColor() { DeviceActions::openButtonTextColor(); }
-void CArrangeScene::sl_prop_buttonFont() { DeviceActions::openButtonFont(); }
-void CArrangeScene::sl_prop_buttonMacro() { DeviceActions::openCommandMacro(); }
-void CArrangeScene::sl_prop_settext() { CDlgSetText::openForSelection(g_pMainWindow); }
-void CArrangeScene::sl_prop_staticText() { CDlgStaticTextChange::openModal(g_pMainWindow); }

@@ -1,17 +1,13 @@
 #include "scene/CArrangeTabBar.h"
 
-#include "app/CUserMgr.h"
 #include "app/Globals.h"
-#include "app/MainWindow.h"
 #include "platform/prompts/Prompts.h"
 #include "scene/ArrangeTypes.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeView.h"
 #include "scene/CTaskTab.h"
-#include "tools/CAction_BackgroudColor.h"
-#include "properties/CDlgRename.h"
-#include "tools/CAction_DeletePixMap.h"
-#include "tools/CDlgLoadScene.h"
+#include "scene/SceneHooks.h"
+#include "scene/SceneUndoSteps.h"
 
 #include <QColorDialog>
 #include <QContextMenuEvent>
@@ -56,10 +52,8 @@ void CArrangeTabBar::displaySeatIDOf(CArrangeView* view)
 
 void CArrangeTabBar::setCurrentSceneName(const QString& name)
 {
-    if (!g_pMainWindow)
-        return;
-    const bool layout = g_pUserMgr && g_pUserMgr->currentMode() == USER_PROJECT;
-    CTaskTab* tabs = layout ? g_pMainWindow->sceneTabWidget() : g_pMainWindow->meetingTabWidget();
+    const bool layout = currentWorkMode() == USER_PROJECT;
+    CTaskTab* tabs = SceneHooks::pages(layout);
     CArrangeView* view = tabs ? tabs->currentView() : nullptr;
     if (view && view->arrangeScene())
         view->arrangeScene()->m_strName = name;
@@ -67,10 +61,10 @@ void CArrangeTabBar::setCurrentSceneName(const QString& name)
 
 QMenu* CArrangeTabBar::createContextMenu()
 {
-    CTaskTab* pages = g_pMainWindow ? g_pMainWindow->meetingTabWidget() : nullptr;
+    CTaskTab* pages = SceneHooks::pages(false);
     if (!pages || pages->arrangeTabBar() != this)
         return nullptr;
-    if (!g_pUserMgr || g_pUserMgr->currentMode() != USER_EDIT)
+    if (currentWorkMode() != USER_EDIT)
         return nullptr;
     auto* menu = new QMenu(this);
     QAction* import = menu->addAction(tr("Import Scene"));
@@ -91,12 +85,12 @@ void CArrangeTabBar::contextMenuEvent(QContextMenuEvent* event)
 
 void CArrangeTabBar::sl_changeName()
 {
-    CDlgRename::openForTabBar(this);
+    SceneHooks::renameTab(this);
 }
 
 void CArrangeTabBar::sl_loadView()
 {
-    CDlgLoadScene::openModeless(g_pMainWindow);
+    SceneHooks::importScene();
 }
 
 void CArrangeTabBar::mousePressEvent(QMouseEvent* event)
@@ -149,7 +143,7 @@ void CArrangeTabBar::setBrush(const QColor& colour)
     oldBrush.insert(view, scene->backgroundBrush());
     scene->setBackgroundBrush(QBrush(colour, Qt::SolidPattern));
     newBrush.insert(view, scene->backgroundBrush());
-    new CAction_BackgroudColor(oldBrush, newBrush);
+    SceneUndoSteps::recordBackgroundBrush(oldBrush, newBrush);
 }
 
 void CArrangeTabBar::sl_changeBGPic()
@@ -169,7 +163,7 @@ void CArrangeTabBar::sl_changeBGPic()
         newPath.insert(view, file);
         view->viewport()->update();
     }
-    new CAction_DeletePixMap(oldPath, newPath);
+    SceneUndoSteps::recordBackgroundPicture(oldPath, newPath);
 }
 
 void CArrangeTabBar::sl_deletePic()
@@ -183,7 +177,7 @@ void CArrangeTabBar::sl_deletePic()
     view->m_strBackgroundPicture.clear();
     newPath.insert(view, QString());
     view->viewport()->update();
-    new CAction_DeletePixMap(oldPath, newPath);
+    SceneUndoSteps::recordBackgroundPicture(oldPath, newPath);
 }
 
 void CArrangeTabBar::sl_pdisplaySeatID()
@@ -191,7 +185,7 @@ void CArrangeTabBar::sl_pdisplaySeatID()
     if (!m_pTargetView)
         return;
     m_pTargetView->m_bShowSeatId = !m_pTargetView->m_bShowSeatId;
-    CTaskTab* pages = g_pMainWindow ? g_pMainWindow->meetingTabWidget() : nullptr;
+    CTaskTab* pages = SceneHooks::pages(false);
     CArrangeView* shown = pages ? pages->currentView() : nullptr;
     if (shown && shown->scene())
         shown->scene()->update(QRectF());

@@ -1,19 +1,16 @@
 #include "scene/CArrangeView.h"
 
-#include "app/CUserMgr.h"
 #include "app/Globals.h"
-#include "app/MainWindow.h"
-#include "properties/CPropertyList_General.h"
+#include "scene/IPropertyPanel.h"
+#include "scene/ISceneTools.h"
+#include "scene/ArrangeTypes.h"
 #include "scene/CArrangeItem.h"
 #include "scene/CArrangePDF.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
 #include "scene/CPictureCache.h"
-#include "scene/SceneNotices.h"
-#include "tools/CAction_DeleteItem.h"
-#include "tools/CCentralWidget.h"
-#include "tools/CTool.h"
-#include "tools/CToolMgr.h"
+#include "scene/SceneHooks.h"
+#include "scene/SceneUndoSteps.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -44,7 +41,8 @@ CArrangeView::CArrangeView(QWidget* parent)
     setScene(m_pScene);
     m_nZoom = 150;
 
-    connect(SceneNotices::instance(), &SceneNotices::toolChanged, this, &CArrangeView::sl_ToolChange);
+    if (ISceneTools* tools = sceneTools())
+        tools->onToolChanged(this, [this](int nIndex) { sl_ToolChange(nIndex); });
 }
 
 CArrangeView::~CArrangeView()
@@ -69,8 +67,7 @@ double CArrangeView::scaleFactor() const
 void CArrangeView::applyZoom()
 {
     const double s = scaleFactor();
-    if (g_pMainWindow)
-        g_pMainWindow->setScaleText(s);
+    SceneHooks::showScale(s);
     setTransform(QTransform::fromScale(s, s));
 }
 
@@ -109,7 +106,7 @@ void CArrangeView::combinedPropertyMask(const QList<QGraphicsItem*>& items, bool
 
 void CArrangeView::updatePropertyPanel()
 {
-    CPropertyList_General* panel = CPropertyList_General::instance();
+    IPropertyPanel* panel = SceneHooks::panel();
     if (!panel || !m_pScene)
         return;
     const QList<QGraphicsItem*> selection = m_pScene->selectedItems();
@@ -127,7 +124,7 @@ void CArrangeView::updatePropertyPanel()
 
 void CArrangeView::sl_ArrangeChanged(QtBrowserItem* pItem)
 {
-    CPropertyList_General* panel = CPropertyList_General::instance();
+    IPropertyPanel* panel = SceneHooks::panel();
     if (!panel || !m_pScene || currentView() != this)
         return;
     const QList<QGraphicsItem*> selection = m_pScene->selectedItems();
@@ -143,30 +140,30 @@ void CArrangeView::sl_ToolChange(int nIndex)
 {
     setDragMode(nIndex == TOOL_HAND ? QGraphicsView::ScrollHandDrag : QGraphicsView::RubberBandDrag);
     // The numbering tool shows its own cursor.
-    if (nIndex != TOOL_CUSOR && g_pMainWindow && g_pMainWindow->centralArea())
-        g_pMainWindow->centralArea()->setCursor(Qt::ArrowCursor);
+    if (nIndex != TOOL_CUSOR)
+        SceneHooks::resetCursor();
 }
 
 void CArrangeView::mousePressEvent(QMouseEvent* event)
 {
     // A press with the hand tool must neither select nor move items.
-    setInteractive(!g_pToolMgr || g_pToolMgr->currentIndex() != TOOL_HAND);
-    if (g_pToolMgr)
-        g_pToolMgr->mousePressEvent(this, event);
+    setInteractive(!sceneTools() || sceneTools()->currentIndex() != TOOL_HAND);
+    if (sceneTools())
+        sceneTools()->mousePressEvent(this, event);
     QGraphicsView::mousePressEvent(event);
 }
 
 void CArrangeView::mouseMoveEvent(QMouseEvent* event)
 {
-    if (g_pToolMgr)
-        g_pToolMgr->mouseMoveEvent(this, event);
+    if (sceneTools())
+        sceneTools()->mouseMoveEvent(this, event);
     QGraphicsView::mouseMoveEvent(event);
 }
 
 void CArrangeView::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (g_pToolMgr)
-        g_pToolMgr->mouseReleaseEvent(this, event);
+    if (sceneTools())
+        sceneTools()->mouseReleaseEvent(this, event);
     QGraphicsView::mouseReleaseEvent(event);
     updatePropertyPanel();
     setInteractive(true);
@@ -174,10 +171,10 @@ void CArrangeView::mouseReleaseEvent(QMouseEvent* event)
 
 void CArrangeView::wheelEvent(QWheelEvent* event)
 {
-    if (g_pToolMgr)
-        g_pToolMgr->wheelEvent(this, event);
+    if (sceneTools())
+        sceneTools()->wheelEvent(this, event);
     // The wheel zooms and never scrolls; the numbering tool uses it itself.
-    if (!g_pToolMgr || g_pToolMgr->currentIndex() != TOOL_CUSOR) {
+    if (!sceneTools() || sceneTools()->currentIndex() != TOOL_CUSOR) {
         if (event->angleDelta().y() > 0)
             zoomIn(kWheelStep);
         else
@@ -232,11 +229,11 @@ void CArrangeView::deleteSelection()
         }
         m_pScene->removeItem(gi);
     }
-    new CAction_DeleteItem(deleted);
+    SceneUndoSteps::recordDeletion(deleted);
     m_pScene->clearSelection();
     // A later Ctrl+D must not duplicate items that are off the scene.
-    if (g_pToolMgr)
-        g_pToolMgr->m_copiedItems.clear();
+    if (ISceneTools* tools = sceneTools())
+        tools->forgetAllCopied();
 }
 
 void CArrangeView::keyPressEvent(QKeyEvent* event)
@@ -245,26 +242,26 @@ void CArrangeView::keyPressEvent(QKeyEvent* event)
     const Qt::KeyboardModifiers mods = event->modifiers();
     const bool ctrl = mods.testFlag(Qt::ControlModifier);
     const bool shift = mods.testFlag(Qt::ShiftModifier);
-    const int mode = g_pUserMgr ? int(g_pUserMgr->currentMode()) : int(USER_PROJECT);
+    const int mode = currentWorkMode();
     const bool control = mode == USER_CONSUMER;
 
     auto forward = [this, event]() {
-        if (g_pToolMgr)
-            g_pToolMgr->keyPressEvent(this, event);
+        if (sceneTools())
+            sceneTools()->keyPressEvent(this, event);
         QGraphicsView::keyPressEvent(event);
     };
 
     switch (key) {
     case Qt::Key_Escape:
-        if (g_pToolMgr) {
+        if (sceneTools()) {
             if (g_nEscapeCount % 2 == 0)
-                g_pToolMgr->setTool(TOOL_HAND);
+                sceneTools()->setTool(TOOL_HAND);
             else if (mode == USER_CONSUMER)
-                g_pToolMgr->setTool(TOOL_CONSELECT);
+                sceneTools()->setTool(TOOL_CONSELECT);
             else if (mode == USER_EDIT)
-                g_pToolMgr->setTool(TOOL_EDITSELECT);
+                sceneTools()->setTool(TOOL_EDITSELECT);
             else
-                g_pToolMgr->setTool(TOOL_SELECT);
+                sceneTools()->setTool(TOOL_SELECT);
         }
         ++g_nEscapeCount;
         applyZoom();
@@ -322,8 +319,8 @@ void CArrangeView::keyPressEvent(QKeyEvent* event)
                 item->setSelected(true);
         }
     } else if (ctrl && key == Qt::Key_D) {
-        if (g_pToolMgr)
-            g_pToolMgr->duplicateCopied();
+        if (sceneTools())
+            sceneTools()->duplicateCopied();
     } else if (ctrl && key == Qt::Key_Z) {
         if (!control) {
             if (auto* scene = qobject_cast<CArrangeScene*>(currentScene()))
@@ -335,8 +332,7 @@ void CArrangeView::keyPressEvent(QKeyEvent* event)
                 scene->m_history.redo();
         }
     } else if (key == Qt::Key_F1) {
-        if (g_pMainWindow)
-            g_pMainWindow->sl_openHelpFile();
+        SceneHooks::openHelp();
     }
     forward();
 }

@@ -1,10 +1,7 @@
 #include "scene/CDatabaseProject.h"
 
-#include "meeting/RunButtonStore.h"
-
-#include "app/ErrorReport.h"
+#include "scene/SceneErrors.h"
 #include "app/Globals.h"
-#include "meeting/RunButtonStore.h"
 #include "scene/CArrangeColumn.h"
 #include "scene/CArrangeDynamicText.h"
 #include "scene/CArrangeEllipse.h"
@@ -21,6 +18,7 @@
 #include "scene/CArrangeView.h"
 #include "scene/CommitGuard.h"
 #include "scene/FontWeight.h"
+#include "scene/ItemFactory.h"
 #include "scene/StoredValues.h"
 
 #include <QBrush>
@@ -448,11 +446,11 @@ bool CDatabaseProject::finish(bool report)
             reasons.append(tr("(%n more)", nullptr, int(m_failures.size() - 3)));
         const QString file = QDir::toNativeSeparators(m_strPath);
         const QString why = reasons.join(QLatin1Char('\n'));
-        reportError(tr("Save failed"),
-                    keptPrevious
-                        ? tr("The file %1 could not be written; it keeps its previous content.\n\n%2").arg(file, why)
-                        : tr("The file %1 could not be written completely; it may hold part of this save.\n\n%2")
-                              .arg(file, why));
+        reportSceneError(tr("Save failed"),
+                         keptPrevious
+                             ? tr("The file %1 could not be written; it keeps its previous content.\n\n%2").arg(file, why)
+                             : tr("The file %1 could not be written completely; it may hold part of this save.\n\n%2")
+                                   .arg(file, why));
     }
     return false;
 }
@@ -462,16 +460,19 @@ bool CDatabaseProject::finish(bool report)
 
 bool CDatabaseProject::prepareSelect(const QString& sql, const QVariantList& values)
 {
-    if (!m_bOpen)
-        return false;
-    if (!m_pQuery->prepare(sql)) {
-        qCDebug(lcDatabase).noquote() << sql << m_pQuery->lastError().text();
+    return m_bOpen && runSelect(m_pQuery, sql, values);
+}
+
+bool CDatabaseProject::runSelect(QSqlQuery* query, const QString& sql, const QVariantList& values)
+{
+    if (!query->prepare(sql)) {
+        qCDebug(lcDatabase).noquote() << sql << query->lastError().text();
         return false;
     }
     for (const QVariant& v : values)
-        m_pQuery->addBindValue(v);
-    if (!m_pQuery->exec()) {
-        qCDebug(lcDatabase).noquote() << sql << m_pQuery->lastError().text();
+        query->addBindValue(v);
+    if (!query->exec()) {
+        qCDebug(lcDatabase).noquote() << sql << query->lastError().text();
         return false;
     }
     return true;
@@ -917,11 +918,11 @@ void CDatabaseProject::loadPDFs(CArrangeScene* scene)
 void CDatabaseProject::loadSigns(CArrangeScene* scene)
 {
     if (m_bOpen)
-        RunButtonStore::loadSigns(m_pQuery, scene);
+        ItemFactory::loadTable(QStringLiteral("CArrangeSign"), m_pQuery, scene, nullptr);
 }
 
 void CDatabaseProject::loadVotes(CArrangeScene* scene)
 {
     if (m_bOpen)
-        RunButtonStore::loadVotes(m_pQuery, scene);
+        ItemFactory::loadTable(QStringLiteral("CArrangeVote"), m_pQuery, scene, nullptr);
 }

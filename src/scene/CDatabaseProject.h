@@ -16,7 +16,7 @@
 #include <typeindex>
 #include <unordered_map>
 
-class CArrangeDesignButton;
+class CArrangeItem;
 class CommitGuard;
 class CArrangeScene;
 class CArrangeView;
@@ -117,6 +117,11 @@ public:
     static QFont storedFont(const QVariant& family, const QVariant& size, bool bold, bool italic,
                             bool underline);
 
+    // Prepares the statement, binds the values in order and runs it; false
+    // (logged) when either fails. The item loaders of other classes read
+    // their tables through it.
+    static bool runSelect(QSqlQuery* query, const QString& sql, const QVariantList& values);
+
     // Table names in creation order.
     static QStringList tableNames();
     // The statement that creates the table when it is missing; empty for a
@@ -129,14 +134,11 @@ private:
     bool finish(bool report);
     bool prepareSelect(const QString& sql, const QVariantList& values);
 
-    template <class Button>
-    void loadGlossButtons(CArrangeScene* scene, const char* table, const char* prefix, const char* key);
-
     QSqlDatabase m_db;
     std::unique_ptr<CommitGuard> m_pGuard;
     QSqlQuery* m_pQuery;
     // Buttons loaded and waiting for their macros.
-    QList<CArrangeDesignButton*> m_loadedButtons;
+    QList<CArrangeItem*> m_loadedButtons;
     // The queries of the item classes during a save, one per class.
     std::unordered_map<std::type_index, std::unique_ptr<QSqlQuery>> m_itemQueries;
     QString m_strPath;

@@ -1,8 +1,7 @@
 #include "scene/CTaskTab.h"
 
 #include "app/Globals.h"
-#include "app/MainWindow.h"
-#include "members/MemberActions.h"
+#include "scene/SceneCommands.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeTabBar.h"
 #include "scene/CArrangeView.h"
@@ -66,5 +65,5 @@ void CTaskTab::slotTabRemoved(int nIndex)
 
 void CTaskTab::sl_addMemberDlg()
 {
-    MemberActions::browseAttendance(g_pMainWindow);
+    SceneCommands::run(ESceneCommand::Attendance, nullptr);
 }

@@ -1,7 +1,7 @@
 #include "scene/PictureFiles.h"
 
-#include "app/CUserMgr.h"
 #include "app/Globals.h"
+#include "scene/ArrangeTypes.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,7 +77,7 @@ QString copyPictureInto(const QString& sourcePath, const QString& folder)
 
 QString currentImageFolder()
 {
-    if (g_pUserMgr && g_pUserMgr->currentMode() == USER_PROJECT)
+    if (currentWorkMode() == USER_PROJECT)
         return g_strInstallImageDir;
     return g_strImageDir;
 }

@@ -18,8 +18,6 @@ Q_SIGNALS:
     void signCustomNumChanged();
     void voteTypeChanged();
     void voteCustomNumChanged();
-    // The operator chose another tool.
-    void toolChanged(int nIndex);
 
 private:
     SceneNotices() = default;

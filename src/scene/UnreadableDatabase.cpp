@@ -1,6 +1,6 @@
 #include "scene/UnreadableDatabase.h"
 
-#include "app/ErrorReport.h"
+#include "scene/SceneErrors.h"
 #include "app/Globals.h"
 #include "scene/CDatabaseProject.h"
 
@@ -104,10 +104,10 @@ QString UnreadableDatabase::setAside(const QString& path)
     if (!moved && QFile::copy(path, target))
         moved = QFile::remove(path);
     if (!moved) {
-        reportError(tr("Unreadable project file"),
-                    tr("The file %1 cannot be read as a project database (%2), and it could not be moved to %3. "
-                       "Close the program and move it away by hand before saving, or it will be replaced.")
-                        .arg(QDir::toNativeSeparators(path), reason, QDir::toNativeSeparators(target)));
+        reportSceneError(tr("Unreadable project file"),
+                         tr("The file %1 cannot be read as a project database (%2), and it could not be moved to %3. "
+                            "Close the program and move it away by hand before saving, or it will be replaced.")
+                             .arg(QDir::toNativeSeparators(path), reason, QDir::toNativeSeparators(target)));
         return QString();
     }
     // A journal left beside the file belongs to it.
@@ -119,10 +119,10 @@ QString UnreadableDatabase::setAside(const QString& path)
         CDatabaseProject fresh(path);
         fresh.commit();
     }
-    reportError(tr("Unreadable project file"),
-                tr("The file %1 cannot be read as a project database (%2).\n\nIt was moved to %3 and a new, empty "
-                   "database was made in its place; nothing was deleted.")
-                    .arg(QDir::toNativeSeparators(path), reason, QDir::toNativeSeparators(target)));
+    reportSceneError(tr("Unreadable project file"),
+                     tr("The file %1 cannot be read as a project database (%2).\n\nIt was moved to %3 and a new, empty "
+                        "database was made in its place; nothing was deleted.")
+                         .arg(QDir::toNativeSeparators(path), reason, QDir::toNativeSeparators(target)));
     return target;
 }
 

@@ -48,6 +48,11 @@ CToolMgr::CToolMgr(QObject* parent)
     };
 }
 
+QMetaObject::Connection CToolMgr::onToolChanged(QObject* receiver, std::function<void(int)> slot)
+{
+    return connect(this, &CToolMgr::si_setTool, receiver, std::move(slot));
+}
+
 void CToolMgr::setTool(int n)
 {
     m_nCurIndex = n;

@@ -1,6 +1,7 @@
 #ifndef KEL_TOOLS_CTOOLMGR_H
 #define KEL_TOOLS_CTOOLMGR_H
 
+#include "scene/ISceneTools.h"
 #include "tools/CTool.h"
 
 #include <QList>
@@ -12,30 +13,32 @@ class CArrangeItem;
 
 // The one tool manager: owns the sixteen tools, knows the current one and
 // passes every view and item event on to it.
-class CToolMgr : public QObject
+class CToolMgr : public QObject, public ISceneTools
 {
     Q_OBJECT
 public:
     explicit CToolMgr(QObject* parent = nullptr);
 
-    void setTool(int n);
+    void setTool(int n) override;
     CTool* getTool(int index) const;
     CTool* currentTool() const;
-    int currentIndex() const { return m_nCurIndex; }
+    int currentIndex() const override { return m_nCurIndex; }
+    QMetaObject::Connection onToolChanged(QObject* receiver, std::function<void(int)> slot) override;
 
-    void mousePressEvent(CArrangeView* view, QMouseEvent* e);
-    void mouseMoveEvent(CArrangeView* view, QMouseEvent* e);
-    void mouseReleaseEvent(CArrangeView* view, QMouseEvent* e);
-    void keyPressEvent(CArrangeView* view, QKeyEvent* e);
-    void wheelEvent(CArrangeView* view, QWheelEvent* e);
-    void itemMousePressEvent(CArrangeItem* item, QGraphicsSceneMouseEvent* e);
-    void itemMouseMoveEvent(CArrangeItem* item, QGraphicsSceneMouseEvent* e);
-    void itemMouseReleaseEvent(CArrangeItem* item, QGraphicsSceneMouseEvent* e);
-    void itemKeyPressEvent(CArrangeItem* item, QKeyEvent* e);
+    void mousePressEvent(CArrangeView* view, QMouseEvent* e) override;
+    void mouseMoveEvent(CArrangeView* view, QMouseEvent* e) override;
+    void mouseReleaseEvent(CArrangeView* view, QMouseEvent* e) override;
+    void keyPressEvent(CArrangeView* view, QKeyEvent* e) override;
+    void wheelEvent(CArrangeView* view, QWheelEvent* e) override;
+    void itemMousePressEvent(CArrangeItem* item, QGraphicsSceneMouseEvent* e) override;
+    void itemMouseMoveEvent(CArrangeItem* item, QGraphicsSceneMouseEvent* e) override;
+    void itemMouseReleaseEvent(CArrangeItem* item, QGraphicsSceneMouseEvent* e) override;
+    void itemKeyPressEvent(CArrangeItem* item, QKeyEvent* e) override;
 
     // Ctrl+D: copies the items of the last copy once more, one paste offset
     // further on, as one undoable step.
-    void duplicateCopied();
+    void duplicateCopied() override;
+    void forgetAllCopied() override { m_copiedItems.clear(); }
 
     void setCopiedItems(const QList<CArrangeItem*>& items);
     QList<CArrangeItem*> copiedItems() const;

@@ -1,7 +1,5 @@
 #include "platform/cardreader/CardReader.h"
 
-#include "app/Globals.h"
-
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -27,6 +25,23 @@ QString imageOf(int handle)
     return images.at(handle);
 }
 
+struct Folders
+{
+    std::function<QString()> config;
+    std::function<QString()> data;
+};
+
+Folders& folders()
+{
+    static Folders f;
+    return f;
+}
+
+QString folderOf(const std::function<QString()>& source)
+{
+    return source ? source() : QString();
+}
+
 bool inCard(int offset, int length)
 {
     return offset >= 0 && length >= 0 && offset <= kCardSize && length <= kCardSize - offset;
@@ -34,9 +49,15 @@ bool inCard(int offset, int length)
 
 } // namespace
 
+void setCardReaderFolders(std::function<QString()> configFolder, std::function<QString()> dataFolder)
+{
+    folders().config = std::move(configFolder);
+    folders().data = std::move(dataFolder);
+}
+
 QString cardReaderIniPath()
 {
-    return g_strConfigDir + QStringLiteral("CardReader.ini");
+    return folderOf(folders().config) + QStringLiteral("CardReader.ini");
 }
 
 int IC_InitComm(int port)
@@ -51,7 +72,7 @@ int IC_InitComm(int port)
         return -1;
     image = QDir::fromNativeSeparators(image);
     if (QDir::isRelativePath(image))
-        image = g_strAppDir + image;
+        image = folderOf(folders().data) + image;
     if (!QFileInfo(QFileInfo(image).absolutePath()).isDir())
         return -2;
     QStringList& images = openedImages();

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 // The member card reader. On this machine the reader is played by a 24C64
 // card image: a file of exactly 8192 bytes named by the key "config/ImageFile"
 // of "CardReader.ini" in the program folder (a relative name is taken from
@@ -28,5 +30,10 @@ qint16 IC_DevBeep(int handle, int duration);
 
 // The settings file the reader reads: program folder + "CardReader.ini".
 QString cardReaderIniPath();
+
+// Where the reader finds its settings file and a relative image name: the
+// program hands its configuration and data folders ("/"-separated, ending
+// with "/"), read each time the reader opens.
+void setCardReaderFolders(std::function<QString()> configFolder, std::function<QString()> dataFolder);
 
 #endif

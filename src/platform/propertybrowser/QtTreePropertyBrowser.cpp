@@ -1,6 +1,5 @@
 #include "platform/propertybrowser/QtTreePropertyBrowser.h"
 
-#include "app/Globals.h"
 #include "platform/propertybrowser/QtAbstractPropertyManager.h"
 #include "platform/propertybrowser/QtEditorFactories.h"
 #include "platform/propertybrowser/QtProperty.h"
@@ -46,12 +45,32 @@ QtTreePropertyBrowser::~QtTreePropertyBrowser()
         deleteItem(item);
 }
 
+namespace {
+
+std::function<int()>& languageSource()
+{
+    static std::function<int()> source;
+    return source;
+}
+
+} // namespace
+
+void QtTreePropertyBrowser::setLanguageSource(std::function<int()> source)
+{
+    languageSource() = std::move(source);
+}
+
 void QtTreePropertyBrowser::retranslateHeader()
 {
-    if (g_nLanguage == 0) {
+    retranslateHeader(languageSource() ? languageSource()() : 0);
+}
+
+void QtTreePropertyBrowser::retranslateHeader(int language)
+{
+    if (language == 0) {
         m_pHeaderItem->setText(0, QCoreApplication::translate("QtTreePropertyBrowser", "属性"));
         m_pHeaderItem->setText(1, QCoreApplication::translate("QtTreePropertyBrowser", "值"));
-    } else if (g_nLanguage == 1) {
+    } else if (language == 1) {
         m_pHeaderItem->setText(0, QCoreApplication::translate("QtTreePropertyBrowser", "Property"));
         m_pHeaderItem->setText(1, QCoreApplication::translate("QtTreePropertyBrowser", "Value"));
     }

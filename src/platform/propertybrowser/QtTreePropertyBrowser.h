@@ -7,6 +7,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <functional>
+
 class QtAbstractPropertyManager;
 class QtColorEditorFactory;
 class QtColorPropertyManager;
@@ -64,8 +66,12 @@ public:
     // The editor open on the current row, or null.
     QWidget* currentEditor() const;
 
-    // Header texts by the interface language.
+    // Header texts by the interface language (0 Chinese, 1 English); without
+    // an argument, the language the program set as the source (Chinese
+    // without one).
     void retranslateHeader();
+    void retranslateHeader(int language);
+    static void setLanguageSource(std::function<int()> source);
 
 Q_SIGNALS:
     void collapsed(QtBrowserItem* item);
