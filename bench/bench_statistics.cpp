@@ -1,19 +1,25 @@
 // Cost of the statistics dialogs on a full hall: a vote record of 3999
-// names shown in the table, its report built as HTML, laid out for one
-// preview page pass (repeated on every zoom step of the preview) and
-// printed to a PDF file.
+// names shown in the table, and its report printed to a PDF file - laid out
+// and drawn afresh, and drawn again from the kept layout (what the preview's
+// later paint requests and the print after the preview cost) - against
+// QPdfWriter drawing the same table directly: the same rows, cells, borders
+// and texts on the same pages, with no layout of its own. The report as the
+// HTML document printed it before is measured beside them.
 #include "app/Globals.h"
 #include "meeting/CDlgVoteStatistics.h"
 #include "meeting/CVoteRecord.h"
 #include "meeting/CVoteRecordList.h"
+#include "meeting/ReportTable.h"
 #include "meeting/StatisticsReports.h"
+#include "platform/pdf/PdfTextRepair.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QPainter>
-#include <QPicture>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -26,7 +32,7 @@
 namespace {
 
 const int kNames = 3999;
-const int kRounds = 7;
+const int kRounds = 5;
 
 double median(std::vector<double> v)
 {
@@ -35,10 +41,10 @@ double median(std::vector<double> v)
 }
 
 template <class F>
-double timeMs(F f)
+double timeMs(F f, int rounds = kRounds)
 {
     std::vector<double> ms;
-    for (int i = 0; i < kRounds; ++i) {
+    for (int i = 0; i < rounds; ++i) {
         QElapsedTimer t;
         t.start();
         f();
@@ -79,25 +85,92 @@ int main(int argc, char** argv)
     const double build = timeMs([&] { html = StatisticsReports::voteReport(*r, r->time, 0); });
     std::printf("report HTML built: %.2f ms, %lld characters\n", build, static_cast<long long>(html.size()));
 
-    QPrinter screen(QPrinter::ScreenResolution);
-    screen.setOutputFormat(QPrinter::PdfFormat);
-    int pages = 0;
-    const double layout = timeMs([&] {
-        QTextDocument doc;
-        doc.setHtml(html);
-        doc.setPageSize(screen.pageLayout().paintRectPixels(screen.resolution()).size());
-        pages = doc.pageCount();
-    });
-    std::printf("report laid out as the preview does: %.1f ms, %d pages\n", layout, pages);
-
+    const ReportTable::Content content = StatisticsReports::voteTable(*r, r->time, 0);
+    QFont font = QGuiApplication::font();
+    PdfTextRepair::prepare(font);
     const QString pdf = dir.filePath("report.pdf");
-    const double print = timeMs([&] {
-        QPrinter printer(QPrinter::ScreenResolution);
+    auto pdfPrinter = [&pdf](QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
-        dlg.sl_clickPrePrint(&printer);
+    };
+
+    // The report as the dialog prints it the first time: laid out, drawn,
+    // and what it drew noted for the PDF's text.
+    int pages = 0;
+    const double print = timeMs([&] {
+        QPrinter printer(QPrinter::ScreenResolution);
+        pdfPrinter(printer);
+        ReportTable table(content, font);
+        table.print(&printer);
+        PdfTextRepair repair;
+        table.noteText(repair);
+        pages = table.pageCount();
     });
-    std::printf("report printed to PDF: %.1f ms, %lld bytes\n", print,
-                static_cast<long long>(QFileInfo(pdf).size()));
+    const qint64 printBytes = QFileInfo(pdf).size();
+
+    // Again from the kept layout.
+    ReportTable kept(content, font);
+    const double again = timeMs([&] {
+        QPrinter printer(QPrinter::ScreenResolution);
+        pdfPrinter(printer);
+        kept.print(&printer);
+    });
+
+    // The same table drawn directly: every row a fixed height, the header
+    // rows again at the top of every page, each cell a rectangle and its
+    // text.
+    const double direct = timeMs([&] {
+        QPdfWriter writer(pdf);
+        writer.setResolution(QPrinter(QPrinter::ScreenResolution).resolution());
+        QPainter p(&writer);
+        p.setFont(font);
+        const QFontMetrics fm(font, &writer);
+        const double rowHeight = fm.height() + 2 * content.padding + 4;
+        const double width = writer.width() - 150;
+        const double bottom = writer.height() - 75;
+        auto drawRow = [&](const ReportTable::Row& row, double y) {
+            double x = 75;
+            for (const ReportTable::Cell& cell : row) {
+                const double w = width * cell.span / content.columns;
+                const QRectF rect(x, y, w - 2, rowHeight - 2);
+                p.drawRect(rect);
+                p.drawText(rect.adjusted(content.padding, content.padding, -content.padding, -content.padding),
+                           Qt::AlignLeft | Qt::AlignTop, cell.text);
+                x += w;
+            }
+        };
+        double y = bottom;
+        for (int i = content.headerRows; i < content.rows.size(); ++i) {
+            if (y + rowHeight > bottom) {
+                if (i > content.headerRows)
+                    writer.newPage();
+                y = 75;
+                for (int h = 0; h < content.headerRows; ++h, y += rowHeight)
+                    drawRow(content.rows.at(h), y);
+            }
+            drawRow(content.rows.at(i), y);
+            y += rowHeight;
+        }
+    });
+
+    // The HTML document the report was printed through before.
+    const double document = timeMs(
+        [&] {
+            QPrinter printer(QPrinter::ScreenResolution);
+            pdfPrinter(printer);
+            QTextDocument doc;
+            PdfTextRepair::prepare(doc);
+            doc.setHtml(html);
+            doc.print(&printer);
+        },
+        3);
+
+    std::printf("report printed to PDF: %.1f ms, %d pages, %lld bytes (median of %d)\n", print, pages,
+                static_cast<long long>(printBytes), kRounds);
+    std::printf("  again from the kept layout: %.1f ms\n", again);
+    std::printf("baseline, QPdfWriter drawing the same table directly: %.1f ms\n", direct);
+    std::printf("ratio print / baseline: %.2f (aim <= 2)\n", print / direct);
+    std::printf("before: the HTML document printed: %.1f ms (median of 3), %.1f x the print now\n", document,
+                document / print);
     return 0;
 }

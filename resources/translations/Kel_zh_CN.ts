@@ -1751,6 +1751,10 @@
         <source>The report was saved as %1, but its text could not be made searchable: %2</source>
         <translation>报表已保存为 %1，但其中的文字无法设为可搜索：%2</translation>
     </message>
+    <message>
+        <source>Preparing the report...</source>
+        <translation>正在准备报表...</translation>
+    </message>
 </context>
 <context>
     <name>CDlgRename</name>

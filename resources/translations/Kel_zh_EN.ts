@@ -1755,6 +1755,10 @@
         <source>The report was saved as %1, but its text could not be made searchable: %2</source>
         <translation>The report was saved as %1, but its text could not be made searchable: %2</translation>
     </message>
+    <message>
+        <source>Preparing the report...</source>
+        <translation>Preparing the report...</translation>
+    </message>
 </context>
 <context>
     <name>CDlgRename</name>

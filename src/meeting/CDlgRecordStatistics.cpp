@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QUrl>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -13,10 +14,10 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
@@ -195,6 +196,10 @@ void CDlgRecordStatistics::runPreview(bool pdf)
     if (pdf)
         printer.setOutputFormat(QPrinter::PdfFormat);
     m_pdfText = PdfTextRepair();
+    m_reportNoted = false;
+    // The long part before the preview opens: its paint requests then only
+    // draw the pages.
+    prepareReport(chosenReport(), &printer);
     QPrintPreviewDialog preview(&printer, this);
     const QList<QPrintPreviewWidget*> widgets = preview.findChildren<QPrintPreviewWidget*>();
     preview.setWindowState(preview.windowState() | Qt::WindowMaximized);
@@ -229,19 +234,49 @@ QString CDlgRecordStatistics::reportTitle(const QString& recordTitle) const
     return chosenTime().isEmpty() ? name : name + QLatin1Char(' ') + chosenTime();
 }
 
-void CDlgRecordStatistics::printHtml(const QString& html, const QString& title, QPrinter* printer)
+void CDlgRecordStatistics::keepReport(const ReportTable::Content& content)
 {
-    if (html.isEmpty() || !printer)
+    QFont font = QGuiApplication::font();
+    PdfTextRepair::prepare(font);
+    if (!m_report || !(m_report->content() == content) || !(m_report->font() == font)) {
+        m_report = std::make_unique<ReportTable>(content, font);
+        m_reportNoted = false;
+    }
+}
+
+void CDlgRecordStatistics::prepareReport(const ReportTable::Content& content, QPrinter* printer)
+{
+    if (content.rows.isEmpty() || !printer)
         return;
-    QTextDocument document;
-    PdfTextRepair::prepare(document);
-    document.setHtml(html);
-    document.setMetaInformation(QTextDocument::DocumentTitle, title);
+    keepReport(content);
+    if (m_report->isLaidOutFor(printer))
+        return;
+    QProgressDialog progress(tr("Preparing the report..."), QString(), 0, 1, this);
+    progress.setWindowTitle(windowTitle());
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    progress.setCancelButton(nullptr);
+    m_report->layoutForPrint(printer, [&progress](int done, int total) {
+        progress.setMaximum(total);
+        progress.setValue(done);
+    });
+}
+
+void CDlgRecordStatistics::printTable(const ReportTable::Content& content, const QString& title, QPrinter* printer)
+{
+    if (content.rows.isEmpty() || !printer)
+        return;
+    keepReport(content);
     // The PDF's title; the printer takes it only before it starts a page.
     if (!printer->paintingActive())
         printer->setDocName(title);
-    document.print(printer);
-    m_pdfText.note(document);
+    // Inside the preview's paint request nothing else may run (its pages
+    // are being replaced), so no progress is shown here.
+    m_report->print(printer);
+    if (!m_reportNoted) {
+        m_report->noteText(m_pdfText);
+        m_reportNoted = true;
+    }
 }
 
 void CDlgRecordStatistics::tellRunInProgress()

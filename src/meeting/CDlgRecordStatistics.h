@@ -1,6 +1,7 @@
 #ifndef KEL_MEETING_CDLGRECORDSTATISTICS_H
 #define KEL_MEETING_CDLGRECORDSTATISTICS_H
 
+#include "meeting/ReportTable.h"
 #include "meeting/StatisticsExport.h"
 #include "platform/pdf/PdfTextRepair.h"
 
@@ -9,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class QComboBox;
 class QHBoxLayout;
@@ -59,6 +61,9 @@ public:
     // hidden while it has nothing to say.
     QLabel* figuresLabel() const { return m_pFiguresLabel; }
     QString selectedTime() const { return m_strSelectTime; }
+    // The report last laid out for printing, kept for the next paint
+    // request of the same rows on the same page; null before any.
+    const ReportTable* report() const { return m_report.get(); }
 
 protected:
     CDlgRecordStatistics(QWidget* parent, const QString& title, const QString& timeLabel,
@@ -82,13 +87,23 @@ protected:
     // back with the text that was drawn.
     void runPreview(bool pdf);
     virtual void printReport(QPrinter* printer) = 0;
+    // The report of the chosen record as printReport prints it; no rows
+    // when nothing would be printed.
+    virtual ReportTable::Content chosenReport() const = 0;
     // Deletes the chosen record unless it is the open run's: then the
     // operator is told why and nothing changes.
     template <class List>
     void deleteChosen(List* list);
-    // Prints the report's HTML under a document title (the record's title
-    // and time), noting what it drew for the PDF's text.
-    void printHtml(const QString& html, const QString& title, QPrinter* printer);
+    // Prints the report's rows under a document title (the record's title
+    // and time), noting what it drew for the PDF's text. The layout is kept
+    // and serves the next print of the same rows on the same page size.
+    void printTable(const ReportTable::Content& content, const QString& title, QPrinter* printer);
+    // Lays the report out for the printer ahead of the preview, telling the
+    // operator how far it is when that takes a while.
+    void prepareReport(const ReportTable::Content& content, QPrinter* printer);
+    // Keeps the report of these rows, made anew when the rows or the font
+    // changed.
+    void keepReport(const ReportTable::Content& content);
     QString reportTitle(const QString& recordTitle) const;
     // The start of an export: false, after telling the operator, when no
     // record is chosen.
@@ -115,6 +130,8 @@ protected:
     QString m_strSelectTime;
     int m_nSelectOrdinal = 0;
     PdfTextRepair m_pdfText;
+    std::unique_ptr<ReportTable> m_report;
+    bool m_reportNoted = false;
 };
 
 #include <QComboBox>

@@ -61,7 +61,13 @@ void CDlgSignStatistics::sl_clickPrePrint(QPrinter* printer)
 {
     const CSignRecord* r = chosenRecord();
     if (r)
-        printHtml(StatisticsReports::signReport(*r, chosenTime()), reportTitle(r->title), printer);
+        printTable(StatisticsReports::signTable(*r, chosenTime()), reportTitle(r->title), printer);
+}
+
+ReportTable::Content CDlgSignStatistics::chosenReport() const
+{
+    const CSignRecord* r = chosenRecord();
+    return r ? StatisticsReports::signTable(*r, chosenTime()) : ReportTable::Content();
 }
 
 void CDlgSignStatistics::sl_clickPDF()

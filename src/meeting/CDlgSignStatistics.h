@@ -30,6 +30,7 @@ public Q_SLOTS:
 protected:
     QStringList recordTimes() const override;
     void printReport(QPrinter* printer) override { sl_clickPrePrint(printer); }
+    ReportTable::Content chosenReport() const override;
 };
 
 #endif

@@ -90,7 +90,13 @@ void CDlgVoteStatistics::printMode(QPrinter* printer, int mode)
 {
     const CVoteRecord* r = chosenRecord();
     if (r)
-        printHtml(StatisticsReports::voteReport(*r, chosenTime(), mode), reportTitle(r->title), printer);
+        printTable(StatisticsReports::voteTable(*r, chosenTime(), mode), reportTitle(r->title), printer);
+}
+
+ReportTable::Content CDlgVoteStatistics::chosenReport() const
+{
+    const CVoteRecord* r = chosenRecord();
+    return r ? StatisticsReports::voteTable(*r, chosenTime(), m_nMode) : ReportTable::Content();
 }
 
 void CDlgVoteStatistics::printVote(QPrinter* printer)

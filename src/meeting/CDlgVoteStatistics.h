@@ -34,6 +34,7 @@ public Q_SLOTS:
 protected:
     QStringList recordTimes() const override;
     void printReport(QPrinter* printer) override { sl_clickPrePrint(printer); }
+    ReportTable::Content chosenReport() const override;
 
 private:
     void printMode(QPrinter* printer, int mode);

@@ -49,31 +49,48 @@ QString esc(const QString& s)
     return s.toHtmlEscaped();
 }
 
-QString wideRow(const QString& text, bool centred)
+ReportTable::Row wideRow(const QString& text, bool centred)
 {
-    return QStringLiteral("<tr><td colspan=\"3\"%1>%2</td></tr>")
-        .arg(centred ? QStringLiteral(" align=\"center\"") : QString(), text);
+    ReportTable::Cell cell;
+    cell.text = text;
+    cell.span = 3;
+    cell.centred = centred;
+    return { cell };
 }
 
-QString thirdsRow(const QStringList& cells)
+ReportTable::Row thirdsRow(const QStringList& cells)
 {
-    QString row = QStringLiteral("<tr>");
-    for (const QString& c : cells)
-        row += QStringLiteral("<td width=\"33%\">") + c + QStringLiteral("</td>");
-    return row + QStringLiteral("</tr>");
+    ReportTable::Row row;
+    for (const QString& c : cells) {
+        ReportTable::Cell cell;
+        cell.text = c;
+        cell.widthPercent = 33;
+        row.append(cell);
+    }
+    return row;
 }
 
-QString nameRow(const QString& name, const QString& state)
+ReportTable::Row nameRow(const QString& name, const QString& state)
 {
-    return QStringLiteral("<tr><td colspan=\"2\">%1</td><td>%2</td></tr>").arg(name, state);
+    ReportTable::Cell first;
+    first.text = name;
+    first.span = 2;
+    ReportTable::Cell second;
+    second.text = state;
+    return { first, second };
 }
 
 // The rows down to the column heading are the table's header: a report
 // running over several pages repeats them at the top of each.
-QString table(int padding, const QString& headRows, const QString& nameRows)
+ReportTable::Content table(int padding, const QList<ReportTable::Row>& headRows,
+                           const QList<ReportTable::Row>& nameRows)
 {
-    return QStringLiteral("<table border=\"1\" cellpadding=\"%1\"><thead>").arg(padding) + headRows
-        + QStringLiteral("</thead><tbody>") + nameRows + QStringLiteral("</tbody></table>");
+    ReportTable::Content content;
+    content.columns = 3;
+    content.padding = padding;
+    content.headerRows = int(headRows.size());
+    content.rows = headRows + nameRows;
+    return content;
 }
 
 }
@@ -141,61 +158,97 @@ QList<QStringList> voteFigureRows(const CVoteRecord& r, int mode)
     return rows;
 }
 
-QString signReport(const CSignRecord& r, const QString& timeText)
+QString html(const ReportTable::Content& content)
+{
+    auto rowHtml = [](const ReportTable::Row& row) {
+        QString out = QStringLiteral("<tr>");
+        for (const ReportTable::Cell& cell : row) {
+            out += QStringLiteral("<td");
+            if (cell.span > 1)
+                out += QStringLiteral(" colspan=\"%1\"").arg(cell.span);
+            if (cell.centred)
+                out += QStringLiteral(" align=\"center\"");
+            if (cell.widthPercent > 0)
+                out += QStringLiteral(" width=\"%1%\"").arg(cell.widthPercent);
+            out += QLatin1Char('>') + esc(cell.text) + QStringLiteral("</td>");
+        }
+        return out + QStringLiteral("</tr>");
+    };
+    QString out = QStringLiteral("<table border=\"1\" cellpadding=\"%1\"><thead>").arg(content.padding);
+    for (int i = 0; i < content.rows.size(); ++i) {
+        if (i == content.headerRows)
+            out += QStringLiteral("</thead><tbody>");
+        out += rowHtml(content.rows.at(i));
+    }
+    if (content.headerRows >= content.rows.size())
+        out += QStringLiteral("</thead><tbody>");
+    return out + QStringLiteral("</tbody></table>");
+}
+
+ReportTable::Content signTable(const CSignRecord& r, const QString& timeText)
 {
     const QString per = QCoreApplication::translate("CDlgSignStatistics", " per");
-    QString rows = wideRow(esc(r.title), true);
-    rows += wideRow(QCoreApplication::translate("CDlgSignStatistics", "Time:") + esc(timeText), false);
-    rows += thirdsRow({ QCoreApplication::translate("CDlgSignStatistics", "Due: ")
-                            + QString::number(r.dueCount) + per,
-                        QCoreApplication::translate("CDlgSignStatistics", "Arrival: ")
-                            + QString::number(r.signedCount) + per,
-                        QCoreApplication::translate("CDlgSignStatistics", "Non arrival: ")
-                            + QString::number(missingCount(r.dueCount, r.signedCount)) + per });
+    QList<ReportTable::Row> rows;
+    rows.append(wideRow(r.title, true));
+    rows.append(wideRow(QCoreApplication::translate("CDlgSignStatistics", "Time:") + timeText, false));
+    rows.append(thirdsRow({ QCoreApplication::translate("CDlgSignStatistics", "Due: ")
+                                + QString::number(r.dueCount) + per,
+                            QCoreApplication::translate("CDlgSignStatistics", "Arrival: ")
+                                + QString::number(r.signedCount) + per,
+                            QCoreApplication::translate("CDlgSignStatistics", "Non arrival: ")
+                                + QString::number(missingCount(r.dueCount, r.signedCount)) + per }));
     const QString unlisted = signUnlistedLine(r);
     if (!unlisted.isEmpty())
-        rows += wideRow(esc(unlisted), false);
-    rows += nameRow(QCoreApplication::translate("CDlgSignStatistics", "Name"),
-                    QCoreApplication::translate("CDlgSignStatistics", "Voting Info"));
-    QString names;
+        rows.append(wideRow(unlisted, false));
+    rows.append(nameRow(QCoreApplication::translate("CDlgSignStatistics", "Name"),
+                        QCoreApplication::translate("CDlgSignStatistics", "Voting Info")));
+    QList<ReportTable::Row> names;
+    names.reserve(r.arrivedNames.size() + r.absentNames.size());
     const QString arrival = QCoreApplication::translate("CDlgSignStatistics", "Arrival");
     for (const QString& name : r.arrivedNames)
-        names += nameRow(esc(name), arrival);
+        names.append(nameRow(name, arrival));
     const QString absent = QCoreApplication::translate("CDlgSignStatistics", "Non-arrival");
     for (const QString& name : r.absentNames)
-        names += nameRow(esc(name), absent);
+        names.append(nameRow(name, absent));
     return table(3, rows, names);
+}
+
+ReportTable::Content voteTable(const CVoteRecord& r, const QString& timeText, int mode)
+{
+    const Words* words = wordsOf(mode);
+    if (!words)
+        return {};
+    const Words& w = *words;
+
+    QList<ReportTable::Row> rows;
+    rows.append(wideRow(r.title, true));
+    rows.append(wideRow(QCoreApplication::translate("CDlgVoteStatistics", "Time:") + timeText, false));
+    for (const QStringList& cells : voteFigureRows(r, mode))
+        rows.append(thirdsRow(cells));
+    const QString unlisted = voteUnlistedLine(r);
+    if (!unlisted.isEmpty())
+        rows.append(wideRow(unlisted, false));
+    rows.append(nameRow(QCoreApplication::translate("CDlgVoteStatistics", "Name"), voteTr(w.heading)));
+    QList<ReportTable::Row> names;
+    for (int key = 1; key <= w.keys; ++key) {
+        const QString state = r.keyName(key);
+        for (const QString& name : *r.namesOfKey(key))
+            names.append(nameRow(name, state));
+    }
+    const QString notVoted = QCoreApplication::translate("CDlgVoteStatistics", "Not Voted");
+    for (const QString& name : r.voterNames[CVoteRecord::kNotVotedList])
+        names.append(nameRow(name, notVoted));
+    return table(5, rows, names);
+}
+
+QString signReport(const CSignRecord& r, const QString& timeText)
+{
+    return html(signTable(r, timeText));
 }
 
 QString voteReport(const CVoteRecord& r, const QString& timeText, int mode)
 {
-    const Words* words = wordsOf(mode);
-    if (!words)
-        return QString();
-    const Words& w = *words;
-
-    QString rows = wideRow(esc(r.title), true);
-    rows += wideRow(QCoreApplication::translate("CDlgVoteStatistics", "Time:") + esc(timeText), false);
-    for (const QStringList& cells : voteFigureRows(r, mode)) {
-        QStringList escaped;
-        for (const QString& c : cells)
-            escaped.append(esc(c));
-        rows += thirdsRow(escaped);
-    }
-    const QString unlisted = voteUnlistedLine(r);
-    if (!unlisted.isEmpty())
-        rows += wideRow(esc(unlisted), false);
-    rows += nameRow(QCoreApplication::translate("CDlgVoteStatistics", "Name"), voteTr(w.heading));
-    QString names;
-    for (int key = 1; key <= w.keys; ++key) {
-        const QString state = esc(r.keyName(key));
-        for (const QString& name : *r.namesOfKey(key))
-            names += nameRow(esc(name), state);
-    }
-    const QString notVoted = QCoreApplication::translate("CDlgVoteStatistics", "Not Voted");
-    for (const QString& name : r.voterNames[CVoteRecord::kNotVotedList])
-        names += nameRow(esc(name), notVoted);
-    return table(5, rows, names);
+    return wordsOf(mode) ? html(voteTable(r, timeText, mode)) : QString();
 }
 
 }

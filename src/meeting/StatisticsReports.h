@@ -1,6 +1,8 @@
 #ifndef KEL_MEETING_STATISTICSREPORTS_H
 #define KEL_MEETING_STATISTICSREPORTS_H
 
+#include "meeting/ReportTable.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -8,11 +10,17 @@
 class CSignRecord;
 class CVoteRecord;
 
-// The printed reports of the statistics dialogs, as HTML tables for a
-// QTextDocument. The time text is the one the dialog shows for the record.
-// Record texts (title, time, key and member names) are escaped, so a name
-// that looks like markup prints as written and adds no row.
+// The printed reports of the statistics dialogs: the table's rows, printed
+// by ReportTable, and the same table as HTML. The time text is the one the
+// dialog shows for the record. Record texts (title, time, key and member
+// names) are escaped in the HTML, so a name that looks like markup prints
+// as written and adds no row.
 namespace StatisticsReports {
+
+ReportTable::Content signTable(const CSignRecord& record, const QString& timeText);
+// Layout by run mode as voteReport; no rows for another mode.
+ReportTable::Content voteTable(const CVoteRecord& record, const QString& timeText, int mode);
+QString html(const ReportTable::Content& content);
 
 QString signReport(const CSignRecord& record, const QString& timeText);
 

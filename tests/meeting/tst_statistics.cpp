@@ -596,6 +596,46 @@ private Q_SLOTS:
         QCOMPARE(cells.mid(6), (QStringList{ "Ann[2]|Agree", "Bob[2]|Agree", "Cy[2]|Disagree" }));
     }
 
+    // The report is laid out before the preview opens, and every paint
+    // request of the preview (each page set-up, the print from it) draws
+    // from that one layout while the page stays the same.
+    void previewDrawsFromOneLayout()
+    {
+        QStringList agree;
+        for (int i = 1; i <= 200; ++i)
+            agree.append(QStringLiteral("Member %1").arg(i));
+        addVote("Long", "2024-05-01 10:00:00", 0, false, 220, 200, { "Agree", "Abstain", "Disagree" },
+                { agree }, { 200, 0, 0 });
+        const QString pdf = m_dir.filePath("long.pdf");
+        CDlgVoteStatistics dlg(nullptr);
+        const ReportTable* before = nullptr;
+        const ReportTable* after = nullptr;
+        bool laidOutAhead = false;
+        CDlgRecordStatistics::setPreviewRunner([&](QPrintPreviewDialog& preview, QPrinter& printer) {
+            before = dlg.report();
+            laidOutAhead = before && before->isLaidOutFor(&printer);
+            printer.setOutputFileName(pdf);
+            emit preview.paintRequested(&printer);
+            after = dlg.report();
+            emit preview.paintRequested(&printer);
+            if (dlg.report() != before)
+                after = dlg.report();
+        });
+        choose(&dlg, 0);
+        dlg.sl_clickPDF();
+        QVERIFY(laidOutAhead);
+        QCOMPARE(after, before);
+        QVERIFY(QFile::exists(pdf));
+
+        // Another record is laid out anew.
+        addVote("Short", "2024-05-01 11:00:00", 0, false, 3, 1, { "Agree", "Abstain", "Disagree" }, { { "Ann" } });
+        dlg.fillTimeCombo();
+        choose(&dlg, 1);
+        dlg.sl_clickPDF();
+        QVERIFY(dlg.report());
+        QCOMPARE(dlg.report()->content().rows.size(), 6); // title, time, figures, keys, heading, Ann
+    }
+
     void printScanKeepsThePrintersFormat()
     {
         opening();

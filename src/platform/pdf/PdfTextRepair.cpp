@@ -274,8 +274,13 @@ QByteArray applySplices(const QByteArray& pdf, std::vector<Splice> splices, cons
 void PdfTextRepair::prepare(QTextDocument& document)
 {
     QFont font = document.defaultFont();
-    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+    prepare(font);
     document.setDefaultFont(font);
+}
+
+void PdfTextRepair::prepare(QFont& font)
+{
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
 }
 
 void PdfTextRepair::note(QTextDocument& document)
@@ -286,24 +291,47 @@ void PdfTextRepair::note(QTextDocument& document)
         if (!layout)
             continue;
         const QString text = block.text(); // a block's layout keeps no text of its own
-        for (int l = 0; l < layout->lineCount(); ++l) {
-            const QTextLine line = layout->lineAt(l);
-            const int end = line.textStart() + line.textLength();
-            for (int i = line.textStart(); i < end && i < text.size();) {
-                const int n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-                // One character at a time, so each font is credited with
-                // exactly the characters it drew.
-                for (const QGlyphRun& run : line.glyphRuns(i, n))
-                    noteText(run.rawFont(), text.mid(i, n));
-                i += n;
-            }
-        }
+        for (int l = 0; l < layout->lineCount(); ++l)
+            noteLine(*layout, text, l);
+    }
+}
+
+void PdfTextRepair::note(const QTextLayout& layout)
+{
+    const QString text = layout.text();
+    for (int l = 0; l < layout.lineCount(); ++l)
+        noteLine(layout, text, l);
+}
+
+void PdfTextRepair::noteLine(const QTextLayout& layout, const QString& text, int l)
+{
+    const QTextLine line = layout.lineAt(l);
+    const int start = line.textStart();
+    const int end = std::min<int>(start + line.textLength(), text.size());
+    if (end <= start)
+        return;
+    // A line drawn in one font drew all its characters in it.
+    const QList<QGlyphRun> runs = line.glyphRuns(start, end - start);
+    if (runs.size() == 1) {
+        noteText(runs.first().rawFont(), text.mid(start, end - start));
+        return;
+    }
+    for (int i = start; i < end;) {
+        const int n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        // One character at a time, so each font is credited with
+        // exactly the characters it drew.
+        for (const QGlyphRun& run : line.glyphRuns(i, n))
+            noteText(run.rawFont(), text.mid(i, n));
+        i += n;
     }
 }
 
 void PdfTextRepair::noteText(const QRawFont& font, const QString& text)
 {
-    const QByteArray name = postScriptName(font);
+    auto known = m_names.constFind(font);
+    if (known == m_names.cend())
+        known = m_names.insert(font, postScriptName(font));
+    const QByteArray name = known.value();
     if (name.isEmpty())
         return;
     FontText& entry = m_fonts[name];

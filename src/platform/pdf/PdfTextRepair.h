@@ -7,7 +7,9 @@
 #include <QSet>
 #include <QString>
 
+class QFont;
 class QTextDocument;
+class QTextLayout;
 
 // Makes the text of a PDF that Qt wrote from a QTextDocument read back as the
 // characters that were drawn.
@@ -31,10 +33,14 @@ public:
     // every glyph is one that the font maps from a character. Scripts that
     // cannot be written without shaping are still shaped.
     static void prepare(QTextDocument& document);
+    // The same for text laid out with this font outside a document.
+    static void prepare(QFont& font);
 
     // Lays the document out and notes, per font, the characters it drew.
     // May be called for several documents drawn into one PDF.
     void note(QTextDocument& document);
+    // Notes what a laid-out text drew, for text drawn without a document.
+    void note(const QTextLayout& layout);
 
     // The PDF with its fonts' character maps rewritten; the bytes unchanged
     // when nothing needed it or the file is not laid out as Qt writes it.
@@ -54,6 +60,7 @@ private:
         QSet<char32_t> chars;
     };
     void noteText(const QRawFont& font, const QString& text);
+    void noteLine(const QTextLayout& layout, const QString& text, int line);
     // The character a glyph of the named font stood for, given the one Qt
     // wrote; the same character when there is nothing better.
     char32_t drawnCharacter(const QByteArray& fontName, char32_t written) const;
@@ -61,6 +68,8 @@ private:
 
     // Keyed by the PostScript name, the name under which the PDF embeds it.
     QHash<QByteArray, FontText> m_fonts;
+    // Reading a font's name means reading its name table: once per font.
+    QHash<QRawFont, QByteArray> m_names;
 };
 
 #endif
