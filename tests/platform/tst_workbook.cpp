@@ -989,6 +989,26 @@ private Q_SLOTS:
         QCOMPARE(WorkbookFormats::dateText(serial, date1904, WorkbookFormats::NumberKind(kind)), text);
     }
 
+    // A workbook of more cells than any member list or seat table is
+    // refused with a message, however small its file.
+    void tooManyCellsAreRefused()
+    {
+        QByteArray row = "<row>";
+        for (int c = 0; c < 1000; ++c)
+            row += "<c><v>1</v></c>";
+        row += "</row>";
+        QByteArray rows;
+        rows.reserve(row.size() * 1001);
+        for (int r = 0; r < 1001; ++r)
+            rows += row;
+        QVERIFY(writeHandXlsx(path("cells.xlsx"), rows, QByteArray()));
+        QVERIFY(QFileInfo(path("cells.xlsx")).size() < 1024 * 1024);
+        QString error;
+        QVERIFY(!Workbook::open(path("cells.xlsx"), &error));
+        QVERIFY2(error.contains("more than 1,000,000 cells"), qPrintable(error));
+        QFile::remove(path("cells.xlsx"));
+    }
+
     // Texts spread over several CONTINUE records, in one-byte and two-byte
     // characters and switching between them, read whole.
     void longXlsTextsReadWhole()
