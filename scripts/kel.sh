@@ -20,7 +20,7 @@ packages=(
     qt6-svg-dev libqt6svgwidgets6 qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     libgl-dev libpoppler-qt6-dev poppler-utils libsqlite3-dev
     fonts-noto-cjk xvfb xauth desktop-file-utils shared-mime-info
-    libminizip-dev libxlsxwriter-dev libfreexl-dev python3-openpyxl python3-xlrd
+    libminizip-dev libxlsxwriter-dev python3-openpyxl python3-xlrd
 )
 # Only the sanitizer and fuzz builds need Clang and its run-time libraries.
 clang_packages=(clang libclang-rt-14-dev)
@@ -121,7 +121,7 @@ case "${1:-}" in
         fbuild="${KEL_FUZZ_BUILD_DIR:-$here/build-fuzz}"
         CC=clang CXX=clang++ cmake -S "$here" -B "$fbuild" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKEL_FUZZ=ON \
             -DCMAKE_CXX_FLAGS="-O1 $san_flags -fsanitize=fuzzer-no-link" -DCMAKE_EXE_LINKER_FLAGS="$san_flags"
-        targets=(fuzz_receive fuzz_package fuzz_database)
+        targets=(fuzz_receive fuzz_package fuzz_database fuzz_xls)
         cmake --build "$fbuild" --parallel "$(nproc)" --target "${targets[@]}"
         export_sanitizer_options
         export QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="*.debug=false;kel.*=false"

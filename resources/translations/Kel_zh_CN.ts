@@ -489,6 +489,22 @@
             <numerusform>有 %n 行的座位号不在任何主座位页上，未为其绑定人员。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The workbook %1 holds %2, which this program cannot write back. It was left as it is; choose a new file for the seat table.</source>
+        <translation>工作簿 %1 含有本程序无法写回的%2。该文件未被改动；请为座位表选择一个新文件。</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Save the seat table to a new file</source>
+        <translation>将座位表保存到新文件</translation>
+    </message>
 </context>
 <context>
     <name>CDlgBrowsePhoto</name>
@@ -825,6 +841,44 @@
         <source>%n of them have a seat number that is on no page and were left without a seat.</source>
         <translation>
             <numerusform>其中 %n 名的座位号不在任何页面上，未绑定座位。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>They replaced the member list.</source>
+        <translation>它们取代了原有的成员列表。</translation>
+    </message>
+    <message>
+        <source>They were added to the member list.</source>
+        <translation>它们已添加到成员列表。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) skipped: the name is a formula without a saved value.</source>
+        <translation>
+            <numerusform>跳过 %n 行：姓名是没有保存值的公式。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) skipped: the name cell is part of a merged cell.</source>
+        <translation>
+            <numerusform>跳过 %n 行：姓名单元格属于合并单元格。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The import stopped at row %1, whose name is empty; rows %1 to %2 were not read.</source>
+        <translation>导入在第 %1 行停止，该行姓名为空；第 %1 至 %2 行未读取。</translation>
+    </message>
+    <message>
+        <source>Rows %1 to %2 were read, to the end of the sheet.</source>
+        <translation>已读取第 %1 至 %2 行，直到工作表末尾。</translation>
+    </message>
+    <message>
+        <source>The sheet has no row under the name header.</source>
+        <translation>工作表中姓名表头下没有数据行。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s) named in the sheet are not pictures in the picture folder; those members have the default picture.</source>
+        <translation>
+            <numerusform>表中列出的 %n 个图片不是图片文件夹中的图片；这些成员使用默认图片。</numerusform>
         </translation>
     </message>
 </context>
@@ -4159,10 +4213,6 @@ It was moved to %3 and a new, empty database was made in its place; nothing was 
         <translation>无法写入文件：%1</translation>
     </message>
     <message>
-        <source>The file cannot be replaced.</source>
-        <translation>无法替换该文件。</translation>
-    </message>
-    <message>
         <source>The workbook is too large.</source>
         <translation>工作簿太大。</translation>
     </message>
@@ -4221,6 +4271,70 @@ It was moved to %3 and a new, empty database was made in its place; nothing was 
     <message>
         <source>The sheet name &quot;%1&quot; cannot be used in a workbook.</source>
         <translation>工作表名“%1”不能用于工作簿。</translation>
+    </message>
+    <message>
+        <source>The workbook holds more than %L1 cells; it is not read.</source>
+        <translation>工作簿的单元格超过 %L1 个，未读取。</translation>
+    </message>
+    <message>
+        <source>formulas</source>
+        <translation>公式</translation>
+    </message>
+    <message>
+        <source>number and date formats</source>
+        <translation>数字和日期格式</translation>
+    </message>
+    <message>
+        <source>fonts, fills, borders or alignment</source>
+        <translation>字体、填充、边框或对齐方式</translation>
+    </message>
+    <message>
+        <source>column widths</source>
+        <translation>列宽</translation>
+    </message>
+    <message>
+        <source>pictures, charts or comments</source>
+        <translation>图片、图表或批注</translation>
+    </message>
+    <message>
+        <source>chart or macro sheets</source>
+        <translation>图表或宏工作表</translation>
+    </message>
+    <message>
+        <source>named ranges</source>
+        <translation>命名区域</translation>
+    </message>
+    <message>
+        <source>conditional formats, validation or links</source>
+        <translation>条件格式、数据验证或超链接</translation>
+    </message>
+    <message>
+        <source>The workbook made does not read back: %1</source>
+        <translation>生成的工作簿无法读回：%1</translation>
+    </message>
+    <message>
+        <source>The workbook made does not read back as it was given; nothing was written.</source>
+        <translation>生成的工作簿读回后与原内容不符，未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>The workbook is of an older format than 97-2003 and cannot be read; save it again as a 97-2003 or .xlsx workbook.</source>
+        <translation>工作簿的格式早于 97-2003，无法读取；请另存为 97-2003 或 .xlsx 工作簿。</translation>
+    </message>
+    <message>
+        <source>The workbook is protected by a password and cannot be read.</source>
+        <translation>工作簿受密码保护，无法读取。</translation>
+    </message>
+    <message>
+        <source>The workbook&apos;s shared texts are damaged.</source>
+        <translation>工作簿的共享文本已损坏。</translation>
+    </message>
+    <message>
+        <source>The sheet %1 holds a damaged cell.</source>
+        <translation>工作表 %1 含有损坏的单元格。</translation>
+    </message>
+    <message>
+        <source>The sheet %1 has cells beyond row %L2 or column %L3; no sheet that large is read.</source>
+        <translation>工作表 %1 含有超出第 %L2 行或第 %L3 列的单元格；不读取如此大的工作表。</translation>
     </message>
 </context>
 </TS>

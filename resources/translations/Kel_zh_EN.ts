@@ -491,6 +491,22 @@
             <numerusform>%n rows name a seat that is on no main seat page; nobody was bound for them.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The workbook %1 holds %2, which this program cannot write back. It was left as it is; choose a new file for the seat table.</source>
+        <translation>The workbook %1 holds %2, which this program cannot write back. It was left as it is; choose a new file for the seat table.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Save the seat table to a new file</source>
+        <translation>Save the seat table to a new file</translation>
+    </message>
 </context>
 <context>
     <name>CDlgBrowsePhoto</name>
@@ -829,6 +845,47 @@
         <translation>
             <numerusform>%n of them has a seat number that is on no page and was left without a seat.</numerusform>
             <numerusform>%n of them have a seat number that is on no page and were left without a seat.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>They replaced the member list.</source>
+        <translation>They replaced the member list.</translation>
+    </message>
+    <message>
+        <source>They were added to the member list.</source>
+        <translation>They were added to the member list.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) skipped: the name is a formula without a saved value.</source>
+        <translation>
+            <numerusform>%n row(s) skipped: the name is a formula without a saved value.</numerusform>
+            <numerusform>%n row(s) skipped: the name is a formula without a saved value.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) skipped: the name cell is part of a merged cell.</source>
+        <translation>
+            <numerusform>%n row(s) skipped: the name cell is part of a merged cell.</numerusform>
+            <numerusform>%n row(s) skipped: the name cell is part of a merged cell.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The import stopped at row %1, whose name is empty; rows %1 to %2 were not read.</source>
+        <translation>The import stopped at row %1, whose name is empty; rows %1 to %2 were not read.</translation>
+    </message>
+    <message>
+        <source>Rows %1 to %2 were read, to the end of the sheet.</source>
+        <translation>Rows %1 to %2 were read, to the end of the sheet.</translation>
+    </message>
+    <message>
+        <source>The sheet has no row under the name header.</source>
+        <translation>The sheet has no row under the name header.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s) named in the sheet are not pictures in the picture folder; those members have the default picture.</source>
+        <translation>
+            <numerusform>%n picture(s) named in the sheet are not pictures in the picture folder; those members have the default picture.</numerusform>
+            <numerusform>%n picture(s) named in the sheet are not pictures in the picture folder; those members have the default picture.</numerusform>
         </translation>
     </message>
 </context>
@@ -4167,10 +4224,6 @@ It was moved to %3 and a new, empty database was made in its place; nothing was 
         <translation>The file cannot be written: %1</translation>
     </message>
     <message>
-        <source>The file cannot be replaced.</source>
-        <translation>The file cannot be replaced.</translation>
-    </message>
-    <message>
         <source>The workbook is too large.</source>
         <translation>The workbook is too large.</translation>
     </message>
@@ -4229,6 +4282,70 @@ It was moved to %3 and a new, empty database was made in its place; nothing was 
     <message>
         <source>The sheet name &quot;%1&quot; cannot be used in a workbook.</source>
         <translation>The sheet name &quot;%1&quot; cannot be used in a workbook.</translation>
+    </message>
+    <message>
+        <source>The workbook holds more than %L1 cells; it is not read.</source>
+        <translation>The workbook holds more than %L1 cells; it is not read.</translation>
+    </message>
+    <message>
+        <source>formulas</source>
+        <translation>formulas</translation>
+    </message>
+    <message>
+        <source>number and date formats</source>
+        <translation>number and date formats</translation>
+    </message>
+    <message>
+        <source>fonts, fills, borders or alignment</source>
+        <translation>fonts, fills, borders or alignment</translation>
+    </message>
+    <message>
+        <source>column widths</source>
+        <translation>column widths</translation>
+    </message>
+    <message>
+        <source>pictures, charts or comments</source>
+        <translation>pictures, charts or comments</translation>
+    </message>
+    <message>
+        <source>chart or macro sheets</source>
+        <translation>chart or macro sheets</translation>
+    </message>
+    <message>
+        <source>named ranges</source>
+        <translation>named ranges</translation>
+    </message>
+    <message>
+        <source>conditional formats, validation or links</source>
+        <translation>conditional formats, validation or links</translation>
+    </message>
+    <message>
+        <source>The workbook made does not read back: %1</source>
+        <translation>The workbook made does not read back: %1</translation>
+    </message>
+    <message>
+        <source>The workbook made does not read back as it was given; nothing was written.</source>
+        <translation>The workbook made does not read back as it was given; nothing was written.</translation>
+    </message>
+    <message>
+        <source>The workbook is of an older format than 97-2003 and cannot be read; save it again as a 97-2003 or .xlsx workbook.</source>
+        <translation>The workbook is of an older format than 97-2003 and cannot be read; save it again as a 97-2003 or .xlsx workbook.</translation>
+    </message>
+    <message>
+        <source>The workbook is protected by a password and cannot be read.</source>
+        <translation>The workbook is protected by a password and cannot be read.</translation>
+    </message>
+    <message>
+        <source>The workbook&apos;s shared texts are damaged.</source>
+        <translation>The workbook&apos;s shared texts are damaged.</translation>
+    </message>
+    <message>
+        <source>The sheet %1 holds a damaged cell.</source>
+        <translation>The sheet %1 holds a damaged cell.</translation>
+    </message>
+    <message>
+        <source>The sheet %1 has cells beyond row %L2 or column %L3; no sheet that large is read.</source>
+        <translation>The sheet %1 has cells beyond row %L2 or column %L3; no sheet that large is read.</translation>
     </message>
 </context>
 </TS>

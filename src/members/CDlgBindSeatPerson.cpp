@@ -7,6 +7,7 @@
 #include "members/MemberSeating.h"
 #include "platform/prompts/Prompts.h"
 
+#include <QDir>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTableWidgetItem>
@@ -92,20 +93,42 @@ void CDlgBindSeatPerson::sl_ImportExecl()
 
 void CDlgBindSeatPerson::sl_ExportExecl()
 {
-    const QString path = Prompts::saveFile(this, tr("Save Excel"), QString(), tr("*.xls"), {}, QStringLiteral("xls"));
-    if (path.isEmpty())
-        return;
-    const QString fileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-    if (fileName.size() <= 4)
-        return;
-    if (!fileName.endsWith(QLatin1String(".xls"), Qt::CaseSensitive)) {
-        Prompts::information(this, tr("Prompt Dialog"),
-                             tr("The file form is not the '.xls',export excel failed,please try again!"));
-        return;
+    QString path = Prompts::saveFile(this, tr("Save Excel"), QString(), tr("*.xls"), {}, QStringLiteral("xls"));
+    bool offered = false;
+    for (;;) {
+        if (path.isEmpty())
+            return;
+        const QString fileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+        if (fileName.size() <= 4)
+            return;
+        if (!fileName.endsWith(QLatin1String(".xls"), Qt::CaseSensitive)) {
+            Prompts::information(this, tr("Prompt Dialog"),
+                                   tr("The file form is not the '.xls',export excel failed,please try again!"));
+            return;
+        }
+        CExcelEngine engine(path);
+        if (!engine.open(1, false))
+            return;
+        // The table is written back with the whole workbook; what the
+        // writer cannot keep would be lost, so such a file is not touched.
+        const QStringList lost = engine.unkeptContent();
+        if (lost.isEmpty()) {
+            const bool written = engine.writeFromTable(m_pTable);
+            engine.close();
+            if (written)
+                Prompts::information(this, tr("Prompt Dialog"),
+                                       tr("Export success!"));
+            return;
+        }
+        engine.close();
+        Prompts::critical(this, tr("Error"),
+                                     tr("The workbook %1 holds %2, which this program cannot write back. It was "
+                                        "left as it is; choose a new file for the seat table.")
+                                         .arg(QDir::toNativeSeparators(path), lost.join(tr(", "))));
+        // One offer: a second such file is refused without another.
+        if (offered)
+            return;
+        offered = true;
+        path = Prompts::saveFile(this, tr("Save the seat table to a new file"), QString(), tr("*.xls"), {}, QStringLiteral("xls"));
     }
-    CExcelEngine engine(path);
-    const bool written = engine.open(1, false) && engine.writeFromTable(m_pTable);
-    engine.close();
-    if (written)
-        Prompts::information(this, tr("Prompt Dialog"), tr("Export success!"));
 }

@@ -4,6 +4,7 @@
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
 #include "members/CTwtPersonInfo.h"
+#include "members/MemberPhotos.h"
 #include "members/MemberSeating.h"
 #include "members/MemberSheetImport.h"
 #include "platform/prompts/Prompts.h"
@@ -165,8 +166,9 @@ void CDlgExcelIn::import(bool replace)
                                              m_pPictureEdit->text()};
     QList<MemberSheetImport::Row> rows;
     QString error;
+    MemberSheetImport::Report report;
     if (!MemberSheetImport::read(*m_pWorkbook, m_pSheetCombo->currentText(), headers, m_pFolderEdit->text(),
-                                 defaultPicture(), &rows, &error)) {
+                                 defaultPicture(), &rows, &error, &report)) {
         Prompts::critical(this, tr("Error"), error);
         return;
     }
@@ -174,24 +176,62 @@ void CDlgExcelIn::import(bool replace)
         g_pMemberMgr->clear();
     QList<CMember*> members;
     members.reserve(rows.size());
+    int pictureless = report.missingPictures;
     for (const MemberSheetImport::Row& row : rows) {
         auto* member = new CMember;
         member->m_strName = row.name;
         member->m_strCareer = row.career;
         member->m_nSeatId = row.seatId;
         member->m_strPhotoName = row.photo;
+        // Seats, tooltips and the browser find photos by name in the photo
+        // folder: the picture is copied there, as the photo import does.
+        QString base;
+        if (row.photo != defaultPicture()) {
+            if (MemberPhotos::copyPicture(row.photo, &base)) {
+                member->m_strPhotoName = base + QStringLiteral(".JPG");
+            } else {
+                member->m_strPhotoName = defaultPicture();
+                ++pictureless;
+            }
+        }
         members.append(member);
     }
+    report.missingPictures = pictureless;
     g_pMemberMgr->appendMembers(members);
     const QList<CArrangeView*> pages = CTwtPersonInfo::meetingPages();
     const int unplaced = MemberSeating::seatImported(*g_pMemberMgr, members, MemberSeating::seatsOnPages(pages));
     MemberSeating::refreshSeats(pages);
-    QString text = tr("%n member(s) imported.", nullptr, int(members.size()));
+    Prompts::information(this, tr("Import Excel"), summary(int(members.size()), replace, unplaced, report));
+}
+
+QString CDlgExcelIn::summary(int imported, bool replaced, int unplaced, const MemberSheetImport::Report& report)
+{
+    // Every row under the header is accounted for: read, skipped with its
+    // reason, or below the row where the import stopped.
+    QStringList lines;
+    lines << tr("%n member(s) imported.", nullptr, imported);
+    lines << (replaced ? tr("They replaced the member list.") : tr("They were added to the member list."));
     if (unplaced > 0)
-        text += QLatin1Char('\n')
-            + tr("%n of them have a seat number that is on no page and were left without a seat.", nullptr,
-                 unplaced);
-    Prompts::information(this, tr("Import Excel"), text);
+        lines << tr("%n of them have a seat number that is on no page and were left without a seat.", nullptr,
+                    unplaced);
+    if (report.missingPictures > 0)
+        lines << tr("%n picture(s) named in the sheet are not pictures in the picture folder; those members have "
+                    "the default picture.",
+                    nullptr, report.missingPictures);
+    if (report.formulasWithoutValue > 0)
+        lines << tr("%n row(s) skipped: the name is a formula without a saved value.", nullptr,
+                    report.formulasWithoutValue);
+    if (report.mergedCells > 0)
+        lines << tr("%n row(s) skipped: the name cell is part of a merged cell.", nullptr, report.mergedCells);
+    if (report.stoppedAtRow > 0)
+        lines << tr("The import stopped at row %1, whose name is empty; rows %1 to %2 were not read.")
+                     .arg(report.stoppedAtRow)
+                     .arg(report.lastUsedRow);
+    else if (report.lastRow >= report.firstRow)
+        lines << tr("Rows %1 to %2 were read, to the end of the sheet.").arg(report.firstRow).arg(report.lastRow);
+    else
+        lines << tr("The sheet has no row under the name header.");
+    return lines.join(QLatin1Char('\n'));
 }
 
 void CDlgExcelIn::closeEvent(QCloseEvent* event)

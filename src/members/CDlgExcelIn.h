@@ -1,6 +1,8 @@
 #ifndef KEL_MEMBERS_CDLGEXCELIN_H
 #define KEL_MEMBERS_CDLGEXCELIN_H
 
+#include "members/MemberSheetImport.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -28,6 +30,8 @@ public:
 
     // Where the members' pictures fall back to.
     static QString defaultPicture();
+    // The closing message of an import.
+    static QString summary(int imported, bool replaced, int unplaced, const MemberSheetImport::Report& report);
 
 public Q_SLOTS:
     void sl_SelectPath();

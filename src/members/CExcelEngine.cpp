@@ -86,6 +86,11 @@ bool CExcelEngine::open(int nSheetIndex, bool bVisible)
     return true;
 }
 
+QStringList CExcelEngine::unkeptContent() const
+{
+    return m_pWorkBook && !m_bNewFile ? m_pWorkBook->unkeptContent() : QStringList();
+}
+
 std::unique_ptr<QProgressDialog> CExcelEngine::newProgress()
 {
     auto progress = std::make_unique<QProgressDialog>(g_pMainWindow);

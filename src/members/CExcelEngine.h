@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <memory>
@@ -34,6 +35,9 @@ public:
     void close();
 
     bool isOpen() const { return m_bOpen; }
+    // What the open file holds that writing it back would lose; empty for
+    // a new file.
+    QStringList unkeptContent() const;
     // The reason of the last failure, for the operator.
     QString lastError() const { return m_strError; }
 

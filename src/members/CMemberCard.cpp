@@ -25,9 +25,9 @@ QByteArray cardText(const QString& text, int limit)
     return kept;
 }
 
-QString decodeCardText(const QByteArray& bytes)
+QString decodeCardText(const QByteArray& bytes, CardText field)
 {
-    const qsizetype end = bytes.indexOf('\0');
+    const qsizetype end = field == CardText::Name ? bytes.indexOf('\0') : -1;
     QStringDecoder decoder("GB18030");
     return decoder.decode(end < 0 ? bytes : bytes.left(end));
 }
@@ -90,8 +90,8 @@ ReadResult readMember(int handle, Content& content)
         || !readBytes(handle, 21, 1, l2) || !readBytes(handle, 22, uchar(l2.at(0)), position))
         return ReadResult::Failed;
     content.id = uchar(id.at(0)) * 256 + uchar(id.at(1));
-    content.name = decodeCardText(name);
-    content.position = decodeCardText(position);
+    content.name = decodeCardText(name, CardText::Name);
+    content.position = decodeCardText(position, CardText::Position);
     return ReadResult::Ok;
 }
 

@@ -20,7 +20,10 @@ enum class WriteResult { Ok, IdTooLarge, Failed };
 
 // The GB18030 bytes of a text, cut after the last whole character that fits.
 QByteArray cardText(const QString& text, int limit);
-QString decodeCardText(const QByteArray& bytes);
+// GB18030 bytes read from a card. The name's area is padded, so a zero
+// byte ends it; the position has its exact length and is decoded whole.
+enum class CardText { Name, Position };
+QString decodeCardText(const QByteArray& bytes, CardText field);
 
 // Opens the reader and checks reader and card; the handle and status are
 // reported back for the caller to keep.

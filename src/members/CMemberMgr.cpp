@@ -227,15 +227,12 @@ int CMemberMgr::importPhotos(QList<CMember*>& added)
         QStringLiteral("All Supported Files (*.bmp *.jpg *.png *.gif);;"
                        "BMP Files (*.bmp);;PNG Files (*.png);;JPG Files (*.jpg);;GIF Files (*.gif)"));
     for (const QString& path : paths) {
-        QString base = MemberPhotos::baseName(path);
-        const QString target = MemberPhotos::freeTarget(base);
-        QImage picture;
-        if (!MemberPhotos::loadPicture(path, picture)) {
+        QString base;
+        if (!MemberPhotos::copyPicture(path, &base)) {
             Prompts::warning(g_pMainWindow, QString(),
-                             path + tr("\nImage formats and file extension does not match the format can not be imported!"));
+                                   path + tr("\nImage formats and file extension does not match the format can not be imported!"));
             continue;
         }
-        picture.save(target, "JPG");
         CMember* member = createMember();
         member->m_strName = base;
         member->m_strPhotoName = base + QStringLiteral(".JPG");

@@ -102,6 +102,21 @@ QString freeTarget(QString& base)
     }
 }
 
+bool copyPicture(const QString& path, QString* base)
+{
+    QImage picture;
+    if (!loadPicture(path, picture))
+        return false;
+    QString name = baseName(path);
+    if (name.isEmpty())
+        name = path.mid(qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) + 1);
+    const QString target = freeTarget(name);
+    if (!picture.save(target, "JPG"))
+        return false;
+    *base = name;
+    return true;
+}
+
 bool loadPicture(const QString& path, QImage& image)
 {
     QImageReader reader(path);

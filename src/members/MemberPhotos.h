@@ -26,6 +26,10 @@ QString baseName(const QString& path);
 QString freeTarget(QString& base);
 // Loads a picture the way the import does (format from the content).
 bool loadPicture(const QString& path, QImage& image);
+// Copies a picture into the photo folder as a JPEG under a free name made
+// from its file name; base is that name without ".jpg" (the member records
+// base + ".JPG"). False when the file is no picture or cannot be written.
+bool copyPicture(const QString& path, QString* base);
 
 }
 

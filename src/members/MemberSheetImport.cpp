@@ -3,7 +3,11 @@
 #include "platform/workbook/Workbook.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
 
 #include <cmath>
 #include <limits>
@@ -24,7 +28,7 @@ int seatId(const QString& text)
 }
 
 bool read(const Workbook& book, const QString& sheetName, const Headers& headers, const QString& folder,
-          const QString& defaultPicture, QList<Row>* rows, QString* error)
+          const QString& defaultPicture, QList<Row>* rows, QString* error, Report* report)
 {
     const int sheet = book.sheetNames().indexOf(sheetName);
     if (sheet < 0) {
@@ -54,12 +58,39 @@ bool read(const Workbook& book, const QString& sheetName, const Headers& headers
     const Found picture = locate(headers.picture);
     QString base = folder;
     base.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString cleanBase = QDir::cleanPath(base);
+    const Workbook::Sheet& cells = book.sheet(sheet);
+    const QSet<QPair<int, int>> unvalued(cells.formulasWithoutValue.cbegin(), cells.formulasWithoutValue.cend());
+    auto insideMerge = [&cells](int row, int column) {
+        return std::any_of(cells.merges.cbegin(), cells.merges.cend(), [=](const Workbook::Merge& m) {
+            return row > m.firstRow && row <= m.lastRow && column >= m.firstColumn && column <= m.lastColumn;
+        });
+    };
+    const Workbook::Range used = book.usedRange(sheet);
+    Report done;
+    done.firstRow = name.row + 2;
+    done.lastUsedRow = used.row + used.rowCount;
     QList<Row> result;
     for (int r = 1; name.row + r < Workbook::kMaxRows; ++r) {
+        const int at = name.row + r;
+        done.lastRow = at + 1;
         Row row;
-        row.name = book.cellText(sheet, name.row + r, name.column);
-        if (row.name.isEmpty())
+        row.name = book.cellText(sheet, at, name.column);
+        if (row.name.isEmpty()) {
+            if (unvalued.contains(qMakePair(at, name.column))) {
+                ++done.formulasWithoutValue;
+                continue;
+            }
+            if (insideMerge(at, name.column)) {
+                ++done.mergedCells;
+                continue;
+            }
+            if (at < done.lastUsedRow)
+                done.stoppedAtRow = at + 1;
+            else
+                done.lastRow = at;
             break;
+        }
         if (position.ok)
             row.career = book.cellText(sheet, position.row + r, position.column);
         if (seat.ok)
@@ -70,13 +101,18 @@ bool read(const Workbook& book, const QString& sheetName, const Headers& headers
             cell.replace(QLatin1Char('\\'), QLatin1Char('/'));
             if (!cell.isEmpty()) {
                 const QString path = base + QLatin1Char('/') + cell;
-                if (QFileInfo(path).isFile())
+                if (!base.isEmpty() && QDir::cleanPath(path).startsWith(cleanBase + QLatin1Char('/'))
+                    && QFileInfo(path).isFile())
                     row.photo = path;
+                else
+                    ++done.missingPictures;
             }
         }
         result.append(row);
     }
     *rows = result;
+    if (report)
+        *report = done;
     return true;
 }
 

@@ -52,6 +52,8 @@ private Q_SLOTS:
     void readOnlyImageFailsTheWrite();
     void readShowsTheCardDialog_data();
     void readShowsTheCardDialog();
+    void cardTextsAreDecoded_data();
+    void cardTextsAreDecoded();
     void onlyTheFirstSelectedMemberIsWritten();
     void nothingSelectedDoesNotOpenTheReader();
     void callsAreBoundsChecked();
@@ -363,6 +365,45 @@ void TestMemberCard::readShowsTheCardDialog()
     QCOMPARE(m_lastHasPicture, known);
     if (!known)
         QCOMPARE(m_lastPictureText, QStringLiteral("Picture"));
+}
+
+// Name bytes 5.., position bytes 22..: the name stops at a zero byte, the
+// position is every one of its L2 bytes.
+void TestMemberCard::cardTextsAreDecoded_data()
+{
+    QTest::addColumn<QByteArray>("nameField");     // L1 and the name bytes
+    QTest::addColumn<QByteArray>("positionField"); // L2 and the position bytes
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("position");
+    QTest::newRow("plain") << hex("04 D5 C5 C8 FD") << hex("04 D6 F7 C8 CE") << QString::fromUtf8("张三")
+                           << QString::fromUtf8("主任");
+    QTest::newRow("zero inside the name") << hex("04 D5 C5 00 41") << hex("02 D6 F7") << QString::fromUtf8("张")
+                                          << QString::fromUtf8("主");
+    QTest::newRow("zero inside the position")
+        << hex("02 D5 C5") << hex("05 D6 F7 00 C8 CE") << QString::fromUtf8("张")
+        << QString::fromUtf8("主") + QChar(0) + QString::fromUtf8("任");
+    QTest::newRow("position ending in zeros")
+        << hex("02 D5 C5") << hex("04 41 42 00 00") << QString::fromUtf8("张") << QString("AB") + QChar(0) + QChar(0);
+    QTest::newRow("empty position") << hex("01 41") << hex("00") << QStringLiteral("A") << QString();
+}
+
+void TestMemberCard::cardTextsAreDecoded()
+{
+    QFETCH(QByteArray, nameField);
+    QFETCH(QByteArray, positionField);
+    QFETCH(QString, name);
+    QFETCH(QString, position);
+    QByteArray card(kCardSize, char(0xFF));
+    card.replace(0, 4, hex("00 00 2A 00"));
+    card.replace(4, nameField.size(), nameField);
+    card.replace(21, positionField.size(), positionField);
+    writeImage(card);
+    CDlgBrowsePhoto dialog;
+    dialog.sl_readIC();
+    QVERIFY(m_messages.isEmpty());
+    QCOMPARE(m_shown.size(), 1);
+    QCOMPARE(m_lastName, name);
+    QCOMPARE(m_lastPosition, position);
 }
 
 void TestMemberCard::onlyTheFirstSelectedMemberIsWritten()

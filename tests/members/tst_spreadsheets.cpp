@@ -14,6 +14,7 @@
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
 #include "members/CTwtPersonInfo.h"
+#include "members/MemberPhotos.h"
 #include "members/MemberSheetExport.h"
 #include "members/MemberSheetImport.h"
 #include "platform/workbook/Workbook.h"
@@ -98,6 +99,9 @@ private Q_SLOTS:
     void badFileLosesNoMember_data();
     void badFileLosesNoMember();
     void missingFileClosesTheDialog();
+    void importSaysWhatItRead_data();
+    void importSaysWhatItRead();
+    void importedPicturesShow();
 
     void exportLayouts_data();
     void exportLayouts();
@@ -109,6 +113,8 @@ private Q_SLOTS:
     void usedRangeFromC3AndHeaderOnly();
     void exportRefusesOtherEndings();
     void failedWriteIsReported();
+    void exportNeverDamagesAnotherProgramsWorkbook_data();
+    void exportNeverDamagesAnotherProgramsWorkbook();
 
 private:
     QString path(const QString& name) const { return m_work->filePath(name); }
@@ -120,6 +126,7 @@ private:
     QStringList m_infos;
     QString m_openAnswer;
     QString m_saveAnswer;
+    QStringList m_saveAnswers; // taken first, one a chooser
     QString m_saveSuffix;
 };
 
@@ -137,6 +144,7 @@ void TestSpreadsheets::init()
     m_infos.clear();
     m_openAnswer.clear();
     m_saveAnswer.clear();
+    m_saveAnswers.clear();
     g_pMemberMgr->clear();
     Prompts::setBoxHandler([this](const Prompts::Box& box) {
         if (box.icon == QMessageBox::Critical)
@@ -146,9 +154,11 @@ void TestSpreadsheets::init()
         return 0;
     });
     Prompts::setFileHandler([this](const Prompts::FileQuestion& q) {
-        if (q.kind == Prompts::FileKind::SaveFile)
+        QString answer = m_openAnswer;
+        if (q.kind == Prompts::FileKind::SaveFile) {
             m_saveSuffix = q.defaultSuffix;
-        const QString answer = q.kind == Prompts::FileKind::SaveFile ? m_saveAnswer : m_openAnswer;
+            answer = m_saveAnswers.isEmpty() ? m_saveAnswer : m_saveAnswers.takeFirst();
+        }
         return answer.isEmpty() ? QStringList() : QStringList{answer};
     });
 }
@@ -539,6 +549,149 @@ void TestSpreadsheets::failedWriteIsReported()
     QVERIFY(m_infos.isEmpty());
     QCOMPARE(m_errors.size(), 1);
     QVERIFY(!QFile::exists(m_saveAnswer));
+}
+
+// Workbooks other programs wrote: every row under the header is read,
+// skipped with its reason, or below the row where the import stopped, and
+// the one closing message says which.
+void TestSpreadsheets::importSaysWhatItRead_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("replace");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("message");
+    const QStringList members{QString::fromUtf8("张三"), "Li", "Wang Wu", "Zhao", "Qian",
+                              QString(10000, QChar(u'长')) + "end"};
+    const QStringList membersSaid{"6 member(s) imported.", "They were added to the member list.",
+                                  // seats 1 to 4; "true" and an empty cell are no seat number
+                                  "4 of them have a seat number that is on no page and were left without a seat.",
+                                  // "zhang.jpg" with no picture folder chosen, and "#DIV/0!"
+                                  "2 picture(s) named in the sheet are not pictures in the picture folder; those "
+                                  "members have the default picture.",
+                                  "The import stopped at row 10, whose name is empty; rows 10 to 10 were not read."};
+    QTest::newRow("LibreOffice .xls") << "libreoffice-members.xls" << false << members << membersSaid;
+    QTest::newRow("LibreOffice .xlsx") << "libreoffice-members.xlsx" << false << members << membersSaid;
+    QTest::newRow("openpyxl, replacing")
+        << "openpyxl-unvalued.xlsx" << true << QStringList{"Ann", "Bob", "Cy"}
+        << QStringList{"3 member(s) imported.", "They replaced the member list.",
+                       // only Ann has a seat number
+                       "1 of them have a seat number that is on no page and were left without a seat.",
+                       "1 row(s) skipped: the name is a formula without a saved value.",
+                       "1 row(s) skipped: the name cell is part of a merged cell.",
+                       "The import stopped at row 7, whose name is empty; rows 7 to 8 were not read."};
+    QTest::newRow("LibreOffice values") << "libreoffice-plain.xlsx" << false << QStringList{QString::fromUtf8("张三"), "Li"}
+                                        << QStringList{"2 member(s) imported.", "They were added to the member list.",
+                                                       "Rows 2 to 3 were read, to the end of the sheet."};
+}
+
+void TestSpreadsheets::importSaysWhatItRead()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, replace);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, message);
+    m_openAnswer = QStringLiteral(KEL_TESTS_DIR "/platform/fixtures/") + file;
+    QPointer<CDlgExcelIn> dialog = new CDlgExcelIn(m_win->window());
+    // The plain file has no seat column: its header is left out.
+    dialog->m_pSeatEdit->setText(file.contains("plain") ? QString() : QStringLiteral("Seat"));
+    if (file.startsWith("openpyxl"))
+        dialog->m_pPositionEdit->clear();
+    if (replace)
+        dialog->sl_Cover();
+    else
+        dialog->sl_Append();
+    QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
+    QStringList got;
+    for (const CMember* m : g_pMemberMgr->m_members)
+        got << m->m_strName;
+    QCOMPARE(got, names);
+    QCOMPARE(m_infos.size(), 1);
+    QCOMPARE(m_infos.first().split('\n'), message);
+    delete dialog;
+}
+
+// Pictures named in the sheet are copied into the photo folder under the
+// names a photo import gives, so the seats, their tooltips and the browser
+// find them; a name outside the chosen folder, a missing file or a file that
+// is no picture leaves the default picture, and the message says how many.
+void TestSpreadsheets::importedPicturesShow()
+{
+    for (const QString& old : QDir(g_strPhotoDir).entryList(QDir::Files))
+        QFile::remove(g_strPhotoDir + old);
+    QVERIFY(QDir(m_work->path()).mkpath("pics/sub"));
+    QImage image(6, 8, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    QVERIFY(image.save(path("pics/p.png")));
+    QVERIFY(image.save(path("pics/sub/q.png")));
+    QVERIFY(image.save(path("outside.png")));
+    QFile bad(path("pics/bad.png"));
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("not a picture");
+    bad.close();
+    m_openAnswer = writeBook(path("pictures.xlsx"), Workbook::Xlsx,
+                             {{0, 0, "Name"}, {0, 1, "Picture Name"}, {1, 0, "A"}, {1, 1, "p.png"}, {2, 0, "B"},
+                              {2, 1, "sub\\q.png"}, {3, 0, "C"}, {3, 1, "../outside.png"}, {4, 0, "D"},
+                              {4, 1, "missing.png"}, {5, 0, "E"}, {5, 1, "bad.png"}, {6, 0, "F"}, {6, 1, "p.png"}});
+    QPointer<CDlgExcelIn> dialog = new CDlgExcelIn(m_win->window());
+    dialog->m_pFolderEdit->setText(path("pics"));
+    dialog->sl_Append();
+    const QString fallback = g_strSeatTemplateDir + "defaultMember.png";
+    const QStringList expected{"p.JPG", "q.JPG", fallback, fallback, fallback, "p(1).JPG"};
+    QStringList got;
+    for (const CMember* m : g_pMemberMgr->m_members)
+        got << m->m_strPhotoName;
+    QCOMPARE(got, expected);
+    for (const QString& name : {"p.JPG", "q.JPG", "p(1).JPG"}) {
+        const QString found = MemberPhotos::findPhotoFile(name);
+        QVERIFY2(!found.isEmpty(), qPrintable(name));
+        QCOMPARE(QImage(found).size(), QSize(6, 8));
+    }
+    QCOMPARE(QDir(g_strPhotoDir).entryList(QDir::Files).size(), 3);
+    QCOMPARE(m_infos.size(), 1);
+    QVERIFY2(m_infos.first().contains("3 picture(s) named in the sheet are not pictures in the picture folder"),
+             qPrintable(m_infos.first()));
+    delete dialog;
+}
+
+// A workbook LibreOffice wrote, with a formula, merges, a fill, a date
+// format and a column width in its other sheet: the seat table is not
+// written into it, the operator is told what would be lost, and may choose
+// a new file instead.
+void TestSpreadsheets::exportNeverDamagesAnotherProgramsWorkbook_data()
+{
+    QTest::addColumn<QString>("second"); // the answer to the offer
+    QTest::addColumn<int>("errors");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("a new file") << "new.xls" << 1 << true;
+    QTest::newRow("the offer declined") << "" << 1 << false;
+    QTest::newRow("the same file again") << "theirs.xls" << 2 << false;
+}
+
+void TestSpreadsheets::exportNeverDamagesAnotherProgramsWorkbook()
+{
+    QFETCH(QString, second);
+    QFETCH(int, errors);
+    QFETCH(bool, written);
+    const QString theirs = path("theirs.xls");
+    QVERIFY(QFile::copy(QStringLiteral(KEL_TESTS_DIR "/platform/fixtures/libreoffice-members.xls"), theirs));
+    const QByteArray hash = hashOf(theirs);
+    CDlgBindSeatPerson dialog;
+    fillRow(dialog.m_pTable, 0, {"5", "", "Eve", "", "", ""});
+    m_saveAnswers = QStringList{theirs, second.isEmpty() ? QString() : path(second)};
+    dialog.sl_ExportExecl();
+    QCOMPARE(hashOf(theirs), hash);
+    QCOMPARE(m_errors.size(), errors);
+    for (const char* lost : {"formulas", "number and date formats", "fonts, fills, borders or alignment",
+                             "column widths"})
+        QVERIFY2(m_errors.first().contains(QLatin1String(lost)), qPrintable(m_errors.first()));
+    QVERIFY(m_errors.first().contains(QStringLiteral("theirs.xls")));
+    QCOMPARE(m_infos, written ? QStringList{"Export success!"} : QStringList());
+    if (written) {
+        QString error;
+        auto book = Workbook::open(path(second), &error);
+        QVERIFY2(book, qPrintable(error));
+        QCOMPARE(book->cellText(0, 1, 2), QStringLiteral("Eve"));
+    }
 }
 
 QTEST_MAIN(TestSpreadsheets)

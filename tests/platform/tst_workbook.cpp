@@ -12,9 +12,14 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <QApplication>
 #include <QtTest>
 
+#include <cstdio>
+
+#include <sys/mman.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <functional>
 
@@ -179,6 +184,39 @@ QString runChecker(const QString& script, const QStringList& args)
     return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
 }
 
+// Bytes placed flush against a page that cannot be read: a read past
+// their end faults, in any build.
+class GuardedBytes
+{
+public:
+    explicit GuardedBytes(const QByteArray& b) : m_size(b.size())
+    {
+        const size_t page = size_t(sysconf(_SC_PAGESIZE));
+        const size_t dataPages = (size_t(b.size()) + page - 1) / page;
+        m_length = (dataPages + 1) * page;
+        void* p = mmap(nullptr, m_length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED)
+            return;
+        m_base = static_cast<char*>(p);
+        mprotect(m_base + dataPages * page, page, PROT_NONE);
+        m_start = m_base + dataPages * page - b.size();
+        memcpy(m_start, b.constData(), size_t(b.size()));
+    }
+    ~GuardedBytes()
+    {
+        if (m_base)
+            munmap(m_base, m_length);
+    }
+    bool isValid() const { return m_base != nullptr; }
+    QByteArray bytes() const { return QByteArray::fromRawData(m_start, m_size); }
+
+private:
+    qsizetype m_size;
+    size_t m_length = 0;
+    char* m_base = nullptr;
+    char* m_start = nullptr;
+};
+
 QStringList tricky()
 {
     return { QStringLiteral("张三 主任"), "=1+1", "+1", "-1", "@A1", "<&>\"'", "  padded  ", "tab\there",
@@ -232,11 +270,7 @@ private Q_SLOTS:
         QFETCH(int, format);
         const auto fmt = Workbook::Format(format);
         auto book = Workbook::create(fmt);
-        QStringList texts = tricky();
-        // FreeXL reads no text spread over more than two records of a
-        // 97-2003 file; the other readers check the longest text there.
-        if (fmt == Workbook::Xls)
-            texts.replace(texts.indexOf(QString(32767, QChar(u'x'))), QString(16000, QChar(u'x')));
+        const QStringList texts = tricky();
         for (int i = 0; i < texts.size(); ++i)
             QVERIFY(book->setText(0, 0, i, texts.at(i)));
         QVERIFY(book->setNumber(0, 1, 0, 12));
@@ -556,7 +590,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("text"); // empty: the open fails
         const QByteArray s0 = "t=\"s\"><v>0</v></c>";
-        QTest::newRow("last cell") << QByteArray("<row><c r=\"XFD1048576\" " + s0 + "</row>") << 1048575 << 16383 << "a";
+        QTest::newRow("last cell of the format") << QByteArray("<row><c r=\"XFD1048576\" " + s0 + "</row>") << 0 << 0 << "";
+        QTest::newRow("last cell read") << QByteArray("<row><c r=\"ALL100000\" " + s0 + "</row>") << 99999 << 999 << "a";
+        QTest::newRow("row past those read") << QByteArray("<row><c r=\"A100001\" " + s0 + "</row>") << 0 << 0 << "";
+        QTest::newRow("column past those read") << QByteArray("<row><c r=\"ALM1\" " + s0 + "</row>") << 0 << 0 << "";
         QTest::newRow("row past the last") << QByteArray("<row><c r=\"A1048577\" " + s0 + "</row>") << 0 << 0 << "";
         QTest::newRow("four letters") << QByteArray("<row><c r=\"AAAA1\" " + s0 + "</row>") << 0 << 0 << "";
         QTest::newRow("small letters") << QByteArray("<row><c r=\"b2\" " + s0 + "</row>") << 0 << 0 << "";
@@ -564,7 +601,7 @@ private Q_SLOTS:
         QTest::newRow("negative row") << QByteArray("<row><c r=\"B-2\" " + s0 + "</row>") << 0 << 0 << "";
         QTest::newRow("no letters") << QByteArray("<row><c r=\"12\" " + s0 + "</row>") << 0 << 0 << "";
         QTest::newRow("no digits") << QByteArray("<row><c r=\"B\" " + s0 + "</row>") << 0 << 0 << "";
-        QTest::newRow("row number 1048576") << QByteArray("<row r=\"1048576\"><c " + s0 + "</row>") << 1048575 << 0 << "a";
+        QTest::newRow("row number 100000") << QByteArray("<row r=\"100000\"><c " + s0 + "</row>") << 99999 << 0 << "a";
         QTest::newRow("row number 1048577") << QByteArray("<row r=\"1048577\"><c " + s0 + "</row>") << 0 << 0 << "";
         QTest::newRow("row number 0") << QByteArray("<row r=\"0\"><c " + s0 + "</row>") << 0 << 0 << "";
         QTest::newRow("last text") << QByteArray("<row><c r=\"C3\" t=\"s\"><v>1</v></c></row>") << 2 << 2 << "b";
@@ -576,10 +613,10 @@ private Q_SLOTS:
                                     << "#DIV/0!";
         QTest::newRow("false") << QByteArray("<row><c r=\"D4\" t=\"b\"><v>0</v></c></row>") << 3 << 3 << "false";
         QByteArray full = "<row>";
-        for (int c = 0; c < 16384; ++c)
+        for (int c = 0; c < 1000; ++c)
             full += "<c><v>7</v></c>";
-        QTest::newRow("16384 cells in a row") << full + "</row>" << 0 << 16383 << "7";
-        QTest::newRow("16385 cells in a row") << full + "<c><v>7</v></c></row>" << 0 << 0 << "";
+        QTest::newRow("1000 cells in a row") << full + "</row>" << 0 << 999 << "7";
+        QTest::newRow("1001 cells in a row") << full + "<c><v>7</v></c></row>" << 0 << 0 << "";
     }
 
     void xlsxReferences()
@@ -593,12 +630,13 @@ private Q_SLOTS:
         auto book = Workbook::open(path("refs.xlsx"), &error);
         if (text.isEmpty()) {
             QVERIFY(!book);
-            QVERIFY2(error.contains("outside") || error.contains("does not hold"), qPrintable(error));
+            QVERIFY2(error.contains("outside") || error.contains("does not hold") || error.contains("beyond row 100,000"),
+                     qPrintable(error));
             return;
         }
         QVERIFY2(book, qPrintable(error));
         QCOMPARE(book->cellText(0, row, column), text);
-        QCOMPARE(book->sheet(0).cells.size(), column == 16383 && row == 0 ? 16384 : 1);
+        QCOMPARE(book->sheet(0).cells.size(), column == 999 && row == 0 ? 1000 : 1);
     }
 
     // Row heights, merges, relation targets and the title of a hand-made
@@ -673,8 +711,8 @@ private Q_SLOTS:
     }
 
     // Each link of a 97-2003 file's structure that the reader would follow
-    // is checked first: a broken one is reported as such, whatever FreeXL
-    // would make of it.
+    // is checked first: a broken one is reported as such, whatever the
+    // rest of the file holds.
     void brokenCompoundFiles_data()
     {
         QTest::addColumn<int>("offset");
@@ -715,16 +753,278 @@ private Q_SLOTS:
         QVERIFY2(error.contains("sector chains are broken"), qPrintable(error));
     }
 
-    // A text FreeXL cannot read makes the open fail with a message; it never
-    // reads as something else.
-    void overlongXlsTextIsRefused()
+    // A file cut anywhere, or whose header promises sectors larger than
+    // the file, is checked without a read past its last byte.
+    void cutCompoundFilesAreReadInBounds_data()
+    {
+        QTest::addColumn<int>("shift");
+        QTest::newRow("sectors of 512") << 9;
+        QTest::newRow("header claims sectors of 4096") << 12;
+    }
+
+    void cutCompoundFilesAreReadInBounds()
+    {
+        QFETCH(int, shift);
+        auto book = Workbook::create(Workbook::Xls);
+        for (int r = 0; r < 300; ++r)
+            QVERIFY(book->setText(0, r, 0, QStringLiteral("member %1").arg(r)));
+        book->setTitle(QStringLiteral("t"));
+        QString error;
+        QVERIFY(book->save(path("cut.xls"), &error));
+        QByteArray whole = fileBytes(path("cut.xls"));
+        qToLittleEndian<quint16>(quint16(shift), whole.data() + 30);
+        QList<int> cuts{ 513, 1023, 1025, int(whole.size()) - 1 };
+        for (int n = 0; n <= int(whole.size()); n += 64)
+            cuts.append(n);
+        for (int n : cuts) {
+            const GuardedBytes guarded(whole.left(n));
+            QVERIFY(guarded.isValid());
+            const bool ok = WorkbookFormats::checkCompoundFile(guarded.bytes(), &error);
+            // Only the whole file of the sound header is sound.
+            QVERIFY2(ok == (shift == 9 && n >= whole.size()), qPrintable(QString::number(n)));
+        }
+    }
+
+    // Workbooks LibreOffice wrote (tests/platform/fixtures/make_fixtures.py):
+    // cells read as LibreOffice and xlrd show them, formula results and
+    // dates included, the same from both formats.
+    void libreOfficeWorkbooksRead_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("xls") << QStringLiteral("libreoffice-members.xls");
+        QTest::newRow("xlsx") << QStringLiteral("libreoffice-members.xlsx");
+    }
+
+    void libreOfficeWorkbooksRead()
+    {
+        QFETCH(QString, file);
+        QString error;
+        auto book = Workbook::open(QStringLiteral(KEL_TESTS_DIR "/platform/fixtures/") + file, &error);
+        QVERIFY2(book, qPrintable(error));
+        QCOMPARE(book->sheetNames(), (QStringList{ "Members", "Other" }));
+        const QList<std::tuple<int, int, int, QString>> cells{
+            { 0, 0, 0, "Members of the hall" },
+            { 0, 2, 3, "Picture Name" },
+            { 0, 3, 0, QString::fromUtf8("张三") },
+            { 0, 3, 2, "1" },
+            { 0, 4, 3, "" },
+            { 0, 5, 0, "Wang Wu" },           // a formula's text
+            { 0, 5, 1, "2024-03-01" },        // YYYY-MM-DD
+            { 0, 6, 1, "2024-03-01 08:30:00" },
+            { 0, 6, 2, "4" },                 // a formula's number
+            { 0, 7, 1, "2024-03-01" },        // m/d/yy
+            { 0, 7, 2, "true" },              // a formula's boolean
+            { 0, 7, 3, "#DIV/0!" },           // a formula's error
+            { 0, 8, 0, QString(10000, QChar(u'长')) + "end" },
+            { 0, 8, 1, "13800138000" },
+            { 0, 9, 0, "" },
+            { 0, 9, 1, "no name in this row" },
+            { 1, 2, 0, "3" },                 // =SUM(A1:A2)
+            { 1, 0, 1, "merged" },
+            { 1, 0, 3, "2024-03-01" },        // DD.MM.YYYY
+        };
+        for (const auto& [sheet, row, column, text] : cells)
+            QCOMPARE(book->cellText(sheet, row, column), text);
+        QCOMPARE(book->sheet(0).merges.size(), 1);
+        const Workbook::Merge m = book->sheet(0).merges.at(0);
+        QCOMPARE(QList<int>({ m.firstRow, m.firstColumn, m.lastRow, m.lastColumn }), QList<int>({ 0, 0, 0, 3 }));
+        const Workbook::Range used = book->usedRange(0);
+        QCOMPARE(used.rowCount, 10);
+        QCOMPARE(used.columnCount, 4);
+    }
+
+    // What a rewrite would lose of a file: everything of another program's
+    // file that our writers do not write, nothing of a file of plain values
+    // or of our own files (merged ranges with their alignment, row heights).
+    void unkeptContent_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("lost");
+        const QStringList members{ "formulas", "number and date formats", "fonts, fills, borders or alignment",
+                                   "column widths" };
+        const QString fixtures = QStringLiteral(KEL_TESTS_DIR "/platform/fixtures/");
+        QTest::newRow("LibreOffice .xls") << fixtures + "libreoffice-members.xls" << members;
+        QTest::newRow("LibreOffice .xlsx") << fixtures + "libreoffice-members.xlsx" << members;
+        QTest::newRow("LibreOffice .xls of values") << fixtures + "libreoffice-plain.xls" << QStringList();
+        QTest::newRow("LibreOffice .xlsx of values") << fixtures + "libreoffice-plain.xlsx" << QStringList();
+        QTest::newRow("our .xls") << "ours.xls" << QStringList();
+        QTest::newRow("our .xlsx") << "ours.xlsx" << QStringList();
+    }
+
+    void unkeptContent()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, lost);
+        QString error;
+        if (!file.contains(QLatin1Char('/'))) {
+            auto ours = Workbook::create(file.endsWith("xls") ? Workbook::Xls : Workbook::Xlsx);
+            QVERIFY(ours->setText(0, 0, 0, QStringLiteral("Title")));
+            QVERIFY(ours->mergeRange(merge(0, 0, 0, 3, Workbook::AlignCenter, true), 0));
+            QVERIFY(ours->mergeRange(merge(2, 0, 3, 1, Workbook::AlignLeft, false), 0));
+            QVERIFY(ours->setRowHeight(0, 0, 30));
+            QVERIFY(ours->setNumber(0, 1, 0, 13800138000.0));
+            ours->sheets().append(Workbook::Sheet{ QStringLiteral("Second"), {}, {}, {} });
+            QVERIFY(ours->setText(1, 4, 4, QString::fromUtf8("张三")));
+            file = path(file);
+            QVERIFY2(ours->save(file, &error), qPrintable(error));
+        }
+        auto book = Workbook::open(file, &error);
+        QVERIFY2(book, qPrintable(error));
+        QCOMPARE(book->unkeptContent(), lost);
+        if (!file.contains(QLatin1String("libreoffice"))) {
+            // The merged ranges come back with their alignment.
+            QCOMPARE(book->sheet(0).merges.size(), 2);
+            QCOMPARE(int(book->sheet(0).merges.at(0).align), int(Workbook::AlignCenter));
+            QVERIFY(book->sheet(0).merges.at(0).verticalCenter);
+            QCOMPARE(int(book->sheet(0).merges.at(1).align), int(Workbook::AlignLeft));
+        }
+    }
+
+    // A file is read back before it replaces anything: one that would not
+    // read as the workbook given (a sheet name longer than a 97-2003 file
+    // holds) is not written, and the old file stays.
+    void writesAreReadBackFirst()
+    {
+        auto old = Workbook::create(Workbook::Xls);
+        QVERIFY(old->setText(0, 0, 0, QStringLiteral("old")));
+        QString error;
+        QVERIFY(old->save(path("readback.xls"), &error));
+        const QByteArray before = fileBytes(path("readback.xls"));
+        auto book = Workbook::create(Workbook::Xls);
+        book->sheets()[0].name = QString(40, QChar(u'n'));
+        QVERIFY(book->setText(0, 0, 0, QStringLiteral("new")));
+        QVERIFY(!book->save(path("readback.xls"), &error));
+        QVERIFY2(error.contains("does not read back"), qPrintable(error));
+        QCOMPARE(fileBytes(path("readback.xls")), before);
+    }
+
+    // A killed .xlsx export leaves no file of its own beside the target,
+    // and the target is the old file or the new one, whole.
+    void killedXlsxExportLeavesNothing()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString target = folder.filePath(QStringLiteral("seats.xlsx"));
+        for (int i = 0; i < 8; ++i) {
+            QProcess child;
+            child.setProgram(QCoreApplication::applicationFilePath());
+            child.setArguments({ QStringLiteral("--write-forever"), target });
+            child.start();
+            QVERIFY(child.waitForStarted(10000));
+            QVERIFY(child.waitForReadyRead(20000));
+            // Somewhere in the middle of a write.
+            QTest::qWait(int(QRandomGenerator::global()->bounded(5, 120)));
+            child.kill();
+            QVERIFY(child.waitForFinished(10000));
+            const QStringList left = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+            QVERIFY2(left.isEmpty() || left == QStringList{ "seats.xlsx" }, qPrintable(left.join(", ")));
+            if (!left.isEmpty()) {
+                QString error;
+                auto book = Workbook::open(target, &error);
+                QVERIFY2(book, qPrintable(error));
+                QCOMPARE(book->cellText(0, 1999, 9), QStringLiteral("cell 1999/9"));
+            }
+        }
+    }
+
+    void numberFormats_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("kind");
+        using K = WorkbookFormats::NumberKind;
+        QTest::newRow("General") << 0 << "" << int(K::Plain);
+        QTest::newRow("0.00") << 2 << "" << int(K::Plain);
+        QTest::newRow("built-in m/d/yy") << 14 << "" << int(K::Date);
+        QTest::newRow("built-in h:mm") << 20 << "" << int(K::Time);
+        QTest::newRow("built-in m/d/yy h:mm") << 22 << "" << int(K::DateTime);
+        QTest::newRow("built-in [h]:mm:ss") << 46 << "" << int(K::Time);
+        QTest::newRow("built-in text") << 49 << "" << int(K::Plain);
+        QTest::newRow("yyyy-mm-dd") << 164 << "yyyy-mm-dd" << int(K::Date);
+        QTest::newRow("locale and month name") << 165 << "[$-409]mmmm d, yyyy;@" << int(K::Date);
+        QTest::newRow("time with AM/PM") << 166 << "h:mm AM/PM" << int(K::Time);
+        QTest::newRow("elapsed hours") << 167 << "[h]:mm" << int(K::Time);
+        QTest::newRow("date and time") << 168 << "YYYY-MM-DD HH:MM:SS" << int(K::DateTime);
+        QTest::newRow("quoted letters") << 169 << "\"days: \"0" << int(K::Plain);
+        QTest::newRow("colour and thousands") << 170 << "[Red]#,##0.00" << int(K::Plain);
+        QTest::newRow("currency with a name") << 171 << "#,##0 \"mdhsy\"" << int(K::Plain);
+        QTest::newRow("Chinese date") << 172 << "yyyy\"年\"m\"月\"d\"日\"" << int(K::Date);
+    }
+
+    void numberFormats()
+    {
+        QFETCH(int, id);
+        QFETCH(QString, code);
+        QFETCH(int, kind);
+        QCOMPARE(int(WorkbookFormats::numberKind(id, code)), kind);
+    }
+
+    void datesOfBothCalendars_data()
+    {
+        QTest::addColumn<double>("serial");
+        QTest::addColumn<bool>("date1904");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");
+        using K = WorkbookFormats::NumberKind;
+        QTest::newRow("day 1") << 1.0 << false << int(K::Date) << "1900-01-01";
+        QTest::newRow("28 February 1900") << 59.0 << false << int(K::Date) << "1900-02-28";
+        QTest::newRow("1 March 1900") << 61.0 << false << int(K::Date) << "1900-03-01";
+        QTest::newRow("2024-03-01") << 45352.0 << false << int(K::Date) << "2024-03-01";
+        QTest::newRow("noon") << 45352.5 << false << int(K::DateTime) << "2024-03-01 12:00:00";
+        QTest::newRow("time only") << 0.75 << false << int(K::Time) << "18:00:00";
+        QTest::newRow("a second before midnight") << 45352.0 + 86399.4 / 86400 << false << int(K::DateTime)
+                                                   << "2024-03-01 23:59:59";
+        QTest::newRow("1904 day 0") << 0.0 << true << int(K::Date) << "1904-01-01";
+        QTest::newRow("1904 calendar") << 43890.0 << true << int(K::Date) << "2024-03-01";
+        QTest::newRow("negative") << -1.0 << false << int(K::Date) << "";
+        QTest::newRow("after 9999") << 2958466.0 << false << int(K::Date) << "";
+    }
+
+    void datesOfBothCalendars()
+    {
+        QFETCH(double, serial);
+        QFETCH(bool, date1904);
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        QCOMPARE(WorkbookFormats::dateText(serial, date1904, WorkbookFormats::NumberKind(kind)), text);
+    }
+
+    // A workbook of more cells than any member list or seat table is
+    // refused with a message, however small its file.
+    void tooManyCellsAreRefused()
+    {
+        QByteArray row = "<row>";
+        for (int c = 0; c < 1000; ++c)
+            row += "<c><v>1</v></c>";
+        row += "</row>";
+        QByteArray rows;
+        rows.reserve(row.size() * 1001);
+        for (int r = 0; r < 1001; ++r)
+            rows += row;
+        QVERIFY(writeHandXlsx(path("cells.xlsx"), rows, QByteArray()));
+        QVERIFY(QFileInfo(path("cells.xlsx")).size() < 1024 * 1024);
+        QString error;
+        QVERIFY(!Workbook::open(path("cells.xlsx"), &error));
+        QVERIFY2(error.contains("more than 1,000,000 cells"), qPrintable(error));
+        QFile::remove(path("cells.xlsx"));
+    }
+
+    // Texts spread over several CONTINUE records, in one-byte and two-byte
+    // characters and switching between them, read whole.
+    void longXlsTextsReadWhole()
     {
         auto book = Workbook::create(Workbook::Xls);
+        const QString wide = QString(20000, QChar(u'张')) + QStringLiteral("end");
         QVERIFY(book->setText(0, 0, 0, QString(32767, QChar(u'x'))));
+        QVERIFY(book->setText(0, 1, 0, wide));
+        QVERIFY(book->setText(0, 2, 0, QStringLiteral("after")));
         QString error;
         QVERIFY(book->save(path("long.xls"), &error));
-        QVERIFY(!Workbook::open(path("long.xls"), &error));
-        QVERIFY(!error.isEmpty());
+        auto read = Workbook::open(path("long.xls"), &error);
+        QVERIFY2(read, qPrintable(error));
+        QCOMPARE(read->cellText(0, 0, 0), QString(32767, QChar(u'x')));
+        QCOMPARE(read->cellText(0, 1, 0), wide);
+        QCOMPARE(read->cellText(0, 2, 0), QStringLiteral("after"));
     }
 
     void hostileFilesFailCleanly_data()
@@ -940,5 +1240,32 @@ private:
     }
 };
 
-QTEST_MAIN(TestWorkbook)
+// The child of killedXlsxExportLeavesNothing: writes a workbook of 20,000
+// cells over the target again and again until it is killed.
+static int writeForever(const QString& target)
+{
+    auto book = Workbook::create(Workbook::Xlsx);
+    for (int r = 0; r < 2000; ++r)
+        for (int c = 0; c < 10; ++c)
+            book->setText(0, r, c, QStringLiteral("cell %1/%2").arg(r).arg(c));
+    std::fputs("writing\n", stdout);
+    std::fflush(stdout);
+    for (;;) {
+        QString error;
+        if (!book->saveAs(target, Workbook::Xlsx, &error))
+            return 1;
+    }
+}
+
+int main(int argc, char** argv)
+{
+    if (argc >= 3 && qstrcmp(argv[1], "--write-forever") == 0) {
+        QCoreApplication app(argc, argv);
+        return writeForever(QString::fromLocal8Bit(argv[2]));
+    }
+    QApplication app(argc, argv);
+    TestWorkbook test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_workbook.moc"

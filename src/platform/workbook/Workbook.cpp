@@ -1,21 +1,117 @@
 #include "platform/workbook/Workbook.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
-#include <QTemporaryFile>
 
 #include <cmath>
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 QString WorkbookFormats::numberText(double value)
 {
     if (!std::isfinite(value))
         return QString();
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+QString WorkbookFormats::tooManyCells()
+{
+    return Workbook::tr("The workbook holds more than %L1 cells; it is not read.").arg(kMaxCells);
+}
+
+WorkbookFormats::NumberKind WorkbookFormats::numberKind(int formatId, const QString& formatCode)
+{
+    // The built-in formats: dates, times and both (27-36 and 50-58 are the
+    // dates and times of the East Asian editions).
+    if ((formatId >= 14 && formatId <= 17) || (formatId >= 27 && formatId <= 31) || formatId == 36
+        || (formatId >= 50 && formatId <= 58))
+        return NumberKind::Date;
+    if (formatId == 22)
+        return NumberKind::DateTime;
+    if ((formatId >= 18 && formatId <= 21) || (formatId >= 32 && formatId <= 35) || (formatId >= 45 && formatId <= 47))
+        return NumberKind::Time;
+    if (formatId < 164 || formatCode.isEmpty())
+        return NumberKind::Plain;
+    // A format of the file's own: its first section, without quoted
+    // texts, escaped characters and bracketed colours or locales.
+    bool date = false, time = false;
+    bool inQuote = false;
+    for (int i = 0; i < formatCode.size(); ++i) {
+        const QChar c = formatCode.at(i).toLower();
+        if (inQuote) {
+            inQuote = c != QLatin1Char('"');
+            continue;
+        }
+        if (c == QLatin1Char('"')) {
+            inQuote = true;
+        } else if (c == QLatin1Char('\\') || c == QLatin1Char('_') || c == QLatin1Char('*')) {
+            ++i;
+        } else if (c == QLatin1Char('[')) {
+            const int close = formatCode.indexOf(QLatin1Char(']'), i);
+            if (close < 0)
+                break;
+            const QString inside = formatCode.mid(i + 1, close - i - 1).toLower();
+            // [h], [mm], [ss]: elapsed time.
+            if (!inside.isEmpty() && inside.count(inside.at(0)) == inside.size()
+                && QStringLiteral("hms").contains(inside.at(0)))
+                time = true;
+            i = close;
+        } else if (c == QLatin1Char(';')) {
+            break;
+        } else if (c == QLatin1Char('y') || c == QLatin1Char('d')) {
+            date = true;
+        } else if (c == QLatin1Char('h') || c == QLatin1Char('s')) {
+            time = true;
+        } else if (c == QLatin1Char('m')) {
+            // Months with a day or year, minutes with hours or seconds; a
+            // lone "m" is taken as a month.
+            date = date || !time;
+        } else if (c == QLatin1Char('0') || c == QLatin1Char('#') || c == QLatin1Char('?')) {
+            // A digit placeholder makes it a number format (seconds' tenths
+            // only follow a time).
+            if (!time && !date)
+                return NumberKind::Plain;
+        }
+    }
+    if (date && time)
+        return NumberKind::DateTime;
+    if (date)
+        return NumberKind::Date;
+    if (time)
+        return NumberKind::Time;
+    return NumberKind::Plain;
+}
+
+QString WorkbookFormats::dateText(double serial, bool date1904, NumberKind kind)
+{
+    // Days count from 1899-12-30 (the day before the 1900 calendar's day
+    // 1, which also counts a 29 February 1900 that never was), or from
+    // 1904-01-01.
+    if (!std::isfinite(serial) || serial < 0 || serial >= 2958466)
+        return QString();
+    qint64 seconds = qint64(std::floor(serial * 86400.0 + 0.5));
+    qint64 days = seconds / 86400;
+    seconds %= 86400;
+    QDate day = date1904 ? QDate(1904, 1, 1) : QDate(1899, 12, 30);
+    if (!date1904 && days < 61)
+        ++days; // before the false leap day, serial 1 is 1900-01-01
+    day = day.addDays(days);
+    const QTime clock = QTime(0, 0).addSecs(int(seconds));
+    switch (kind) {
+    case NumberKind::Date: return day.toString(QStringLiteral("yyyy-MM-dd"));
+    case NumberKind::DateTime: return day.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ')
+            + clock.toString(QStringLiteral("HH:mm:ss"));
+    case NumberKind::Time: return clock.toString(QStringLiteral("HH:mm:ss"));
+    default: return QString();
+    }
 }
 
 Workbook::Kind Workbook::detect(const QString& path)
@@ -62,6 +158,31 @@ std::unique_ptr<Workbook> Workbook::create(Format format)
     book->m_sheets.append(s);
     book->m_bChanged = true;
     return book;
+}
+
+QStringList Workbook::unkeptContent() const
+{
+    int flags = 0;
+    for (const Sheet& s : m_sheets)
+        flags |= s.unkept;
+    QStringList what;
+    if (flags & UnkeptFormulas)
+        what << tr("formulas");
+    if (flags & UnkeptNumberFormats)
+        what << tr("number and date formats");
+    if (flags & UnkeptCellStyles)
+        what << tr("fonts, fills, borders or alignment");
+    if (flags & UnkeptColumnWidths)
+        what << tr("column widths");
+    if (flags & UnkeptDrawings)
+        what << tr("pictures, charts or comments");
+    if (flags & UnkeptOtherSheets)
+        what << tr("chart or macro sheets");
+    if (flags & UnkeptNames)
+        what << tr("named ranges");
+    if (flags & UnkeptSheetRules)
+        what << tr("conditional formats, validation or links");
+    return what;
 }
 
 QStringList Workbook::sheetNames() const
@@ -192,6 +313,30 @@ void Workbook::setTitle(const QString& title)
     m_bChanged = true;
 }
 
+// Values, merged ranges and sheet names as another reader gives them back.
+static bool sameContent(const QList<Workbook::Sheet>& a, const QList<Workbook::Sheet>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        const Workbook::Sheet& x = a.at(i);
+        const Workbook::Sheet& y = b.at(i);
+        if (x.name != y.name || x.merges.size() != y.merges.size())
+            return false;
+        auto shown = [](const Workbook::Cell& c) { return c.isNumber ? WorkbookFormats::numberText(c.number) : c.text; };
+        QMap<QPair<int, int>, QString> xs, ys;
+        for (auto it = x.cells.cbegin(); it != x.cells.cend(); ++it)
+            if (!shown(*it).isEmpty())
+                xs.insert(it.key(), shown(*it));
+        for (auto it = y.cells.cbegin(); it != y.cells.cend(); ++it)
+            if (!shown(*it).isEmpty())
+                ys.insert(it.key(), shown(*it));
+        if (xs != ys)
+            return false;
+    }
+    return true;
+}
+
 bool Workbook::save(const QString& path, QString* error)
 {
     return saveAs(path, m_format, error);
@@ -215,40 +360,54 @@ bool Workbook::saveAs(const QString& path, Format format, QString* error)
                 }
             }
         }
-        QSaveFile out(path);
-        if (!out.open(QIODevice::WriteOnly)) {
+    }
+    // The whole file is made in memory and read back before it replaces
+    // anything: a file that would not read as this workbook is not written.
+    QByteArray bytes;
+    QList<Sheet> back;
+    QString reason;
+    if (format == Xls) {
+        bytes = WorkbookFormats::xlsBytes(m_sheets, m_title);
+        if (!WorkbookFormats::readXlsBytes(bytes, &back, &reason)) {
             if (error)
-                *error = Workbook::tr("The file cannot be written: %1").arg(out.errorString());
-            return false;
-        }
-        out.write(WorkbookFormats::xlsBytes(m_sheets, m_title));
-        if (!out.commit()) {
-            if (error)
-                *error = Workbook::tr("The file cannot be written: %1").arg(out.errorString());
+                *error = Workbook::tr("The workbook made does not read back: %1").arg(reason);
             return false;
         }
     } else {
-        // The writer opens the file by name: it writes a temporary file
-        // beside the target, which replaces the target only when complete.
-        QTemporaryFile temp(target.absoluteDir().filePath(QStringLiteral(".kel-XXXXXX.xlsx")));
-        if (!temp.open()) {
+        // The writer writes to a file by name: an anonymous file in memory,
+        // so nothing is left beside the target however the program ends.
+        const int fd = memfd_create("kel-workbook", MFD_CLOEXEC);
+        if (fd < 0) {
             if (error)
-                *error = Workbook::tr("The file cannot be written: %1").arg(temp.errorString());
+                *error = Workbook::tr("The workbook cannot be written: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
             return false;
         }
-        temp.close();
-        if (!WorkbookFormats::writeXlsx(temp.fileName(), m_sheets, m_title, error))
-            return false;
-        temp.setPermissions(QFile::exists(path)
-                                ? QFile::permissions(path)
-                                : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-        // rename(2) replaces the target in one step.
-        if (std::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
+        const QString memoryPath = QStringLiteral("/proc/self/fd/%1").arg(fd);
+        bool ok = WorkbookFormats::writeXlsx(memoryPath, m_sheets, m_title, error);
+        QString backTitle;
+        if (ok && !WorkbookFormats::readXlsx(memoryPath, &back, &backTitle, &reason)) {
             if (error)
-                *error = Workbook::tr("The file cannot be replaced.");
-            return false;
+                *error = Workbook::tr("The workbook made does not read back: %1").arg(reason);
+            ok = false;
         }
-        temp.setAutoRemove(false);
+        QFile memory;
+        if (ok && memory.open(fd, QIODevice::ReadOnly) && memory.seek(0))
+            bytes = memory.readAll();
+        memory.close();
+        ::close(fd);
+        if (!ok)
+            return false;
+    }
+    if (!sameContent(back, m_sheets)) {
+        if (error)
+            *error = Workbook::tr("The workbook made does not read back as it was given; nothing was written.");
+        return false;
+    }
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+        if (error)
+            *error = Workbook::tr("The file cannot be written: %1").arg(out.errorString());
+        return false;
     }
     m_format = format;
     m_bChanged = false;

@@ -59,13 +59,36 @@ public:
         QList<Merge> merges;
         // Heights in points by row.
         QMap<int, double> rowHeights;
+        // Formula cells whose file holds no result (a program that writes
+        // formulas without working them out): they read as empty.
+        QList<QPair<int, int>> formulasWithoutValue;
+        // What the file held that a workbook written from this one would
+        // lose (Unkept flags); the workbook's own parts count with its
+        // first sheet.
+        int unkept = 0;
+    };
+
+    // What this program's writers cannot keep of a file read in.
+    enum Unkept {
+        UnkeptFormulas = 0x01,
+        UnkeptNumberFormats = 0x02,
+        UnkeptCellStyles = 0x04,   // fonts, fills, borders, alignment
+        UnkeptColumnWidths = 0x08,
+        UnkeptDrawings = 0x10,     // pictures, charts, comments
+        UnkeptOtherSheets = 0x20,  // chart and macro sheets
+        UnkeptNames = 0x40,        // named ranges
+        UnkeptSheetRules = 0x80,   // conditional formats, validation, links
     };
 
     // The largest sheet both formats hold.
     static constexpr int kMaxRows = 65536;
     static constexpr int kMaxColumns = 256;
-    // The longest text a cell holds.
+    // The longest text a cell holds; longer texts read in are cut to it.
     static constexpr int kMaxTextLength = 32767;
+    // The largest .xlsx sheet read (the format holds 1,048,576 rows by
+    // 16,384 columns): a cell beyond it makes the open fail.
+    static constexpr int kMaxReadRows = 100000;
+    static constexpr int kMaxReadColumns = 1000;
 
     // What a file is, told by its first bytes, whatever its name says.
     enum Kind { NotWorkbook, XlsxFile, XlsFile };
@@ -99,6 +122,9 @@ public:
     void setTitle(const QString& title);
     QString title() const { return m_title; }
     bool isChanged() const { return m_bChanged; }
+    // What writing this workbook back would lose of the file it was read
+    // from, for the operator to read; empty when a rewrite keeps it all.
+    QStringList unkeptContent() const;
 
     // Writes the workbook in its own format; false with the reason when it
     // could not. The file is replaced only by a complete new one.
@@ -125,11 +151,28 @@ private:
 namespace WorkbookFormats {
 bool readXlsx(const QString& path, QList<Workbook::Sheet>* sheets, QString* title, QString* error);
 bool readXls(const QString& path, QList<Workbook::Sheet>* sheets, QString* title, QString* error);
+bool readXlsBytes(const QByteArray& bytes, QList<Workbook::Sheet>* sheets, QString* error);
 bool writeXlsx(const QString& path, const QList<Workbook::Sheet>& sheets, const QString& title, QString* error);
 QByteArray xlsBytes(const QList<Workbook::Sheet>& sheets, const QString& title);
 QString numberText(double value);
+
+// The most cells a workbook read in may hold, all its sheets together; no
+// member list or seat table comes near it.
+constexpr qint64 kMaxCells = 1000000;
+QString tooManyCells();
+
+// What a number format shows: a date, a time of day, both, or a number.
+// One rule for both formats: a number shown as a date reads as the date,
+// "2024-03-01", "2024-03-01 08:30:00" or "08:30:00".
+enum class NumberKind { Plain, Date, DateTime, Time };
+NumberKind numberKind(int formatId, const QString& formatCode);
+// Empty when the number is no date the calendar holds.
+QString dateText(double serial, bool date1904, NumberKind kind);
 // Walks every sector chain of a compound file; false when one is broken.
 bool checkCompoundFile(const QByteArray& data, QString* error);
+// The bytes of the named stream of a compound file, every chain checked
+// first; found tells whether the file holds such a stream.
+bool compoundStream(const QByteArray& data, const QString& name, QByteArray* out, bool* found, QString* error);
 }
 
 #endif

@@ -5,8 +5,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
+#include <QMap>
+#include <QSet>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cmath>
 
 // Reads .xlsx packages. Everything in them is treated as hostile: part sizes
@@ -137,8 +140,8 @@ public:
                 if (depth == textDepth)
                     textDepth = 0;
                 --depth;
-            } else if (t == Characters && textDepth) {
-                out += text();
+            } else if (t == Characters && textDepth && out.size() < Workbook::kMaxTextLength) {
+                out += text().left(Workbook::kMaxTextLength - out.size());
             }
         }
         return out;
@@ -210,7 +213,7 @@ bool readSharedStrings(Package& pkg, const QString& part, QStringList* strings, 
                 *error = Workbook::tr("The workbook holds too many texts.");
                 return false;
             }
-            strings->append(xml.collectText());
+            strings->append(xml.collectText().left(Workbook::kMaxTextLength));
         }
     }
     if (xml.hasError()) {
@@ -220,8 +223,142 @@ bool readSharedStrings(Package& pkg, const QString& part, QStringList* strings, 
     return true;
 }
 
-bool readSheet(Package& pkg, const QString& part, const QStringList& shared, Workbook::Sheet* sheet,
-               QString* error)
+// What the cells' formats make of numbers, and what of them a rewrite
+// would lose: the number format, the alignment, and whether the format
+// brings a font, fill or border of its own.
+struct CellFormats
+{
+    struct Xf
+    {
+        int numberFormat = 0;
+        QString horizontal;
+        bool verticalCenter = false;
+        bool styled = false;
+    };
+    QList<Xf> xfs;
+    QHash<int, QString> codes;
+    bool date1904 = false;
+
+    WorkbookFormats::NumberKind kind(int style) const
+    {
+        if (style < 0 || style >= xfs.size())
+            return WorkbookFormats::NumberKind::Plain;
+        const int id = xfs.at(style).numberFormat;
+        return WorkbookFormats::numberKind(id, codes.value(id));
+    }
+
+    bool numberFormatShown(int style) const
+    {
+        if (style < 0 || style >= xfs.size() || xfs.at(style).numberFormat == 0)
+            return false;
+        const int id = xfs.at(style).numberFormat;
+        const QString code = codes.value(id);
+        return code.compare(QLatin1String("General"), Qt::CaseInsensitive) != 0 && !(code.isEmpty() && id >= 164);
+    }
+};
+
+bool readStyles(Package& pkg, const QString& part, CellFormats* formats, QString* error)
+{
+    QByteArray data;
+    if (!pkg.read(part, &data, error))
+        return false;
+    PartReader xml(data);
+    enum Section { None, Fonts, Fills, Borders, CellXfs };
+    Section section = None;
+    QStringList fonts;    // each font's settings, its name aside
+    QList<bool> fills;    // a fill that shows
+    QList<bool> borders;  // a border that shows
+    struct RawXf
+    {
+        int numFmt = 0, font = 0, fill = 0, border = 0;
+        QString horizontal;
+        bool verticalCenter = false;
+    };
+    QList<RawXf> raw;
+    while (!xml.atEnd()) {
+        const auto t = xml.readNext();
+        if (t == QXmlStreamReader::DTD) {
+            xml.raiseError(QStringLiteral("DTD"));
+            break;
+        }
+        if (t == QXmlStreamReader::EndElement) {
+            const auto n = xml.name();
+            if (n == QLatin1String("fonts") || n == QLatin1String("fills") || n == QLatin1String("borders")
+                || n == QLatin1String("cellXfs"))
+                section = None;
+            continue;
+        }
+        if (t != QXmlStreamReader::StartElement)
+            continue;
+        if (raw.size() >= 65536 || fonts.size() >= 65536 || fills.size() >= 65536 || borders.size() >= 65536)
+            break;
+        const auto n = xml.name();
+        const QXmlStreamAttributes a = xml.attributes();
+        if (n == QLatin1String("numFmt")) {
+            formats->codes.insert(a.value(QLatin1String("numFmtId")).toInt(),
+                                  a.value(QLatin1String("formatCode")).toString().left(1024));
+        } else if (n == QLatin1String("fonts")) {
+            section = Fonts;
+        } else if (n == QLatin1String("fills")) {
+            section = Fills;
+        } else if (n == QLatin1String("borders")) {
+            section = Borders;
+        } else if (n == QLatin1String("cellXfs")) {
+            section = CellXfs;
+        } else if (section == Fonts && n == QLatin1String("font")) {
+            fonts.append(QString());
+        } else if (section == Fonts && !fonts.isEmpty() && n != QLatin1String("name")
+                   && n != QLatin1String("family") && n != QLatin1String("scheme") && n != QLatin1String("charset")) {
+            QString setting = n.toString();
+            for (const QXmlStreamAttribute& attr : a)
+                setting += QLatin1Char(' ') + attr.name().toString() + QLatin1Char('=') + attr.value().toString();
+            fonts.last() += setting + QLatin1Char(';');
+        } else if (section == Fills && n == QLatin1String("fill")) {
+            fills.append(false);
+        } else if (section == Fills && !fills.isEmpty()) {
+            const QStringView pattern = a.value(QLatin1String("patternType"));
+            if (n == QLatin1String("gradientFill")
+                || (n == QLatin1String("patternFill") && !pattern.isEmpty() && pattern != QLatin1String("none")
+                    && pattern != QLatin1String("gray125")))
+                fills.last() = true;
+        } else if (section == Borders && n == QLatin1String("border")) {
+            borders.append(false);
+        } else if (section == Borders && !borders.isEmpty()) {
+            const QStringView style = a.value(QLatin1String("style"));
+            if (!style.isEmpty() && style != QLatin1String("none"))
+                borders.last() = true;
+        } else if (section == CellXfs && n == QLatin1String("xf")) {
+            RawXf x;
+            x.numFmt = a.value(QLatin1String("numFmtId")).toInt();
+            x.font = a.value(QLatin1String("fontId")).toInt();
+            x.fill = a.value(QLatin1String("fillId")).toInt();
+            x.border = a.value(QLatin1String("borderId")).toInt();
+            raw.append(x);
+        } else if (section == CellXfs && n == QLatin1String("alignment") && !raw.isEmpty()) {
+            const QString h = a.value(QLatin1String("horizontal")).toString();
+            raw.last().horizontal = h == QLatin1String("general") ? QString() : h;
+            raw.last().verticalCenter = a.value(QLatin1String("vertical")) == QLatin1String("center");
+        }
+    }
+    if (xml.hasError()) {
+        *error = xmlFailure(part);
+        return false;
+    }
+    for (const RawXf& x : raw) {
+        CellFormats::Xf f;
+        f.numberFormat = x.numFmt;
+        f.horizontal = x.horizontal;
+        f.verticalCenter = x.verticalCenter;
+        f.styled = (x.font > 0 && x.font < fonts.size() && fonts.at(x.font) != fonts.first())
+            || (x.fill >= 0 && x.fill < fills.size() && fills.at(x.fill))
+            || (x.border >= 0 && x.border < borders.size() && borders.at(x.border));
+        formats->xfs.append(f);
+    }
+    return true;
+}
+
+bool readSheet(Package& pkg, const QString& part, const QStringList& shared, const CellFormats& formats,
+               qint64* cellCount, Workbook::Sheet* sheet, QString* error)
 {
     QByteArray data;
     if (!pkg.read(part, &data, error))
@@ -229,8 +366,28 @@ bool readSheet(Package& pkg, const QString& part, const QStringList& shared, Wor
     PartReader xml(data);
     int row = -1;
     int column = -1;
+    auto isTrue = [](QStringView v) { return v == QLatin1String("1") || v == QLatin1String("true"); };
+    auto plain = [&formats](int style) {
+        return style < 0 || style >= formats.xfs.size()
+            || (!formats.xfs.at(style).styled && !formats.numberFormatShown(style)
+                && formats.xfs.at(style).horizontal.isEmpty());
+    };
+    QMap<QPair<int, int>, int> aligned;
     while (xml.nextElement()) {
         const auto n = xml.name();
+        if (n == QLatin1String("drawing") || n == QLatin1String("legacyDrawing") || n == QLatin1String("picture")
+            || n == QLatin1String("oleObjects"))
+            sheet->unkept |= Workbook::UnkeptDrawings;
+        else if (n == QLatin1String("conditionalFormatting") || n == QLatin1String("dataValidations")
+                 || n == QLatin1String("hyperlinks"))
+            sheet->unkept |= Workbook::UnkeptSheetRules;
+        else if (n == QLatin1String("col")) {
+            const QXmlStreamAttributes a = xml.attributes();
+            if (isTrue(a.value(QLatin1String("customWidth"))) || isTrue(a.value(QLatin1String("hidden"))))
+                sheet->unkept |= Workbook::UnkeptColumnWidths;
+            if (!plain(a.value(QLatin1String("style")).toInt()))
+                sheet->unkept |= Workbook::UnkeptCellStyles;
+        }
         if (n == QLatin1String("row")) {
             const QStringView r = xml.attributes().value(QLatin1String("r"));
             if (r.isEmpty()) {
@@ -253,6 +410,9 @@ bool readSheet(Package& pkg, const QString& part, const QStringList& shared, Wor
                 if (ok && ht >= 0 && ht <= 409)
                     sheet->rowHeights.insert(row, ht);
             }
+            if (isTrue(a.value(QLatin1String("hidden")))
+                || (isTrue(a.value(QLatin1String("customFormat"))) && !plain(a.value(QLatin1String("s")).toInt())))
+                sheet->unkept |= Workbook::UnkeptCellStyles;
         } else if (n == QLatin1String("c")) {
             const QXmlStreamAttributes a = xml.attributes();
             const QStringView ref = a.value(QLatin1String("r"));
@@ -271,9 +431,27 @@ bool readSheet(Package& pkg, const QString& part, const QStringList& shared, Wor
                 }
                 row = r;
             }
+            if (row >= Workbook::kMaxReadRows || column >= Workbook::kMaxReadColumns) {
+                *error = Workbook::tr("The sheet %1 has cells beyond row %L2 or column %L3; no sheet that large is read.")
+                             .arg(sheet->name)
+                             .arg(Workbook::kMaxReadRows)
+                             .arg(Workbook::kMaxReadColumns);
+                return false;
+            }
             const QString type = a.value(QLatin1String("t")).toString();
+            const int style = a.value(QLatin1String("s")).toInt();
+            if (style > 0 && style < formats.xfs.size()) {
+                const CellFormats::Xf& f = formats.xfs.at(style);
+                if (f.styled)
+                    sheet->unkept |= Workbook::UnkeptCellStyles;
+                if (formats.numberFormatShown(style))
+                    sheet->unkept |= Workbook::UnkeptNumberFormats;
+                if (!f.horizontal.isEmpty() || f.verticalCenter)
+                    aligned.insert(qMakePair(row, column), style);
+            }
             QString value;
             bool haveValue = false;
+            bool haveFormula = false;
             QString inlineText;
             bool haveInline = false;
             // Children: <v>, <f>, <is>.
@@ -291,12 +469,21 @@ bool readSheet(Package& pkg, const QString& part, const QStringList& shared, Wor
                     } else if (xml.name() == QLatin1String("is")) {
                         inlineText = xml.collectText();
                         haveInline = true;
+                    } else if (xml.name() == QLatin1String("f")) {
+                        haveFormula = true;
+                        sheet->unkept |= Workbook::UnkeptFormulas;
+                        xml.skipCurrentElement();
                     } else {
                         xml.skipCurrentElement();
                     }
                 } else if (t == QXmlStreamReader::EndElement) {
                     --depth;
                 }
+            }
+            // openpyxl and others save a formula with an empty value.
+            if (haveFormula && (!haveValue || value.isEmpty()) && !haveInline) {
+                sheet->formulasWithoutValue.append(qMakePair(row, column));
+                continue;
             }
             Workbook::Cell cell;
             if (type == QLatin1String("s")) {
@@ -322,7 +509,12 @@ bool readSheet(Package& pkg, const QString& part, const QStringList& shared, Wor
                     continue;
                 bool ok = false;
                 const double d = value.trimmed().toDouble(&ok);
-                if (ok && std::isfinite(d)) {
+                const WorkbookFormats::NumberKind kind = formats.kind(style);
+                if (ok && std::isfinite(d) && kind != WorkbookFormats::NumberKind::Plain)
+                    cell.text = WorkbookFormats::dateText(d, formats.date1904, kind);
+                if (!cell.text.isEmpty()) {
+                    // a date, as the .xls reader reads it
+                } else if (ok && std::isfinite(d)) {
                     cell.isNumber = true;
                     cell.number = d;
                 } else {
@@ -331,7 +523,13 @@ bool readSheet(Package& pkg, const QString& part, const QStringList& shared, Wor
             }
             if (!cell.isNumber && cell.text.isEmpty())
                 continue;
-            sheet->cells.insert(qMakePair(row, column), cell);
+            cell.text.truncate(Workbook::kMaxTextLength);
+            const auto key = qMakePair(row, column);
+            if (!sheet->cells.contains(key) && ++*cellCount > WorkbookFormats::kMaxCells) {
+                *error = WorkbookFormats::tooManyCells();
+                return false;
+            }
+            sheet->cells.insert(key, cell);
         } else if (n == QLatin1String("mergeCell")) {
             Workbook::Merge m;
             if (parseRangeRef(xml.attributes().value(QLatin1String("ref")), &m))
@@ -341,6 +539,30 @@ bool readSheet(Package& pkg, const QString& part, const QStringList& shared, Wor
     if (xml.hasError()) {
         *error = xmlFailure(part);
         return false;
+    }
+    // A merged range's alignment is its first cell's; an alignment
+    // anywhere else is not kept.
+    auto alignOf = [](const CellFormats::Xf& f) {
+        return f.horizontal == QLatin1String("left")     ? Workbook::AlignLeft
+            : f.horizontal == QLatin1String("center")    ? Workbook::AlignCenter
+            : f.horizontal.isEmpty()                     ? Workbook::AlignGeneral
+                                                         : Workbook::HAlign(-1);
+    };
+    for (Workbook::Merge& m : sheet->merges) {
+        const int style = aligned.value(qMakePair(m.firstRow, m.firstColumn), -1);
+        if (style < 0 || alignOf(formats.xfs.at(style)) == Workbook::HAlign(-1))
+            continue;
+        m.align = alignOf(formats.xfs.at(style));
+        m.verticalCenter = formats.xfs.at(style).verticalCenter;
+    }
+    for (auto it = aligned.cbegin(); it != aligned.cend(); ++it) {
+        const CellFormats::Xf& f = formats.xfs.at(it.value());
+        const bool kept = std::any_of(sheet->merges.cbegin(), sheet->merges.cend(), [&](const Workbook::Merge& m) {
+            return it.key().first >= m.firstRow && it.key().first <= m.lastRow && it.key().second >= m.firstColumn
+                && it.key().second <= m.lastColumn && alignOf(f) == m.align && f.verticalCenter == m.verticalCenter;
+        });
+        if (!kept)
+            sheet->unkept |= Workbook::UnkeptCellStyles;
     }
     return true;
 }
@@ -360,6 +582,9 @@ bool WorkbookFormats::readXlsx(const QString& path, QList<Workbook::Sheet>* shee
 
     QHash<QString, QString> targets;
     QString sharedPart;
+    QString stylesPart;
+    QSet<QString> notWorksheets;
+    int bookUnkept = 0;
     QByteArray rels;
     if (pkg.has(QStringLiteral("xl/_rels/workbook.xml.rels"))) {
         if (!pkg.read(QStringLiteral("xl/_rels/workbook.xml.rels"), &rels, error))
@@ -371,8 +596,14 @@ bool WorkbookFormats::readXlsx(const QString& path, QList<Workbook::Sheet>* shee
             const QXmlStreamAttributes a = xml.attributes();
             const QString target = partPath(QStringLiteral("xl"), a.value(QLatin1String("Target")).toString());
             targets.insert(a.value(QLatin1String("Id")).toString(), target);
+            const QStringView type = a.value(QLatin1String("Type"));
+            if (type.endsWith(QLatin1String("/chartsheet")) || type.endsWith(QLatin1String("/dialogsheet"))
+                || type.endsWith(QLatin1String("/macrosheet")) || type.endsWith(QLatin1String("/xlMacrosheet")))
+                notWorksheets.insert(a.value(QLatin1String("Id")).toString());
             if (a.value(QLatin1String("Type")).endsWith(QLatin1String("/sharedStrings")))
                 sharedPart = target;
+            else if (a.value(QLatin1String("Type")).endsWith(QLatin1String("/styles")))
+                stylesPart = target;
         }
         if (xml.hasError()) {
             *error = xmlFailure(QStringLiteral("xl/_rels/workbook.xml.rels"));
@@ -385,6 +616,11 @@ bool WorkbookFormats::readXlsx(const QString& path, QList<Workbook::Sheet>* shee
     QStringList shared;
     if (!sharedPart.isEmpty() && !readSharedStrings(pkg, sharedPart, &shared, error))
         return false;
+    CellFormats formats;
+    if (stylesPart.isEmpty() && pkg.has(QStringLiteral("xl/styles.xml")))
+        stylesPart = QStringLiteral("xl/styles.xml");
+    if (!stylesPart.isEmpty() && pkg.has(stylesPart) && !readStyles(pkg, stylesPart, &formats, error))
+        return false;
 
     struct SheetRef
     {
@@ -396,6 +632,12 @@ bool WorkbookFormats::readXlsx(const QString& path, QList<Workbook::Sheet>* shee
         PartReader xml(workbookXml);
         int index = 0;
         while (xml.nextElement()) {
+            if (xml.name() == QLatin1String("workbookPr")) {
+                const QStringView d = xml.attributes().value(QLatin1String("date1904"));
+                formats.date1904 = d == QLatin1String("1") || d == QLatin1String("true");
+            }
+            if (xml.name() == QLatin1String("definedName"))
+                bookUnkept |= Workbook::UnkeptNames;
             if (xml.name() != QLatin1String("sheet"))
                 continue;
             ++index;
@@ -404,6 +646,11 @@ bool WorkbookFormats::readXlsx(const QString& path, QList<Workbook::Sheet>* shee
             for (const QXmlStreamAttribute& attr : a) {
                 if (attr.name() == QLatin1String("id"))
                     id = attr.value().toString();
+            }
+            // Chart and macro sheets hold no cells.
+            if (notWorksheets.contains(id)) {
+                bookUnkept |= Workbook::UnkeptOtherSheets;
+                continue;
             }
             QString part = targets.value(id);
             if (part.isEmpty())
@@ -419,13 +666,15 @@ bool WorkbookFormats::readXlsx(const QString& path, QList<Workbook::Sheet>* shee
         *error = Workbook::tr("The workbook holds no sheet.");
         return false;
     }
+    qint64 cellCount = 0;
     for (const SheetRef& ref : order) {
         Workbook::Sheet sheet;
         sheet.name = ref.name;
-        if (ref.part.isEmpty() || !readSheet(pkg, ref.part, shared, &sheet, error))
+        if (ref.part.isEmpty() || !readSheet(pkg, ref.part, shared, formats, &cellCount, &sheet, error))
             return false;
         sheets->append(sheet);
     }
+    sheets->first().unkept |= bookUnkept;
 
     if (pkg.has(QStringLiteral("docProps/core.xml"))) {
         QByteArray core;
