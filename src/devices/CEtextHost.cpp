@@ -110,7 +110,7 @@ void CEtextHost::startRound(int code, const QStringList& ips)
         round.outcomes.append(Pending);
     m_rounds.append(round);
     const quint64 serial = round.serial;
-    QTimer::singleShot(CETextRevCell::kTimeoutMs, Qt::PreciseTimer, this, [this, serial] { finishRound(serial); });
+    QTimer::singleShot(CETextRevCell::timeoutMs(), Qt::PreciseTimer, this, [this, serial] { finishRound(serial); });
 }
 
 void CEtextHost::commandAnswered(const QString& ip, int code, bool accepted)

@@ -34,6 +34,8 @@ typedef unsigned char uchar;
 
 const char* const kDefaultHostAddress = "127.0.0.1";
 
+int s_nNameToCareerMs = CHost::kNameToCareerMs;
+
 } // namespace
 
 CHost::CHost(QObject* parent)
@@ -828,7 +830,7 @@ void CHost::sendMemberPictures(int id, const QString& name, const QString& caree
 
     // The career follows also after a cancelled name.
     QEventLoop pause;
-    QTimer::singleShot(kNameToCareerMs, &pause, &QEventLoop::quit);
+    QTimer::singleShot(nameToCareerMs(), &pause, &QEventLoop::quit);
     pause.exec();
 
     QImage careerImage(256, 64, QImage::Format_RGB32);
@@ -836,6 +838,16 @@ void CHost::sendMemberPictures(int id, const QString& name, const QString& caree
     std::memset(bits, 0, sizeof(bits));
     imageToBits(careerImage, bits, 256, 64);
     Prompts::runDialog(new CDlgHostDataLoad(g_pMainWindow, bits, id, DOWNLOAD_CAREER_MATRIX));
+}
+
+int CHost::nameToCareerMs()
+{
+    return s_nNameToCareerMs;
+}
+
+void CHost::setNameToCareerMs(int ms)
+{
+    s_nNameToCareerMs = qMax(0, ms);
 }
 
 void CHost::renderText(QImage& image, const QString& text, int width, int height, int layout)

@@ -107,6 +107,9 @@ public:
     static void imageToBits(const QImage& image, unsigned char* out, int width, int height);
     // Pause between the name and the career picture of one name plate.
     static constexpr int kNameToCareerMs = 1000;
+    // The pause in use: kNameToCareerMs unless a test shortened it.
+    static int nameToCareerMs();
+    static void setNameToCareerMs(int ms);
 
     void loadSettings();
     void saveSettings();

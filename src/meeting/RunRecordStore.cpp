@@ -111,6 +111,20 @@ void placeRecovered(List* list, Record* record)
 
 } // namespace
 
+namespace {
+int s_nRetryMs = RunRecordStore::kRetryMs;
+}
+
+int RunRecordStore::retryMs()
+{
+    return s_nRetryMs;
+}
+
+void RunRecordStore::setRetryMs(int ms)
+{
+    s_nRetryMs = qMax(0, ms);
+}
+
 RunRecordStore& RunRecordStore::instance()
 {
     static RunRecordStore* store = new RunRecordStore;
@@ -120,7 +134,7 @@ RunRecordStore& RunRecordStore::instance()
 RunRecordStore::RunRecordStore()
     : QObject(nullptr)
 {
-    m_retry.setInterval(kRetryMs);
+    m_retry.setInterval(retryMs());
     connect(&m_retry, &QTimer::timeout, this, &RunRecordStore::retryPending);
 }
 
@@ -255,7 +269,7 @@ void RunRecordStore::storeOrWait(RecordKind kind, const QString& time)
     if (!m_pending.contains(run))
         m_pending.append(run);
     if (!m_retry.isActive())
-        m_retry.start();
+        m_retry.start(retryMs());
     if (busy || m_reported.contains(run))
         return;
     m_reported.append(run);
@@ -347,7 +361,7 @@ int RunRecordStore::recoverInterrupted()
     if (stillWaiting.isEmpty()) {
         RunJournal::removeFile(file);
     } else if (!m_retry.isActive()) {
-        m_retry.start();
+        m_retry.start(retryMs());
     }
     if (runs.isEmpty())
         return 0;

@@ -26,6 +26,9 @@ class RunRecordStore : public QObject
     Q_OBJECT
 public:
     static constexpr int kRetryMs = 1000;
+    // The retry interval in use: kRetryMs unless a test shortened it.
+    static int retryMs();
+    static void setRetryMs(int ms);
 
     static RunRecordStore& instance();
 
@@ -51,6 +54,8 @@ public:
     bool store(RecordKind kind, const QString& time, QString* error = nullptr, bool* busy = nullptr);
 
     int pendingCount() const { return int(m_pending.size()); }
+    // The timer that tries the waiting stores again.
+    const QTimer* retryTimer() const { return &m_retry; }
 
 private:
     RunRecordStore();

@@ -2,11 +2,12 @@
 #define KEL_TOOLS_CHELDTOOLBTN_H
 
 #include "tools/CSkinToolBtn.h"
+#include "tools/ToolHoldDelay.h"
 
 #include <QBasicTimer>
 #include <QTimerEvent>
 
-// A skinned tool button that, held down for 300 ms, opens its popup of
+// A skinned tool button that, held down for the hold delay, opens its popup of
 // choices beside itself; the popup knows the button as its owner.
 template <class Base>
 class CHeldToolBtn : public CSkinToolBtn<Base>
@@ -18,7 +19,7 @@ public:
 
 protected:
     // On the button's press: (re)starts the hold delay.
-    void startHold() { m_pressTimer.start(300, this); }
+    void startHold() { m_pressTimer.start(ToolHoldDelay::holdMs(), this); }
 
     // The leaf's timerEvent: other timers go to the Qt base; the hold timer
     // is stopped and, with the button still down, opens a Popup owned by it.

@@ -5,6 +5,7 @@
 #include "app/Globals.h"
 #include "scene/CArrangeScene.h"
 #include "tools/CHistoryStepWnd.h"
+#include "tools/ToolHoldDelay.h"
 
 #include <QTimerEvent>
 
@@ -24,7 +25,7 @@ CActionHistory* CHistoryStepBtn::currentHistory()
 
 void CHistoryStepBtn::sl_press()
 {
-    m_pressTimer.start(300, this);
+    m_pressTimer.start(ToolHoldDelay::holdMs(), this);
 }
 
 void CHistoryStepBtn::stepOnClick()

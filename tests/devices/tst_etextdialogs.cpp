@@ -7,6 +7,7 @@
 #include "app/MainWindow.h"
 #include "devices/CArrangeEtextDialog.h"
 #include "devices/CDlgEtextIP.h"
+#include "devices/CETextRevCell.h"
 #include "devices/CEtextBitmap.h"
 #include "devices/CEtextHost.h"
 #include "host/MyIpAddrEdit.h"
@@ -244,6 +245,9 @@ private Q_SLOTS:
         QVERIFY(dialog->boldAction()->isChecked());
         click(dialog->uploadButton());
         QTRY_COMPARE_WITH_TIMEOUT(m_plate->dataCabinets().size(), 3, 5000);
+        // The upload is over once the last answer is in: an upload started
+        // before that sends the cabinet still waiting for it again.
+        QTRY_VERIFY_WITH_TIMEOUT(g_pEtextHost->findCell(m_address)->queue().isEmpty(), 5000);
         QCOMPARE(m_plate->dataCabinets(), (QList<int>{0, 1, 2}));
         for (const CTestPlate::Datagram& d : m_plate->dataFrames())
             QCOMPARE(d.bytes.size(), 295);

@@ -1,7 +1,10 @@
 // Name plates that answer: after an upload, a display switch or a MAC frame
 // the status bar says what each plate answered, and the MAC address given to
 // a plate stays with its item in the project. Test plates on loopback
-// addresses of this test's own; the 2000 ms plate time-out is real.
+// addresses of this test's own. The plate time-out is shortened (the link
+// test reads its real 2000 ms), but stays long enough for a plate that
+// answers; a report that must come before the time-out is checked against
+// the real one.
 
 #include "peers/CTestPlate.h"
 #include "support/KelTestSupport.h"
@@ -38,7 +41,9 @@ const QString kLink = KelTest::loopbackAddress(75);
 const QString kPlateA = KelTest::loopbackAddress(76);
 const QString kPlateB = KelTest::loopbackAddress(77);
 const QString kPlateC = KelTest::loopbackAddress(78);
-// The plate time-out and a margin for a busy machine.
+// Three round trips to a plate that refuses twice fit well inside it.
+const int kTimeoutMs = 400;
+// The real plate time-out and a margin for a busy machine.
 const int kAnswerWait = CETextRevCell::kTimeoutMs * 4 + 5000;
 }
 
@@ -84,10 +89,12 @@ private Q_SLOTS:
         g_pEtextHost = new CEtextHost(QHostAddress(kLink));
         QVERIFY(g_pEtextHost->isBound());
         m_win = std::make_unique<KelTest::EditingWindow>(m_dir);
+        CETextRevCell::setTimeoutMs(kTimeoutMs);
     }
 
     void cleanupTestCase()
     {
+        CETextRevCell::setTimeoutMs(CETextRevCell::kTimeoutMs);
         m_win.reset();
     }
 
@@ -166,7 +173,7 @@ private Q_SLOTS:
                                       "not answer.")
                            .arg(kPlateA, kPlateB, kPlateC));
         // The silent plate had the whole time-out.
-        QVERIFY2(clock.elapsed() >= CETextRevCell::kTimeoutMs - 50, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() >= kTimeoutMs - 50, qPrintable(QString::number(clock.elapsed())));
         for (auto& plate : m_plates)
             QCOMPARE(plate->count(CTestPlate::FrameSwitchOn), 1);
     }
@@ -174,6 +181,8 @@ private Q_SLOTS:
     // When every plate has answered, the line comes at once.
     void answeredSwitchReportsAtOnce()
     {
+        CETextRevCell::setTimeoutMs(CETextRevCell::kTimeoutMs);
+        const auto restore = qScopeGuard([] { CETextRevCell::setTimeoutMs(kTimeoutMs); });
         addPlate(QPointF(100, 100), kPlateA, 1);
         addPlate(QPointF(200, 100), kPlateB, 1);
         QElapsedTimer clock;

@@ -2,7 +2,9 @@
 // Downloads that end: a host that falls silent at any step, or a link that
 // breaks at any step, ends the download with a message that says why and how
 // far it got, and leaves the dialog ready for another try. The answer
-// time-outs are shortened here; their real values are pinned first.
+// time-outs are shortened here; their real values are pinned first. The
+// pauses of the handshake are short throughout (their real values are read
+// by the download test).
 
 #include "DownloadFixture.h"
 #include "HostLinkFixture.h"
@@ -23,6 +25,8 @@ namespace {
 const QString kAddress = KelTest::loopbackAddress(73);
 const QString kNobody = KelTest::loopbackAddress(74); // no host listens here
 const int kLongWait = 30000;
+const int kTargetToHeaderMs = 40;
+const int kHeaderToDataMs = 20;
 const QByteArray kEndToAll = hex("00 06 00 52 FE FF FC FC");
 const char* const kFailText = "Upadta data fail,Pls check file or Internet connection!\n";
 
@@ -93,6 +97,7 @@ private Q_SLOTS:
         QCOMPARE(real.readyMs, 10000);
         QCOMPARE(real.ackMs, 5000);
         QCOMPARE(real.overMs, 10000);
+        CDlgHostDataLoad::setPauses(kTargetToHeaderMs, kHeaderToDataMs);
 
         QVERIFY(m_dir.isValid());
         QVERIFY(HostLink::start(m_dir, m_host, kAddress));
@@ -111,6 +116,7 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         CDlgHostDataLoad::setAnswerTimeouts(CDlgHostDataLoad::AnswerTimeouts());
+        CDlgHostDataLoad::setPauses(CDlgHostDataLoad::kTargetToHeaderMs, CDlgHostDataLoad::kHeaderToDataMs);
         Prompts::setBoxHandler(nullptr);
         Prompts::setFileHandler(nullptr);
         g_pHost->m_socket.abort();
@@ -219,19 +225,22 @@ private Q_SLOTS:
         m_host.clearFrames();
         QTest::mouseClick(dlg->downloadButton(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(int(dlg->step()), step, kLongWait);
-        QTest::qWait(200); // the last frame of the step is out
+        // The last frame of the step is out: the one the host leaves
+        // unanswered, after one frame for each answer.
+        QTRY_COMPARE_WITH_TIMEOUT(int(m_host.frames().size()), answers + 1, kLongWait);
         const int link = m_host.connectionCount();
         const int endsBefore = m_host.countFrames(kEndToAll);
         m_host.dropConnection();
         QTRY_COMPARE_WITH_TIMEOUT(m_boxes.size(), 1, 5000);
         // The program finds the host again by itself; no end frame follows
-        // the break, on the old link or the new one.
+        // the break, on the old link or the new one before a marker.
         QTRY_VERIFY_WITH_TIMEOUT(m_host.connectionCount() > link, 5000);
-        QTest::qWait(300);
+        QTRY_VERIFY_WITH_TIMEOUT(m_host.isConnected() && g_pHost->isLinkUp(), 5000);
+        g_pHost->sl_SendHostOnline();
+        QTRY_VERIFY(m_host.frameBytes().contains(HostLink::marker()));
         QCOMPARE(m_host.countFrames(kEndToAll), endsBefore);
         QCOMPARE(m_boxes[0].title, QString("Dowload Fail"));
         QCOMPARE(m_boxes[0].text, QString(kFailText) + "The link to the host was lost.\n" + progress.arg(path));
-        QTRY_VERIFY_WITH_TIMEOUT(m_host.isConnected() && g_pHost->isLinkUp(), 5000);
         QVERIFY(HostLink::quietUnitCheck(m_host));
         retrySucceeds(dlg, content);
         dlg->close();

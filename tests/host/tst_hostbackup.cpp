@@ -1,6 +1,7 @@
 // The hot-backup host: two test hosts on two loopback addresses of this
 // test's own, the primary and the backup of "HostInfor.ini". The watchdog
-// runs with a short interval here; the rules are the same at 10 s.
+// runs with a short interval here (its real 10 s is read by the settings
+// test); the rules are the same at 10 s.
 
 #include "peers/CTestHost.h"
 #include "support/KelTestSupport.h"
@@ -30,12 +31,18 @@ using KelTest::hex;
 
 const QString kPrimary = KelTest::loopbackAddress(71);
 const QString kBackup = KelTest::loopbackAddress(72);
-const int kInterval = 1500;
-// Where the time of the move is measured, the interval is long enough that
-// waiting for the watchdog's next round before reopening the link would
-// break the bound: the interval plus 5 s.
-const int kMeasuredInterval = 8000;
-const int kMoveBound = kMeasuredInterval + 5000;
+const int kInterval = 700;
+// A live host asks this often whether the program is online: well inside
+// the watchdog's interval, so that a live host keeps the link also when
+// the event loop is slow.
+const int kOnlineQueryMs = 150;
+// Where the time of the move is measured, its bound keeps the proportion of
+// the real one, the interval plus 5 s at an interval of 10 s. A link that
+// waited for the watchdog's next round before reopening would take about
+// two intervals, less at most one online query, and break it.
+const int kMeasuredInterval = 1600;
+const int kMoveBound = kMeasuredInterval + kMeasuredInterval / 2;
+static_assert(2 * kMeasuredInterval - kOnlineQueryMs > kMoveBound, "the bound would not tell");
 
 const QByteArray kStateRequest = hex("00 06 00 00 03 00 FC FC");
 
@@ -65,8 +72,7 @@ class TestHostBackup : public QObject
         auto host = std::make_unique<CTestHost>();
         host->setLifetime(240000);
         host->setSimulateUnits(true);
-        // Well inside the watchdog's interval: a live host keeps the link.
-        host->setOnlineQueryPeriod(400);
+        host->setOnlineQueryPeriod(kOnlineQueryMs);
         if (!host->listen(address))
             return nullptr;
         return host;
@@ -139,7 +145,8 @@ private Q_SLOTS:
     }
 
     // The primary goes away: the link is on the backup within the interval
-    // plus 5 s, greeted like a host, and the operator is told where it is.
+    // and half another (10 s plus 5 s at the real interval), greeted like a
+    // host, and the operator is told where it is.
     void primaryGoneMovesTheLinkToTheBackup()
     {
         g_pHost->m_pWatchdog->setInterval(kMeasuredInterval);

@@ -20,6 +20,9 @@ using HostLink::hex;
 
 namespace {
 const QString kAddress = KelTest::loopbackAddress(135);
+// The pause between a name and a career picture here; one test reads and
+// waits the real one.
+const int kNameToCareerMs = 20;
 
 QByteArray bitsOf(const QImage& image)
 {
@@ -80,17 +83,21 @@ private:
     QTemporaryDir m_dir;
     CTestHost m_host;
     int m_nRuns = 0;
+    int m_nRealNameToCareerMs = 0;
 };
 
 void TestMatrixDownload::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    m_nRealNameToCareerMs = CHost::nameToCareerMs();
+    CHost::setNameToCareerMs(kNameToCareerMs);
     QVERIFY(HostLink::start(m_dir, m_host, kAddress));
 }
 
 void TestMatrixDownload::cleanupTestCase()
 {
     g_pHost->m_nVfdSendMode = 0;
+    CHost::setNameToCareerMs(m_nRealNameToCareerMs);
     Prompts::setDialogRunner(nullptr);
     g_pHost->m_socket.abort();
 }
@@ -115,6 +122,7 @@ void TestMatrixDownload::init()
 void TestMatrixDownload::cleanup()
 {
     g_pHost->m_nVfdSendMode = 0;
+    CHost::setNameToCareerMs(kNameToCareerMs);
 }
 
 void TestMatrixDownload::imageToBits_data()
@@ -253,6 +261,8 @@ void TestMatrixDownload::lateAndForeignAcknowledgementsSendNothing()
 void TestMatrixDownload::memberInfoInPictureMode()
 {
     g_pHost->m_nVfdSendMode = 1;
+    QCOMPARE(m_nRealNameToCareerMs, 1000);
+    CHost::setNameToCareerMs(m_nRealNameToCareerMs);
     g_pHost->sendMemberInfo(5, "Li Ming", "Chair");
     QCOMPARE(m_nRuns, 2);
     QTRY_COMPARE(m_host.frames().size(), 28);

@@ -66,7 +66,8 @@ class TestRehearsal : public QObject
         Rehearsal out;
         CHallSimulation::Plan plan;
         plan.units = kUnits;
-        plan.overMs = 1500;
+        // Long enough that the reports come in many reads, not one.
+        plan.overMs = 400;
         plan.seed = seed;
         CHallSimulation hall(&m_host, plan);
         QSignalSpy sent(&hall, &CHallSimulation::runSent);

@@ -67,6 +67,10 @@ class TestRunRecords : public QObject
     Q_OBJECT
     QTemporaryDir m_dir;
     MainWindow* m_window = nullptr;
+    // Waiting stores are tried again this often here; one test waits the
+    // real interval.
+    static constexpr int kRetryMs = 50;
+    int m_nRealRetryMs = 0;
 
     QString dbPath() const { return g_strProjectDir + QStringLiteral("project.db"); }
 
@@ -113,6 +117,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
+        m_nRealRetryMs = RunRecordStore::retryMs();
+        RunRecordStore::setRetryMs(kRetryMs);
         KelTest::initGlobals(m_dir);
         m_window = new MainWindow;
         g_pMainWindow = m_window;
@@ -123,6 +129,7 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         RunRecordStore::instance().projectReplaced();
+        RunRecordStore::setRetryMs(m_nRealRetryMs);
         g_pMainWindow = nullptr;
         delete m_window;
     }
@@ -400,9 +407,13 @@ private Q_SLOTS:
     }
 
     // A save holding the file when the run stops: the store waits and is
-    // done as soon as the file is free, without troubling the operator.
+    // done as soon as the file is free, without troubling the operator. It
+    // is tried again every second.
     void storeWaitsForTheFile()
     {
+        QCOMPARE(m_nRealRetryMs, 1000);
+        RunRecordStore::setRetryMs(m_nRealRetryMs);
+        const auto restore = qScopeGuard([] { RunRecordStore::setRetryMs(kRetryMs); });
         hostReportsStart(Sign);
         runReports(Sign);
         KelTest::ReportCatcher catcher;
@@ -412,12 +423,14 @@ private Q_SLOTS:
             QVERIFY(q.exec(QStringLiteral("BEGIN IMMEDIATE")));
             hostReportsStop(Sign);
             QCOMPARE(RunRecordStore::instance().pendingCount(), 1);
+            QVERIFY(RunRecordStore::instance().retryTimer()->isActive());
+            QCOMPARE(RunRecordStore::instance().retryTimer()->interval(), 1000);
             QVERIFY(rowsOfFile(dbPath(), QLatin1String(kSignRows)).isEmpty());
             QVERIFY(q.exec(QStringLiteral("ROLLBACK")));
             db.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("holder"));
-        QTRY_COMPARE_WITH_TIMEOUT(RunRecordStore::instance().pendingCount(), 0, RunRecordStore::kRetryMs * 5);
+        QTRY_COMPARE_WITH_TIMEOUT(RunRecordStore::instance().pendingCount(), 0, m_nRealRetryMs * 5);
         QCOMPARE(stored(Sign), asSaved(Sign));
         QVERIFY(!QFile::exists(RunJournal::path()));
         QVERIFY2(catcher.reports.isEmpty(), qPrintable(catcher.reports.join('\n')));
@@ -452,7 +465,7 @@ private Q_SLOTS:
             db.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("refuser"));
-        QTRY_COMPARE_WITH_TIMEOUT(RunRecordStore::instance().pendingCount(), 0, RunRecordStore::kRetryMs * 5);
+        QTRY_COMPARE_WITH_TIMEOUT(RunRecordStore::instance().pendingCount(), 0, m_nRealRetryMs * 5);
         QCOMPARE(catcher.reports.size(), 2);
         QCOMPARE(stored(Vote), asSaved(Vote));
         QVERIFY(!QFile::exists(RunJournal::path()));

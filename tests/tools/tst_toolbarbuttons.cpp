@@ -29,11 +29,14 @@
 #include "tools/CToolSeat.h"
 #include "tools/CToolUndoBtn.h"
 #include "tools/CToolUndoWnd.h"
+#include "tools/ToolHoldDelay.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QListView>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QUndoView>
@@ -42,6 +45,9 @@
 using namespace KelTest;
 
 namespace {
+
+// The hold delay of the buttons here; the real one is read by one test.
+const int kHoldMs = 30;
 
 // An undo step that only writes down what was done to it.
 class LoggedStep : public IActionBase
@@ -130,6 +136,7 @@ private:
     QWidget* m_holder = nullptr;
     QList<CToolPopupWnd::CentralCommand> m_commands;
     QStringList m_log;
+    int m_nRealHoldMs = 0;
 
     template <class Button>
     Button* addButton(const QString& iconName)
@@ -177,6 +184,8 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
+        m_nRealHoldMs = ToolHoldDelay::holdMs();
+        ToolHoldDelay::setHoldMs(kHoldMs);
         m_win = std::make_unique<EditingWindow>(m_dir);
         m_holder = new QWidget;
         m_holder->setLayout(new QHBoxLayout);
@@ -190,6 +199,7 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         CToolPopupWnd::setCommandRunner({});
+        ToolHoldDelay::setHoldMs(m_nRealHoldMs);
         delete m_holder;
         m_win.reset();
     }
@@ -379,6 +389,31 @@ private Q_SLOTS:
     }
 
     // --- tool buttons ---
+
+    // A held tool button and a held undo button open their popups 300 ms
+    // after the press, not before (a coarse timer may fire 5% early).
+    void realHoldDelayHoldsThePopupBack()
+    {
+        QCOMPARE(m_nRealHoldMs, 300);
+        ToolHoldDelay::setHoldMs(m_nRealHoldMs);
+        const auto restore = qScopeGuard([] { ToolHoldDelay::setHoldMs(kHoldMs); });
+        pushSteps(1);
+        auto* seat = addButton<CToolBtnSeat>(QStringLiteral(":/images/skin/TB-SeatCell"));
+        auto* undo = addButton<CToolUndoBtn>(QStringLiteral(":/images/skin/Undo"));
+        QElapsedTimer sincePress;
+        sincePress.start();
+        QVERIFY(hold<CToolBtnWndSeat>(seat));
+        const qint64 seatTook = sincePress.elapsed();
+        QVERIFY2(seatTook >= 285, qPrintable(QString::number(seatTook)));
+        closeAll<CToolPopupWnd>();
+        QTest::mouseRelease(seat, Qt::LeftButton);
+        sincePress.restart();
+        QVERIFY(hold<CToolUndoWnd>(undo));
+        const qint64 undoTook = sincePress.elapsed();
+        QVERIFY2(undoTook >= 285, qPrintable(QString::number(undoTook)));
+        closeAll<CHistoryStepWnd>();
+        QTest::mouseRelease(undo, Qt::LeftButton);
+    }
 
     void shortClickOpensNoPopup()
     {
@@ -585,7 +620,7 @@ private Q_SLOTS:
         tool->m_nKind = 0;
         QTest::mousePress(b, Qt::LeftButton);
         QCOMPARE(g_pToolMgr->currentIndex(), int(TOOL_ELECTSCREEN));
-        QTest::qWait(400); // longer than any hold delay
+        QTest::qWait(5 * kHoldMs); // longer than the hold delay of the other buttons
         QVERIFY(openPopups<CToolPopupWnd>().isEmpty());
         QTest::mouseRelease(b, Qt::LeftButton);
         QCOMPARE(tool->m_nKind, int(SEATTOOL_TEXT));
