@@ -39,6 +39,10 @@
         <source>Control Area</source>
         <translation>控制区</translation>
     </message>
+    <message>
+        <source>The text is empty: the plate will show nothing. Upload blank cabinets anyway?</source>
+        <translation>文本为空：桌牌将不显示任何内容。仍要上传空白屏吗？</translation>
+    </message>
 </context>
 <context>
     <name>CArrangeItem</name>
@@ -290,6 +294,10 @@
         <source>Kel Conference System</source>
         <translation>Kel 会议系统</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
 </context>
 <context>
     <name>CDlgAddTab</name>
@@ -489,6 +497,10 @@
             <numerusform>有 %n 行的座位号不在任何主座位页上，未为其绑定人员。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
 </context>
 <context>
     <name>CDlgBrowsePhoto</name>
@@ -642,6 +654,10 @@
     <message>
         <source>Apply Tea</source>
         <translation>茶水申请</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -889,6 +905,10 @@
     <message>
         <source>Can not save the workbook %1: %2</source>
         <translation>无法保存工作簿 %1：%2</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -1144,6 +1164,10 @@
         <source>Language Settings</source>
         <translation>语言设置</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
 </context>
 <context>
     <name>CDlgHostSetting</name>
@@ -1250,6 +1274,10 @@
     <message>
         <source>Voting Person AmountType</source>
         <translation>表决人数类型</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -1709,6 +1737,14 @@
         <source>Blank</source>
         <translation>空白</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>CDlgPieSetting</name>
@@ -1750,6 +1786,10 @@
     <message>
         <source>The report was saved as %1, but its text could not be made searchable: %2</source>
         <translation>报表已保存为 %1，但其中的文字无法设为可搜索：%2</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -1811,6 +1851,10 @@
     <message>
         <source>Message Context cann&apos;t empty.</source>
         <translation>消息内容不能为空。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -2951,6 +2995,29 @@ Image formats and file extension does not match the format can not be imported!<
     <message>
         <source>HSpacing Alignment</source>
         <translation>水平分布间距</translation>
+    </message>
+</context>
+<context>
+    <name>CToolCusor</name>
+    <message>
+        <source>Assign ID</source>
+        <translation>分配 ID</translation>
+    </message>
+    <message>
+        <source>First seat ID to assign:</source>
+        <translation>起始分配的座位 ID：</translation>
+    </message>
+    <message>
+        <source>Seat ID %1 already belongs to another seat. Take it for this seat? The other seat is left without an ID.</source>
+        <translation>座位 ID %1 已属于另一个座位。要将它分配给此座位吗？另一个座位将没有 ID。</translation>
+    </message>
+    <message>
+        <source>Take ID</source>
+        <translation>占用此 ID</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>

@@ -39,6 +39,10 @@
         <source>Control Area</source>
         <translation>Control Area</translation>
     </message>
+    <message>
+        <source>The text is empty: the plate will show nothing. Upload blank cabinets anyway?</source>
+        <translation>The text is empty: the plate will show nothing. Upload blank cabinets anyway?</translation>
+    </message>
 </context>
 <context>
     <name>CArrangeItem</name>
@@ -291,6 +295,10 @@
         <source>Kel Conference System</source>
         <translation>Kel Conference System</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>CDlgAddTab</name>
@@ -491,6 +499,10 @@
             <numerusform>%n rows name a seat that is on no main seat page; nobody was bound for them.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>CDlgBrowsePhoto</name>
@@ -644,6 +656,10 @@
     <message>
         <source>Apply Tea</source>
         <translation>Apply Tea</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -893,6 +909,10 @@
     <message>
         <source>Can not save the workbook %1: %2</source>
         <translation>Can not save the workbook %1: %2</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -1148,6 +1168,10 @@
         <source>Language Settings</source>
         <translation>Language Settings</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>CDlgHostSetting</name>
@@ -1254,6 +1278,10 @@
     <message>
         <source>Voting Person AmountType</source>
         <translation>Voting Person AmountType</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -1713,6 +1741,14 @@
         <source>Blank</source>
         <translation>Blank</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>CDlgPieSetting</name>
@@ -1754,6 +1790,10 @@
     <message>
         <source>The report was saved as %1, but its text could not be made searchable: %2</source>
         <translation>The report was saved as %1, but its text could not be made searchable: %2</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -1815,6 +1855,10 @@
     <message>
         <source>Message Context cann&apos;t empty.</source>
         <translation>Message Context cann&apos;t empty.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -2955,6 +2999,29 @@ Image formats and file extension does not match the format can not be imported!<
     <message>
         <source>HSpacing Alignment</source>
         <translation>HSpacing Alignment</translation>
+    </message>
+</context>
+<context>
+    <name>CToolCusor</name>
+    <message>
+        <source>Assign ID</source>
+        <translation>Assign ID</translation>
+    </message>
+    <message>
+        <source>First seat ID to assign:</source>
+        <translation>First seat ID to assign:</translation>
+    </message>
+    <message>
+        <source>Seat ID %1 already belongs to another seat. Take it for this seat? The other seat is left without an ID.</source>
+        <translation>Seat ID %1 already belongs to another seat. Take it for this seat? The other seat is left without an ID.</translation>
+    </message>
+    <message>
+        <source>Take ID</source>
+        <translation>Take ID</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

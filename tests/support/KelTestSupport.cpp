@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 #include "app/Prompts.h"
 #include "scene/SelectionMenus.h"
+#include "tools/CToolCusor.h"
 
 #include <QCryptographicHash>
 #include <QSettings>
@@ -26,6 +27,8 @@ void initGlobals(QTemporaryDir& programDir)
     // Modal dialogs of the main window (template pickers, language, About)
     // likewise close at once with nothing clicked.
     setModalDialogRunner([](QDialog*) { return 0; });
+    // The first number of "Assign ID" is kept as it was.
+    CToolCusor::setStartNumberAsker([](QWidget*, int, int) { return std::optional<int>(); });
 }
 
 QString loopbackAddress(int n)
