@@ -39,6 +39,10 @@
         <source>Control Area</source>
         <translation>控制区</translation>
     </message>
+    <message>
+        <source>The text is empty: the plate will show nothing. Upload blank cabinets anyway?</source>
+        <translation>文本为空：桌牌将不显示任何内容。仍要上传空白屏吗？</translation>
+    </message>
 </context>
 <context>
     <name>CArrangeItem</name>
@@ -290,6 +294,10 @@
         <source>Kel Conference System</source>
         <translation>Kel 会议系统</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
 </context>
 <context>
     <name>CDlgAddTab</name>
@@ -505,6 +513,10 @@
         <source>Save the seat table to a new file</source>
         <translation>将座位表保存到新文件</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
 </context>
 <context>
     <name>CDlgBrowsePhoto</name>
@@ -658,6 +670,10 @@
     <message>
         <source>Apply Tea</source>
         <translation>茶水申请</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -944,6 +960,10 @@
         <source>Can not save the workbook %1: %2</source>
         <translation>无法保存工作簿 %1：%2</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
 </context>
 <context>
     <name>CDlgHostDataLoad</name>
@@ -1198,6 +1218,10 @@
         <source>Language Settings</source>
         <translation>语言设置</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
 </context>
 <context>
     <name>CDlgHostSetting</name>
@@ -1304,6 +1328,10 @@
     <message>
         <source>Voting Person AmountType</source>
         <translation>表决人数类型</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -1763,6 +1791,14 @@
         <source>Blank</source>
         <translation>空白</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>CDlgPieSetting</name>
@@ -1808,6 +1844,10 @@
     <message>
         <source>Preparing the report...</source>
         <translation>正在准备报表...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -1869,6 +1909,10 @@
     <message>
         <source>Message Context cann&apos;t empty.</source>
         <translation>消息内容不能为空。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -3009,6 +3053,29 @@ Image formats and file extension does not match the format can not be imported!<
     <message>
         <source>HSpacing Alignment</source>
         <translation>水平分布间距</translation>
+    </message>
+</context>
+<context>
+    <name>CToolCusor</name>
+    <message>
+        <source>Assign ID</source>
+        <translation>分配 ID</translation>
+    </message>
+    <message>
+        <source>First seat ID to assign:</source>
+        <translation>起始分配的座位 ID：</translation>
+    </message>
+    <message>
+        <source>Seat ID %1 already belongs to another seat. Take it for this seat? The other seat is left without an ID.</source>
+        <translation>座位 ID %1 已属于另一个座位。要将它分配给此座位吗？另一个座位将没有 ID。</translation>
+    </message>
+    <message>
+        <source>Take ID</source>
+        <translation>占用此 ID</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>

@@ -39,6 +39,10 @@
         <source>Control Area</source>
         <translation>Control Area</translation>
     </message>
+    <message>
+        <source>The text is empty: the plate will show nothing. Upload blank cabinets anyway?</source>
+        <translation>The text is empty: the plate will show nothing. Upload blank cabinets anyway?</translation>
+    </message>
 </context>
 <context>
     <name>CArrangeItem</name>
@@ -291,6 +295,10 @@
         <source>Kel Conference System</source>
         <translation>Kel Conference System</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>CDlgAddTab</name>
@@ -507,6 +515,10 @@
         <source>Save the seat table to a new file</source>
         <translation>Save the seat table to a new file</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>CDlgBrowsePhoto</name>
@@ -660,6 +672,10 @@
     <message>
         <source>Apply Tea</source>
         <translation>Apply Tea</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -951,6 +967,10 @@
         <source>Can not save the workbook %1: %2</source>
         <translation>Can not save the workbook %1: %2</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>CDlgHostDataLoad</name>
@@ -1205,6 +1225,10 @@
         <source>Language Settings</source>
         <translation>Language Settings</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>CDlgHostSetting</name>
@@ -1311,6 +1335,10 @@
     <message>
         <source>Voting Person AmountType</source>
         <translation>Voting Person AmountType</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -1770,6 +1798,14 @@
         <source>Blank</source>
         <translation>Blank</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>CDlgPieSetting</name>
@@ -1815,6 +1851,10 @@
     <message>
         <source>Preparing the report...</source>
         <translation>Preparing the report...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -1876,6 +1916,10 @@
     <message>
         <source>Message Context cann&apos;t empty.</source>
         <translation>Message Context cann&apos;t empty.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -3016,6 +3060,29 @@ Image formats and file extension does not match the format can not be imported!<
     <message>
         <source>HSpacing Alignment</source>
         <translation>HSpacing Alignment</translation>
+    </message>
+</context>
+<context>
+    <name>CToolCusor</name>
+    <message>
+        <source>Assign ID</source>
+        <translation>Assign ID</translation>
+    </message>
+    <message>
+        <source>First seat ID to assign:</source>
+        <translation>First seat ID to assign:</translation>
+    </message>
+    <message>
+        <source>Seat ID %1 already belongs to another seat. Take it for this seat? The other seat is left without an ID.</source>
+        <translation>Seat ID %1 already belongs to another seat. Take it for this seat? The other seat is left without an ID.</translation>
+    </message>
+    <message>
+        <source>Take ID</source>
+        <translation>Take ID</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,9 @@
 
 #include "app/Version.h"
 
+#include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -33,7 +35,14 @@ CDlgAbout::CDlgAbout(QWidget* parent)
 
     m_pMainLayout = new QHBoxLayout;
     m_pMainLayout->addWidget(m_pGroupBox);
-    setLayout(m_pMainLayout);
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(m_pMainLayout);
+    m_pCloseButtons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    m_pCloseButtons->button(QDialogButtonBox::Close)->setText(tr("Close"));
+    connect(m_pCloseButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    column->addWidget(m_pCloseButtons);
+    // The box keeps its width; it grows only as high as the button needs.
+    setFixedSize(QSize(300, 160).expandedTo(sizeHint()));
 }
 
 CDlgAbout::~CDlgAbout()

@@ -3,13 +3,14 @@
 
 #include <QDialog>
 
+class QDialogButtonBox;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
 
-// The About box: the program's emblem beside its name and version. It has no
-// buttons; the window's close button closes it.
+// The About box: the program's emblem beside its name and version, and a
+// "Close" button.
 class CDlgAbout : public QDialog
 {
     Q_OBJECT
@@ -23,6 +24,7 @@ public:
     QLabel* m_pPictureLabel = nullptr;
     QLabel* m_pNameLabel = nullptr;
     QLabel* m_pVersionLabel = nullptr;
+    QDialogButtonBox* m_pCloseButtons = nullptr;
 };
 
 #endif

@@ -57,6 +57,7 @@ CDlgAddTab::CDlgAddTab(QWidget* parent)
     loadTemplates();
     list->setModel(model);
     connect(list, &QListView::clicked, this, &CDlgAddTab::sl_ClickBtn);
+    addTemplateButtons(this, list, layout, [this](const QModelIndex& index) { sl_ClickBtn(index); });
 }
 
 CDlgAddTab::~CDlgAddTab()

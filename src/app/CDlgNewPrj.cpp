@@ -5,11 +5,14 @@
 #include "app/MainWindow.h"
 #include "tools/CCentralWidget.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QIcon>
+#include <QItemSelectionModel>
 #include <QListView>
+#include <QPushButton>
 #include <QStandardItemModel>
 
 void setUpTemplateList(QListView* list, int width)
@@ -21,6 +24,35 @@ void setUpTemplateList(QListView* list, int width)
     list->setIconSize(QSize(180, 180));
     list->setSpacing(20);
     list->setFixedSize(width, 500);
+}
+
+void addTemplateButtons(QDialog* dialog, QListView* list, QGridLayout* layout,
+                        const std::function<void(const QModelIndex&)>& open)
+{
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    ok->setText(CDlgNewPrj::tr("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(CDlgNewPrj::tr("Cancel"));
+    layout->addWidget(buttons, layout->rowCount(), 0);
+    // OK opens the template chosen with the keys or a first click; with
+    // none chosen there is nothing to open.
+    auto chosen = [list] { return list->selectionModel() ? list->currentIndex() : QModelIndex(); };
+    ok->setEnabled(false);
+    if (list->selectionModel())
+        QObject::connect(list->selectionModel(), &QItemSelectionModel::currentChanged, ok,
+                         [ok](const QModelIndex& current) { ok->setEnabled(current.isValid()); });
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, [chosen, open] {
+        const QModelIndex index = chosen();
+        if (index.isValid())
+            open(index);
+    });
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    // Enter on a chosen template opens it as OK does; a double click whose
+    // first click already opened it (and closed the picker) opens nothing more.
+    QObject::connect(list, &QListView::activated, dialog, [dialog, open](const QModelIndex& index) {
+        if (dialog->isVisible())
+            open(index);
+    });
 }
 
 void listTemplateIcons(QStandardItemModel* model, const QString& folder, const QString& firstName)
@@ -65,6 +97,7 @@ CDlgNewPrj::CDlgNewPrj(QWidget* parent)
     loadTemplates();
     list->setModel(model);
     connect(list, &QListView::clicked, this, &CDlgNewPrj::sl_ClickBtn);
+    addTemplateButtons(this, list, layout, [this](const QModelIndex& index) { sl_ClickBtn(index); });
     resize(480, 500);
 }
 

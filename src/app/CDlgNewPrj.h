@@ -5,6 +5,8 @@
 #include <QModelIndex>
 #include <QString>
 
+#include <functional>
+
 class QGridLayout;
 class QListView;
 class QStandardItemModel;
@@ -38,5 +40,9 @@ public:
 void listTemplateIcons(QStandardItemModel* model, const QString& folder, const QString& firstName);
 // The icon list both template pickers show, of the given width and 500 high.
 void setUpTemplateList(QListView* list, int width);
+// "OK" and "Cancel" under a picker's list (a row below the layout's last):
+// OK, and Enter on the list, open the chosen template through `open`.
+void addTemplateButtons(QDialog* dialog, QListView* list, QGridLayout* layout,
+                        const std::function<void(const QModelIndex&)>& open);
 
 #endif

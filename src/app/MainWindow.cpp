@@ -639,6 +639,7 @@ void MainWindow::createConnections()
     // Mode tool bars. The custom button's own click runs first (its
     // constructor connected it), then this selects tool 13 once more.
     connect(m_pLayoutSelect, &QAbstractButton::clicked, this, &MainWindow::sl_clickToolSelect);
+    connect(m_pLayoutAssignId, &QAbstractButton::clicked, this, [this] { CToolCusor::askStartNumber(this); });
     connect(m_pLayoutAssignId, &QAbstractButton::clicked, this, &MainWindow::sl_clickToolCusor);
     connect(m_pLayoutCustom, &QAbstractButton::clicked, this, &MainWindow::sl_clickToolCustomBtn);
     connect(m_pLayoutHand, &QAbstractButton::clicked, this, &MainWindow::sl_clickToolHand);

@@ -1,12 +1,14 @@
 #include "devices/CArrangeEtextDialog.h"
 
 #include "app/Globals.h"
+#include "platform/prompts/Prompts.h"
 #include "devices/CEtextBitmap.h"
 #include "devices/CEtextHost.h"
 #include "devices/CEtextPacket.h"
 #include "properties/CWidgetDlg.h"
 #include "scene/CArrangeText.h"
 #include "tools/CAction_Text.h"
+#include "platform/widgets/TextFit.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -41,7 +43,7 @@ CArrangeEtextDialog::CArrangeEtextDialog(QWidget* parent)
 
     m_pToolBar = new QToolBar(this);
     m_pFontBox = new QFontComboBox(m_pToolBar);
-    m_pFontBox->setFixedWidth(60);
+    setFixedWidthForText(m_pFontBox, 60);
     m_pToolBar->addWidget(m_pFontBox);
 
     m_pSizeBox = new QComboBox(m_pToolBar);
@@ -100,6 +102,9 @@ CArrangeEtextDialog::CArrangeEtextDialog(QWidget* parent)
     connect(m_pItalicAction, &QAction::triggered, this, &CArrangeEtextDialog::sl_textItalic);
     connect(m_pBoldAction, &QAction::triggered, this, &CArrangeEtextDialog::sl_textBold);
     connect(m_pTextEdit, &QTextEdit::textChanged, this, &CArrangeEtextDialog::sl_textchange);
+    // The text is what the operator came to write; typing must not land in
+    // the font box.
+    m_pTextEdit->setFocus(Qt::OtherFocusReason);
 }
 
 CArrangeEtextDialog* CArrangeEtextDialog::openFromSelection(QWidget* parent)
@@ -249,6 +254,12 @@ void CArrangeEtextDialog::sl_upLoading()
         return;
     const int cabinets = plate->m_nBoxCount;
     if (cabinets <= 0)
+        return;
+    // A blank text darkens every cabinet of the plate: only on purpose.
+    if (m_pTextEdit->toPlainText().trimmed().isEmpty()
+        && !Prompts::askYesNo(this, tr("Upload"),
+                     tr("The text is empty: the plate will show nothing. Upload blank cabinets anyway?"),
+                     tr("Upload"), tr("Cancel"), false))
         return;
     QImage image(CEtextBitmap::kCabinetSide * cabinets, CEtextBitmap::kCabinetSide, QImage::Format_RGB32);
     renderText(image);

@@ -4,6 +4,7 @@
 #include "devices/CArrangeDesignButton.h"
 #include "devices/SelectedItemEdit.h"
 #include "tools/CAction_BtnTextColor.h"
+#include "platform/widgets/TextFit.h"
 
 #include <QColorDialog>
 #include <QGraphicsScene>
@@ -45,6 +46,7 @@ CDlgButtonTextColor::CDlgButtonTextColor(QWidget* parent)
     main->addLayout(r2);
     main->addLayout(r3);
     setLayout(main);
+    setFixedSizeForLayout(this, QSize(200, 150));
 
     connect(m_pColor, &QPushButton::pressed, m_pColorDialog, &QColorDialog::show);
     connect(m_pColorDialog, &QColorDialog::colorSelected, this, &CDlgButtonTextColor::sl_accept);

@@ -5,6 +5,7 @@
 #include "devices/KeypadDialogRows.h"
 #include "devices/SelectedItemEdit.h"
 #include "tools/CAction_KBCamera.h"
+#include "platform/widgets/TextFit.h"
 
 #include <QGraphicsScene>
 #include <QHBoxLayout>
@@ -24,7 +25,7 @@ CDlgKBCamera::CDlgKBCamera(QWidget* parent)
 
     auto* main = new QVBoxLayout;
     m_labelCom.setText(tr("COM"));
-    m_labelCom.setFixedWidth(60);
+    setFixedWidthForText(&m_labelCom, 60);
     auto* comRow = keypadPortRow(&m_labelCom, &m_comboCom, tr("COM1"), tr("COM2"));
     comRow->addStretch();
     main->addLayout(comRow);
@@ -36,9 +37,9 @@ CDlgKBCamera::CDlgKBCamera(QWidget* parent)
     for (int r = 0; r < ROW_COUNT; ++r) {
         auto* row = new QHBoxLayout;
         auto* l1 = new QLabel(pressLabels[r]);
-        l1->setFixedWidth(60);
+        setFixedWidthForText(l1, 60);
         auto* l2 = new QLabel(releaseLabels[r]);
-        l2->setFixedWidth(60);
+        setFixedWidthForText(l2, 60);
         m_testButtons[r] = new QPushButton(tr("Test"));
         row->addWidget(l1);
         row->addWidget(&m_pressEdits[r]);
@@ -52,7 +53,7 @@ CDlgKBCamera::CDlgKBCamera(QWidget* parent)
     for (int i = 0; i < 2; ++i) {
         auto* row = new QHBoxLayout;
         auto* l = new QLabel(singleLabels[i]);
-        l->setFixedWidth(60);
+        setFixedWidthForText(l, 60);
         m_testButtons[ROW_COUNT + i] = new QPushButton(tr("Test"));
         row->addWidget(l);
         row->addWidget(singleEdits[i]);

@@ -5,6 +5,7 @@
 #include "devices/KeypadDialogRows.h"
 #include "devices/SelectedItemEdit.h"
 #include "tools/CAction_KBDVD.h"
+#include "platform/widgets/TextFit.h"
 
 #include <QComboBox>
 #include <QGraphicsScene>
@@ -43,7 +44,7 @@ CDlgKBDvd::CDlgKBDvd(QWidget* parent)
     for (int c : displayOrder) {
         auto* row = new QHBoxLayout;
         auto* label = new QLabel(labels[c]);
-        label->setFixedWidth(66);
+        setFixedWidthForText(label, 66);
         row->addWidget(label);
         row->addWidget(m_edits[c]);
         row->addWidget(m_testButtons[c]);

@@ -9,6 +9,7 @@
 #include "platform/prompts/Prompts.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
+#include "platform/widgets/TextFit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -129,11 +130,11 @@ void CDlgHostDataLoad::buildFileWidgets()
 {
     m_pKindLabel = new QLabel(tr("Date Type："));
     m_pKindCombo = new QComboBox;
-    m_pKindCombo->setFixedWidth(160);
     m_pKindCombo->addItems({tr("Project Update"), tr("Card Update"), tr("User Data Update"), tr("PDF1 Update"),
                             tr("PDF2 Update"), tr("PDF3 Update"), tr("PDF4 Update")});
     m_pKindCombo->setCurrentIndex(0);
     m_pKindCombo->setStyleSheet(QLatin1String(kComboStyle));
+    setFixedWidthForText(m_pKindCombo, 160);
     m_pUpdateAll = new QCheckBox(tr("Update All"));
     m_pUpdateAll->setChecked(true);
     m_pAppoint = new QCheckBox(tr("Appoint IP Update"));
@@ -145,8 +146,8 @@ void CDlgHostDataLoad::buildFileWidgets()
     m_pFileProgress->setFixedWidth(300);
     m_pDownload = new QPushButton(tr("Download Update"));
     m_pCancel = new QPushButton(tr("Cancel Update"));
-    m_pDownload->setFixedWidth(75);
-    m_pCancel->setFixedWidth(75);
+    setFixedWidthForText(m_pDownload, 75);
+    setFixedWidthForText(m_pCancel, 75);
 
     m_pKindGroup = new QGroupBox(tr("Download Type"));
     auto* kindRows = new QVBoxLayout(m_pKindGroup);
@@ -179,6 +180,7 @@ void CDlgHostDataLoad::buildFileWidgets()
     layout->addWidget(m_pFileGroup);
     layout->addWidget(m_pProgressGroup);
     layout->addWidget(m_pButtonGroup);
+    setFixedSizeForLayout(this, QSize(330, 280));
 }
 
 CDlgHostDataLoad::~CDlgHostDataLoad() = default;

@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "host/CHost.h"
+#include "platform/widgets/TextFit.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <QDialogButtonBox>
 
 namespace {
 // Shown range is the stored value minus the offset.
@@ -88,6 +90,13 @@ CDlgHostDetSetting::CDlgHostDetSetting(QWidget* parent)
     layout->addWidget(m_pTea);
     layout->addWidget(new QLabel(tr("Language Settings")));
     addPair(m_pChinese, m_pEnglish);
+    auto* closeButtons = new QDialogButtonBox(QDialogButtonBox::Close);
+    closeButtons->button(QDialogButtonBox::Close)->setText(tr("Close"));
+    // Return confirms what is typed in the dialog; it must not close it.
+    closeButtons->button(QDialogButtonBox::Close)->setAutoDefault(false);
+    connect(closeButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(closeButtons);
+    setFixedSizeForLayout(this, QSize(500, 274));
 
     // Connected last, so that opening the dialog sends nothing. The spin box
     // moves its slider, and only the slider runs the level slot, so every

@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "host/CHost.h"
+#include "platform/widgets/TextFit.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <QDialogButtonBox>
 
 namespace {
 const char* const kComboStyle =
@@ -73,8 +75,8 @@ CDlgHostSetting::CDlgHostSetting(QWidget* parent)
     m_pSignType = new QComboBox;
     m_pSignType->addItems({tr("All Conference Person"), tr("Customize")});
     for (QComboBox* combo : {m_pVoteType, m_pSignType}) {
-        combo->setFixedWidth(120);
         combo->setStyleSheet(QLatin1String(kComboStyle));
+        setFixedWidthForText(combo, 120);
     }
     m_pVoteType->setCurrentIndex(host->m_nVoteType);
     m_pSignType->setCurrentIndex(host->m_nSignInType);
@@ -136,6 +138,13 @@ CDlgHostSetting::CDlgHostSetting(QWidget* parent)
     layout->addWidget(micBox);
     layout->addWidget(voteBox);
     layout->addWidget(amountBox);
+    auto* closeButtons = new QDialogButtonBox(QDialogButtonBox::Close);
+    closeButtons->button(QDialogButtonBox::Close)->setText(tr("Close"));
+    // Return confirms what is typed in the dialog; it must not close it.
+    closeButtons->button(QDialogButtonBox::Close)->setAutoDefault(false);
+    connect(closeButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(closeButtons);
+    setFixedSizeForLayout(this, QSize(500, 380));
 
     // Connected last, so that filling the controls writes and sends nothing.
     connect(m_pDisplayGroup, &QButtonGroup::idClicked, this, &CDlgHostSetting::sl_clickEVFDDisplayMode);

@@ -5,6 +5,7 @@
 #include "host/CHost.h"
 #include "host/MyIpAddrEdit.h"
 #include "host/MyMacAddrEdit.h"
+#include "platform/widgets/TextFit.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,11 +18,11 @@ namespace {
 QGroupBox* row(const QString& title, QLabel* label, QWidget* entry, QPushButton* button)
 {
     auto* box = new QGroupBox(title);
-    box->setFixedSize(330, 45);
     auto* layout = new QHBoxLayout(box);
     layout->addWidget(label);
     layout->addWidget(entry);
     layout->addWidget(button);
+    setFixedSizeForLayout(box, QSize(330, 45));
     return box;
 }
 }
@@ -46,18 +47,18 @@ CDlgNetSetting::CDlgNetSetting(QWidget* parent)
     m_pMac->setText(g_pHost->m_strMAC);
 
     m_pConnect = new QPushButton(QCoreApplication::translate("CDlgNetSetting", "Connect"));
-    m_pConnect->setFixedSize(70, 22);
+    setFixedSizeForText(m_pConnect, QSize(70, 22));
     m_pBackup = new QPushButton(QCoreApplication::translate("CDlgNetSetting", "Connect Hot Back CCU"));
-    m_pBackup->setFixedSize(80, 22);
+    setFixedSizeForText(m_pBackup, QSize(80, 22));
     m_pMacOk = new QPushButton(QCoreApplication::translate("CDlgNetSetting", "OK"));
-    m_pMacOk->setFixedSize(70, 22);
+    setFixedSizeForText(m_pMacOk, QSize(70, 22));
     for (QPushButton* b : {m_pConnect, m_pBackup, m_pMacOk})
         b->setAutoDefault(false);
 
     auto* hostLabel = new QLabel(QCoreApplication::translate("CDlgNetSetting", "IP Address:"));
-    hostLabel->setFixedSize(70, 23);
+    setFixedSizeForText(hostLabel, QSize(70, 23));
     auto* backupLabel = new QLabel(QCoreApplication::translate("CDlgNetSetting", "IP Address:"));
-    backupLabel->setFixedSize(70, 23);
+    setFixedSizeForText(backupLabel, QSize(70, 23));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(row(QCoreApplication::translate("CDlgNetSetting", "Conference Settings"), hostLabel, m_pHostIp, m_pConnect));
@@ -65,6 +66,8 @@ CDlgNetSetting::CDlgNetSetting(QWidget* parent)
     layout->addWidget(row(QCoreApplication::translate("CDlgNetSetting", "Dual-CCU Hot Back"), backupLabel, m_pBackupIp, m_pBackup));
     layout->addStretch();
     layout->addWidget(row(QCoreApplication::translate("CDlgNetSetting", "CAlter MAC Address"), new QLabel(QCoreApplication::translate("CDlgNetSetting", "MAC Address:")), m_pMac, m_pMacOk));
+
+    setFixedSizeForLayout(this, QSize(350, 160));
 
     connect(m_pConnect, &QPushButton::pressed, this, &CDlgNetSetting::sl_clickLinkHost);
     connect(m_pBackup, &QPushButton::pressed, this, &CDlgNetSetting::sl_clickLinkBackupHost);

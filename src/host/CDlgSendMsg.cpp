@@ -36,6 +36,10 @@ CDlgSendMsg::CDlgSendMsg(QWidget* parent)
     row->addWidget(m_pBroadcast);
     row->addStretch();
     row->addWidget(m_pSend);
+    auto* close = new QPushButton(tr("Close"));
+    close->setAutoDefault(false);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    row->addWidget(close);
     layout->addLayout(row);
 
     connect(m_pSend, &QPushButton::clicked, this, &CDlgSendMsg::sl_sendMsg);

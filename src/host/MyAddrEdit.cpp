@@ -46,13 +46,34 @@ QString MyAddrEdit::text() const
     return texts.join(m_separator);
 }
 
-void MyAddrEdit::setText(const QString& text)
+namespace {
+bool acceptsWhole(const QRegularExpression& whole, const QString& text)
 {
-    QRegularExpressionValidator check(m_whole);
+    QRegularExpressionValidator check(whole);
     QString copy = text;
     int pos = 0;
+    return check.validate(copy, pos) == QValidator::Acceptable;
+}
+}
+
+bool MyAddrEdit::takeWholeText(const QString& text)
+{
+    const QString address = text.trimmed();
+    if (!acceptsWhole(m_whole, address))
+        return false;
+    setText(address);
+    if (QLineEdit* last = m_partEdits.value(m_partEdits.size() - 1, nullptr)) {
+        last->setFocus(Qt::OtherFocusReason);
+        last->end(false);
+    }
+    emit textedited(this->text());
+    return true;
+}
+
+void MyAddrEdit::setText(const QString& text)
+{
     QStringList pieces;
-    if (check.validate(copy, pos) == QValidator::Acceptable)
+    if (acceptsWhole(m_whole, text))
         pieces = text.split(m_separator, Qt::KeepEmptyParts);
     else if (m_refusedNote)
         qDebug("%s", m_refusedNote);

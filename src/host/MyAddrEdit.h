@@ -23,6 +23,11 @@ public:
     // Fills the parts from a text the whole pattern accepts; any other text
     // empties them.
     void setText(const QString& text);
+    // A whole address typed or pasted at once: fills the parts as setText
+    // does and reports it as edited. False, changing nothing, for a text
+    // the pattern does not accept.
+    bool takeWholeText(const QString& text);
+    QChar separator() const { return m_separator; }
 
 Q_SIGNALS:
     void textchanged(const QString& text);

@@ -20,5 +20,5 @@ void MyIpPartLineEdit::text_edited(const QString& text)
     // Three digits are complete; two from 26 up could take no third digit
     // without passing 255.
     if (text.size() == 3 || (text.size() == 2 && text.toInt() >= 26))
-        moveToNext();
+        moveToNext(true);
 }

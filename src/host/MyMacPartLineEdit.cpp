@@ -25,5 +25,5 @@ void MyMacPartLineEdit::textEdited(const QString& text)
     QString copy = text;
     int pos = 0;
     if (check.validate(copy, pos) == QValidator::Acceptable && text.size() == 2)
-        moveToNext();
+        moveToNext(true);
 }

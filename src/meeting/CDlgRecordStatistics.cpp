@@ -97,15 +97,19 @@ CDlgRecordStatistics::CDlgRecordStatistics(QWidget* parent, const QString& title
     m_pFiguresLabel->setTextFormat(Qt::PlainText);
     m_pFiguresLabel->hide();
     m_pTimeCombo = new QComboBox(this);
-    m_pTimeLabel->setFixedWidth(70);
+    // The widths are the least; a longer translation widens them.
+    m_pTimeLabel->setMinimumWidth(70);
 
     m_pDeleteButton = new QPushButton(tr("Delete"), this);
     m_pPdfButton = new QPushButton(tr("Output PDF"), this);
     m_pPrintButton = new QPushButton(tr("Print Scan"), this);
     m_pExcelButton = new QPushButton(tr("Output Excel"), this);
+    m_pCloseButton = new QPushButton(tr("Close"), this);
     m_pTimeCombo->setStyleSheet(QString::fromLatin1(kComboStyle));
-    for (QPushButton* b : { m_pDeleteButton, m_pPdfButton, m_pPrintButton, m_pExcelButton })
-        b->setFixedWidth(80);
+    for (QPushButton* b : { m_pDeleteButton, m_pPdfButton, m_pPrintButton, m_pExcelButton, m_pCloseButton })
+        b->setMinimumWidth(80);
+    m_pCloseButton->setAutoDefault(false);
+    connect(m_pCloseButton, &QPushButton::clicked, this, &QDialog::reject);
 
     m_pTable = new QTableView(this);
     m_pModel = new QStandardItemModel(0, 2, this);
@@ -129,6 +133,7 @@ CDlgRecordStatistics::CDlgRecordStatistics(QWidget* parent, const QString& title
     m_pButtonRow->addWidget(m_pPdfButton);
     m_pButtonRow->addWidget(m_pPrintButton);
     m_pButtonRow->addWidget(m_pExcelButton);
+    m_pButtonRow->addWidget(m_pCloseButton);
     m_pMainColumn = new QVBoxLayout;
     m_pMainColumn->addLayout(m_pTimeRow);
     m_pMainColumn->addLayout(m_pLabelRow);

@@ -123,6 +123,7 @@ protected:
     QPushButton* m_pPrintButton;
     QPushButton* m_pExcelButton;
     QPushButton* m_pDeleteButton;
+    QPushButton* m_pCloseButton;
     QHBoxLayout* m_pLabelRow;
     QHBoxLayout* m_pTimeRow;
     QHBoxLayout* m_pButtonRow;

@@ -3,6 +3,7 @@
 #include "app/Globals.h"
 #include "scene/CArrangeScene.h"
 #include "scene/SoleSelection.h"
+#include "platform/widgets/TextFit.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -23,7 +24,7 @@ void layOut(QDialog* dialog, QLabel& typeLabel, QComboBox& type, int typeWidth, 
     dialog->setAttribute(Qt::WA_DeleteOnClose);
 
     auto* typeRow = new QHBoxLayout;
-    type.setFixedWidth(typeWidth);
+    setFixedWidthForText(&type, typeWidth);
     typeRow->addWidget(&typeLabel);
     typeRow->addWidget(&type);
 
@@ -43,6 +44,7 @@ void layOut(QDialog* dialog, QLabel& typeLabel, QComboBox& type, int typeWidth, 
     mainLayout->addLayout(typeRow);
     mainLayout->addLayout(countRow);
     mainLayout->addLayout(buttonRow);
+    setFixedSizeForLayout(dialog, QSize(200, 150));
     dialog->setModal(true);
 }
 

@@ -35,6 +35,10 @@ void CDlgBindSeatPerson::buildUi()
     buttons->addStretch();
     buttons->addWidget(m_pBtnImport);
     buttons->addWidget(m_pBtnBind);
+    m_pBtnClose = new QPushButton(this);
+    m_pBtnClose->setAutoDefault(false);
+    connect(m_pBtnClose, &QPushButton::clicked, this, &QDialog::reject);
+    buttons->addWidget(m_pBtnClose);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pTable);
     layout->addLayout(buttons);
@@ -42,6 +46,7 @@ void CDlgBindSeatPerson::buildUi()
     m_pBtnImport->setText(tr("Import Excel"));
     m_pBtnExport->setText(tr("Export Excel"));
     m_pBtnBind->setText(tr("Bind Person"));
+    m_pBtnClose->setText(tr("Close"));
 }
 
 void CDlgBindSeatPerson::retranslate()

@@ -27,6 +27,7 @@ public:
     QPushButton* m_pBtnImport;
     QPushButton* m_pBtnExport;
     QPushButton* m_pBtnBind;
+    QPushButton* m_pBtnClose = nullptr;
 
 private:
     void buildUi();

@@ -9,6 +9,7 @@
 #include "members/MemberSheetImport.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/workbook/Workbook.h"
+#include "platform/widgets/TextFit.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -105,6 +106,10 @@ void CDlgExcelIn::buildUi()
     m_pMainLayout->addWidget(m_pSheetGroup);
     m_pMainLayout->addWidget(m_pHeaderGroup);
     m_pMainLayout->addWidget(m_pCloseButton);
+    // The header boxes show the column names whole.
+    for (QLineEdit* header : {m_pNameEdit, m_pPositionEdit, m_pSeatEdit, m_pPictureEdit})
+        setMinimumWidthForText(header);
+    setFixedSizeForLayout(this, QSize(420, 330));
 }
 
 void CDlgExcelIn::openWorkbook()

@@ -4,6 +4,7 @@
 #include "members/CMemberMgr.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/workbook/Workbook.h"
+#include "platform/widgets/TextFit.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -36,15 +37,23 @@ CDlgExcelOut::CDlgExcelOut(QWidget* parent)
     for (QCheckBox* box : {m_pNameBox, m_pPositionBox, m_pSeatBox, m_pPictureBox})
         boxes->addWidget(box);
     auto* edits = new QVBoxLayout;
-    for (QLineEdit* edit : {m_pNameEdit, m_pPositionEdit, m_pSeatEdit, m_pPictureEdit})
+    for (QLineEdit* edit : {m_pNameEdit, m_pPositionEdit, m_pSeatEdit, m_pPictureEdit}) {
+        setMinimumWidthForText(edit);
         edits->addWidget(edit);
+    }
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(m_pPreviewButton);
     buttons->addWidget(m_pExportButton);
+    auto* close = new QPushButton(tr("Close"), this);
+    // Return confirms what is typed in the dialog; it must not close it.
+    close->setAutoDefault(false);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    buttons->addWidget(close);
     m_pMainLayout = new QHBoxLayout(this);
     m_pMainLayout->addLayout(boxes);
     m_pMainLayout->addLayout(edits);
     m_pMainLayout->addLayout(buttons);
+    setFixedSizeForLayout(this, QSize(300, 240));
     connect(m_pPreviewButton, &QPushButton::clicked, this, &CDlgExcelOut::sl_Preview);
     connect(m_pExportButton, &QPushButton::clicked, this, &CDlgExcelOut::sl_Output);
 }

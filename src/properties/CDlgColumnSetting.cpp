@@ -3,6 +3,7 @@
 #include "app/Globals.h"
 #include "properties/ItemDialogSupport.h"
 #include "scene/CArrangeColumn.h"
+#include "platform/widgets/TextFit.h"
 
 #include <QGraphicsScene>
 #include <QLabel>
@@ -13,7 +14,7 @@ CDlgColumnSetting::CDlgColumnSetting(QWidget* parent)
 {
     setWindowTitle(tr("Column Setting"));
     m_pMaxLabel = new QLabel(tr("Maximum:"), this);
-    m_pMaxLabel->setFixedWidth(60);
+    setFixedWidthForText(m_pMaxLabel, 60);
     m_pMaxBox = new QSpinBox(this);
     m_pMaxBox->setRange(0, 4000);
     m_pMaxBox->setValue(0);

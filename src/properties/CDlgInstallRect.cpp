@@ -6,6 +6,7 @@
 #include "properties/ItemDialogSupport.h"
 #include "scene/CArrangeShape.h"
 #include "tools/CAction_BordAClor.h"
+#include "platform/widgets/TextFit.h"
 
 #include <QGraphicsScene>
 #include <QHBoxLayout>
@@ -79,6 +80,7 @@ CDlgInstallRect::CDlgInstallRect(QWidget* parent)
     r5->addWidget(cancel);
     for (QHBoxLayout* r : {r1, r2, r3, r4, r5})
         layout->addLayout(r);
+    setFixedSizeForLayout(this, QSize(220, 150));
 
     // The marks are connected before loading: a loaded value that differs
     // from a control's starting state counts as changed.

@@ -7,6 +7,7 @@
 #include "platform/prompts/Prompts.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeView.h"
+#include "platform/widgets/TextFit.h"
 
 #include <QComboBox>
 #include <QGraphicsScene>
@@ -35,7 +36,7 @@ CDlgJumpView::CDlgJumpView(QWidget* parent, QGraphicsScene* scene)
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
     m_pLabel = new QLabel(tr("show page："), this);
-    m_pLabel->setFixedWidth(50);
+    setFixedWidthForText(m_pLabel, 50);
     m_pPageCombo = new QComboBox(this);
     m_pPageCombo->setFixedWidth(150);
     m_pPageCombo->setStyleSheet(QStringLiteral(
@@ -54,6 +55,7 @@ CDlgJumpView::CDlgJumpView(QWidget* parent, QGraphicsScene* scene)
     m_pMainLayout->addLayout(m_pPageRow);
     m_pMainLayout->addLayout(m_pButtonRow);
     setLayout(m_pMainLayout);
+    setFixedSizeForLayout(this, QSize(250, 120));
     connect(m_pOkButton, &QPushButton::clicked, this, &CDlgJumpView::sl_OK);
     connect(m_pCancelButton, &QPushButton::clicked, this, &QWidget::close);
     if (scene)

@@ -4,6 +4,7 @@
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
 #include "tools/CAction_SetSeatByID.h"
+#include "platform/widgets/TextFit.h"
 
 #include <QComboBox>
 #include <QGraphicsScene>
@@ -91,6 +92,7 @@ CDlgSeatSort::CDlgSeatSort(QWidget* parent)
     layout->addLayout(startRow);
     layout->addWidget(m_pOrderBox);
     layout->addLayout(buttonRow);
+    setFixedSizeForLayout(this, QSize(180, 150));
 
     connect(ok, &QPushButton::pressed, this, &CDlgSeatSort::sl_ok);
     connect(cancel, &QPushButton::pressed, this, &QDialog::close);

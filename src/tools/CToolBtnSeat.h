@@ -6,7 +6,8 @@
 #include <QToolButton>
 
 // Selects the seat tool on a press and a click; held for 300 ms it opens
-// the choice between microphone seats and name-screen texts.
+// the choice between microphone seats and name-screen texts. A double click
+// makes the tool stay for placing rows of seats.
 class CToolBtnSeat : public CHeldToolBtn<QToolButton>
 {
     Q_OBJECT
@@ -19,6 +20,7 @@ public Q_SLOTS:
 
 protected:
     void timerEvent(QTimerEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
 };
 
 #endif

@@ -1,11 +1,15 @@
 #include "tools/CToolCusor.h"
 
 #include "app/Globals.h"
+#include "platform/prompts/Prompts.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
 #include "tools/CAction_SetSeatByID.h"
+#include "tools/CToolMgr.h"
 
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
+#include <QInputDialog>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -35,6 +39,42 @@ void CToolCusor::itemMouseReleaseEvent(CArrangeItem*, QGraphicsSceneMouseEvent*)
 {
 }
 
+namespace {
+CToolCusor::StartNumberAsker& startNumberAsker()
+{
+    static CToolCusor::StartNumberAsker asker;
+    return asker;
+}
+}
+
+CToolCusor::StartNumberAsker CToolCusor::setStartNumberAsker(StartNumberAsker asker)
+{
+    StartNumberAsker previous = std::move(startNumberAsker());
+    startNumberAsker() = std::move(asker);
+    return previous;
+}
+
+void CToolCusor::askStartNumber(QWidget* parent)
+{
+    const int highest = CArrangeScene::kSeatTableSize - 1;
+    const int current = std::clamp(g_nNextSeatId, 1, highest);
+    std::optional<int> chosen;
+    if (startNumberAsker()) {
+        chosen = startNumberAsker()(parent, current, highest);
+    } else {
+        bool ok = false;
+        const int value = QInputDialog::getInt(parent, tr("Assign ID"), tr("First seat ID to assign:"), current, 1,
+                                               highest, 1, &ok);
+        if (ok)
+            chosen = value;
+    }
+    if (!chosen)
+        return;
+    g_nNextSeatId = std::clamp(*chosen, 1, highest);
+    if (auto* tool = qobject_cast<CToolCusor*>(g_pToolMgr ? g_pToolMgr->getTool(TOOL_CUSOR) : nullptr))
+        emit tool->si_nextSeatIdChanged();
+}
+
 int CToolCusor::wheelStep(int current, int delta, bool shift)
 {
     const int step = shift ? 100 : 1;
@@ -62,6 +102,17 @@ void CToolCusor::itemMousePressEvent(CArrangeItem* item, QGraphicsSceneMouseEven
 
     auto* seat = static_cast<CArrangeSeat*>(item);
     CArrangeSeat* holder = scene->seatById(number);
+    // Taking a number from another seat leaves that seat without one: only
+    // when the operator says so.
+    if (holder && holder != seat) {
+        QWidget* parent = scene->views().value(0);
+        if (!Prompts::askYesNo(parent, tr("Assign ID"),
+                      tr("Seat ID %1 already belongs to another seat. Take it for this seat? The other seat "
+                         "is left without an ID.")
+                          .arg(number),
+                      tr("Take ID"), tr("Cancel"), false))
+            return;
+    }
     // The unit check asks the units 1..g_nMaxSeatId; giving the number
     // raises it, so the numbers given here count too.
     giveSeatId(scene, seat, number);

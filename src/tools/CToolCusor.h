@@ -3,6 +3,11 @@
 
 #include "tools/CTool.h"
 
+#include <functional>
+#include <optional>
+
+class QWidget;
+
 // The seat-number cursor ("Assign ID"): a left click on a seat gives it the
 // number g_nNextSeatId and counts on; the wheel changes the number.
 class CToolCusor : public CTool
@@ -24,6 +29,15 @@ public:
     // The number after a wheel turn from `current`: 100 a step with Shift,
     // else 1, up for a positive delta, down otherwise, held within 1..4000.
     static int wheelStep(int current, int delta, bool shift);
+
+    // Asked when the tool is chosen from its button: the number to give
+    // first (g_nNextSeatId unless the operator names another; cancelling
+    // keeps it). Tests answer through the asker below.
+    static void askStartNumber(QWidget* parent);
+    // Given the number shown and the highest allowed, returns the chosen
+    // one or nothing for a cancel. An empty asker restores the real dialog.
+    using StartNumberAsker = std::function<std::optional<int>(QWidget* parent, int current, int highest)>;
+    static StartNumberAsker setStartNumberAsker(StartNumberAsker asker);
 
 Q_SIGNALS:
     // The number to give next changed; the main window redraws the cursor

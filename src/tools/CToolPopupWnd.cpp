@@ -104,6 +104,22 @@ void CToolPopupWnd::buildList(const QList<QStandardItem*>& items, QSize popupSiz
     m_pLayout->addWidget(m_pList);
     m_pLayout->setContentsMargins(1, 1, 1, 1);
     setLayout(m_pLayout);
+
+    // The drawn sizes hold the Chinese rows; longer rows (English, another
+    // font) widen the list and the popup rather than scroll.
+    m_pList->ensurePolished();
+    int width = 0;
+    int height = 0;
+    for (int row = 0; row < m_pModel->rowCount(); ++row) {
+        const QSize row_ = m_pList->sizeHintForIndex(m_pModel->index(row, 0));
+        width = qMax(width, row_.width());
+        height += row_.height() + 2 * m_pList->spacing();
+    }
+    const int frame = 2 * m_pList->frameWidth();
+    const QSize needs(width + frame, height + frame);
+    const QSize list = listSize.expandedTo(needs);
+    m_pList->setFixedSize(list);
+    setFixedSize(popupSize + (list - listSize));
 }
 
 void CToolPopupWnd::buildList(const Row* rows, int count, QSize popupSize, QSize listSize, const char* listStyle)

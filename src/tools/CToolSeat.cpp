@@ -28,6 +28,6 @@ void CToolSeat::mousePressEvent(CArrangeView* view, QMouseEvent* event)
     if (CArrangeItem* item = addSeatOfKind(scene, m_nKind, placementPoint(view, this)))
         added.append(item);
     new CAction_AddItem(added);
-    if (!(event->modifiers() & Qt::ShiftModifier))
+    if (!m_bStaying && !(event->modifiers() & Qt::ShiftModifier))
         g_pToolMgr->setTool(TOOL_SELECT);
 }

@@ -398,7 +398,10 @@ private Q_SLOTS:
             QVERIFY(about->isModal());
             QVERIFY(about->testAttribute(Qt::WA_DeleteOnClose));
             QCOMPARE(about->parentWidget(), m_window.get());
-            QCOMPARE(about->findChildren<QPushButton*>().size(), 0);
+            // One way out besides Esc and the title bar: "Close".
+            const QList<QPushButton*> buttons = about->findChildren<QPushButton*>();
+            QCOMPARE(buttons.size(), 1);
+            QCOMPARE(buttons.first()->text(), CDlgAbout::tr("Close"));
             QLabel* picture = nullptr;
             for (QLabel* label : about->m_pGroupBox->findChildren<QLabel*>())
                 if (label->text().isEmpty())

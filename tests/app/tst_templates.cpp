@@ -24,7 +24,9 @@
 #include "scene/CDatabaseProject.h"
 #include "scene/CTaskTab.h"
 
+#include <QDialogButtonBox>
 #include <QImage>
+#include <QPushButton>
 #include <QListView>
 #include <QPointer>
 #include <QStandardItemModel>
@@ -74,6 +76,12 @@ QStringList listed(const QStandardItemModel* model)
         names.append(index.data(Qt::ToolTipRole).toString());
     }
     return names;
+}
+
+QPushButton* pickerButton(QDialog* dialog, QDialogButtonBox::StandardButton which)
+{
+    auto* box = dialog->findChild<QDialogButtonBox*>();
+    return box ? box->button(which) : nullptr;
 }
 
 QModelIndex rowNamed(const QStandardItemModel* model, const QString& name)
@@ -467,6 +475,49 @@ private Q_SLOTS:
         QCOMPARE(dialog.result() == QDialog::Accepted, closes);
         QCOMPARE(pageNames(), pagesBefore);
         QCOMPARE(window()->meetingTabWidget()->count(), tabsBefore);
+    }
+
+    // A template chosen with the keys (or a first click) opens with OK, as
+    // a click on it would; OK waits for a choice and Cancel adds nothing.
+    void pickersOpenTheChosenTemplateWithOk()
+    {
+        const QString folder = freshFolder(QStringLiteral("pages"));
+        writeTemplate(folder, "3 Vote(Pie)", ".kel", "project.db", {{"First", PAGE_MAIN, 2, 200}});
+        g_strSceneTempDir = folder;
+        newWindow();
+        const QStringList pagesBefore = pageNames();
+        {
+            CDlgAddTab cancelled(window());
+            QPushButton* cancel = pickerButton(&cancelled, QDialogButtonBox::Cancel);
+            QVERIFY(cancel);
+            cancel->click();
+            QCOMPARE(cancelled.result(), int(QDialog::Rejected));
+            QCOMPARE(pageNames(), pagesBefore);
+        }
+        CDlgAddTab dialog(window());
+        QPushButton* ok = pickerButton(&dialog, QDialogButtonBox::Ok);
+        QVERIFY(ok);
+        QVERIFY(!ok->isEnabled());
+        dialog.list->setCurrentIndex(rowNamed(dialog.model, "3 Vote(Pie)"));
+        QVERIFY(ok->isEnabled());
+        ok->click();
+        flushDeletes();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(pageNames(), pagesBefore + QStringList{"Vote Template 1"});
+
+        const QString layouts = freshFolder(QStringLiteral("layouts"));
+        writeTemplate(layouts, "Hall", ".Ikel", "Install.db", {{"Hall", PAGE_MAIN, 6, 150}});
+        g_strProjectTempDir = layouts;
+        g_pUserMgr->m_nCurrentMode = USER_PROJECT;
+        QPointer<CDlgNewPrj> picker = new CDlgNewPrj(window());
+        QPushButton* open = pickerButton(picker, QDialogButtonBox::Ok);
+        QVERIFY(open);
+        picker->list->setCurrentIndex(rowNamed(picker->model, "Hall"));
+        open->click();
+        QCOMPARE(picker->result(), int(QDialog::Accepted));
+        flushDeletes();
+        QCOMPARE(window()->sceneTabWidget()->viewAt(0)->arrangeScene()->m_strName, QStringLiteral("Hall"));
+        QVERIFY(m_errors.isEmpty());
     }
 
     // A layout template replaces the working layout; a listed one whose

@@ -4,6 +4,7 @@
 #include "host/MyMacPartLineEdit.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -124,6 +125,92 @@ private Q_SLOTS:
         } else {
             QVERIFY(edit.part(octet)->hasFocus());
         }
+    }
+
+    // A whole address typed from the first octet, over the address shown
+    // before (every octet selected as it is entered), as an operator types it.
+    void ipTypingWholeAddress_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("loopback over a full address") << "192.168.0.1" << "127.0.0.1" << "127.0.0.1";
+        QTest::newRow("short octets") << "192.168.0.1" << "10.0.0.7" << "10.0.0.7";
+        QTest::newRow("into an empty entry") << "" << "127.0.0.1" << "127.0.0.1";
+        QTest::newRow("two-digit octets that move on") << "1.1.1.1" << "30.40.50.60" << "30.40.50.60";
+        QTest::newRow("three-digit octets") << "" << "192.168.100.254" << "192.168.100.254";
+        QTest::newRow("25 waits for a third digit") << "" << "25.25.255.25" << "25.25.255.25";
+        QTest::newRow("a stop on an empty octet skips it") << "" << "10..5.1" << "10..5.1";
+    }
+
+    void ipTypingWholeAddress()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, keys);
+        QFETCH(QString, after);
+        MyIpAddrEdit edit;
+        QVERIFY(showActive(edit));
+        edit.setText(before);
+        // Tabbed into from elsewhere, as the dialog's first entry is.
+        edit.part(3)->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(edit.part(3)->hasFocus());
+        edit.part(0)->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(edit.part(0)->hasFocus());
+        QCOMPARE(edit.part(0)->selectedText(), edit.part(0)->text());
+        QSignalSpy edited(&edit, &MyIpAddrEdit::textedited);
+        for (const QChar c : keys)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        QCOMPARE(edit.text(), after);
+        QCOMPARE(edited.last().at(0).toString(), after);
+    }
+
+    // An address pasted whole into any octet fills the entry; anything else
+    // pasted is an octet's own business.
+    void ipPaste_data()
+    {
+        QTest::addColumn<int>("octet");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("loopback into the first") << 0 << "127.0.0.1" << "127.0.0.1";
+        QTest::newRow("into the third") << 2 << "10.0.0.7" << "10.0.0.7";
+        QTest::newRow("with blanks and a line break") << 1 << " 192.0.2.201\n" << "192.0.2.201";
+        QTest::newRow("one octet's digits") << 0 << "42" << "42.168.0.1";
+        QTest::newRow("not an address") << 0 << "300.1.1.1" << "192.168.0.1";
+    }
+
+    void ipPaste()
+    {
+        QFETCH(int, octet);
+        QFETCH(QString, clipboard);
+        QFETCH(QString, after);
+        MyIpAddrEdit edit;
+        QVERIFY(showActive(edit));
+        edit.setText(QStringLiteral("192.168.0.1"));
+        edit.part(octet == 3 ? 0 : 3)->setFocus(Qt::TabFocusReason);
+        edit.part(octet)->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(edit.part(octet)->hasFocus());
+        QGuiApplication::clipboard()->setText(clipboard);
+        QSignalSpy edited(&edit, &MyIpAddrEdit::textedited);
+        QTest::keySequence(edit.part(octet), QKeySequence::Paste);
+        QCOMPARE(edit.text(), after);
+        if (after != QLatin1String("192.168.0.1"))
+            QCOMPARE(edited.last().at(0).toString(), after);
+    }
+
+    void macTypingAndPastingWhole()
+    {
+        MyMacAddrEdit edit;
+        QVERIFY(showActive(edit));
+        edit.part(0)->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(edit.part(0)->hasFocus());
+        for (const QChar c : QStringLiteral("02:1A:2B:3C:4D:5E"))
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        QCOMPARE(edit.text(), QStringLiteral("02:1A:2B:3C:4D:5E"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("0a:0b:0c:0d:0e:0f"));
+        edit.part(3)->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(edit.part(3)->hasFocus());
+        QTest::keySequence(edit.part(3), QKeySequence::Paste);
+        QCOMPARE(edit.text(), QStringLiteral("0a:0b:0c:0d:0e:0f"));
     }
 
     void ipPlaces()

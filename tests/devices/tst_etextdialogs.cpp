@@ -293,15 +293,60 @@ private Q_SLOTS:
         QCOMPARE(m_plate->dotImage(2), dots(wide.copy(400, 0, 96, 48)));
     }
 
-    void emptyTextUploadsDarkCabinets()
+    // A blank plate is asked for first; uploaded on purpose it darkens every
+    // cabinet, cancelled it sends nothing.
+    void emptyTextAsksBeforeUploading_data()
     {
-        addPlate(QPointF(100, 100), m_address, 2);
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<int>("cabinets");
+        QTest::newRow("empty, upload") << "" << 0 << true << 2;
+        QTest::newRow("empty, cancel") << "" << 1 << true << 0;
+        QTest::newRow("blanks and a line break, cancel") << " \n " << 1 << true << 0;
+        QTest::newRow("a name is not asked about") << "Chair" << 1 << false << 2;
+    }
+
+    void emptyTextAsksBeforeUploading()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, answer);
+        QFETCH(bool, asked);
+        QFETCH(int, cabinets);
+        CArrangeText* plate = addPlate(QPointF(100, 100), m_address, 2);
+        plate->m_strText = text;
         CArrangeEtextDialog* dialog = openText();
         QVERIFY(dialog);
+        QStringList questions;
+        const Prompts::BoxHandler previous =
+            KelTest::answerBoxes([&questions, answer](const QString&, const QString& question, const QStringList&) {
+                questions << question;
+                return answer;
+            });
         click(dialog->uploadButton());
-        QTRY_COMPARE_WITH_TIMEOUT(m_plate->dataCabinets().size(), 2, 5000);
-        for (const CTestPlate::Datagram& d : m_plate->dataFrames())
-            QCOMPARE(d.data, QByteArray(288, '\0'));
+        Prompts::setBoxHandler(previous);
+        QCOMPARE(questions.size(), asked ? 1 : 0);
+        if (asked)
+            QVERIFY2(questions.first().contains(QLatin1String("empty")), qPrintable(questions.first()));
+        if (cabinets) {
+            QTRY_COMPARE_WITH_TIMEOUT(m_plate->dataCabinets().size(), cabinets, 5000);
+        } else {
+            // Nothing was queued: a switch sent now arrives with nothing before it.
+            QVERIFY(sentBefore(*m_plate, m_address).isEmpty());
+        }
+        if (text.isEmpty()) {
+            for (const CTestPlate::Datagram& d : m_plate->dataFrames())
+                QCOMPARE(d.data, QByteArray(288, '\0'));
+        }
+    }
+
+    // What is typed lands in the text, not in the font box.
+    void textDialogOpensInTheText()
+    {
+        addPlate(QPointF(100, 100), m_address, 1);
+        CArrangeEtextDialog* dialog = openText();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->focusWidget(), static_cast<QWidget*>(dialog->textEdit()));
     }
 
     void okRecordsOneUndoStep()

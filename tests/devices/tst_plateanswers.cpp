@@ -148,7 +148,8 @@ private Q_SLOTS:
         QFETCH(QString, outcome);
         m_plates[0]->setAnswer(answer);
         m_plates[0]->setRefusals(2);
-        addPlate(QPointF(100, 100), kPlateA, cabinets);
+        // A name to show: a blank plate would be asked about first.
+        addPlate(QPointF(100, 100), kPlateA, cabinets)->m_strText = QStringLiteral("Chair");
         CArrangeEtextDialog* dialog = CArrangeEtextDialog::openFromSelection(g_pMainWindow);
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         const QString text = reportOf([dialog] { QTest::mouseClick(dialog->uploadButton(), Qt::LeftButton); });

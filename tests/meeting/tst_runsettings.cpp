@@ -475,7 +475,9 @@ private Q_SLOTS:
         QVERIFY(menuRan);
         QVERIFY(*seen);
         QCOMPARE(seenTitle, title);
-        QCOMPARE(seenSize, QSize(200, 150));
+        // The drawn size, wider where the texts need it.
+        QVERIFY(seenSize.width() >= 200);
+        QCOMPARE(seenSize.height(), 150);
         QCOMPARE(seenParent, static_cast<QWidget*>(m_window.get()));
         QCOMPARE(seenCount, 8);
         QCOMPARE(countingOf(button), Pair(chosen, 61));

@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "scene/SelectionMenus.h"
+#include "tools/CToolCusor.h"
 
 #include <QCryptographicHash>
 #include <QSettings>
@@ -19,6 +20,8 @@ void initGlobals(QTemporaryDir& programDir)
     // Selection menus are modal too: unless a test runs them itself, they
     // close at once with nothing chosen.
     setSelectionMenuRunner([](QMenu*) {});
+    // The first number of "Assign ID" is kept as it was.
+    CToolCusor::setStartNumberAsker([](QWidget*, int, int) { return std::optional<int>(); });
 }
 
 QString loopbackAddress(int n)

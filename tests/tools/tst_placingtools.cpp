@@ -2,6 +2,7 @@
 
 #include "app/CUserMgr.h"
 #include "app/Globals.h"
+#include "app/MainWindow.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
 #include "scene/CArrangeView.h"
@@ -19,8 +20,10 @@
 #include "tools/CToolElectScreen.h"
 #include "tools/CToolCustomizeBtn.h"
 #include "tools/CToolMgr.h"
+#include "tools/CToolBtnSeat.h"
 #include "tools/CToolSeat.h"
 
+#include <QAbstractButton>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -241,6 +244,36 @@ private Q_SLOTS:
         QCOMPARE(g_pToolMgr->currentIndex(), int(TOOL_SEAT));
         QCOMPARE(sceneItems().size(), 2);
         QCOMPARE(undoTexts(), (QStringList{"Add CarrangeItem", "Add CarrangeItem"}));
+    }
+
+    // A double click on the seat button keeps the tool for a row of seats
+    // until Esc or another tool; a single click places one seat again.
+    void doubleClickedSeatButtonKeepsTheTool()
+    {
+        QAbstractButton* button = m_win->window()->m_pLayoutSeat;
+        QTest::mouseDClick(button, Qt::LeftButton);
+        QCOMPARE(g_pToolMgr->currentIndex(), int(TOOL_SEAT));
+        for (int x : {100, 200, 300})
+            QTest::mouseClick(view()->viewport(), Qt::LeftButton, Qt::NoModifier, viewPoint(view(), {double(x), 100}));
+        QCOMPARE(g_pToolMgr->currentIndex(), int(TOOL_SEAT));
+        QCOMPARE(sceneItems().size(), 3);
+        // Esc changes the tool, which ends the row.
+        keyClick(view(), Qt::Key_Escape);
+        QVERIFY(g_pToolMgr->currentIndex() != int(TOOL_SEAT));
+
+        // Chosen again with one click: one seat, then the pointer.
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(g_pToolMgr->currentIndex(), int(TOOL_SEAT));
+        QTest::mouseClick(view()->viewport(), Qt::LeftButton, Qt::NoModifier, viewPoint(view(), {100, 300}));
+        QCOMPARE(sceneItems().size(), 4);
+        QCOMPARE(g_pToolMgr->currentIndex(), int(TOOL_SELECT));
+
+        // Another tool ends a staying one too.
+        QTest::mouseDClick(button, Qt::LeftButton);
+        g_pToolMgr->setTool(TOOL_HAND);
+        g_pToolMgr->setTool(TOOL_SEAT);
+        QTest::mouseClick(view()->viewport(), Qt::LeftButton, Qt::NoModifier, viewPoint(view(), {300, 300}));
+        QCOMPARE(g_pToolMgr->currentIndex(), int(TOOL_SELECT));
     }
 
     void placedItemCanBeDraggedInTheSamePress()

@@ -1,7 +1,9 @@
 #include "support/ViewDriver.h"
 
 #include "app/Globals.h"
+#include "app/CToolButton.h"
 #include "app/MainWindow.h"
+#include "support/PromptAnswers.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
 #include "scene/CArrangeView.h"
@@ -177,10 +179,20 @@ private Q_SLOTS:
         g_nNextSeatId = 7;
         g_pToolMgr->setTool(TOOL_CUSOR);
         QSignalSpy changed(cursorTool(), &CToolCusor::si_nextSeatIdChanged);
+        QStringList questions;
+        const Prompts::BoxHandler previous =
+            KelTest::answerBoxes([&questions](const QString&, const QString& text, const QStringList&) {
+                questions << text;
+                return 0; // take it
+            });
 
         clickSeat(a);
         clickSeat(b);
         clickSeat(c);
+        Prompts::setBoxHandler(previous);
+        // Only number 8 belonged to another seat.
+        QCOMPARE(questions.size(), 1);
+        QVERIFY2(questions.first().contains(QLatin1String("8")), qPrintable(questions.first()));
 
         QCOMPARE(a->m_nSeatId, 7);
         QCOMPARE(b->m_nSeatId, 8);
@@ -203,6 +215,65 @@ private Q_SLOTS:
         QCOMPARE(scene()->seatById(8), holder8);
         QCOMPARE(scene()->seatById(3), b);
         QCOMPARE(scene()->seatById(7), nullptr);
+    }
+
+    // A number another seat holds is taken only when the operator agrees.
+    void cursorAsksBeforeTakingANumber()
+    {
+        CArrangeSeat* holder = seatAt({0, 0}, 4);
+        CArrangeSeat* seat = seatAt({100, 0}, 2);
+        g_nNextSeatId = 4;
+        g_pToolMgr->setTool(TOOL_CUSOR);
+        int asked = 0;
+        const Prompts::BoxHandler previous = KelTest::answerBoxes([&asked](const QString&, const QString&, const QStringList&) {
+            ++asked;
+            return 1; // cancel
+        });
+        clickSeat(seat);
+        Prompts::setBoxHandler(previous);
+        QCOMPARE(asked, 1);
+        QCOMPARE(seat->m_nSeatId, 2);
+        QCOMPARE(holder->m_nSeatId, 4);
+        QCOMPARE(scene()->seatById(4), holder);
+        QCOMPARE(g_nNextSeatId, 4);
+        QVERIFY(undoTexts().isEmpty());
+        // The seat that holds the number is asked nothing.
+        clickSeat(holder);
+        QCOMPARE(asked, 1);
+        QCOMPARE(holder->m_nSeatId, 4);
+        QCOMPARE(g_nNextSeatId, 5);
+    }
+
+    // "Assign ID" from its button asks where to start; a cancel keeps the
+    // number it had.
+    void assignIdAsksForTheFirstNumber_data()
+    {
+        QTest::addColumn<int>("answer"); // -1: cancelled
+        QTest::addColumn<int>("next");
+        QTest::newRow("twelve") << 12 << 12;
+        QTest::newRow("cancelled") << -1 << 7;
+        QTest::newRow("the highest table entry") << 3999 << 3999;
+    }
+
+    void assignIdAsksForTheFirstNumber()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, next);
+        g_nNextSeatId = 7;
+        QList<int> shown;
+        const CToolCusor::StartNumberAsker previous =
+            CToolCusor::setStartNumberAsker([&shown, answer](QWidget*, int current, int highest) {
+                shown << current << highest;
+                return answer < 0 ? std::optional<int>() : std::optional<int>(answer);
+            });
+        m_win->window()->m_pLayoutAssignId->click();
+        CToolCusor::setStartNumberAsker(previous);
+        QCOMPARE(shown, (QList<int>{7, 3999}));
+        QCOMPARE(g_nNextSeatId, next);
+        QCOMPARE(g_pToolMgr->currentIndex(), int(TOOL_CUSOR));
+        CArrangeSeat* seat = seatAt({0, 0});
+        clickSeat(seat);
+        QCOMPARE(seat->m_nSeatId, next);
     }
 
     void cursorIgnoresOtherClicks()

@@ -129,6 +129,13 @@ QStringList urlsOf(const QString& styleSheet)
 class TestToolBarButtons : public QObject
 {
     Q_OBJECT
+
+    // A popup keeps its drawn size, or grows where its rows need more room
+    // (tst_dialogfit checks that every row shows whole).
+    static bool atLeastDrawn(const QSize& shown, const QSize& drawn)
+    {
+        return shown.width() >= drawn.width() && shown.height() >= drawn.height();
+    }
 private:
     QTemporaryDir m_dir;
     std::unique_ptr<EditingWindow> m_win;
@@ -434,7 +441,7 @@ private Q_SLOTS:
         auto* popup = hold<CToolBtnWndSeat>(b);
         QVERIFY(popup);
         QCOMPARE(popup->geometry().topLeft(), expectedPlace(b));
-        QCOMPARE(popup->size(), QSize(201, 41));
+        QVERIFY(atLeastDrawn(popup->size(), QSize(201, 41)));
         QCOMPARE(popup->styleSheet(), QStringLiteral("border-image: url(:images/skin/popupSeatBg.png);"));
         QCOMPARE(popup->model()->rowCount(), 2);
         QCOMPARE(popup->model()->item(1)->text(), QStringLiteral("Electronical Meeting Tool"));
@@ -486,7 +493,7 @@ private Q_SLOTS:
 
         auto* popup = hold<CToolBtnWndKB>(a);
         QVERIFY(popup);
-        QCOMPARE(popup->size(), QSize(231, 61));
+        QVERIFY(atLeastDrawn(popup->size(), QSize(231, 61)));
         QCOMPARE(popup->model()->item(0)->text(), QStringLiteral("Projector Control Tools"));
         clickRow(popup->listView(), 0);
         flushDeletes();
@@ -588,7 +595,7 @@ private Q_SLOTS:
         QVERIFY(popup);
         QCOMPARE(popup->geometry().topLeft(), expectedPlace(b));
         QCOMPARE(popup->model()->rowCount(), rows);
-        QCOMPARE(popup->size(), mode == 1 ? QSize(171, 136) : QSize(191, 221));
+        QVERIFY(atLeastDrawn(popup->size(), mode == 1 ? QSize(171, 136) : QSize(191, 221)));
         QCOMPARE(popup->model()->item(row)->text(), shown);
         clickRow(popup->listView(), row);
         flushDeletes();
@@ -646,7 +653,7 @@ private Q_SLOTS:
         QVERIFY(popup);
         QVERIFY(!b->isDown());
         QCOMPARE(popup->geometry().topLeft(), expectedPlace(b));
-        QCOMPARE(popup->size(), QSize(171, 121));
+        QVERIFY(atLeastDrawn(popup->size(), QSize(171, 121)));
         QCOMPARE(popup->model()->rowCount(), 6);
         const QStringList shown = {"VTop Alignment",  "VCenter Alignment", "VBottom Alignment",
                                    "HLeft Alignment", "HCenter Alignment", "HRight Alignment"};
@@ -671,7 +678,7 @@ private Q_SLOTS:
         auto* popup = hold<CToolBtnWndSpacing>(b);
         QVERIFY(popup);
         QVERIFY(!b->isDown());
-        QCOMPARE(popup->size(), QSize(171, 161));
+        QVERIFY(atLeastDrawn(popup->size(), QSize(171, 161)));
         QCOMPARE(popup->styleSheet(), QStringLiteral("border-image: url(:images/skin/SpacingBg.png);"));
         QCOMPARE(popup->model()->rowCount(), 8);
         QCOMPARE(popup->model()->item(6)->text(), QStringLiteral("VSpacing Alignment"));
@@ -731,7 +738,7 @@ private Q_SLOTS:
         QFETCH(double, angle);
         QFETCH(QString, shown);
         CToolBtnWndArc popup(nullptr);
-        QCOMPARE(popup.size(), QSize(171, 306));
+        QVERIFY(atLeastDrawn(popup.size(), QSize(171, 306)));
         QCOMPARE(popup.model()->rowCount(), 16);
         QCOMPARE(popup.model()->item(row)->text(), shown);
         QSignalSpy h(&popup, &CToolBtnWndArc::si_setArcH);
