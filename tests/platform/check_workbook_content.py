@@ -30,17 +30,17 @@ def short(v):
     return repr(v[:40] + "...") if isinstance(v, str) and len(v) > 40 else repr(v)
 
 
-def check(path, spec):
+def check(path, expected):
     if path.endswith(".xlsx"):
         import openpyxl
 
         wb = openpyxl.load_workbook(path)
-        names = [s["name"] for s in spec["sheets"]]
+        names = [s["name"] for s in expected["sheets"]]
         if wb.sheetnames != names:
             fail("sheets: %r != %r" % (wb.sheetnames, names))
-        if "title" in spec and wb.properties.title != spec["title"]:
+        if "title" in expected and wb.properties.title != expected["title"]:
             fail("title: %r" % wb.properties.title)
-        for s in spec["sheets"]:
+        for s in expected["sheets"]:
             ws = wb[s["name"]]
             wanted = {(r, c): v for r, c, v in s["cells"]}
             for cell in list(ws._cells.values()):
@@ -81,10 +81,10 @@ def check(path, spec):
         import xlrd
 
         book = xlrd.open_workbook(path, formatting_info=True, ragged_rows=True)
-        names = [s["name"] for s in spec["sheets"]]
+        names = [s["name"] for s in expected["sheets"]]
         if book.sheet_names() != names:
             fail("sheets: %r != %r" % (book.sheet_names(), names))
-        for index, s in enumerate(spec["sheets"]):
+        for index, s in enumerate(expected["sheets"]):
             sh = book.sheet_by_index(index)
             wanted = {(r, c): v for r, c, v in s["cells"]}
             for r in range(sh.nrows):
@@ -128,11 +128,11 @@ def check(path, spec):
 
 
 failures = 0
-for path, spec_path in zip(sys.argv[1::2], sys.argv[2::2]):
-    with open(spec_path, encoding="utf-8") as f:
-        spec = json.load(f)
+for path, expected_path in zip(sys.argv[1::2], sys.argv[2::2]):
+    with open(expected_path, encoding="utf-8") as f:
+        expected = json.load(f)
     try:
-        check(path, spec)
+        check(path, expected)
     except Mismatch as e:
         failures += 1
         print("%s: %s" % (path, e))
