@@ -116,6 +116,9 @@ QStringList dialogsOpenedBy(const std::function<void()>& entry)
     // A modal dialog is seen as it is run, and closed unanswered.
     const Prompts::DialogRunner runner = Prompts::setDialogRunner([&seen](QDialog* dialog) {
         seen << classOf(dialog);
+        // Closed as exec() would close it, so a dialog that deletes itself
+        // on close does.
+        dialog->reject();
         return int(QDialog::Rejected);
     });
     entry();
