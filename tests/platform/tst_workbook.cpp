@@ -242,6 +242,56 @@ private Q_SLOTS:
         QVERIFY(m_dir.isValid());
     }
 
+    void hostileFilesFailCleanly_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expect");
+        QTest::newRow("empty") << "empty.xlsx" << "not a workbook";
+        QTest::newRow("random") << "random.xls" << "not a workbook";
+        QTest::newRow("truncated zip") << "truncated.xlsx" << "";
+        QTest::newRow("truncated compound file") << "truncated.xls" << "";
+        QTest::newRow("FAT loop") << "loop.xls" << "";
+        QTest::newRow("no workbook.xml") << "noworkbook.xlsx" << "xl/workbook.xml";
+        QTest::newRow("bad string index") << "badindex.xlsx" << "does not hold";
+        QTest::newRow("XFE1") << "xfe1.xlsx" << "outside";
+        QTest::newRow("A0") << "a0.xlsx" << "outside";
+        QTest::newRow("part inflating to 1 GiB") << "bomb.xlsx" << "too large";
+        QTest::newRow("entity bomb") << "entities.xlsx" << "not well-formed";
+        // A document type of any kind is refused, in every part read.
+        QTest::newRow("harmless entity in the texts") << "dtd-shared.xlsx" << "xl/sharedStrings.xml";
+        QTest::newRow("document type in the sheet") << "dtd-sheet.xlsx" << "xl/worksheets/sheet1.xml";
+        QTest::newRow("document type in the workbook part") << "dtd-workbook.xlsx" << "xl/workbook.xml";
+        QTest::newRow("document type in the relations") << "dtd-rels.xlsx" << "xl/_rels/workbook.xml.rels";
+    }
+
+    void hostileFilesFailCleanly()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, expect);
+        const QString file = path(name);
+        if (!QFile::exists(file))
+            makeHostile(name, file);
+        const QByteArray before = fileBytes(file);
+        QString error;
+        auto book = Workbook::open(file, &error);
+        QVERIFY(!book);
+        QVERIFY(!error.isEmpty());
+        if (!expect.isEmpty())
+            QVERIFY2(error.contains(expect), qPrintable(error));
+        // The part that inflates to 1 GiB is refused before it fills the
+        // memory: the process never held anything near it.
+        struct rusage usage = {};
+        QCOMPARE(getrusage(RUSAGE_SELF, &usage), 0);
+        QVERIFY2(usage.ru_maxrss < 768L * 1024, qPrintable(QString("peak %1 KiB").arg(usage.ru_maxrss)));
+        QCOMPARE(fileBytes(file), before);
+        // A hostile file never becomes a save target either.
+        auto fresh = Workbook::create(Workbook::Xlsx);
+        if (Workbook::detect(file) == Workbook::NotWorkbook && !before.isEmpty()) {
+            QVERIFY(!fresh->saveAs(file, Workbook::Xlsx, &error));
+            QCOMPARE(fileBytes(file), before);
+        }
+    }
+
     void detectsByContent()
     {
         auto book = Workbook::create(Workbook::Xls);
@@ -1025,56 +1075,6 @@ private Q_SLOTS:
         QCOMPARE(read->cellText(0, 0, 0), QString(32767, QChar(u'x')));
         QCOMPARE(read->cellText(0, 1, 0), wide);
         QCOMPARE(read->cellText(0, 2, 0), QStringLiteral("after"));
-    }
-
-    void hostileFilesFailCleanly_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("expect");
-        QTest::newRow("empty") << "empty.xlsx" << "not a workbook";
-        QTest::newRow("random") << "random.xls" << "not a workbook";
-        QTest::newRow("truncated zip") << "truncated.xlsx" << "";
-        QTest::newRow("truncated compound file") << "truncated.xls" << "";
-        QTest::newRow("FAT loop") << "loop.xls" << "";
-        QTest::newRow("no workbook.xml") << "noworkbook.xlsx" << "xl/workbook.xml";
-        QTest::newRow("bad string index") << "badindex.xlsx" << "does not hold";
-        QTest::newRow("XFE1") << "xfe1.xlsx" << "outside";
-        QTest::newRow("A0") << "a0.xlsx" << "outside";
-        QTest::newRow("part inflating to 1 GiB") << "bomb.xlsx" << "too large";
-        QTest::newRow("entity bomb") << "entities.xlsx" << "not well-formed";
-        // A document type of any kind is refused, in every part read.
-        QTest::newRow("harmless entity in the texts") << "dtd-shared.xlsx" << "xl/sharedStrings.xml";
-        QTest::newRow("document type in the sheet") << "dtd-sheet.xlsx" << "xl/worksheets/sheet1.xml";
-        QTest::newRow("document type in the workbook part") << "dtd-workbook.xlsx" << "xl/workbook.xml";
-        QTest::newRow("document type in the relations") << "dtd-rels.xlsx" << "xl/_rels/workbook.xml.rels";
-    }
-
-    void hostileFilesFailCleanly()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, expect);
-        const QString file = path(name);
-        if (!QFile::exists(file))
-            makeHostile(name, file);
-        const QByteArray before = fileBytes(file);
-        QString error;
-        auto book = Workbook::open(file, &error);
-        QVERIFY(!book);
-        QVERIFY(!error.isEmpty());
-        if (!expect.isEmpty())
-            QVERIFY2(error.contains(expect), qPrintable(error));
-        // The part that inflates to 1 GiB is refused before it fills the
-        // memory: the process never held anything near it.
-        struct rusage usage = {};
-        QCOMPARE(getrusage(RUSAGE_SELF, &usage), 0);
-        QVERIFY2(usage.ru_maxrss < 768L * 1024, qPrintable(QString("peak %1 KiB").arg(usage.ru_maxrss)));
-        QCOMPARE(fileBytes(file), before);
-        // A hostile file never becomes a save target either.
-        auto fresh = Workbook::create(Workbook::Xlsx);
-        if (Workbook::detect(file) == Workbook::NotWorkbook && !before.isEmpty()) {
-            QVERIFY(!fresh->saveAs(file, Workbook::Xlsx, &error));
-            QCOMPARE(fileBytes(file), before);
-        }
     }
 
     void usedRangeAndFind()
