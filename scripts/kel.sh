@@ -15,7 +15,7 @@ build="${KEL_BUILD_DIR:-$here/build}"
 workdir="${KEL_WORKDIR:-$here/run}"
 
 packages=(
-    g++ cmake ninja-build ccache pkg-config
+    g++ cmake ninja-build ccache pkg-config lld
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite
     qt6-svg-dev libqt6svgwidgets6 qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     libgl-dev libpoppler-qt6-dev poppler-utils libsqlite3-dev
