@@ -28,19 +28,27 @@ inline QByteArray marker()
     return hex("00 06 00 00 0E 00 FC FC");
 }
 
-// A link coming up with a main window starts the unit check, which asks the
-// units one by one in the background; those requests belong to no action of
-// a test. The check is stopped, what it had queued is sent, and all of it is
-// passed with a marker before the frames are cleared.
-inline bool quietUnitCheck(CTestHost& host)
+// Everything the program has written so far reaches the host before a
+// marker does: once the marker is in, the frames are cleared, and nothing an
+// earlier action sent can be taken for what comes next.
+inline bool passFrames(CTestHost& host)
 {
-    if (g_pMainWindow)
-        g_pMainWindow->stopUnitCheck();
     QCoreApplication::sendPostedEvents();
+    host.clearFrames();
     g_pHost->sl_SendHostOnline();
     const bool passed = QTest::qWaitFor([&host] { return host.frameBytes().contains(marker()); }, 10000);
     host.clearFrames();
     return passed;
+}
+
+// A link coming up with a main window starts the unit check, which asks the
+// units one by one in the background; those requests belong to no action of
+// a test. The check is stopped, and what it had queued is sent and passed.
+inline bool quietUnitCheck(CTestHost& host)
+{
+    if (g_pMainWindow)
+        g_pMainWindow->stopUnitCheck();
+    return passFrames(host);
 }
 
 inline bool connectTo(CTestHost& host, const QString& address)
@@ -96,7 +104,10 @@ inline QList<QByteArray> framesOf(CTestHost& host, const std::function<void()>& 
 // program wrote in answer.
 inline QList<QByteArray> answersTo(CTestHost& host, const QByteArray& reports)
 {
-    host.clearFrames();
+    // A frame the program wrote just before (the step that led here) may
+    // still be on its way; it is no answer to these reports.
+    if (!passFrames(host))
+        return {"the frames before the reports never passed"};
     host.send(reports + CTestHost::onlineQuery());
     if (!QTest::qWaitFor([&host] { return host.countFrames(marker()) >= 1; }, 10000))
         return {"the online query was never answered"};
