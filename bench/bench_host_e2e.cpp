@@ -12,7 +12,7 @@
 #include "app/CProjectionExpandScreen.h"
 #include "app/Globals.h"
 #include "host/CHost.h"
-#include "host/COneRenderManager.h"
+#include "scene/COneRenderManager.h"
 #include "meeting/CVoteOpt.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"

@@ -9,7 +9,7 @@
 #include "devices/CEtextHost.h"
 #include "host/CHost.h"
 #include "host/CMicOpt.h"
-#include "host/COneRenderManager.h"
+#include "scene/COneRenderManager.h"
 #include "host/CTeaOpt.h"
 #include "host/CUnitDataOpt.h"
 #include "host/CUnitEnableOpt.h"

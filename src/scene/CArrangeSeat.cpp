@@ -5,7 +5,7 @@
 #include "scene/DisplayText.h"
 
 #include "app/Globals.h"
-#include "host/COneRenderTemp.h"
+#include "scene/COneRenderTemp.h"
 #include "scene/CPictureCache.h"
 
 #include <QCache>

@@ -1,8 +1,8 @@
 #include "support/KelTestSupport.h"
 
 #include "app/Globals.h"
-#include "host/COneRenderManager.h"
-#include "host/COneRenderTemp.h"
+#include "scene/COneRenderManager.h"
+#include "scene/COneRenderTemp.h"
 
 #include <QBitArray>
 #include <QFile>

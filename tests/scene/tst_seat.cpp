@@ -2,8 +2,8 @@
 
 #include "app/CUserMgr.h"
 #include "app/Globals.h"
-#include "host/COneRenderManager.h"
-#include "host/COneRenderTemp.h"
+#include "scene/COneRenderManager.h"
+#include "scene/COneRenderTemp.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
 #include "scene/CArrangeHostItem.h"

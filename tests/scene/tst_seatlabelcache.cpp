@@ -8,8 +8,8 @@
 
 #include "app/CUserMgr.h"
 #include "app/Globals.h"
-#include "host/COneRenderManager.h"
-#include "host/COneRenderTemp.h"
+#include "scene/COneRenderManager.h"
+#include "scene/COneRenderTemp.h"
 #include "host/CUnitEnableOpt.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"

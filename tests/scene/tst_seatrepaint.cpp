@@ -7,7 +7,7 @@
 #include "app/CUserMgr.h"
 #include "app/Globals.h"
 #include "host/CMicOpt.h"
-#include "host/COneRenderManager.h"
+#include "scene/COneRenderManager.h"
 #include "host/CUnitEnableOpt.h"
 #include "host/CUnitTypeOpt.h"
 #include "scene/CArrangeScene.h"

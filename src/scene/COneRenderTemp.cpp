@@ -1,4 +1,4 @@
-#include "host/COneRenderTemp.h"
+#include "scene/COneRenderTemp.h"
 
 #include "app/Globals.h"
 

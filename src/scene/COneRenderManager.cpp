@@ -1,6 +1,6 @@
-#include "host/COneRenderManager.h"
+#include "scene/COneRenderManager.h"
 
-#include "host/COneRenderTemp.h"
+#include "scene/COneRenderTemp.h"
 
 COneRenderManager::COneRenderManager(QObject* parent)
     : QObject(parent)
