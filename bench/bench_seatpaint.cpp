@@ -296,12 +296,41 @@ private Q_SLOTS:
             }
             return t.nsecsElapsed() / 1e6;
         };
+        // The seats' own paint, called one after the other in the order the
+        // view draws them, each under its transform into the view, with the
+        // view's render hints: what the seats cost without the view's walk
+        // over its items.
+        const QTransform toView = m_view->viewportTransform();
+        QList<QGraphicsItem*> inOrder = m_scene->items(Qt::AscendingOrder);
+        inOrder.erase(std::remove_if(inOrder.begin(), inOrder.end(),
+                                     [](QGraphicsItem* item) { return !item->isVisible(); }),
+                      inOrder.end());
+        auto paintSeatsDirectly = [&] {
+            image.fill(Qt::white);
+            QElapsedTimer t;
+            t.start();
+            {
+                QPainter p(&image);
+                p.setRenderHints(m_view->renderHints());
+                QStyleOptionGraphicsItem seatOption;
+                for (QGraphicsItem* item : qAsConst(inOrder)) {
+                    p.setWorldTransform(item->sceneTransform() * toView);
+                    seatOption.exposedRect = item->boundingRect();
+                    seatOption.rect = seatOption.exposedRect.toRect();
+                    seatOption.state = QStyle::State_Enabled;
+                    item->paint(&p, &seatOption, nullptr);
+                }
+            }
+            return t.nsecsElapsed() / 1e6;
+        };
         repaintPage(); // warm the caches
         drawSprites();
-        std::vector<double> pageTimes, baseTimes;
+        std::vector<double> pageTimes, baseTimes, directTimes;
         for (int round = 0; round < 31; ++round) {
             pageTimes.push_back(repaintPage());
             baseTimes.push_back(drawSprites());
+            if (!plainItems)
+                directTimes.push_back(paintSeatsDirectly());
         }
         for (QGraphicsItem* item : others)
             item->show();
@@ -320,6 +349,13 @@ private Q_SLOTS:
               "either; ratio %.2f%s",
               QTest::currentDataTag(), image.width(), image.height(), kSeats, seatsShown, pageMs, sprites.size(),
               baseMs, pageMs / baseMs, plainItems ? "" : " (goal <= 1.5)");
+        if (!directTimes.empty()) {
+            std::sort(directTimes.begin(), directTimes.end());
+            const double directMs = directTimes[directTimes.size() / 2];
+            qInfo("%s: the same %lld seats' own paint called in turn under their transforms, without the view: "
+                  "median %.1f ms, ratio %.2f to the baseline; the view's walk over its items adds %.1f ms",
+                  QTest::currentDataTag(), qlonglong(inOrder.size()), directMs, directMs / baseMs, pageMs - directMs);
+        }
     }
 
     // What the icon cache saves: 551 seat icons (a 1920x1080 view at zoom

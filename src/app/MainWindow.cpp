@@ -136,6 +136,7 @@ MainWindow::MainWindow(QWidget* parent)
 {
     setWindowTitle(tr("KEL ") + kelVersionText() + tr(" Connecting..."));
     setWindowIcon(QIcon(QStringLiteral(":/images/kel.svg")));
+    applyStyleSheet();
 
     createActions();
     createMenus();
@@ -167,7 +168,6 @@ MainWindow::MainWindow(QWidget* parent)
         connect(g_pEtextHost, &CEtextHost::si_report, this, &MainWindow::showStatusMessage);
 
     m_pDlgDisposeTea = new CDlgDisposeTea(this);
-    applyStyleSheet();
     resize(1280, 800);
 
     m_bTemplateAsked = false;

@@ -282,6 +282,41 @@ private Q_SLOTS:
         g_pUserMgr->m_nCurrentMode = USER_PROJECT;
     }
 
+    // The window's style sheet is set before its tool bars and buttons are
+    // made: every part must look as it does when the sheet is set again on
+    // the finished window, in each work mode.
+    void styleSheetReachesEveryPart_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("scene layout") << int(USER_PROJECT);
+        QTest::newRow("meeting edit") << int(USER_EDIT);
+        QTest::newRow("meeting control") << int(USER_CONSUMER);
+    }
+    void styleSheetReachesEveryPart()
+    {
+        QFETCH(int, mode);
+        QFile file(QStringLiteral(":/images/myStyleSheet.qss"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString sheet = QString::fromUtf8(file.readAll());
+        QVERIFY(!sheet.isEmpty());
+        m_answer = 1; // no layout into the meeting
+        newWindow();
+        window()->loadInstallProject();
+        window()->loadMeetingProject();
+        window()->resize(1280, 800);
+        showActive();
+        window()->enterMode(mode);
+        QCoreApplication::processEvents();
+        const QImage built = window()->grab().toImage();
+
+        window()->setStyleSheet(QString());
+        window()->setStyleSheet(sheet);
+        QCoreApplication::processEvents();
+        const QImage again = window()->grab().toImage();
+        QCOMPARE(built.size(), again.size());
+        QVERIFY(built == again);
+    }
+
     // Ctrl+F5, Alt+F5 and Shift+F5 pressed on the window switch the face:
     // tool bars, docks, menus in order, the checked mode, and when the
     // template question comes.
