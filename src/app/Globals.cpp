@@ -18,10 +18,9 @@
 #include "meeting/CSignRecordList.h"
 #include "meeting/CVoteOpt.h"
 #include "meeting/CVoteRecordList.h"
-#include "platform/cardreader/CardReader.h"
-#include "platform/propertybrowser/QtTreePropertyBrowser.h"
 #include "members/CMemberMgr.h"
 #include "scene/CArrangeView.h"
+#include "scene/SceneHooks.h"
 #include "tools/CCentralWidget.h"
 #include "tools/CToolMgr.h"
 #include "tools/CToolSeat.h"
@@ -29,20 +28,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QTranslator>
-
-QString g_strAppDir;
-QString g_strProjectDir;
-QString g_strPhotoDir;
-QString g_strImageDir;
-QString g_strPdfDir;
-QString g_strInstallDir;
-QString g_strInstallImageDir;
-QString g_strSeatTemplateDir;
-QString g_strProjectTempDir;
-QString g_strSceneTempDir;
-QString g_strLanguageDir;
-QString g_strSharedDir;
-QString g_strConfigDir;
 
 QTranslator* g_pTranslator = nullptr;
 
@@ -65,35 +50,31 @@ CSignRecordList* g_pSignResults = nullptr;
 CVoteRecordList* g_pVoteResults = nullptr;
 
 MainWindow* g_pMainWindow = nullptr;
-int g_nLanguage = 0;
-QGraphicsScene* g_pResultScene = nullptr;
-std::atomic<int> g_nMaxSeatId{1};
 int g_nNextSeatId = 1;
 
 namespace {
 
-// The platform layer knows none of the globals: it reads the interface
-// language and the folders through these, which follow them as they change.
-[[maybe_unused]] const bool g_platformSourcesSet = [] {
-    QtTreePropertyBrowser::setLanguageSource([] { return g_nLanguage; });
-    setCardReaderFolders([] { return g_strConfigDir; }, [] { return g_strAppDir; });
+// The scene knows none of the global objects: it reads the work mode, the
+// tool manager and the view on show through these.
+[[maybe_unused]] const bool g_sceneSourcesSet = [] {
+    SceneHooks::setWorkModeSource([] { return g_pUserMgr ? int(g_pUserMgr->currentMode()) : -1; });
+    SceneHooks::setToolsSource([]() -> ISceneTools* { return g_pToolMgr; });
+    SceneHooks::setViewSource([]() -> CArrangeView* {
+        if (!g_pMainWindow || !g_pMainWindow->centralArea())
+            return nullptr;
+        return g_pMainWindow->centralArea()->currentView();
+    });
     return true;
 }();
 
 } // namespace
-
-void raiseMaxSeatId(int id)
-{
-    int seen = g_nMaxSeatId.load();
-    while (id > seen && !g_nMaxSeatId.compare_exchange_weak(seen, id)) {
-    }
-}
 
 void createGlobalObjects()
 {
     if (g_pHost)
         return;
     Q_INIT_RESOURCE(kel);
+    Q_INIT_RESOURCE(scene);
     g_pTranslator = new QTranslator(nullptr);
     g_pHost = new CHost(nullptr);
     g_pEtextHost = new CEtextHost(nullptr);
@@ -173,29 +154,6 @@ void applyStartupPresets()
     // The seat painter asks for theme 0; tests may run the presets again.
     if (g_pRenderMgr->count() == 0)
         g_pRenderMgr->addDefaultTemplate();
-}
-
-ISceneTools* sceneTools()
-{
-    return g_pToolMgr;
-}
-
-int currentWorkMode()
-{
-    return g_pUserMgr ? g_pUserMgr->currentMode() : -1;
-}
-
-CArrangeView* currentView()
-{
-    if (!g_pMainWindow || !g_pMainWindow->centralArea())
-        return nullptr;
-    return g_pMainWindow->centralArea()->currentView();
-}
-
-QGraphicsScene* currentScene()
-{
-    CArrangeView* view = currentView();
-    return view ? view->scene() : nullptr;
 }
 
 QList<QGraphicsScene*> currentSceneViews()

@@ -151,6 +151,8 @@ MainWindow::MainWindow(QWidget* parent)
     createCentralWidget();
     createDocks();
     createConnections();
+    // Before the first mode is entered: its tool shows on the tool buttons.
+    wireMainWindow(this);
     installPropertySeams();
 
     enterMode(g_pUserMgr ? g_pUserMgr->currentMode() : int(USER_PROJECT));
@@ -164,8 +166,6 @@ MainWindow::MainWindow(QWidget* parent)
     statusBar()->addPermanentWidget(m_pLinkLabel);
     statusBar()->hide();
     connect(statusBar(), &QStatusBar::messageChanged, this, [this] { updateStatusBar(); });
-    if (g_pEtextHost)
-        connect(g_pEtextHost, &CEtextHost::si_report, this, &MainWindow::showStatusMessage);
 
     m_pDlgDisposeTea = new CDlgDisposeTea(this);
     resize(1280, 800);
@@ -173,7 +173,6 @@ MainWindow::MainWindow(QWidget* parent)
     m_bTemplateAsked = false;
     m_strInstallFile.clear();
     m_strProjectFile.clear();
-    wireMainWindow(this);
 }
 
 MainWindow::~MainWindow()
@@ -653,12 +652,6 @@ void MainWindow::createConnections()
     connect(m_pControlSelect, &QAbstractButton::clicked, this, &MainWindow::sl_clickedToolSelectForCon);
     connect(m_pControlHand, &QAbstractButton::clicked, this, &MainWindow::sl_clickToolHand);
     connect(m_pControlRubber, &QAbstractButton::clicked, this, &MainWindow::sl_clickedToolRubber);
-
-    if (g_pToolMgr) {
-        connect(g_pToolMgr, &CToolMgr::si_setTool, this, &MainWindow::sl_loadTool);
-        if (auto* cursor = qobject_cast<CToolCusor*>(g_pToolMgr->getTool(TOOL_CUSOR)))
-            connect(cursor, &CToolCusor::si_nextSeatIdChanged, this, &MainWindow::sl_clickToolCusor);
-    }
 }
 
 void MainWindow::applyStyleSheet()

@@ -4,6 +4,7 @@
 #include "app/ErrorReport.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "devices/CEtextHost.h"
 #include "devices/DeviceCommands.h"
 #include "devices/DeviceStore.h"
 #include "host/CDlgDisposeTea.h"
@@ -38,6 +39,7 @@
 #include "scene/SceneHooks.h"
 #include "scene/SceneNotices.h"
 #include "tools/CCentralWidget.h"
+#include "tools/CToolCusor.h"
 #include "tools/CToolMgr.h"
 #include "tools/ToolCommands.h"
 
@@ -210,7 +212,7 @@ int liveFigure(int kind)
 // control.
 bool chartFollows(const CArrangeItem* chart)
 {
-    const bool meetingControl = g_pUserMgr && g_pUserMgr->currentMode() == USER_CONSUMER;
+    const bool meetingControl = currentWorkMode() == USER_CONSUMER;
     return meetingControl && chart && chart->scene() && chart->scene() == g_pResultScene;
 }
 
@@ -323,6 +325,18 @@ void showUnitCheckProgress(CThreadCheckUnit* walk)
     QObject::connect(walk, &CThreadCheckUnit::si_procNext, window, &MainWindow::sl_checkProcNext);
 }
 
+// The seats of the main page show a run that started (through show), or
+// the microphones again once it stopped.
+void showRunOnSeats(bool running, void (MainWindow::*show)())
+{
+    if (!g_pMainWindow)
+        return;
+    if (running)
+        (g_pMainWindow->*show)();
+    else
+        g_pMainWindow->switchSeatsToMicMode();
+}
+
 // The subsystems' reactions to each other's changes. The host's reports
 // reach their receivers in the order connected here, all at once while the
 // report is handled: the table that keeps a report first, then the pages.
@@ -385,6 +399,15 @@ void connectReactions()
             g_pMainWindow->sl_checkUnitType();
     }, Qt::DirectConnection);
     CThreadCheckUnit::setProgressHook(showUnitCheckProgress);
+
+    // A run started or stopped from its button: the seats show it right
+    // after the host was told.
+    QObject::connect(g_pSignOpt, &CSignOpt::si_seatsShowRun, g_pSignOpt, [](bool running) {
+        showRunOnSeats(running, &MainWindow::switchSeatsToSignMode);
+    }, Qt::DirectConnection);
+    QObject::connect(g_pVoteOpt, &CVoteOpt::si_seatsShowRun, g_pVoteOpt, [](bool running) {
+        showRunOnSeats(running, &MainWindow::switchSeatsToVoteMode);
+    }, Qt::DirectConnection);
 }
 
 
@@ -399,5 +422,12 @@ void wireSubsystems()
 
 void wireMainWindow(MainWindow* window)
 {
-    Q_UNUSED(window);
+    if (g_pEtextHost)
+        QObject::connect(g_pEtextHost, &CEtextHost::si_report, window, &MainWindow::showStatusMessage);
+    if (g_pToolMgr) {
+        // The tool set shows on the window's tool buttons.
+        QObject::connect(g_pToolMgr, &CToolMgr::si_setTool, window, &MainWindow::sl_loadTool);
+        if (auto* cursor = qobject_cast<CToolCusor*>(g_pToolMgr->getTool(TOOL_CUSOR)))
+            QObject::connect(cursor, &CToolCusor::si_nextSeatIdChanged, window, &MainWindow::sl_clickToolCusor);
+    }
 }

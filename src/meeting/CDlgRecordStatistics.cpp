@@ -1,16 +1,16 @@
 #include "meeting/CDlgRecordStatistics.h"
 
+#include "platform/prompts/Prompts.h"
+
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QUrl>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -26,18 +26,6 @@ CDlgRecordStatistics::PreviewRunner& previewRunner()
 {
     static CDlgRecordStatistics::PreviewRunner runner;
     return runner;
-}
-
-CDlgRecordStatistics::MessageSeam& messageSeam()
-{
-    static CDlgRecordStatistics::MessageSeam seam;
-    return seam;
-}
-
-CDlgRecordStatistics::SaveFileChooser& saveFileChooser()
-{
-    static CDlgRecordStatistics::SaveFileChooser chooser;
-    return chooser;
 }
 
 CDlgRecordStatistics::FileOpener& fileOpener()
@@ -60,24 +48,10 @@ CDlgRecordStatistics::PreviewRunner CDlgRecordStatistics::setPreviewRunner(Previ
     return previous;
 }
 
-CDlgRecordStatistics::SaveFileChooser CDlgRecordStatistics::setSaveFileChooser(SaveFileChooser chooser)
-{
-    SaveFileChooser previous = saveFileChooser();
-    saveFileChooser() = std::move(chooser);
-    return previous;
-}
-
 CDlgRecordStatistics::FileOpener CDlgRecordStatistics::setFileOpener(FileOpener opener)
 {
     FileOpener previous = fileOpener();
     fileOpener() = std::move(opener);
-    return previous;
-}
-
-CDlgRecordStatistics::MessageSeam CDlgRecordStatistics::setMessageSeam(MessageSeam seam)
-{
-    MessageSeam previous = messageSeam();
-    messageSeam() = std::move(seam);
     return previous;
 }
 
@@ -225,10 +199,7 @@ void CDlgRecordStatistics::runPreview(bool pdf)
             const QString title = tr("Output PDF");
             const QString text = tr("The report was saved as %1, but its text could not be made searchable: %2")
                                      .arg(QDir::toNativeSeparators(printer.outputFileName()), error);
-            if (messageSeam())
-                messageSeam()(this, title, text);
-            else
-                QMessageBox::warning(this, title, text);
+            Prompts::warning(this, title, text);
         }
     }
 }
@@ -288,10 +259,7 @@ void CDlgRecordStatistics::tellRunInProgress()
 {
     const QString title = tr("Prompt Dialog");
     const QString text = tr("This run is still in progress. Its record can be deleted once the run has stopped.");
-    if (messageSeam())
-        messageSeam()(this, title, text);
-    else
-        QMessageBox::information(this, title, text);
+    Prompts::information(this, title, text);
 }
 
 bool CDlgRecordStatistics::checkChosen(bool found)
@@ -301,29 +269,17 @@ bool CDlgRecordStatistics::checkChosen(bool found)
     // Shown as written, untranslated, like the export's other box.
     const QString title = QStringLiteral("Error");
     const QString text = QStringLiteral("No record has been selected");
-    if (messageSeam())
-        messageSeam()(this, title, text);
-    else
-        QMessageBox::information(this, title, text);
+    Prompts::information(this, title, text);
     return false;
 }
 
 void CDlgRecordStatistics::exportSheet(const StatisticsExport::Sheet& sheet)
 {
     const QString defaultName = sheet.caption + QStringLiteral(".xlsx");
-    QString path;
-    if (saveFileChooser()) {
-        path = saveFileChooser()(this, defaultName);
-    } else {
-        // Qt splits filter patterns on blanks, and its dialogs add no
-        // suffix of their own unless told.
-        QFileDialog dialog(this, tr("Output Excel"), QDir::home().filePath(defaultName),
-                           QStringLiteral("Excel 文件(*.xlsx)"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(QStringLiteral("xlsx"));
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-            path = dialog.selectedFiles().constFirst();
-    }
+    // Qt splits filter patterns on blanks, and its dialogs add no suffix of
+    // their own unless told.
+    QString path = Prompts::saveFile(this, tr("Output Excel"), QDir::home().filePath(defaultName),
+                                     QStringLiteral("Excel 文件(*.xlsx)"), {}, QStringLiteral("xlsx"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
@@ -331,10 +287,7 @@ void CDlgRecordStatistics::exportSheet(const StatisticsExport::Sheet& sheet)
     QString error;
     if (!StatisticsExport::writeSheet(sheet, path, &error)) {
         const QString title = QStringLiteral("Error");
-        if (messageSeam())
-            messageSeam()(this, title, error);
-        else
-            QMessageBox::critical(this, title, error);
+        Prompts::critical(this, title, error);
         return;
     }
     if (fileOpener())

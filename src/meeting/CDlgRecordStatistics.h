@@ -34,14 +34,6 @@ public:
     using PreviewRunner = std::function<void(QPrintPreviewDialog& preview, QPrinter& printer)>;
     static PreviewRunner setPreviewRunner(PreviewRunner runner);
 
-    // Shows an information box (title, text). Tests answer it.
-    using MessageSeam = std::function<void(QWidget* parent, const QString& title, const QString& text)>;
-    static MessageSeam setMessageSeam(MessageSeam seam);
-
-    // Asks where to save a spreadsheet export (parent, default file name);
-    // empty when the operator cancels. Tests answer it.
-    using SaveFileChooser = std::function<QString(QWidget* parent, const QString& defaultName)>;
-    static SaveFileChooser setSaveFileChooser(SaveFileChooser chooser);
     // Opens a written export for the operator. Tests record it.
     using FileOpener = std::function<void(const QString& path)>;
     static FileOpener setFileOpener(FileOpener opener);

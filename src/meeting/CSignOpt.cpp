@@ -1,7 +1,6 @@
 #include "meeting/CSignOpt.h"
 
 #include "app/Globals.h"
-#include "app/MainWindow.h"
 #include "host/CHost.h"
 #include "meeting/CSignRecord.h"
 #include "meeting/CSignRecordList.h"
@@ -114,13 +113,11 @@ void CSignOpt::toggle()
     if (running) {
         runState = 0;
         stop();
-        if (g_pMainWindow)
-            g_pMainWindow->switchSeatsToMicMode();
+        emit si_seatsShowRun(false);
     } else {
         runState = 2;
         start(expected);
-        if (g_pMainWindow)
-            g_pMainWindow->switchSeatsToSignMode();
+        emit si_seatsShowRun(true);
     }
 }
 

@@ -53,6 +53,9 @@ Q_SIGNALS:
     // A seat's report changed the tally: the seat and the live figures are
     // shown anew.
     void si_seatChanged(int nSeatId);
+    // toggle() started (true) or stopped (false) the run: the seats show it,
+    // or the microphones again.
+    void si_seatsShowRun(bool running);
 
 public Q_SLOTS:
     void sl_addOneSign(int nID);

@@ -1,7 +1,6 @@
 #include "meeting/CVoteOpt.h"
 
 #include "app/Globals.h"
-#include "app/MainWindow.h"
 #include "meeting/CSignOpt.h"
 #include "meeting/CVoteRecord.h"
 #include "meeting/CVoteRecordList.h"
@@ -145,13 +144,11 @@ void CVoteOpt::toggle(int nKind)
     if (running) {
         runState = 0;
         stop();
-        if (g_pMainWindow)
-            g_pMainWindow->switchSeatsToMicMode();
+        emit si_seatsShowRun(false);
     } else {
         runState = 2;
         start(nKind);
-        if (g_pMainWindow)
-            g_pMainWindow->switchSeatsToVoteMode();
+        emit si_seatsShowRun(true);
     }
 }
 

@@ -1,11 +1,17 @@
 #include "scene/SceneHooks.h"
 
+#include "app/Globals.h"
+#include "scene/CArrangeView.h"
+
 namespace SceneHooks {
 
 namespace {
 
 struct Hooks
 {
+    std::function<int()> workMode;
+    std::function<ISceneTools*()> tools;
+    std::function<CArrangeView*()> view;
     std::function<CTaskTab*(bool)> pages;
     std::function<IPropertyPanel*()> panel;
     std::function<void(double)> showScale;
@@ -22,6 +28,10 @@ Hooks& hooks()
 }
 
 } // namespace
+
+void setWorkModeSource(std::function<int()> source) { hooks().workMode = std::move(source); }
+void setToolsSource(std::function<ISceneTools*()> source) { hooks().tools = std::move(source); }
+void setViewSource(std::function<CArrangeView*()> source) { hooks().view = std::move(source); }
 
 void setPagesSource(std::function<CTaskTab*(bool layout)> source) { hooks().pages = std::move(source); }
 CTaskTab* pages(bool layout) { return hooks().pages ? hooks().pages(layout) : nullptr; }
@@ -64,4 +74,25 @@ void openHelp()
         hooks().openHelp();
 }
 
+}
+
+int currentWorkMode()
+{
+    return SceneHooks::hooks().workMode ? SceneHooks::hooks().workMode() : -1;
+}
+
+ISceneTools* sceneTools()
+{
+    return SceneHooks::hooks().tools ? SceneHooks::hooks().tools() : nullptr;
+}
+
+CArrangeView* currentView()
+{
+    return SceneHooks::hooks().view ? SceneHooks::hooks().view() : nullptr;
+}
+
+QGraphicsScene* currentScene()
+{
+    CArrangeView* view = currentView();
+    return view ? view->scene() : nullptr;
 }

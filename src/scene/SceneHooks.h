@@ -4,13 +4,22 @@
 #include <functional>
 
 class CArrangeTabBar;
+class CArrangeView;
 class CTaskTab;
 class IPropertyPanel;
+class ISceneTools;
 
 // What the views and tab bars ask of the window and of the other parts of
 // the program. Those register the answers; until then the scene does
 // without (no panel, no window, nothing opens).
 namespace SceneHooks {
+
+// What currentWorkMode(), sceneTools() and currentView() of app/Globals.h
+// answer: -1 and null until the program sets them, so a scene without the
+// rest of the program (and its tests) set what they need.
+void setWorkModeSource(std::function<int()> source);
+void setToolsSource(std::function<ISceneTools*()> source);
+void setViewSource(std::function<CArrangeView*()> source);
 
 // The page tabs of scene layout (true) or of the meeting pages (false).
 void setPagesSource(std::function<CTaskTab*(bool layout)> source);

@@ -1,5 +1,6 @@
 #include "support/KelTestSupport.h"
 #include "support/MeetingTestSupport.h"
+#include "support/PromptAnswers.h"
 
 #include "app/Globals.h"
 #include "host/CHost.h"
@@ -189,7 +190,7 @@ private Q_SLOTS:
     void cleanup()
     {
         CDlgRecordStatistics::setPreviewRunner(nullptr);
-        CDlgRecordStatistics::setMessageSeam(nullptr);
+        KelTest::answerPromptsByDefault();
         MeetingTest::resetMeetingState();
     }
 
@@ -346,8 +347,9 @@ private Q_SLOTS:
         CSignRecord* running = addSign("run", "2024-01-01 08:00:00", 3, 0, {}, {});
         g_pSignResults->current = running;
         QStringList told;
-        CDlgRecordStatistics::setMessageSeam([&](QWidget*, const QString& title, const QString& text) {
+        KelTest::answerBoxes([&](const QString& title, const QString& text, const QStringList&) {
             told << title << text;
+            return 0;
         });
         CDlgSignStatistics dlg(nullptr);
         choose(&dlg, 0);

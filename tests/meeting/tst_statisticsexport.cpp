@@ -1,5 +1,6 @@
 #include "support/KelTestSupport.h"
 #include "support/MeetingTestSupport.h"
+#include "support/PromptAnswers.h"
 
 #include "app/Globals.h"
 #include "meeting/CDlgSignStatistics.h"
@@ -12,6 +13,7 @@
 #include "platform/workbook/Workbook.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -69,9 +71,8 @@ private Q_SLOTS:
     void init() { MeetingTest::resetMeetingState(); }
     void cleanup()
     {
-        CDlgRecordStatistics::setSaveFileChooser(nullptr);
         CDlgRecordStatistics::setFileOpener(nullptr);
-        CDlgRecordStatistics::setMessageSeam(nullptr);
+        KelTest::answerPromptsByDefault();
         MeetingTest::resetMeetingState();
     }
 
@@ -207,7 +208,7 @@ private Q_SLOTS:
         g_pSignResults->records.append(sign);
 
         QString answer;
-        CDlgRecordStatistics::setSaveFileChooser([&](QWidget*, const QString&) { return answer; });
+        KelTest::answerFiles([&](const QString&, const QString&, const QString&) { return answer; });
         CDlgRecordStatistics::setFileOpener([](const QString&) {});
         CDlgVoteStatistics votes(nullptr);
         votes.timeCombo()->setCurrentIndex(0);
@@ -263,11 +264,14 @@ private Q_SLOTS:
         rec->arrivedNames = QStringList{ QStringLiteral("张三") };
         g_pSignResults->records.append(rec);
         QStringList told;
-        CDlgRecordStatistics::setMessageSeam([&](QWidget*, const QString& t, const QString& x) { told << t << x; });
+        KelTest::answerBoxes([&](const QString& t, const QString& x, const QStringList&) {
+            told << t << x;
+            return 0;
+        });
         QString offered;
         QString answer;
-        CDlgRecordStatistics::setSaveFileChooser([&](QWidget*, const QString& name) {
-            offered = name;
+        KelTest::answerFiles([&](const QString&, const QString& dir, const QString&) {
+            offered = QFileInfo(dir).fileName();
             return answer;
         });
         QStringList opened;

@@ -1,7 +1,6 @@
-#include "support/KelTestSupport.h"
+#include "support/SceneTestSupport.h"
 #include "support/TestHelpers.h"
 
-#include "app/ErrorReport.h"
 #include "app/Globals.h"
 #include "scene/CArrangeColumn.h"
 #include "scene/CArrangeDynamicText.h"
@@ -30,7 +29,7 @@
 
 namespace {
 
-using KelTest::ReportCatcher;
+using ReportCatcher = KelTest::SceneReportCatcher;
 
 // Reads a file through a connection of its own, so the checks never go
 // through the code under test.
@@ -99,7 +98,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_programDir.isValid());
-        KelTest::initGlobals(m_programDir);
+        KelTest::initScene(m_programDir);
     }
 
     void schemaOfNewFile_data();

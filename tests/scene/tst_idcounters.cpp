@@ -14,7 +14,6 @@ class TestIdCounters : public QObject
 private Q_SLOTS:
     void firstItemAndSceneGetIdTwo()
     {
-        createGlobalObjects();
         CArrangeItem first;
         QCOMPARE(first.m_nItemId, 2);
         CArrangeItem second;

@@ -3,7 +3,7 @@
 // live figures. The item-specific defaults stay with each item's own tests.
 
 #include "support/ItemTestHelpers.h"
-#include "support/KelTestSupport.h"
+#include "support/SceneTestSupport.h"
 
 #include "app/Globals.h"
 #include "scene/ArrangeTypes.h"
@@ -55,7 +55,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        KelTest::initGlobals(m_dir);
+        KelTest::initScene(m_dir);
     }
 
     // An invalid size or z, and -1 for a flag, mean "not a default of this kind".

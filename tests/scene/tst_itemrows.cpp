@@ -12,7 +12,7 @@
 #include "scene/CArrangeStaticText.h"
 #include "scene/CArrangeText.h"
 #include "scene/CFindData.h"
-#include "support/KelTestSupport.h"
+#include "support/SceneTestSupport.h"
 #include "support/TestHelpers.h"
 
 #include <QSqlDatabase>
@@ -215,7 +215,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        KelTest::initGlobals(m_dir);
+        KelTest::initScene(m_dir);
         // The default bar and slice kinds carry their English names.
         g_nLanguage = 1;
         CFindData::initTypeNames();

@@ -1,7 +1,7 @@
 #include "app/Globals.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeText.h"
-#include "support/KelTestSupport.h"
+#include "support/SceneTestSupport.h"
 
 #include <QImage>
 #include <QPainter>
@@ -21,7 +21,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_programDir.isValid());
-        KelTest::initGlobals(m_programDir);
+        KelTest::initScene(m_programDir);
     }
 
     void newItemDefaults()

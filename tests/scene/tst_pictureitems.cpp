@@ -1,10 +1,9 @@
-#include "app/CUserMgr.h"
 #include "app/Globals.h"
 #include "scene/CArrangePixmap.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CPictureCache.h"
 #include "scene/PictureFiles.h"
-#include "support/KelTestSupport.h"
+#include "support/SceneTestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,7 +61,7 @@ private:
     QTemporaryDir m_programDir;
     QTemporaryDir m_outside;
 
-    void setMode(UserMode mode) { g_pUserMgr->m_nCurrentMode = mode; }
+    void setMode(UserMode mode) { KelTest::setWorkMode(mode); }
 
     void emptyImageFolders()
     {
@@ -76,7 +75,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_programDir.isValid());
-        KelTest::initGlobals(m_programDir);
+        KelTest::initScene(m_programDir);
     }
 
     void init()

@@ -1,4 +1,3 @@
-#include "app/CUserMgr.h"
 #include "app/Globals.h"
 #include "scene/CArrangeColor.h"
 #include "scene/CArrangeEllipse.h"
@@ -8,7 +7,7 @@
 #include "scene/CArrangeShape.h"
 #include "scene/CArrangeStaticText.h"
 #include "support/ItemTestHelpers.h"
-#include "support/KelTestSupport.h"
+#include "support/SceneTestSupport.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -31,8 +30,8 @@ class TestShapeItems : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { KelTest::initGlobals(m_dir); }
-    void cleanup() { g_pUserMgr->m_nCurrentMode = USER_PROJECT; }
+    void initTestCase() { KelTest::initScene(m_dir); }
+    void cleanup() { KelTest::setWorkMode(USER_PROJECT); }
 
     void basesCarryTheirDefaultsAndMasks()
     {
@@ -221,7 +220,7 @@ private Q_SLOTS:
         QVERIFY(rect.isOnResizeHandle(QPointF(97.6, 97.4)));
         // Meeting control: a corner triangle instead, which leaves (96, 96)
         // to the body.
-        g_pUserMgr->m_nCurrentMode = USER_CONSUMER;
+        KelTest::setWorkMode(USER_CONSUMER);
         img = KelTest::paintItem(&rect, true);
         QCOMPARE(img.pixelColor(10 + 96, 10 + 96), QColor(Qt::blue));
         QCOMPARE(img.pixelColor(10 + 99, 10 + 99), QColor(255, 0, 0));

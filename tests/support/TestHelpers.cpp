@@ -84,16 +84,4 @@ void click(CArrangeItem* item)
     item->releaseAt(QPointF());
 }
 
-ReportCatcher::ReportCatcher()
-{
-    previous = setErrorReportHandler([this](const QString& title, const QString& text) {
-        reports.append(title + QLatin1Char('|') + text);
-    });
-}
-
-ReportCatcher::~ReportCatcher()
-{
-    setErrorReportHandler(previous);
-}
-
 }

@@ -1,13 +1,13 @@
 #ifndef KEL_TESTS_TESTHELPERS_H
 #define KEL_TESTS_TESTHELPERS_H
 
-#include "app/ErrorReport.h"
-
 #include <QByteArray>
 #include <QList>
 #include <QSqlDatabase>
 #include <QStringList>
 #include <QVariant>
+
+#include <functional>
 
 class CArrangeItem;
 
@@ -36,7 +36,7 @@ struct ReportCatcher {
     ReportCatcher(const ReportCatcher&) = delete;
     ReportCatcher& operator=(const ReportCatcher&) = delete;
     QStringList reports;
-    ErrorReportHandler previous;
+    std::function<void(const QString& title, const QString& text)> previous;
 };
 
 }

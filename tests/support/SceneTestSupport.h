@@ -1,0 +1,34 @@
+#ifndef KEL_TESTS_SCENETESTSUPPORT_H
+#define KEL_TESTS_SCENETESTSUPPORT_H
+
+#include <QString>
+#include <QStringList>
+
+class QTemporaryDir;
+
+// For the tests of the scene linked with the scene library alone: without
+// the program's global objects they stand in for what the program sets.
+namespace KelTest {
+
+// Points the folders the scene reads at a fresh temporary program folder,
+// laid out there as the program lays out one folder, and answers prompts and
+// selection menus as nobody there would. The work mode is scene layout.
+void initScene(QTemporaryDir& programDir);
+
+// The work mode the scene reads (currentWorkMode()), as the program's user
+// manager would give it.
+void setWorkMode(int mode);
+
+// Collects the scene's error reports ("title|text") while it lives, in
+// place of the program's report.
+struct SceneReportCatcher {
+    SceneReportCatcher();
+    ~SceneReportCatcher();
+    SceneReportCatcher(const SceneReportCatcher&) = delete;
+    SceneReportCatcher& operator=(const SceneReportCatcher&) = delete;
+    QStringList reports;
+};
+
+}
+
+#endif
