@@ -4403,5 +4403,24 @@ It was moved to %3 and a new, empty database was made in its place; nothing was 
         <source>The sheet %1 has cells beyond row %L2 or column %L3; no sheet that large is read.</source>
         <translation>工作表 %1 含有超出第 %L2 行或第 %L3 列的单元格；不读取如此大的工作表。</translation>
     </message>
+    <message>
+        <source>The reading of the workbook was cancelled.</source>
+        <translation>已取消读取工作簿。</translation>
+    </message>
+</context>
+<context>
+    <name>WorkbookOpening</name>
+    <message>
+        <source>Reading the workbook %1 ...</source>
+        <translation>正在读取工作簿 %1 ...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>读取</translation>
+    </message>
 </context>
 </TS>

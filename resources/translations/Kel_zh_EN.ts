@@ -4414,5 +4414,24 @@ It was moved to %3 and a new, empty database was made in its place; nothing was 
         <source>The sheet %1 has cells beyond row %L2 or column %L3; no sheet that large is read.</source>
         <translation>The sheet %1 has cells beyond row %L2 or column %L3; no sheet that large is read.</translation>
     </message>
+    <message>
+        <source>The reading of the workbook was cancelled.</source>
+        <translation>The reading of the workbook was cancelled.</translation>
+    </message>
+</context>
+<context>
+    <name>WorkbookOpening</name>
+    <message>
+        <source>Reading the workbook %1 ...</source>
+        <translation>Reading the workbook %1 ...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Reading</translation>
+    </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 #include "members/MemberSheetImport.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/workbook/Workbook.h"
+#include "platform/workbook/WorkbookOpening.h"
 #include "platform/widgets/TextFit.h"
 
 #include <QCloseEvent>
@@ -125,7 +126,13 @@ void CDlgExcelIn::openWorkbook()
         return;
     }
     QString error;
-    m_pWorkbook = Workbook::open(path, &error);
+    bool cancelled = false;
+    m_pWorkbook = WorkbookOpening::open(parentWidget(), path, &error, &cancelled);
+    if (cancelled) {
+        // Nothing was read, so there is nothing to import from.
+        m_bAbandoned = true;
+        return;
+    }
     if (!m_pWorkbook) {
         m_strOpenError = error;
         Prompts::critical(this, tr("Error"), tr("Cann't open file") + QStringLiteral("\n") + error);

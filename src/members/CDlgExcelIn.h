@@ -17,7 +17,9 @@ class Workbook;
 
 // "Import Excel": new members from the rows under four headers of one
 // worksheet of an .xlsx or .xls file chosen when the dialog is made. The
-// file is only read, never written back.
+// file is read on a thread of its own while the window goes on; the
+// constructor returns once the read is over or cancelled, so the sheet
+// list is filled by then. The file is only read, never written back.
 class CDlgExcelIn : public QDialog
 {
     Q_OBJECT
@@ -25,7 +27,8 @@ public:
     explicit CDlgExcelIn(QWidget* parent = nullptr);
     ~CDlgExcelIn() override;
 
-    // A chosen file that is not there closes the dialog unshown.
+    // A chosen file that is not there, or whose read was cancelled, closes
+    // the dialog unshown.
     int exec() override;
 
     // Where the members' pictures fall back to.

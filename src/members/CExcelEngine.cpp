@@ -5,6 +5,7 @@
 #include "members/CTwtPersonInfo.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/workbook/Workbook.h"
+#include "platform/workbook/WorkbookOpening.h"
 
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -61,7 +62,13 @@ bool CExcelEngine::open(int nSheetIndex, bool bVisible)
     if (QFileInfo::exists(m_strFileName)) {
         m_bNewFile = false;
         QString error;
-        book = Workbook::open(m_strFileName, &error);
+        bool cancelled = false;
+        book = WorkbookOpening::open(g_pMainWindow, m_strFileName, &error, &cancelled);
+        if (cancelled) {
+            // The operator gave up the read: nothing to tell, nothing written.
+            m_strError = error;
+            return false;
+        }
         if (!book) {
             fail(tr("Can not open the workbook %1: %2").arg(m_strFileName, error));
             return false;

@@ -25,6 +25,8 @@ public:
     explicit CExcelEngine(const QString& fileName);
     ~CExcelEngine() override;
 
+    // An existing file is read beside the window, which shows its progress
+    // and may cancel it: false then, with nothing shown or written.
     bool open(int nSheetIndex, bool bVisible);
     bool readToTable(CTwtPersonInfo* table);
     bool writeFromTable(QTableWidget* table);

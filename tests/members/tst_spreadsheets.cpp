@@ -18,6 +18,7 @@
 #include "members/MemberSheetExport.h"
 #include "members/MemberSheetImport.h"
 #include "platform/workbook/Workbook.h"
+#include "platform/workbook/WorkbookOpening.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,16 +27,43 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QSemaphore>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
 namespace {
+
+QString fixture(const QString& name)
+{
+    return QStringLiteral(KEL_TESTS_DIR "/platform/fixtures/") + name;
+}
+
+QProgressDialog* shownProgress()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<QProgressDialog*>(w); p && p->isVisible())
+            return p;
+    return nullptr;
+}
+
+// A workbook read held on its thread until the window has answered.
+struct HeldRead
+{
+    QSemaphore release;
+    std::atomic_bool started{false};
+    std::atomic_bool onWindowThread{false};
+    std::atomic_bool left{false};
+};
 
 using Cells = QList<std::tuple<int, int, QString>>;
 
@@ -102,6 +130,10 @@ private Q_SLOTS:
     void importSaysWhatItRead_data();
     void importSaysWhatItRead();
     void importedPicturesShow();
+    void longLibreOfficeListIsAccountedFor_data();
+    void longLibreOfficeListIsAccountedFor();
+    void readingRunsOffTheWindowThread_data();
+    void readingRunsOffTheWindowThread();
 
     void exportLayouts_data();
     void exportLayouts();
@@ -115,6 +147,8 @@ private Q_SLOTS:
     void failedWriteIsReported();
     void exportNeverDamagesAnotherProgramsWorkbook_data();
     void exportNeverDamagesAnotherProgramsWorkbook();
+    void exportRefusesAWorkbookWithADrawing_data();
+    void exportRefusesAWorkbookWithADrawing();
 
 private:
     QString path(const QString& name) const { return m_work->filePath(name); }
@@ -692,6 +726,169 @@ void TestSpreadsheets::exportNeverDamagesAnotherProgramsWorkbook()
         QVERIFY2(book, qPrintable(error));
         QCOMPARE(book->cellText(0, 1, 2), QStringLiteral("Eve"));
     }
+}
+
+// 4000 rows LibreOffice wrote, with a merged title, a formula name, a date,
+// a merged name cell and an empty row: the closing message accounts for
+// every row, with the counts the fixture's own script worked out.
+void TestSpreadsheets::longLibreOfficeListIsAccountedFor_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow(".xls") << "libreoffice-4000.xls";
+    QTest::newRow(".xlsx") << "libreoffice-4000.xlsx";
+}
+
+void TestSpreadsheets::longLibreOfficeListIsAccountedFor()
+{
+    QFETCH(QString, file);
+    QFile json(fixture("libreoffice-4000.json"));
+    QVERIFY(json.open(QIODevice::ReadOnly));
+    const QJsonObject expect = QJsonDocument::fromJson(json.readAll()).object();
+    const int first = expect["first"].toInt();
+    m_openAnswer = fixture(file);
+    QPointer<CDlgExcelIn> dialog = new CDlgExcelIn(m_win->window());
+    dialog->sl_Append();
+    QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
+    const QList<CMember*>& members = g_pMemberMgr->m_members;
+    QCOMPARE(int(members.size()), expect["members"].toInt());
+    QCOMPARE(members.at(expect["formulaRow"].toInt() - first)->m_strName, expect["formulaName"].toString());
+    QCOMPARE(members.at(expect["dateRow"].toInt() - first)->m_strCareer, expect["date"].toString());
+    QCOMPARE(members.first()->m_strName, QStringLiteral("M%1").arg(first));
+    const QString stopped = QString::number(expect["stoppedAt"].toInt());
+    QCOMPARE(members.last()->m_strName, QStringLiteral("M%1").arg(expect["stoppedAt"].toInt() - 1));
+    QCOMPARE(m_infos.size(), 1);
+    QCOMPARE(m_infos.first().split('\n'),
+             (QStringList{QStringLiteral("%1 member(s) imported.").arg(expect["members"].toInt()),
+                          "They were added to the member list.",
+                          QStringLiteral("%1 row(s) skipped: the name cell is part of a merged cell.")
+                              .arg(expect["mergedSkipped"].toInt()),
+                          QStringLiteral("The import stopped at row %1, whose name is empty; rows %1 to %2 were "
+                                         "not read.")
+                              .arg(stopped)
+                              .arg(expect["lastUsed"].toInt())}));
+    delete dialog;
+}
+
+// The workbook is read on a thread of its own: the read is held there, the
+// window's timer goes on ticking and the progress dialog shows; its Cancel
+// leaves the members, the photo folder, the seat table and the file as
+// they were.
+void TestSpreadsheets::readingRunsOffTheWindowThread_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("cancel");
+    for (const char* action : {"member import", "seat table import", "seat table export"}) {
+        QTest::addRow("%s, read to the end", action) << action << false;
+        QTest::addRow("%s, cancelled", action) << action << true;
+    }
+}
+
+void TestSpreadsheets::readingRunsOffTheWindowThread()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, cancel);
+    QCOMPARE(WorkbookOpening::showDelay(), 400);
+    WorkbookOpening::setShowDelay(10);
+    auto hold = std::make_shared<HeldRead>();
+    WorkbookOpening::setReadHook([hold] {
+        hold->onWindowThread = QThread::currentThread() == QCoreApplication::instance()->thread();
+        hold->started = true;
+        // Bounded: a read on the window's thread ends the wait and fails
+        // the checks below rather than hanging.
+        hold->release.tryAcquire(1, 20000);
+        hold->left = true;
+    });
+    int ticksWhileHeld = 0;
+    bool answered = false;
+    QTimer ticker;
+    ticker.setInterval(5);
+    connect(&ticker, &QTimer::timeout, this, [&] {
+        if (!hold->started || answered)
+            return;
+        ++ticksWhileHeld;
+        QProgressDialog* progress = shownProgress();
+        if (!progress || ticksWhileHeld < 3)
+            return;
+        answered = true;
+        if (cancel)
+            progress->cancel();
+        hold->release.release();
+    });
+
+    g_pMemberMgr->createMember()->m_strName = QStringLiteral("kept");
+    const QStringList photos = QDir(g_strPhotoDir).entryList(QDir::Files);
+    CDlgBindSeatPerson seats;
+    fillRow(seats.m_pTable, 0, {"5", "", "Eve", "", "", ""});
+    const QString theirs = path("theirs.xls");
+    QVERIFY(QFile::copy(fixture("libreoffice-plain.xls"), theirs));
+    const QByteArray hash = hashOf(theirs);
+    m_openAnswer = fixture("libreoffice-4000.xls");
+    m_saveAnswers = QStringList{theirs};
+
+    ticker.start();
+    if (action == "member import") {
+        QPointer<CDlgExcelIn> dialog = new CDlgExcelIn(m_win->window());
+        if (cancel) {
+            QCOMPARE(dialog->m_pSheetCombo->count(), 0);
+            QCOMPARE(dialog->exec(), int(QDialog::Rejected));
+            QTRY_VERIFY(dialog.isNull());
+        } else {
+            dialog->sl_Append();
+            delete dialog;
+        }
+    } else if (action == "seat table import") {
+        seats.sl_ImportExecl();
+    } else {
+        seats.sl_ExportExecl();
+    }
+    ticker.stop();
+    WorkbookOpening::setReadHook({});
+    WorkbookOpening::setShowDelay(400);
+
+    QVERIFY(answered);
+    QVERIFY(ticksWhileHeld >= 3);
+    QVERIFY(!hold->onWindowThread);
+    QTRY_VERIFY(hold->left);
+    QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
+    const bool changed = !cancel;
+    QCOMPARE(g_pMemberMgr->m_members.size() > 1, changed && action == "member import");
+    QCOMPARE(g_pMemberMgr->m_members.first()->m_strName, QStringLiteral("kept"));
+    QCOMPARE(QDir(g_strPhotoDir).entryList(QDir::Files), photos);
+    QCOMPARE(seats.m_pTable->rowCount() > 1, changed && action == "seat table import");
+    if (!(changed && action == "seat table import"))
+        QCOMPARE(tableRow(seats.m_pTable, 0), (QStringList{"5", "", "Eve", "", "", ""}));
+    QCOMPARE(hashOf(theirs) != hash, changed && action == "seat table export");
+    QCOMPARE(m_infos.isEmpty(), cancel || action == "seat table import");
+}
+
+// A workbook LibreOffice wrote with a chart or a picture on its other
+// sheet: the seat table is not written into it, the operator reads that the
+// drawing would be lost, and the new file offered takes the table.
+void TestSpreadsheets::exportRefusesAWorkbookWithADrawing_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("chart") << "libreoffice-chart.xls";
+    QTest::newRow("picture") << "libreoffice-picture.xls";
+}
+
+void TestSpreadsheets::exportRefusesAWorkbookWithADrawing()
+{
+    QFETCH(QString, file);
+    const QString theirs = path("theirs.xls");
+    QVERIFY(QFile::copy(fixture(file), theirs));
+    const QByteArray hash = hashOf(theirs);
+    CDlgBindSeatPerson dialog;
+    fillRow(dialog.m_pTable, 0, {"5", "", "Eve", "", "", ""});
+    m_saveAnswers = QStringList{theirs, path("new.xls")};
+    dialog.sl_ExportExecl();
+    QCOMPARE(hashOf(theirs), hash);
+    QCOMPARE(m_errors.size(), 1);
+    QVERIFY2(m_errors.first().contains(QLatin1String("pictures, charts or comments")), qPrintable(m_errors.first()));
+    QCOMPARE(m_infos, QStringList{"Export success!"});
+    QString error;
+    auto book = Workbook::open(path("new.xls"), &error);
+    QVERIFY2(book, qPrintable(error));
+    QCOMPARE(book->cellText(0, 1, 2), QStringLiteral("Eve"));
 }
 
 QTEST_MAIN(TestSpreadsheets)

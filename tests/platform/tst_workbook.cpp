@@ -930,6 +930,55 @@ private Q_SLOTS:
         }
     }
 
+    // A chart or a picture LibreOffice put on a sheet: a rewrite would lose
+    // it, in either format, and the workbook says so.
+    void drawingsAreUnkept_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("second");
+        for (const char* ext : { "xls", "xlsx" }) {
+            QTest::addRow("chart, .%s", ext) << QStringLiteral("libreoffice-chart.%1").arg(ext) << "Chart";
+            QTest::addRow("picture, .%s", ext) << QStringLiteral("libreoffice-picture.%1").arg(ext) << "Picture";
+        }
+    }
+
+    void drawingsAreUnkept()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, second);
+        QString error;
+        auto book = Workbook::open(QStringLiteral(KEL_TESTS_DIR "/platform/fixtures/") + file, &error);
+        QVERIFY2(book, qPrintable(error));
+        QCOMPARE(book->sheetNames(), (QStringList{ "Seats", second }));
+        QVERIFY2(book->unkeptContent().contains(QStringLiteral("pictures, charts or comments")),
+                 qPrintable(book->unkeptContent().join(", ")));
+    }
+
+    // A read whose cancel flag is up gives no workbook and says why; with
+    // the flag down it reads as any other.
+    void cancelledReadGivesNothing_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("cancel");
+        for (const char* file : { "libreoffice-4000.xls", "libreoffice-4000.xlsx" }) {
+            QTest::addRow("%s, cancelled", file) << file << true;
+            QTest::addRow("%s, not cancelled", file) << file << false;
+        }
+    }
+
+    void cancelledReadGivesNothing()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, cancel);
+        const std::atomic_bool flag{ cancel };
+        QString error;
+        auto book = Workbook::open(QStringLiteral(KEL_TESTS_DIR "/platform/fixtures/") + file, &error, &flag);
+        QCOMPARE(!book, cancel);
+        QCOMPARE(error, cancel ? QStringLiteral("The reading of the workbook was cancelled.") : QString());
+        if (book)
+            QCOMPARE(book->cellText(0, 3, 0), QStringLiteral("M4"));
+    }
+
     // A file is read back before it replaces anything: one that would not
     // read as the workbook given (a sheet name longer than a 97-2003 file
     // holds) is not written, and the old file stays.

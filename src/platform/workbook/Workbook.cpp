@@ -15,6 +15,22 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+namespace {
+// Each reader thread reads one workbook at a time; its cancel flag travels
+// this way rather than through every reader's signature.
+thread_local const std::atomic_bool* t_cancel = nullptr;
+}
+
+bool WorkbookFormats::readCancelled()
+{
+    return t_cancel && t_cancel->load(std::memory_order_relaxed);
+}
+
+QString WorkbookFormats::cancelledText()
+{
+    return Workbook::tr("The reading of the workbook was cancelled.");
+}
+
 QString WorkbookFormats::numberText(double value)
 {
     if (!std::isfinite(value))
@@ -125,6 +141,23 @@ Workbook::Kind Workbook::detect(const QString& path)
     if (head == QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8))
         return XlsFile;
     return NotWorkbook;
+}
+
+std::unique_ptr<Workbook> Workbook::open(const QString& path, QString* error, const std::atomic_bool* cancel)
+{
+    struct Scope
+    {
+        const std::atomic_bool* saved;
+        explicit Scope(const std::atomic_bool* c) : saved(t_cancel) { t_cancel = c; }
+        ~Scope() { t_cancel = saved; }
+    } scope(cancel);
+    std::unique_ptr<Workbook> book = open(path, error);
+    if (WorkbookFormats::readCancelled()) {
+        book.reset();
+        if (error)
+            *error = WorkbookFormats::cancelledText();
+    }
+    return book;
 }
 
 std::unique_ptr<Workbook> Workbook::open(const QString& path, QString* error)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <memory>
 
 // Spreadsheet files without a spreadsheet application: a workbook read into
@@ -97,6 +98,9 @@ public:
     // Reads a whole workbook. Null, with the reason, when the file cannot be
     // read or is not a workbook.
     static std::unique_ptr<Workbook> open(const QString& path, QString* error);
+    // The same, for a worker thread: the read gives up soon after the flag
+    // turns true, and fails with the reason that it was cancelled.
+    static std::unique_ptr<Workbook> open(const QString& path, QString* error, const std::atomic_bool* cancel);
     // A new workbook of one empty sheet named "Sheet1".
     static std::unique_ptr<Workbook> create(Format format);
 
@@ -168,6 +172,10 @@ enum class NumberKind { Plain, Date, DateTime, Time };
 NumberKind numberKind(int formatId, const QString& formatCode);
 // Empty when the number is no date the calendar holds.
 QString dateText(double serial, bool date1904, NumberKind kind);
+// True once the read running on this thread was cancelled; the readers
+// look at it between parts, elements and records.
+bool readCancelled();
+QString cancelledText();
 // Walks every sector chain of a compound file; false when one is broken.
 bool checkCompoundFile(const QByteArray& data, QString* error);
 // The bytes of the named stream of a compound file, every chain checked

@@ -337,6 +337,10 @@ private:
             return false;
         }
         while (records.next(&r)) {
+            if (WorkbookFormats::readCancelled()) {
+                *error = WorkbookFormats::cancelledText();
+                return false;
+            }
             switch (r.type) {
             case kEof:
                 return true;
@@ -430,6 +434,10 @@ private:
         m_aligned.clear();
         m_widths.clear();
         while (records.next(&r)) {
+            if (WorkbookFormats::readCancelled()) {
+                *error = WorkbookFormats::cancelledText();
+                return false;
+            }
             if (r.type == kBof) {
                 // A chart inside the sheet: its records are its own.
                 ++nested;

@@ -72,6 +72,11 @@ public:
             }
             if (n == 0)
                 break;
+            if (WorkbookFormats::readCancelled()) {
+                unzCloseCurrentFile(m_zip);
+                *error = WorkbookFormats::cancelledText();
+                return false;
+            }
             m_total += n;
             if (out->size() + n > kMaxPartSize || m_total > kMaxTotalSize) {
                 unzCloseCurrentFile(m_zip);
@@ -106,6 +111,10 @@ public:
             const TokenType t = readNext();
             if (t == DTD) {
                 raiseError(QStringLiteral("DTD"));
+                return false;
+            }
+            if (WorkbookFormats::readCancelled()) {
+                raiseError(WorkbookFormats::cancelledText());
                 return false;
             }
             if (t == StartElement)
