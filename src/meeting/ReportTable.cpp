@@ -174,6 +174,16 @@ void ReportTable::buildLayouts(QPagedPaintDevice* device)
             m_centred.push_back(cell.centred);
             column += span;
         }
+        // A short row is filled with empty cells that keep their borders,
+        // as the rich-text table fills its grid; the report never showed a
+        // gap in the frame.
+        for (; !boxes.empty() && column < columns; ++column) {
+            auto tl = std::make_unique<QTextLayout>(QString(), m_font, device);
+            tl->setCacheEnabled(true);
+            boxes.push_back({ column, 1, int(m_layouts.size()) });
+            m_layouts.push_back(std::move(tl));
+            m_centred.push_back(false);
+        }
         m_cells.push_back(std::move(boxes));
     }
 }

@@ -70,14 +70,15 @@ int pages(const QString& pdf)
 
 // A page rendered where every pixel of the printer's 96 dpi is three
 // pixels wide, on the same grid: shapes that do not overlap on the page
-// share no pixel, whatever order they were drawn in.
+// share no pixel, whatever order they were drawn in. Written as a plain
+// grey map of one byte a pixel (pdftoppm's grey PNG is RGB), which is also
+// far quicker to write than a PNG of this size.
 QImage rendered(const QString& pdf, int page, const QString& stem)
 {
     run(QStringLiteral("pdftoppm"), { QStringLiteral("-r"), QStringLiteral("288"), QStringLiteral("-gray"),
-                                      QStringLiteral("-png"), QStringLiteral("-f"), QString::number(page),
-                                      QStringLiteral("-l"), QString::number(page), QStringLiteral("-singlefile"),
-                                      pdf, stem });
-    return QImage(stem + QStringLiteral(".png"));
+                                      QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                      QString::number(page), QStringLiteral("-singlefile"), pdf, stem });
+    return QImage(stem + QStringLiteral(".pgm"));
 }
 
 QStringList names(int count, const QString& pattern)
@@ -259,6 +260,9 @@ private Q_SLOTS:
             const QImage e = rendered(before, page, m_dir.filePath(tag + QStringLiteral("-document")));
             const QImage a = rendered(after, page, m_dir.filePath(tag + QStringLiteral("-table")));
             QVERIFY(!e.isNull());
+            // One byte a pixel, so the rows below are compared whole.
+            QCOMPARE(e.format(), QImage::Format_Grayscale8);
+            QCOMPARE(a.format(), e.format());
             QCOMPARE(a.size(), e.size());
             qint64 differing = 0;
             for (int y = 0; y < e.height(); ++y) {

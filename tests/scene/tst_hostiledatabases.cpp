@@ -18,6 +18,7 @@
 #include "scene/StoredValues.h"
 #include "scene/UnreadableDatabase.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -130,6 +131,7 @@ private Q_SLOTS:
     void unreadableFileIsSetAside_data();
     void unreadableFileIsSetAside();
     void packageWithUnreadableDatabase();
+    void setAsideNeverReplacesAnEarlierOne();
     void startUpSetsAsideBothDatabases();
     void storedIds_data();
     void storedIds();
@@ -248,6 +250,42 @@ void TestHostileDatabases::packageWithUnreadableDatabase()
     QCOMPARE(readAll(UnreadableDatabase::folder() + aside.first()), junk);
     QCOMPARE(UnreadableDatabase::problem(m_root + "Project/project.db"), QString());
     QCOMPARE(readAll(m_root + "Project/Photo/a.jpg"), QByteArray("A"));
+}
+
+// Files set aside carry the second they were set aside in; a second
+// damaged file in the same second must not take the first one's place.
+void TestHostileDatabases::setAsideNeverReplacesAnEarlierOne()
+{
+    const QString path = m_root + "project.db";
+    QDir().mkpath(UnreadableDatabase::folder());
+    // Names taken for this second and the next, so the one set aside now
+    // meets a taken name whenever the two calls fall.
+    const QDateTime now = QDateTime::currentDateTime();
+    QStringList taken;
+    for (int s = 0; s < 2; ++s) {
+        const QString name = UnreadableDatabase::folder() + "project.db-"
+            + now.addSecs(s).toString(QStringLiteral("yyyyMMdd-hhmmss"));
+        writeFile(name, "earlier " + QByteArray::number(s));
+        taken.append(name);
+    }
+    const QByteArray first = QByteArray("first damaged file ").repeated(40);
+    const QByteArray second = QByteArray("second damaged file ").repeated(40);
+    Reports reports;
+    writeFile(path, first);
+    const QString one = UnreadableDatabase::setAside(path);
+    writeFile(path, second);
+    const QString two = UnreadableDatabase::setAside(path);
+    QVERIFY(!one.isEmpty());
+    QVERIFY(!two.isEmpty());
+    QVERIFY(one != two);
+    QVERIFY(!taken.contains(one));
+    QVERIFY(!taken.contains(two));
+    QCOMPARE(readAll(one), first);
+    QCOMPARE(readAll(two), second);
+    for (int s = 0; s < 2; ++s)
+        QCOMPARE(readAll(taken.at(s)), "earlier " + QByteArray::number(s));
+    QCOMPARE(reports.all.size(), 2);
+    QCOMPARE(UnreadableDatabase::problem(path), QString());
 }
 
 void TestHostileDatabases::startUpSetsAsideBothDatabases()
