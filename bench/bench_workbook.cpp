@@ -12,8 +12,7 @@
 #include "members/MemberSheetImport.h"
 #include "platform/workbook/Workbook.h"
 #include "platform/workbook/WorkbookOpening.h"
-
-#include <zip.h>
+#include "support/ZipParts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -61,31 +60,6 @@ void fill(Workbook& book)
     }
 }
 
-// A package of the given parts; a part given empty is filled with the
-// streamed bytes, deflated piece by piece so a huge part costs no memory.
-bool writeZip(const QString& path, const QList<QPair<QString, QByteArray>>& parts,
-              const std::function<bool(QByteArray*)>& stream = {})
-{
-    zipFile zf = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
-    if (!zf)
-        return false;
-    bool ok = true;
-    for (const auto& p : parts) {
-        zip_fileinfo info = {};
-        ok = ok && zipOpenNewFileInZip64(zf, p.first.toUtf8().constData(), &info, nullptr, 0, nullptr, 0, nullptr,
-                                         Z_DEFLATED, 1, 1) == ZIP_OK;
-        if (p.second.isEmpty() && stream) {
-            QByteArray chunk;
-            while (ok && stream(&chunk))
-                ok = zipWriteInFileInZip(zf, chunk.constData(), unsigned(chunk.size())) == ZIP_OK;
-        } else {
-            ok = ok && zipWriteInFileInZip(zf, p.second.constData(), unsigned(p.second.size())) == ZIP_OK;
-        }
-        ok = ok && zipCloseFileInZip(zf) == ZIP_OK;
-    }
-    return zipClose(zf, nullptr) == ZIP_OK && ok;
-}
-
 const QByteArray kWorkbookXml =
     "<?xml version=\"1.0\"?><workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
     "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>"
@@ -111,7 +85,7 @@ bool longTexts(const QString& path)
     const qint64 total = 66LL * 1000 * 1000;
     const qint64 piece = 4 * 1024 * 1024;
     qint64 written = -1; // the head is still to come
-    return writeZip(path, { { "xl/workbook.xml", kWorkbookXml }, { "xl/_rels/workbook.xml.rels", kRels },
+    return KelTest::writeZipParts(path, { { "xl/workbook.xml", kWorkbookXml }, { "xl/_rels/workbook.xml.rels", kRels },
                             { "xl/worksheets/sheet1.xml", rows }, { "xl/sharedStrings.xml", QByteArray() } },
                     [&](QByteArray* chunk) {
                         if (written < 0) {
@@ -141,7 +115,7 @@ bool manyCells(const QString& path)
         row += "<c><v>1</v></c>";
     row += "</row>";
     int r = -1;
-    return writeZip(path, { { "xl/workbook.xml", kWorkbookXml }, { "xl/_rels/workbook.xml.rels", kRels },
+    return KelTest::writeZipParts(path, { { "xl/workbook.xml", kWorkbookXml }, { "xl/_rels/workbook.xml.rels", kRels },
                             { "xl/sharedStrings.xml", "<?xml version=\"1.0\"?><sst xmlns=\"http://schemas."
                                                       "openxmlformats.org/spreadsheetml/2006/main\"/>" },
                             { "xl/worksheets/sheet1.xml", QByteArray() } },
@@ -163,7 +137,7 @@ bool manyCells(const QString& path)
 bool inflating(const QString& path)
 {
     int left = 64;
-    return writeZip(path, { { "xl/workbook.xml", QByteArray() } }, [&](QByteArray* chunk) {
+    return KelTest::writeZipParts(path, { { "xl/workbook.xml", QByteArray() } }, [&](QByteArray* chunk) {
         if (left-- <= 0)
             return false;
         *chunk = QByteArray(16 * 1024 * 1024, ' ');

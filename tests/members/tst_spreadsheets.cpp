@@ -788,6 +788,10 @@ void TestSpreadsheets::readingRunsOffTheWindowThread()
     QFETCH(QString, action);
     QFETCH(bool, cancel);
     QCOMPARE(WorkbookOpening::showDelay(), 400);
+    const auto restore = qScopeGuard([] {
+        WorkbookOpening::setReadHook({});
+        WorkbookOpening::setShowDelay(400);
+    });
     WorkbookOpening::setShowDelay(10);
     auto hold = std::make_shared<HeldRead>();
     WorkbookOpening::setReadHook([hold] {
@@ -842,8 +846,6 @@ void TestSpreadsheets::readingRunsOffTheWindowThread()
         seats.sl_ExportExecl();
     }
     ticker.stop();
-    WorkbookOpening::setReadHook({});
-    WorkbookOpening::setShowDelay(400);
 
     QVERIFY(answered);
     QVERIFY(ticksWhileHeld >= 3);

@@ -1,6 +1,5 @@
 #include "platform/workbook/Workbook.h"
-
-#include <zip.h>
+#include "support/ZipParts.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -41,25 +40,15 @@ bool writeBytes(const QString& path, const QByteArray& bytes)
 // deflated from a buffer in pieces, so a huge part costs no memory.
 bool writeZip(const QString& path, const QList<QPair<QString, QByteArray>>& parts, qint64 spaces = 0)
 {
-    zipFile zf = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
-    if (!zf)
-        return false;
-    bool ok = true;
-    for (const auto& p : parts) {
-        zip_fileinfo info = {};
-        if (zipOpenNewFileInZip64(zf, p.first.toUtf8().constData(), &info, nullptr, 0, nullptr, 0, nullptr,
-                                  Z_DEFLATED, 1, 1) != ZIP_OK)
+    const QByteArray piece(16 * 1024 * 1024, ' ');
+    qint64 done = 0;
+    return KelTest::writeZipParts(path, parts, [&](QByteArray* chunk) {
+        if (done >= spaces)
             return false;
-        if (p.second.isEmpty() && spaces > 0) {
-            const QByteArray chunk(16 * 1024 * 1024, ' ');
-            for (qint64 done = 0; done < spaces && ok; done += chunk.size())
-                ok = zipWriteInFileInZip(zf, chunk.constData(), unsigned(chunk.size())) == ZIP_OK;
-        } else {
-            ok = ok && zipWriteInFileInZip(zf, p.second.constData(), unsigned(p.second.size())) == ZIP_OK;
-        }
-        ok = ok && zipCloseFileInZip(zf) == ZIP_OK;
-    }
-    return zipClose(zf, nullptr) == ZIP_OK && ok;
+        *chunk = piece;
+        done += piece.size();
+        return true;
+    });
 }
 
 QByteArray minimalWorkbookXml()
