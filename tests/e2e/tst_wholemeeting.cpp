@@ -77,6 +77,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
@@ -104,6 +105,10 @@ struct Figures {
     int due = -1;
     int done = -1;          // signed in, or voted
     QList<int> keys;        // votes: the count of keys 1..3
+    // Counted at seats without a member, so not listed by name; kNotShown
+    // where the place does not say.
+    int unlisted = kNotShown;
+    static constexpr int kNotShown = -2;
 };
 
 QString describe(const Figures& f)
@@ -111,7 +116,11 @@ QString describe(const Figures& f)
     QStringList keys;
     for (int k : f.keys)
         keys << QString::number(k);
-    return QStringLiteral("due %1, done %2, keys [%3]").arg(f.due).arg(f.done).arg(keys.join(','));
+    return QStringLiteral("due %1, done %2, keys [%3], not listed %4")
+        .arg(f.due)
+        .arg(f.done)
+        .arg(keys.join(','))
+        .arg(f.unlisted);
 }
 
 // The first difference between what a place shows and what the hall sent,
@@ -137,6 +146,8 @@ QString firstDifference(const QString& step, int run, const QString& place, cons
         if (value != hall.keys[k])
             return differs(QStringLiteral("key %1").arg(k + 1), value, hall.keys[k]);
     }
+    if (got.unlisted != Figures::kNotShown && got.unlisted != hall.unlisted)
+        return differs(QStringLiteral("not listed by name"), got.unlisted, hall.unlisted);
     return QString();
 }
 
@@ -149,6 +160,8 @@ Figures figuresInText(RunKind kind, const QString& text)
         const QRegularExpressionMatch m = QRegularExpression(pattern).match(text);
         return m.hasMatch() ? m.captured(1).toInt() : -1;
     };
+    // No such line: every one counted is listed.
+    f.unlisted = qMax(0, number(QStringLiteral("without a member \\(not listed by name\\): (\\d+)")));
     if (kind == SignRun) {
         f.due = number(QStringLiteral("Due: (\\d+) per"));
         f.done = number(QStringLiteral("(?<![\\w-])Arrival: (\\d+) per"));
@@ -652,6 +665,9 @@ class TestWholeMeeting : public QObject
         Figures f;
         f.due = kMembers;
         f.done = sent.pressed();
+        // Only the units of the placed seats have a member on a page.
+        const QList<int> units = kindOf(run) == VoteRun ? sent.keyOfUnit.keys() : sent.signedIn;
+        f.unlisted = int(std::count_if(units.cbegin(), units.cend(), [](int unit) { return unit > kSeatsPlaced; }));
         if (kindOf(run) == VoteRun) {
             for (int k = 1; k <= 3; ++k)
                 f.keys << sent.keyCounts[k];
@@ -690,6 +706,16 @@ class TestWholeMeeting : public QObject
                 return d;
         }
         return QString();
+    }
+
+    // The main window as the program's start makes it.
+    void startWindow()
+    {
+        m_window = std::make_unique<MainWindow>();
+        g_pMainWindow = m_window.get();
+        m_window->show();
+        m_window->loadInstallProject();
+        m_window->loadMeetingProject();
     }
 
     void send(const QByteArray& hex) { QVERIFY(m_host.send(QByteArray::fromHex(hex))); }
@@ -791,6 +817,7 @@ class TestWholeMeeting : public QObject
                 const QRegularExpression number(QStringLiteral("(\\d+)"));
                 shown.done = number.match(dialog->firstLabel()->text()).captured(1).toInt();
                 shown.due = shown.done + number.match(dialog->secondLabel()->text()).captured(1).toInt();
+                shown.unlisted = figuresInText(SignRun, dialog->figuresLabel()->text()).unlisted;
             } else {
                 shown = figuresInText(VoteRun, dialog->figuresLabel()->text());
             }
@@ -932,11 +959,7 @@ private Q_SLOTS:
         createDataFolders(m_program);
         answerPromptsAsACarefulOperator();
         g_pHost->loadSettings();
-        m_window = std::make_unique<MainWindow>();
-        g_pMainWindow = m_window.get();
-        m_window->show();
-        m_window->loadInstallProject();
-        m_window->loadMeetingProject();
+        startWindow();
         QCOMPARE(g_pSignResults->records.size(), 1);
         QCOMPARE(g_pVoteResults->records.size(), 2);
         QCOMPARE(int(g_pMemberMgr->m_members.size()), kMembers);
@@ -985,11 +1008,7 @@ private Q_SLOTS:
         MeetingTest::resetMeetingState();
         QVERIFY(QDir(g_strProjectDir).removeRecursively());
         QVERIFY(QDir().mkpath(g_strProjectDir));
-        m_window = std::make_unique<MainWindow>();
-        g_pMainWindow = m_window.get();
-        m_window->show();
-        m_window->loadInstallProject();
-        m_window->loadMeetingProject();
+        startWindow();
         QCOMPARE(g_pVoteResults->records.size(), 0);
         action(m_window.get(), &MainWindow::m_pActEditMode)->trigger();
         // "OK" to replacing the (empty) meeting with the package.
