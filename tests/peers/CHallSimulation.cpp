@@ -191,6 +191,18 @@ void CHallSimulation::onFrame(const QByteArray& frame)
         startRun(RunCount::SignIn);
 }
 
+void CHallSimulation::hostStartsRun(int kind)
+{
+    m_pHost->send(QByteArray::fromHex(kind == RunCount::SignIn ? "FE030200FC" : "FE020200FC"));
+    startRun(kind);
+}
+
+void CHallSimulation::hostStopsRun(int kind)
+{
+    m_pHost->send(QByteArray::fromHex(kind == RunCount::SignIn ? "FE030100FC" : "FE020100FC"));
+    stopRun(kind);
+}
+
 void CHallSimulation::startRun(int kind)
 {
     if (m_bRunning)

@@ -54,6 +54,8 @@ public:
     CHallSimulation(CTestHost* host, const Plan& plan, QObject* parent = nullptr);
 
     const Plan& plan() const { return m_plan; }
+    // The shares of the runs still to come (see parseShares).
+    void setVoteShares(const QList<int>& shares) { m_plan.voteShares = shares; }
     // Every run so far, the one under way last.
     QList<RunCount> runs() const { return m_runs; }
     bool isRunning() const { return m_bRunning; }
@@ -68,6 +70,12 @@ public:
     // by the percentages: largest remainders, the lower key first on a tie.
     static QList<int> unitsPerKey(int present, const QList<int>& shares);
     static QString describe(const RunCount& run);
+
+    // A run the host itself starts or stops (its own key, not the
+    // program's command): the host reports it to the program and the hall
+    // plays it as it plays the program's runs.
+    void hostStartsRun(int kind);
+    void hostStopsRun(int kind);
 
 Q_SIGNALS:
     // Every planned report of the run went out.

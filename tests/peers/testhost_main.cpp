@@ -8,6 +8,8 @@
 // unit type requests of units 1..n, acknowledges runs and microphone
 // commands, and sends any line of hex typed on its input as one write
 // (for example "FE 12 02 05 FC": unit 5 presses vote key 2).
+// With --simulate, "start vote" and "stop vote" (or "start sign-in", "stop
+// sign-in") typed on its input start and stop a run at the host itself.
 // With --simulate it plays a hall of n units (60 unless given): during each
 // sign-in or vote run the program starts, its units sign in or press keys
 // over the given time, and it prints its own count of what it sent when the
@@ -103,10 +105,29 @@ int main(int argc, char* argv[])
     QObject::connect(&host, &CTestHost::finished, &app, &QCoreApplication::quit);
 
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated, [&host, &input, &out] {
+    QObject::connect(&input, &QSocketNotifier::activated, [&host, &input, &out, simulation] {
         char line[4096];
         if (!std::fgets(line, sizeof(line), stdin)) {
             input.setEnabled(false);
+            return;
+        }
+        // The simulated hall's own runs, started and stopped at the host.
+        const QByteArray words = QByteArray(line).simplified();
+        if (simulation && (words.startsWith("start ") || words.startsWith("stop "))) {
+            const bool start = words.startsWith("start ");
+            const QByteArray what = words.mid(start ? 6 : 5);
+            const int kind = what == "vote" ? CHallSimulation::RunCount::Vote
+                : what == "sign-in"         ? CHallSimulation::RunCount::SignIn
+                                            : 0;
+            if (!kind) {
+                out << "say start vote, stop vote, start sign-in or stop sign-in\n" << Qt::flush;
+                return;
+            }
+            if (start)
+                simulation->hostStartsRun(kind);
+            else
+                simulation->hostStopsRun(kind);
+            out << "host " << words << '\n' << Qt::flush;
             return;
         }
         const QByteArray bytes = QByteArray::fromHex(QByteArray(line).simplified().replace(' ', ""));
