@@ -1,9 +1,10 @@
 #include "meeting/CDlgRecordStatistics.h"
 
+#include "platform/prompts/Prompts.h"
+
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QUrl>
@@ -298,9 +299,8 @@ bool CDlgRecordStatistics::checkChosen(bool found)
 {
     if (!chosenTime().isEmpty() && found)
         return true;
-    // Shown as written, untranslated, like the export's other box.
-    const QString title = QStringLiteral("Error");
-    const QString text = QStringLiteral("No record has been selected");
+    const QString title = tr("Error");
+    const QString text = tr("No record has been selected");
     if (messageSeam())
         messageSeam()(this, title, text);
     else
@@ -317,12 +317,8 @@ void CDlgRecordStatistics::exportSheet(const StatisticsExport::Sheet& sheet)
     } else {
         // Qt splits filter patterns on blanks, and its dialogs add no
         // suffix of their own unless told.
-        QFileDialog dialog(this, tr("Output Excel"), QDir::home().filePath(defaultName),
-                           QStringLiteral("Excel 文件(*.xlsx)"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(QStringLiteral("xlsx"));
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-            path = dialog.selectedFiles().constFirst();
+        path = Prompts::saveFile(this, tr("Output Excel"), QDir::home().filePath(defaultName),
+                                 tr("Excel File(*.xlsx)"), {}, QStringLiteral("xlsx"));
     }
     if (path.isEmpty())
         return;
@@ -330,7 +326,7 @@ void CDlgRecordStatistics::exportSheet(const StatisticsExport::Sheet& sheet)
         path += QStringLiteral(".xlsx");
     QString error;
     if (!StatisticsExport::writeSheet(sheet, path, &error)) {
-        const QString title = QStringLiteral("Error");
+        const QString title = tr("Error");
         if (messageSeam())
             messageSeam()(this, title, error);
         else
