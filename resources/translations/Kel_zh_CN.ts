@@ -586,6 +586,13 @@
     </message>
 </context>
 <context>
+    <name>CDlgButtonFont</name>
+    <message>
+        <source>Set Font</source>
+        <translation>设置字体</translation>
+    </message>
+</context>
+<context>
     <name>CDlgButtonText</name>
     <message>
         <source>Button Text</source>
@@ -897,6 +904,10 @@
             <numerusform>表中列出的 %n 个图片不是图片文件夹中的图片；这些成员使用默认图片。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Excel Files (*.xls *.xlsx)</source>
+        <translation>Excel 文件 (*.xls *.xlsx)</translation>
+    </message>
 </context>
 <context>
     <name>CDlgExcelOut</name>
@@ -963,6 +974,10 @@
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Excel File(*.xlsx)</source>
+        <translation>Excel 文件(*.xlsx)</translation>
     </message>
 </context>
 <context>
@@ -1150,6 +1165,14 @@
     <message>
         <source>%1 for unit %2 not sent: %3</source>
         <translation>%1未能发送到单元 %2：%3</translation>
+    </message>
+    <message>
+        <source>KEL Project(*.exd)</source>
+        <translation>KEL 工程(*.exd)</translation>
+    </message>
+    <message>
+        <source>KEL  Motion(*.pdf)</source>
+        <translation>KEL 议案(*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -1418,6 +1441,10 @@
     <message>
         <source>Cann&apos;t find view object</source>
         <translation>找不到视图对象</translation>
+    </message>
+    <message>
+        <source>Data show setting</source>
+        <translation>数据显示设置</translation>
     </message>
 </context>
 <context>
@@ -1848,6 +1875,18 @@
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>No record has been selected</source>
+        <translation>未选择记录</translation>
+    </message>
+    <message>
+        <source>Excel File(*.xlsx)</source>
+        <translation>Excel 文件(*.xlsx)</translation>
     </message>
 </context>
 <context>
@@ -2617,6 +2656,14 @@
 Image formats and file extension does not match the format can not be imported!</source>
         <translation>
 图片格式与文件扩展名不符，无法导入！</translation>
+    </message>
+    <message>
+        <source>All Supported Files (*.bmp *.jpg *.png *.gif);;</source>
+        <translation>所有支持的文件 (*.bmp *.jpg *.png *.gif);;</translation>
+    </message>
+    <message>
+        <source>BMP Files (*.bmp);;PNG Files (*.png);;JPG Files (*.jpg);;GIF Files (*.gif)</source>
+        <translation>BMP 文件 (*.bmp);;PNG 文件 (*.png);;JPG 文件 (*.jpg);;GIF 文件 (*.gif)</translation>
     </message>
 </context>
 <context>
@@ -3502,6 +3549,14 @@ Image formats and file extension does not match the format can not be imported!<
 
 %2</translation>
     </message>
+    <message>
+        <source>KEL Project(*.kel)</source>
+        <translation>KEL 工程(*.kel)</translation>
+    </message>
+    <message>
+        <source>KEL Project(*.Ikel)</source>
+        <translation>KEL 工程(*.Ikel)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -3898,34 +3953,6 @@ Image formats and file extension does not match the format can not be imported!<
         <translation> 正在连接...</translation>
     </message>
     <message>
-        <source>Tools[&amp;T]</source>
-        <translation>工具[&amp;T]</translation>
-    </message>
-    <message>
-        <source>Model Switch[&amp;U]</source>
-        <translation>模式切换[&amp;U]</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>关于</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>语言</translation>
-    </message>
-    <message>
-        <source>Change Language</source>
-        <translation>切换语言</translation>
-    </message>
-    <message>
-        <source>Exit(&amp;E)</source>
-        <translation>退出(&amp;E)</translation>
-    </message>
-    <message>
-        <source>Scene List</source>
-        <translation>场景列表</translation>
-    </message>
-    <message>
         <source>There is no scene layout page to load.</source>
         <translation>没有可载入的会场布局页面。</translation>
     </message>
@@ -3980,6 +4007,14 @@ settings in %3.</source>
         <translation>程序文件夹 %1 无法写入，因此您的工作保存在您自己的文件夹中：
 会场布局、会议工程和工作文件在 %2，
 设置在 %3。</translation>
+    </message>
+    <message>
+        <source>KEL Project(*.Ikel)</source>
+        <translation>KEL 工程(*.Ikel)</translation>
+    </message>
+    <message>
+        <source>KEL Project(*.kel)</source>
+        <translation>KEL 工程(*.kel)</translation>
     </message>
 </context>
 <context>
@@ -4115,6 +4150,81 @@ settings in %3.</source>
     <message>
         <source>Counted at seats without a member (not listed by name): %1 per</source>
         <translation>其中无成员座位（未列姓名）：%1 人</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>全部保存</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>是(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation>全部是(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>否(&amp;N)</translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>全部否(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>中止</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>忽略</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>放弃</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>恢复默认</translation>
     </message>
 </context>
 <context>

@@ -588,6 +588,13 @@
     </message>
 </context>
 <context>
+    <name>CDlgButtonFont</name>
+    <message>
+        <source>Set Font</source>
+        <translation>Set Font</translation>
+    </message>
+</context>
+<context>
     <name>CDlgButtonText</name>
     <message>
         <source>Button Text</source>
@@ -904,6 +911,10 @@
             <numerusform>%n picture(s) named in the sheet are not pictures in the picture folder; those members have the default picture.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Excel Files (*.xls *.xlsx)</source>
+        <translation>Excel Files (*.xls *.xlsx)</translation>
+    </message>
 </context>
 <context>
     <name>CDlgExcelOut</name>
@@ -970,6 +981,10 @@
     <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Excel File(*.xlsx)</source>
+        <translation>Excel File(*.xlsx)</translation>
     </message>
 </context>
 <context>
@@ -1157,6 +1172,14 @@
     <message>
         <source>%1 for unit %2 not sent: %3</source>
         <translation>%1 for unit %2 not sent: %3</translation>
+    </message>
+    <message>
+        <source>KEL Project(*.exd)</source>
+        <translation>KEL Project(*.exd)</translation>
+    </message>
+    <message>
+        <source>KEL  Motion(*.pdf)</source>
+        <translation>KEL  Motion(*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1448,10 @@
     <message>
         <source>Cann&apos;t find view object</source>
         <translation>Cann&apos;t find view object</translation>
+    </message>
+    <message>
+        <source>Data show setting</source>
+        <translation>Data show setting</translation>
     </message>
 </context>
 <context>
@@ -1855,6 +1882,18 @@
     <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>No record has been selected</source>
+        <translation>No record has been selected</translation>
+    </message>
+    <message>
+        <source>Excel File(*.xlsx)</source>
+        <translation>Excel File(*.xlsx)</translation>
     </message>
 </context>
 <context>
@@ -2624,6 +2663,14 @@
 Image formats and file extension does not match the format can not be imported!</source>
         <translation>
 Image formats and file extension does not match the format can not be imported!</translation>
+    </message>
+    <message>
+        <source>All Supported Files (*.bmp *.jpg *.png *.gif);;</source>
+        <translation>All Supported Files (*.bmp *.jpg *.png *.gif);;</translation>
+    </message>
+    <message>
+        <source>BMP Files (*.bmp);;PNG Files (*.png);;JPG Files (*.jpg);;GIF Files (*.gif)</source>
+        <translation>BMP Files (*.bmp);;PNG Files (*.png);;JPG Files (*.jpg);;GIF Files (*.gif)</translation>
     </message>
 </context>
 <context>
@@ -3510,6 +3557,14 @@ Image formats and file extension does not match the format can not be imported!<
 
 %2</translation>
     </message>
+    <message>
+        <source>KEL Project(*.kel)</source>
+        <translation>KEL Project(*.kel)</translation>
+    </message>
+    <message>
+        <source>KEL Project(*.Ikel)</source>
+        <translation>KEL Project(*.Ikel)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -3906,34 +3961,6 @@ Image formats and file extension does not match the format can not be imported!<
         <translation> connecting...</translation>
     </message>
     <message>
-        <source>Tools[&amp;T]</source>
-        <translation>Tools[&amp;T]</translation>
-    </message>
-    <message>
-        <source>Model Switch[&amp;U]</source>
-        <translation>Model Switch[&amp;U]</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>About</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Language</translation>
-    </message>
-    <message>
-        <source>Change Language</source>
-        <translation>Change Language</translation>
-    </message>
-    <message>
-        <source>Exit(&amp;E)</source>
-        <translation>Exit(&amp;E)</translation>
-    </message>
-    <message>
-        <source>Scene List</source>
-        <translation>Scene List</translation>
-    </message>
-    <message>
         <source>There is no scene layout page to load.</source>
         <translation>There is no scene layout page to load.</translation>
     </message>
@@ -3990,6 +4017,14 @@ settings in %3.</source>
         <translation>The program&apos;s folder %1 cannot be written, so your work is kept in your own folders:
 scene layout, meeting project and working files in %2,
 settings in %3.</translation>
+    </message>
+    <message>
+        <source>KEL Project(*.Ikel)</source>
+        <translation>KEL Project(*.Ikel)</translation>
+    </message>
+    <message>
+        <source>KEL Project(*.kel)</source>
+        <translation>KEL Project(*.kel)</translation>
     </message>
 </context>
 <context>
@@ -4125,6 +4160,81 @@ settings in %3.</translation>
     <message>
         <source>Counted at seats without a member (not listed by name): %1 per</source>
         <translation>Counted at seats without a member (not listed by name): %1 per</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Save All</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation>Yes to &amp;All</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>N&amp;o to All</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abort</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Restore Defaults</translation>
     </message>
 </context>
 <context>

@@ -552,8 +552,8 @@ QString CZipFileMgr::saveAs(const QString& folder) const
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return QString();
     const QString filter = (g_pUserMgr && g_pUserMgr->currentMode() == USER_EDIT)
-        ? QStringLiteral("KEL Project(*.kel)")
-        : QStringLiteral("KEL Project(*.Ikel)");
+        ? tr("KEL Project(*.kel)")
+        : tr("KEL Project(*.Ikel)");
     const QString caption = tr("Save As");
     QString chosen =
         Prompts::saveFile(nullptr, caption, QStringLiteral("./"), filter, QFileDialog::DontConfirmOverwrite);

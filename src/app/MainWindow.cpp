@@ -42,6 +42,7 @@
 #include "scene/ArrangeTypes.h"
 #include "scene/CArrangeItem.h"
 #include "scene/CArrangeScene.h"
+#include "scene/CArrangeSeat.h"
 #include "scene/CArrangeView.h"
 #include "scene/CDatabaseProject.h"
 #include "scene/CArrangeTabBar.h"
@@ -86,6 +87,7 @@
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QLabel>
+#include <QSet>
 #include <QStatusBar>
 #include <QTextStream>
 #include <QToolBar>
@@ -154,6 +156,8 @@ MainWindow::MainWindow(QWidget* parent)
     // Before the first mode is entered: its tool shows on the tool buttons.
     wireMainWindow(this);
     installPropertySeams();
+    applyTexts();
+    m_strTemplateName = tr("Template");
 
     enterMode(g_pUserMgr ? g_pUserMgr->currentMode() : int(USER_PROJECT));
     createMirrorWindow();
@@ -1007,7 +1011,7 @@ void MainWindow::sl_ClickToolQuit()
 
 void MainWindow::sl_clickToolInstallOpen()
 {
-    openInstallPackage(Prompts::openFile(nullptr, tr("Open File"), QStringLiteral("./"), QStringLiteral("KEL Project(*.Ikel)")));
+    openInstallPackage(Prompts::openFile(nullptr, tr("Open File"), QStringLiteral("./"), tr("KEL Project(*.Ikel)")));
 }
 
 void MainWindow::openInstallPackage(const QString& file)
@@ -1025,7 +1029,7 @@ void MainWindow::openInstallPackage(const QString& file)
 
 void MainWindow::sl_clickToolEditOpen()
 {
-    openMeetingPackage(Prompts::openFile(nullptr, tr("Open File"), QStringLiteral("./"), QStringLiteral("KEL Project(*.kel)")));
+    openMeetingPackage(Prompts::openFile(nullptr, tr("Open File"), QStringLiteral("./"), tr("KEL Project(*.kel)")));
 }
 
 void MainWindow::openMeetingPackage(const QString& file)
@@ -1194,13 +1198,15 @@ void MainWindow::stopUnitCheck()
     m_walk = nullptr;
 }
 
-// The page tree, the seat-binding dialog and the property panel re-apply
-// their texts.
+// The page tree, the seat-binding dialog, the tea list and the property
+// panel re-apply their texts.
 void MainWindow::retranslatePanels()
 {
     if (m_pProjectTree)
         m_pProjectTree->retranslate();
     MemberActions::retranslate();
+    if (m_pDlgDisposeTea)
+        m_pDlgDisposeTea->retranslate();
     if (auto* panel = qobject_cast<CPropertyList_General*>(m_pPropertyPanel))
         panel->retranslate();
 }
@@ -1296,8 +1302,8 @@ void MainWindow::sl_LoadLed()
 
 void MainWindow::sl_changeNameState()
 {
-    const bool shown = MemberActions::toggleMemberNames();
-    m_pActDisplayName->setText(shown ? tr("Hide Person Name") : tr("Display Person Name"));
+    m_pActDisplayName->setData(MemberActions::toggleMemberNames());
+    applyDisplayNameText();
 }
 
 void MainWindow::sl_applyTea()
@@ -1530,11 +1536,21 @@ void MainWindow::sl_browseAttendance()
 void MainWindow::retranslateUi()
 {
     setWindowTitle(tr("Kel ") + kelVersionText() + tr(" connecting..."));
+    applyTexts();
+    retranslatePanels();
+    retranslateLayoutTab();
+    retranslatePages();
+    retranslatePageItems();
+}
 
+// The one place that names the menus, actions, bars and docks: the window
+// built in a language and the window switched into it read alike.
+void MainWindow::applyTexts()
+{
     m_pFileMenu->setTitle(tr("File[&F]"));
     m_pHostMenu->setTitle(tr("Host[&E]"));
-    m_pToolMenu->setTitle(tr("Tools[&T]"));
-    m_pModeMenu->setTitle(tr("Model Switch[&U]"));
+    m_pToolMenu->setTitle(tr("Tool[&T]"));
+    m_pModeMenu->setTitle(tr("Modal Switch[&U]"));
     m_pViewMenu->setTitle(tr("View[&G]"));
     m_pHelpMenu->setTitle(tr("Help[&H]"));
 
@@ -1546,19 +1562,19 @@ void MainWindow::retranslateUi()
     m_pActAdvance->setText(tr("Advance(&A)"));
     m_pActCharDownload->setText(tr("Character Download(&F)"));
     m_pActMatrixDownload->setText(tr("Maxtrix Download(&E)"));
-    m_pActDisplayName->setText(tr("Display Name(&D)"));
+    applyDisplayNameText();
     m_pActApplyTea->setText(tr("Apply Tea"));
-    m_pActAbout->setText(tr("About"));
+    m_pActAbout->setText(tr("&About"));
     m_pActAbout->setStatusTip(tr("Show the application's About box"));
-    m_pActLanguage->setText(tr("Language"));
-    m_pActLanguage->setStatusTip(tr("Change Language"));
-    m_pActHelp->setText(tr("Help"));
+    m_pActLanguage->setText(tr("&Language"));
+    m_pActLanguage->setStatusTip(tr("change the application's language"));
+    m_pActHelp->setText(tr("Help(U)"));
     m_pActHelp->setStatusTip(tr("Show the file with help"));
     m_pActNew->setText(tr("New(&N)"));
     m_pActOpen->setText(tr("Open(&O)"));
     m_pActSave->setText(tr("Save(&S)"));
     m_pActSaveAs->setText(tr("Save As(&A)"));
-    m_pActExit->setText(tr("Exit(&E)"));
+    m_pActExit->setText(tr("Exit(&X)"));
     m_pActSignPrint->setText(tr("Sign Print(&Q)"));
     m_pActVotePrint->setText(tr("Vote Print(&P)"));
     m_pActSettingCard->setText(tr("Setting Card"));
@@ -1569,7 +1585,11 @@ void MainWindow::retranslateUi()
     m_pActImportExcel->setText(tr("Import Excel"));
     m_pActExportExcel->setText(tr("Export Excel"));
 
-    m_pSceneDock->setWindowTitle(tr("Scene List"));
+    m_pFileToolBar->setWindowTitle(tr("Search Bar"));
+    m_pViewToolBar->setWindowTitle(tr("Search Bar"));
+    for (QToolBar* bar : {m_pLayoutToolBar, m_pEditToolBar, m_pControlToolBar})
+        bar->setWindowTitle(tr("ToolBar"));
+    m_pSceneDock->setWindowTitle(tr("Scene list"));
     m_pPropertyDock->setWindowTitle(tr("Properties"));
 
     m_pLayoutSelect->setToolTip(tr("Mouse Cursor"));
@@ -1611,12 +1631,33 @@ void MainWindow::retranslateUi()
     m_pBtnEqualHeight->setToolTip(tr("Same Height"));
     m_pScaleBox->setToolTip(tr("Display Scale"));
 
+    m_pViewBtnOutput->setToolTip(tr("Open Shadow"));
+    m_pViewBtnCloseOutput->setToolTip(tr("Close Shadow"));
+    m_pViewBtnRefresh->setToolTip(tr("Refresh"));
+    m_pViewBtnAllScene->setToolTip(tr("Full Screen"));
+    m_pViewBtnEqualWidth->setToolTip(tr("Same Width"));
+    m_pViewBtnEqualHeight->setToolTip(tr("Same Height"));
+    m_pViewScaleBox->setToolTip(tr("Display Scale"));
+
     m_pEditElect->setToolTip(tr("Start Elect"));
     m_pEditRate->setToolTip(tr("Start Rate"));
+}
 
-    retranslatePanels();
-    retranslateLayoutTab();
-    retranslatePages();
+// The action names what it will do next, so a switch keeps that meaning.
+void MainWindow::applyDisplayNameText()
+{
+    const QVariant shown = m_pActDisplayName->data();
+    if (!shown.isValid())
+        m_pActDisplayName->setText(tr("Display Name(&D)"));
+    else
+        m_pActDisplayName->setText(shown.toBool() ? tr("Hide Person Name") : tr("Display Person Name"));
+}
+
+// A page still called by the default name takes the new language's; a name
+// the operator gave is his and stays.
+bool MainWindow::hasDefaultPageName(const CArrangeScene* scene) const
+{
+    return scene->m_strName == QLatin1String("Template") || scene->m_strName == m_strTemplateName;
 }
 
 void MainWindow::retranslateLayoutTab()
@@ -1624,26 +1665,65 @@ void MainWindow::retranslateLayoutTab()
     CTaskTab* tabs = sceneTabWidget();
     if (!tabs)
         return;
-    tabs->setTabText(0, tr("Template"));
     CArrangeView* first = tabs->count() > 0 ? tabs->viewAt(0) : nullptr;
-    if (first && first->arrangeScene())
-        first->arrangeScene()->m_strName = tr("Template");
+    CArrangeScene* scene = first ? first->arrangeScene() : nullptr;
+    if (scene && !hasDefaultPageName(scene))
+        return;
+    tabs->setTabText(0, tr("Template"));
+    if (scene)
+        scene->m_strName = tr("Template");
 }
 
 void MainWindow::retranslatePages()
 {
-    if (!m_pMemProject)
+    if (!m_pMemProject) {
+        m_strTemplateName = tr("Template");
         return;
+    }
     CTaskTab* pages = meetingTabWidget();
     for (CArrangeView* view : qAsConst(m_pMemProject->m_pageList)) {
         CArrangeScene* scene = view ? view->arrangeScene() : nullptr;
         if (!scene || scene->m_nPageKind != PAGE_MAIN)
             continue;
-        scene->m_strName = tr("Template");
+        if (hasDefaultPageName(scene)) {
+            scene->m_strName = tr("Template");
+            if (pages)
+                pages->setTabText(pages->indexOf(view), tr("Template"));
+        }
         if (!pages)
             continue;
-        pages->setTabText(pages->indexOf(view), tr("Template"));
         view->m_bShowSeatId = true;
         view->updatePropertyPanel();
+    }
+    m_strTemplateName = tr("Template");
+}
+
+// A seat's member card is written in the language of the moment it was
+// made, and run buttons and keypads draw their language's pictures when they
+// paint: each page is brought to the new language and repainted (Qt repaints
+// by itself only when a translation file was loaded).
+void MainWindow::retranslatePageItems()
+{
+    QList<QGraphicsScene*> scenes;
+    for (CTaskTab* tab : {sceneTabWidget(), meetingTabWidget()})
+        for (int i = 0; tab && i < tab->count(); ++i)
+            if (CArrangeView* view = tab->viewAt(i))
+                scenes.append(view->scene());
+    if (m_pMemProject)
+        for (CArrangeView* view : qAsConst(m_pMemProject->m_pageList))
+            if (view)
+                scenes.append(view->scene());
+    QSet<QGraphicsScene*> done;
+    for (QGraphicsScene* scene : qAsConst(scenes)) {
+        if (!scene || done.contains(scene))
+            continue;
+        done.insert(scene);
+        for (QGraphicsItem* item : scene->items()) {
+            // A seat without a card shows none until its member changes.
+            auto* seat = dynamic_cast<CArrangeSeat*>(item);
+            if (seat && !seat->toolTip().isEmpty())
+                seat->updateToolTip();
+        }
+        scene->update();
     }
 }

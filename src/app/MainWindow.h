@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class CArrangeScene;
 class CArrangeView;
 class CCentralWidget;
 class CComboBox;
@@ -100,6 +101,9 @@ public:
     void retranslateUi();
     void retranslateLayoutTab();
     void retranslatePages();
+    // Every menu, action, bar and dock text, at construction and at each
+    // language change.
+    void applyTexts();
 
     // What later parts of the program fill in. Each is the one place its
     // dialog or service is reached from the main window.
@@ -349,6 +353,12 @@ public:
     // The "load new template?" question was asked since scene layout was
     // last entered.
     bool m_bTemplateAsked;
+    // The default page name as last shown, so a language change knows which
+    // pages still carry it.
+    QString m_strTemplateName;
+    bool hasDefaultPageName(const CArrangeScene* scene) const;
+    void applyDisplayNameText();
+    void retranslatePageItems();
     // Paths of the open packages (".Ikel" and ".kel"); empty until one was
     // opened successfully. A save repacks only into a known path.
     QString m_strInstallFile;

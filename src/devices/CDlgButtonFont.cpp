@@ -11,7 +11,7 @@ CDlgButtonFont::CDlgButtonFont(QWidget* parent)
     : QFontDialog(parent)
     , m_bLoaded(false)
 {
-    setWindowTitle(QStringLiteral("设置字体"));
+    setWindowTitle(tr("Set Font"));
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);

@@ -25,8 +25,9 @@ QString askForPicture()
 {
     return Prompts::openFile(
         nullptr, QCoreApplication::translate("CArrangeScene", "Import Members"), QStringLiteral("./"),
-        QStringLiteral("All Supported Files (*.bmp *.jpg *.png *.gif *.svg);;"
-                       "BMP Files (*.bmp);;SVG Files (*.svg);;PNG Files (*.png);;JPG Files (*.jpg);;GIF Files (*.gif)"));
+        QCoreApplication::translate("CArrangeScene", "All Supported Files (*.bmp *.jpg *.png *.gif *.svg);;")
+            + QCoreApplication::translate(
+                "CArrangeScene", "BMP Files (*.bmp);;SVG Files (*.svg);;PNG Files (*.png);;JPG Files (*.jpg);;GIF Files (*.gif)"));
 }
 
 template <class Dialog>

@@ -36,6 +36,14 @@ void CDisposeTeaTabWidget::addSeat(int seatId)
     ++m_nRows;
 }
 
+void CDisposeTeaTabWidget::retranslate()
+{
+    setHorizontalHeaderLabels({tr("Seat ID"), tr("Apply")});
+    for (int row = 0; row < rowCount(); ++row)
+        if (QTableWidgetItem* caption = item(row, 1))
+            caption->setText(tr("Apply Tea"));
+}
+
 void CDisposeTeaTabWidget::removeSeat(int seatId)
 {
     const int row = int(m_seats.indexOf(seatId));

@@ -14,6 +14,8 @@ public:
 
     void addSeat(int seatId);
     void removeSeat(int seatId);
+    // After a language change: the header and every request's caption.
+    void retranslate();
     QList<int> seats() const { return m_seats; }
 
 public Q_SLOTS:

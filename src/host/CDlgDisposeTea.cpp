@@ -13,11 +13,18 @@ CDlgDisposeTea::CDlgDisposeTea(QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->addWidget(m_pTable);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    buttons->button(QDialogButtonBox::Close)->setText(tr("Close"));
+    m_pCloseButton = buttons->button(QDialogButtonBox::Close);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     column->addWidget(buttons);
     setFixedSize(400, 300);
+    retranslate();
+}
+
+void CDlgDisposeTea::retranslate()
+{
+    m_pCloseButton->setText(tr("Close"));
     setWindowTitle(tr("Apply Tea"));
+    m_pTable->retranslate();
 }
 
 void CDlgDisposeTea::addRequest(int seatId)

@@ -4,6 +4,7 @@
 #include <QDialog>
 
 class CDisposeTeaTabWidget;
+class QPushButton;
 
 // The list of open tea requests that the main window keeps.
 class CDlgDisposeTea : public QDialog
@@ -15,9 +16,13 @@ public:
     void addRequest(int seatId);
     void removeRequest(int seatId);
     CDisposeTeaTabWidget* table() const { return m_pTable; }
+    // The window keeps the list for the whole run: a language change
+    // re-applies its texts.
+    void retranslate();
 
 private:
     CDisposeTeaTabWidget* m_pTable;
+    QPushButton* m_pCloseButton;
 };
 
 #endif

@@ -213,11 +213,11 @@ void CDlgHostDataLoad::sl_DowloadIndexChanged(int index)
     switch (index) {
     case 0:
         setFileKind(DOWNLOAD_PROJECT, 0, 0);
-        m_strFileFilter = QStringLiteral("KEL Project(*.exd)");
+        m_strFileFilter = tr("KEL Project(*.exd)");
         break;
     case 1:
         setFileKind(DOWNLOAD_CARD, 1, 1);
-        m_strFileFilter = QStringLiteral("KEL Project(*.exd)");
+        m_strFileFilter = tr("KEL Project(*.exd)");
         break;
     case 2:
         setFileKind(DOWNLOAD_USER_DATA, 2, 0);
@@ -230,7 +230,7 @@ void CDlgHostDataLoad::sl_DowloadIndexChanged(int index)
     case 5:
     case 6:
         setFileKind(DOWNLOAD_PDF, quint16(((index - 2) << 8) + 3), 0);
-        m_strFileFilter = QStringLiteral("KEL  Motion(*.pdf)");
+        m_strFileFilter = tr("KEL  Motion(*.pdf)");
         break;
     default:
         qCDebug(lcHost) << "error~! sl_DowloadIndexChanged";

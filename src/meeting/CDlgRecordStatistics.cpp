@@ -266,9 +266,8 @@ bool CDlgRecordStatistics::checkChosen(bool found)
 {
     if (!chosenTime().isEmpty() && found)
         return true;
-    // Shown as written, untranslated, like the export's other box.
-    const QString title = QStringLiteral("Error");
-    const QString text = QStringLiteral("No record has been selected");
+    const QString title = tr("Error");
+    const QString text = tr("No record has been selected");
     Prompts::information(this, title, text);
     return false;
 }
@@ -279,14 +278,14 @@ void CDlgRecordStatistics::exportSheet(const StatisticsExport::Sheet& sheet)
     // Qt splits filter patterns on blanks, and its dialogs add no suffix of
     // their own unless told.
     QString path = Prompts::saveFile(this, tr("Output Excel"), QDir::home().filePath(defaultName),
-                                     QStringLiteral("Excel 文件(*.xlsx)"), {}, QStringLiteral("xlsx"));
+                                     tr("Excel File(*.xlsx)"), {}, QStringLiteral("xlsx"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".xlsx");
     QString error;
     if (!StatisticsExport::writeSheet(sheet, path, &error)) {
-        const QString title = QStringLiteral("Error");
+        const QString title = tr("Error");
         Prompts::critical(this, title, error);
         return;
     }

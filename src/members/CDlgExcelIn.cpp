@@ -117,7 +117,7 @@ void CDlgExcelIn::openWorkbook()
 {
     // Qt splits filter patterns on blanks; a ";" list would match no file.
     const QString path = Prompts::openFile(this, tr("Select xls File"), QStringLiteral("./"),
-                                           QStringLiteral("Excel Files (*.xls *.xlsx)"), QFileDialog::ReadOnly);
+                                           tr("Excel Files (*.xls *.xlsx)"), QFileDialog::ReadOnly);
     if (path.isEmpty())
         return;
     if (!QFileInfo::exists(path)) {

@@ -112,7 +112,7 @@ void CDlgExcelOut::sl_Preview()
 void CDlgExcelOut::sl_Output()
 {
     const auto book = buildWorkbook();
-    QString path = Prompts::saveFile(this, tr("Save File"), QStringLiteral("./"), QStringLiteral("Excel 文件(*.xlsx)"),
+    QString path = Prompts::saveFile(this, tr("Save File"), QStringLiteral("./"), tr("Excel File(*.xlsx)"),
                                      {}, QStringLiteral("xlsx"));
     if (path.isEmpty())
         return;

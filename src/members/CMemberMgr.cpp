@@ -224,8 +224,8 @@ int CMemberMgr::importPhotos(QList<CMember*>& added)
 {
     const QStringList paths = Prompts::openFiles(
         nullptr, tr("Import Personal Picture"), QStringLiteral("./"),
-        QStringLiteral("All Supported Files (*.bmp *.jpg *.png *.gif);;"
-                       "BMP Files (*.bmp);;PNG Files (*.png);;JPG Files (*.jpg);;GIF Files (*.gif)"));
+        tr("All Supported Files (*.bmp *.jpg *.png *.gif);;")
+            + tr("BMP Files (*.bmp);;PNG Files (*.png);;JPG Files (*.jpg);;GIF Files (*.gif)"));
     for (const QString& path : paths) {
         QString base;
         if (!MemberPhotos::copyPicture(path, &base)) {

@@ -30,7 +30,7 @@ QString* jumpViewOf(QGraphicsItem* gi)
 CDlgJumpView::CDlgJumpView(QWidget* parent, QGraphicsScene* scene)
     : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Data show setting"));
+    setWindowTitle(tr("Data show setting"));
     setFixedSize(250, 120);
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);

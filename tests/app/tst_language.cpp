@@ -8,10 +8,28 @@
 #include "app/CDlgAbout.h"
 #include "app/CDlgLanguage.h"
 #include "app/CIni_LanguageSetting.h"
+#include "app/CZipFileMgr.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "app/CUserMgr.h"
+#include "meeting/CArrangeSign.h"
+#include "members/CDlgExcelOut.h"
+#include "members/CMember.h"
+#include "members/CMemberMgr.h"
+#include "scene/CArrangeScene.h"
+#include "scene/CArrangeSeat.h"
+#include "scene/CArrangeView.h"
+#include "scene/CTaskTab.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QGraphicsView>
 #include <QGroupBox>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QToolBar>
 #include <QLabel>
 #include <QMenu>
 #include <QPixmap>
@@ -40,6 +58,72 @@ struct AboutFace {
     QString title;
     QString group;
     QStringList texts;
+};
+
+bool hasCjk(const QString& text)
+{
+    for (QChar c : text)
+        if (c.unicode() >= 0x3000 && c.unicode() <= 0x9fff)
+            return true;
+    return false;
+}
+
+// Every text of the window's menus, actions, bars, docks and tool buttons,
+// one line each, in the order the window made them. The window title is
+// not among them (it follows the link).
+QStringList windowTexts(QMainWindow* window)
+{
+    QStringList lines;
+    const auto add = [&lines](const QString& kind, const QString& text) { lines << kind + QLatin1String(": ") + text; };
+    std::function<void(QMenu*, const QString&)> walk = [&](QMenu* menu, const QString& path) {
+        const QString here = path + QLatin1Char('/') + menu->title();
+        add(QStringLiteral("menu"), here);
+        for (QAction* a : menu->actions()) {
+            if (a->menu())
+                walk(a->menu(), here);
+            else if (!a->isSeparator())
+                add(QStringLiteral("item"), here + QLatin1Char('/') + a->text() + QLatin1Char('|') + a->statusTip()
+                                                + QLatin1Char('|') + a->toolTip());
+        }
+    };
+    for (QMenu* menu : window->findChildren<QMenu*>())
+        walk(menu, QString());
+    for (QAction* a : window->findChildren<QAction*>())
+        add(QStringLiteral("action"), a->text() + QLatin1Char('|') + a->statusTip() + QLatin1Char('|') + a->toolTip());
+    for (QToolBar* bar : window->findChildren<QToolBar*>())
+        add(QStringLiteral("bar"), bar->windowTitle());
+    for (QDockWidget* dock : window->findChildren<QDockWidget*>())
+        add(QStringLiteral("dock"), dock->windowTitle());
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        add(QStringLiteral("button"), b->text() + QLatin1Char('|') + b->toolTip());
+    for (QComboBox* box : window->findChildren<QComboBox*>()) {
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i)
+            items << box->itemText(i);
+        add(QStringLiteral("box"), box->toolTip() + QLatin1Char('|') + items.join(QLatin1Char(',')));
+    }
+    return lines;
+}
+
+// A filter's words, without its patterns: "Excel File(*.xlsx)" gives
+// "Excel File".
+QString filterWords(const QString& filter)
+{
+    QString words = filter;
+    words.remove(QRegularExpression(QStringLiteral("\\([^)]*\\)")));
+    words.remove(QRegularExpression(QStringLiteral("\\*\\.[A-Za-z0-9]+")));
+    return words;
+}
+
+// Counts the paint events of the widget it watches.
+struct PaintCounter : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
 };
 
 } // namespace
@@ -124,6 +208,55 @@ class TestLanguage : public QObject
     }
 
     QString toolMenuTitle() const { return m_window->m_pToolMenu->title(); }
+
+    // A start in the language with the built files.
+    void startIn(int language)
+    {
+        closeWindow();
+        {
+            QFile ini(g_strLanguageDir + kIni);
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write("[config]\nLanguage=" + QByteArray::number(language) + "\n");
+        }
+        loadLanguage();
+        QCOMPARE(g_nLanguage, language);
+        newWindow();
+    }
+
+    void switchTo(int language)
+    {
+        useLanguageDialog({language == 1 ? "English" : "Chinese"}, "OK");
+        QCOMPARE(g_nLanguage, language);
+    }
+
+    // What the program's file choosers ask for, in one language.
+    QStringList askedFilters()
+    {
+        QStringList filters;
+        KelTest::answerFiles([&filters](const QString&, const QString&, const QString& filter) {
+            filters << filter;
+            return QString();
+        });
+        m_window->sl_clickToolInstallOpen();
+        m_window->sl_clickToolEditOpen();
+        const int mode = g_pUserMgr->currentMode();
+        g_pUserMgr->m_nCurrentMode = USER_PROJECT;
+        g_pZipFileMgr->saveAs(g_strInstallDir);
+        g_pUserMgr->m_nCurrentMode = USER_EDIT;
+        g_pZipFileMgr->saveAs(g_strProjectDir);
+        g_pUserMgr->m_nCurrentMode = mode;
+        {
+            CDlgExcelOut out;
+            out.sl_Output();
+        }
+        QList<CMember*> added;
+        g_pMemberMgr->importPhotos(added);
+        CArrangeScene scene;
+        scene.sl_prop_loadpix();
+        scene.sl_prop_importPDF();
+        KelTest::cancelFileChoosers();
+        return filters;
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -321,8 +454,7 @@ private Q_SLOTS:
         QCOMPARE(storedLanguage(), QStringLiteral("0")); // written only when the window goes
     }
 
-    // A switch with the built files: Chinese menus, then English ones in the
-    // window's retranslated forms, then Chinese again; the ini learns only
+    // A switch with the built files: Chinese menus, then English ones, then Chinese again; the ini learns only
     // the language in use when the window goes.
     void switchBothWays()
     {
@@ -339,8 +471,8 @@ private Q_SLOTS:
         QCOMPARE(g_strSceneTempDir, g_strAppDir + "sceneTemp/sceneTemp_EN/");
         QCOMPARE(QFileInfo(g_pTranslator->filePath()).fileName(), QStringLiteral("Kel_zh_EN.qm"));
         QCOMPARE(m_window->m_pFileMenu->title(), QStringLiteral("File[&F]"));
-        QCOMPARE(toolMenuTitle(), QStringLiteral("Tools[&T]"));
-        QCOMPARE(m_window->m_pModeMenu->title(), QStringLiteral("Model Switch[&U]"));
+        QCOMPARE(toolMenuTitle(), QStringLiteral("Tool[&T]"));
+        QCOMPARE(m_window->m_pModeMenu->title(), QStringLiteral("Modal Switch[&U]"));
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Kel V3.929.1.7 connecting..."));
         QCOMPARE(storedLanguage(), QStringLiteral("0")); // written only when the window goes
 
@@ -369,9 +501,148 @@ private Q_SLOTS:
         QCOMPARE(g_strSceneTempDir, g_strAppDir + "sceneTemp/sceneTemp_EN/");
         QVERIFY(g_pTranslator->isEmpty());
         QCOMPARE(m_window->m_pFileMenu->title(), QStringLiteral("File[&F]"));
-        QCOMPARE(toolMenuTitle(), QStringLiteral("Tools[&T]"));
+        QCOMPARE(toolMenuTitle(), QStringLiteral("Tool[&T]"));
         closeWindow();
         QCOMPARE(storedLanguage(), QStringLiteral("1"));
+    }
+
+    // A window started in a language and one switched into it show the same
+    // texts in every menu, action, bar, dock and tool button.
+    void sameTextsAtStartAndSwitch_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("into English") << 1;
+        QTest::newRow("into Chinese") << 0;
+    }
+
+    void sameTextsAtStartAndSwitch()
+    {
+        QFETCH(int, language);
+        startIn(language);
+        const QStringList started = windowTexts(m_window.get());
+        startIn(1 - language);
+        const QStringList before = windowTexts(m_window.get());
+        QVERIFY(before != started); // the two languages differ at all
+        switchTo(language);
+        const QStringList switched = windowTexts(m_window.get());
+        QCOMPARE(switched.size(), started.size());
+        for (int i = 0; i < started.size(); ++i)
+            QCOMPARE(switched.at(i), started.at(i));
+    }
+
+    // "Display Name" keeps saying what it will do next across a switch.
+    void displayNameActionKeepsItsMeaning()
+    {
+        g_pMemberMgr->m_bShowName = false;
+        startIn(0);
+        QCOMPARE(m_window->m_pActDisplayName->text(), MainWindow::tr("Display Name(&D)"));
+        m_window->sl_changeNameState(); // names now shown
+        switchTo(1);
+        QCOMPARE(m_window->m_pActDisplayName->text(), QStringLiteral("Hide Person Name"));
+        m_window->sl_changeNameState();
+        switchTo(0);
+        switchTo(1);
+        QCOMPARE(m_window->m_pActDisplayName->text(), QStringLiteral("Display Person Name"));
+    }
+
+    // A seat's member card, made in the language of its moment, is made
+    // again at the switch; seats without one stay without.
+    void seatCardsFollowTheSwitch()
+    {
+        startIn(0);
+        m_window->loadInstallProject();
+        CArrangeScene* scene = m_window->sceneTabWidget()->viewAt(0)->arrangeScene();
+        auto* carded = new CArrangeSeat;
+        auto* bare = new CArrangeSeat;
+        scene->addItem(carded);
+        scene->addItem(bare);
+        carded->updateToolTip(); // as a member change does
+        QVERIFY2(carded->toolTip().contains(QStringLiteral("姓名")), qPrintable(carded->toolTip()));
+        switchTo(1);
+        QVERIFY2(carded->toolTip().contains(QStringLiteral("Name:")), qPrintable(carded->toolTip()));
+        QVERIFY(!hasCjk(carded->toolTip()));
+        QVERIFY(bare->toolTip().isEmpty());
+        switchTo(0);
+        QVERIFY2(carded->toolTip().contains(QStringLiteral("姓名")), qPrintable(carded->toolTip()));
+    }
+
+    // A sign-in button draws its language's picture: at a switch its page
+    // repaints even where no translation file loads (Qt repaints by itself
+    // only when one does), also in a window of its own as on the second
+    // screen.
+    void runButtonsRepaintAtTheSwitch()
+    {
+        for (const char* name : {"Kel_zh_CN.qm", "Kel_zh_EN.qm"})
+            QVERIFY(QFile::remove(g_strLanguageDir + QLatin1String(name)));
+        startIn(0);
+        m_window->loadInstallProject();
+        CArrangeScene* scene = m_window->sceneTabWidget()->viewAt(0)->arrangeScene();
+        auto* sign = new CArrangeSign;
+        scene->addItem(sign);
+        const QRectF area = sign->sceneBoundingRect();
+        const auto render = [scene, area] {
+            QImage image(area.size().toSize(), QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            scene->render(&painter, QRectF(QPointF(0, 0), area.size()), area);
+            return image;
+        };
+        const QImage chinese = render();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QGraphicsView mirror(scene);
+        mirror.resize(400, 300);
+        mirror.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mirror));
+        mirror.centerOn(sign);
+        PaintCounter paints;
+        mirror.viewport()->installEventFilter(&paints);
+        QTest::qWait(100);
+        paints.count = 0;
+        switchTo(1);
+        QTRY_VERIFY(paints.count > 0);
+        QVERIFY(render() != chinese);
+    }
+
+    // The default page name changes with the language; a name the operator
+    // gave stays.
+    void defaultPageNameFollowsTheSwitch()
+    {
+        startIn(0);
+        m_window->loadInstallProject();
+        CTaskTab* tabs = m_window->sceneTabWidget();
+        const QString chinese = MainWindow::tr("Template");
+        QVERIFY(chinese != QLatin1String("Template"));
+        QCOMPARE(tabs->tabText(0), chinese);
+        switchTo(1);
+        QCOMPARE(tabs->tabText(0), QStringLiteral("Template"));
+        QCOMPARE(tabs->viewAt(0)->arrangeScene()->m_strName, QStringLiteral("Template"));
+        switchTo(0);
+        QCOMPARE(tabs->tabText(0), chinese);
+        tabs->viewAt(0)->arrangeScene()->m_strName = QStringLiteral("Hall");
+        tabs->setTabText(0, QStringLiteral("Hall"));
+        switchTo(1);
+        QCOMPARE(tabs->tabText(0), QStringLiteral("Hall"));
+        QCOMPARE(tabs->viewAt(0)->arrangeScene()->m_strName, QStringLiteral("Hall"));
+    }
+
+    // The file choosers' filters speak the language in use: no Chinese in
+    // English, and in Chinese no English word left beside the patterns.
+    void fileFiltersSpeakTheLanguage()
+    {
+        startIn(1);
+        const QStringList english = askedFilters();
+        QVERIFY(english.size() >= 8);
+        for (const QString& filter : english)
+            QVERIFY2(!hasCjk(filter), qPrintable(filter));
+        switchTo(0);
+        const QStringList chinese = askedFilters();
+        QCOMPARE(chinese.size(), english.size());
+        // Each entry that has words besides its patterns says them in Chinese.
+        for (const QString& filter : chinese)
+            for (const QString& entry : filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts))
+                if (filterWords(entry).contains(QRegularExpression(QStringLiteral("[A-Za-z]"))))
+                    QVERIFY2(hasCjk(entry), qPrintable(filter));
     }
 
     // The About box: fixed size, a close button and no help button, the

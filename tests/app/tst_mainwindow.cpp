@@ -909,10 +909,10 @@ private Q_SLOTS:
         QCOMPARE(seen, (QStringList{"Prompt Dialog", "Are you want to load new template?", "Yes", "No"}));
     }
 
-    // After a language change the layout tab and every main seat page are
-    // named "Template" again, whatever they were called; the texts take
-    // their changed forms.
-    void retranslateRenamesTemplates()
+    // After a language change the pages the operator named keep their names
+    // (the default name's switch is in tst_language); every main seat page
+    // shows its seat ids again; the menus read as at start.
+    void retranslateKeepsGivenPageNames()
     {
         writeProjectDatabase(g_strProjectDir + "project.db",
                              {{"Main", PAGE_MAIN, {1}}, {"Agenda", PAGE_BLANK, {}}, {"Second main", PAGE_MAIN, {}}});
@@ -928,8 +928,8 @@ private Q_SLOTS:
 
         window()->retranslateUi();
 
-        QCOMPARE(layoutTabs->tabText(0), QStringLiteral("Template"));
-        QCOMPARE(layoutTabs->viewAt(0)->arrangeScene()->m_strName, QStringLiteral("Template"));
+        QCOMPARE(layoutTabs->tabText(0), QStringLiteral("Hall"));
+        QCOMPARE(layoutTabs->viewAt(0)->arrangeScene()->m_strName, QStringLiteral("Hall"));
         CTaskTab* pages = window()->meetingTabWidget();
         QStringList names;
         QStringList tabs;
@@ -939,14 +939,14 @@ private Q_SLOTS:
             tabs << pages->tabText(pages->indexOf(v));
             seatIds << v->m_bShowSeatId;
         }
-        QCOMPARE(names, (QStringList{"Template", "Agenda", "Template"}));
-        QCOMPARE(tabs, (QStringList{"Template", "Agenda", "Template"}));
+        QCOMPARE(names, (QStringList{"Main", "Agenda", "Second main"}));
+        QCOMPARE(tabs, (QStringList{"Main", "Agenda", "Second main"}));
         QCOMPARE(seatIds, (QList<bool>{true, false, true}));
         QCOMPARE(window()->windowTitle(), QStringLiteral("Kel V3.929.1.7 connecting..."));
-        QCOMPARE(window()->m_pToolMenu->title(), QStringLiteral("Tools[&T]"));
-        QCOMPARE(window()->m_pModeMenu->title(), QStringLiteral("Model Switch[&U]"));
-        QCOMPARE(window()->m_pActExit->text(), QStringLiteral("Exit(&E)"));
-        QCOMPARE(window()->m_pSceneDock->windowTitle(), QStringLiteral("Scene List"));
+        QCOMPARE(window()->m_pToolMenu->title(), QStringLiteral("Tool[&T]"));
+        QCOMPARE(window()->m_pModeMenu->title(), QStringLiteral("Modal Switch[&U]"));
+        QCOMPARE(window()->m_pActExit->text(), QStringLiteral("Exit(&X)"));
+        QCOMPARE(window()->m_pSceneDock->windowTitle(), QStringLiteral("Scene list"));
     }
 };
 

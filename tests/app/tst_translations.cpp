@@ -13,8 +13,11 @@
 #include "meeting/StatisticsReports.h"
 #include "platform/workbook/Workbook.h"
 
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -235,6 +238,50 @@ private Q_SLOTS:
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(missing, (QStringList{"Fixture | Empty text", "Fixture | Moved text", "Fixture | Same text | two",
                                        "Fixture | Unfinished text", "Fixture | Untranslated text"}));
+    }
+
+    // Qt names standard buttons itself; the shipped files carry those names
+    // too, so a Chinese message box or button box does not say "OK".
+    void standardButtonsSpeakTheLanguage_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::newRow("OK") << int(QMessageBox::Ok);
+        QTest::newRow("Cancel") << int(QMessageBox::Cancel);
+        QTest::newRow("Yes") << int(QMessageBox::Yes);
+        QTest::newRow("No") << int(QMessageBox::No);
+        QTest::newRow("Close") << int(QMessageBox::Close);
+        QTest::newRow("Save") << int(QMessageBox::Save);
+    }
+
+    void standardButtonsSpeakTheLanguage()
+    {
+        QFETCH(int, button);
+        const auto which = QMessageBox::StandardButton(button);
+        const auto shown = [which] {
+            QMessageBox box;
+            box.setStandardButtons(which);
+            QDialogButtonBox buttons{QDialogButtonBox::StandardButtons(int(which))};
+            const QString text = box.button(which)->text();
+            if (buttons.button(QDialogButtonBox::StandardButton(int(which)))->text() != text)
+                return QStringLiteral("button box and message box differ: ") + text;
+            return text;
+        };
+        const QString plain = shown();
+        for (const char* file : {"Kel_zh_CN.qm", "Kel_zh_EN.qm"}) {
+            QTranslator translator;
+            QVERIFY(translator.load(QStringLiteral(KEL_BIN_DIR "/Language/") + QLatin1String(file)));
+            QCoreApplication::installTranslator(&translator);
+            const QString text = shown();
+            QCoreApplication::removeTranslator(&translator);
+            if (QLatin1String(file) == QLatin1String("Kel_zh_EN.qm")) {
+                QCOMPARE(text, plain);
+            } else {
+                bool chinese = false;
+                for (QChar c : text)
+                    chinese = chinese || (c.unicode() >= 0x4e00 && c.unicode() <= 0x9fff);
+                QVERIFY2(chinese, qPrintable(text));
+            }
+        }
     }
 
     // Code that translates through a helper of its own (statistics reports

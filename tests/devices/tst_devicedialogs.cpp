@@ -351,7 +351,7 @@ private Q_SLOTS:
         auto* a = place<CArrangeBtnRect>({0, 0});
         selectOnly({a});
         QPointer<CDlgButtonFont> dlg = DeviceActions::openButtonFont();
-        QCOMPARE(dlg->windowTitle(), QStringLiteral("设置字体"));
+        QCOMPARE(dlg->windowTitle(), QStringLiteral("Set Font"));
         QFont shown = dlg->currentFont();
         shown.setPointSize(20);
         dlg->setCurrentFont(shown);
