@@ -778,13 +778,14 @@ class TestWholeMeeting : public QObject
 
     static void outputExcel(CDlgRecordStatistics* dialog, const QString& path)
     {
-        CDlgRecordStatistics::setSaveFileChooser([path](QWidget*, const QString&) { return path; });
+        const Prompts::FileHandler chooser =
+            KelTest::answerFiles([path](const QString&, const QString&, const QString&) { return path; });
         CDlgRecordStatistics::setFileOpener([](const QString&) {});
         for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
             if (b->text() == CDlgRecordStatistics::tr("Output Excel"))
                 b->click();
         }
-        CDlgRecordStatistics::setSaveFileChooser(nullptr);
+        Prompts::setFileHandler(chooser);
     }
 
     template <class Dialog>
@@ -801,8 +802,6 @@ class TestWholeMeeting : public QObject
     void checkEveryRun(const QString& step, bool withPage)
     {
         QVERIFY(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty());
-        CDlgRecordStatistics::setMessageSeam(
-            [](QWidget*, const QString& title, const QString& text) { confirmations().sawPrompt(title + '|' + text); });
         for (int run = 1; run <= 3; ++run) {
             CDlgRecordStatistics* dialog =
                 run == 1 ? static_cast<CDlgRecordStatistics*>(openStatistics<CDlgSignStatistics>(&MainWindow::m_pActSignPrint))
@@ -841,7 +840,6 @@ class TestWholeMeeting : public QObject
             const QString difference = compareRun(step, run, places);
             QVERIFY2(difference.isEmpty(), qPrintable(difference));
         }
-        CDlgRecordStatistics::setMessageSeam(nullptr);
     }
 
 private Q_SLOTS:
