@@ -584,6 +584,10 @@
         <source>Read card failed</source>
         <translation>读卡失败</translation>
     </message>
+    <message>
+        <source>Card written for %1 (member ID %2).</source>
+        <translation>已为 %1 写卡（代表编号 %2）。</translation>
+    </message>
 </context>
 <context>
     <name>CDlgButtonFont</name>
@@ -978,6 +982,10 @@
     <message>
         <source>Excel File(*.xlsx)</source>
         <translation>Excel 文件(*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Members exported to %1.</source>
+        <translation>代表已导出到 %1。</translation>
     </message>
 </context>
 <context>
@@ -1888,6 +1896,22 @@
         <source>Excel File(*.xlsx)</source>
         <translation>Excel 文件(*.xlsx)</translation>
     </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF 文件 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The report could not be written to %1.</source>
+        <translation>报表无法写入 %1。</translation>
+    </message>
+    <message>
+        <source>Report written to %1.</source>
+        <translation>报表已写入 %1。</translation>
+    </message>
+    <message>
+        <source>Workbook written to %1.</source>
+        <translation>工作簿已写入 %1。</translation>
+    </message>
 </context>
 <context>
     <name>CDlgRename</name>
@@ -1952,6 +1976,22 @@
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+    <message>
+        <source>The message was not sent: the host is not connected.</source>
+        <translation>短消息未发送：主机未连接。</translation>
+    </message>
+    <message>
+        <source>Message sent to all units.</source>
+        <translation>短消息已发送到所有单元。</translation>
+    </message>
+    <message>
+        <source>The message was not sent: no seat is selected.</source>
+        <translation>短消息未发送：未选择座位。</translation>
+    </message>
+    <message>
+        <source>Message sent to unit(s) %1.</source>
+        <translation>短消息已发送到单元 %1。</translation>
     </message>
 </context>
 <context>
@@ -2813,6 +2853,18 @@ Image formats and file extension does not match the format can not be imported!<
     <message>
         <source>Stop</source>
         <translation>停止</translation>
+    </message>
+    <message>
+        <source>The names were not sent: the host is not connected.</source>
+        <translation>姓名未发送：主机未连接。</translation>
+    </message>
+    <message>
+        <source>Names sent to %1 unit(s); stopped before the last member.</source>
+        <translation>姓名已发送到 %1 个单元；在最后一位代表之前已停止。</translation>
+    </message>
+    <message>
+        <source>Names sent to %1 unit(s).</source>
+        <translation>姓名已发送到 %1 个单元。</translation>
     </message>
 </context>
 <context>
@@ -4015,6 +4067,34 @@ settings in %3.</source>
     <message>
         <source>KEL Project(*.kel)</source>
         <translation>KEL 工程(*.kel)</translation>
+    </message>
+    <message>
+        <source>Package %1 opened.</source>
+        <translation>工程包 %1 已打开。</translation>
+    </message>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>已保存到 %1。</translation>
+    </message>
+    <message>
+        <source>Saved to %1 and packed into %2.</source>
+        <translation>已保存到 %1，并打包到 %2。</translation>
+    </message>
+    <message>
+        <source>Saved to %1; the package %2 was not written.</source>
+        <translation>已保存到 %1；工程包 %2 未写入。</translation>
+    </message>
+    <message>
+        <source>Package written to %1.</source>
+        <translation>工程包已写入 %1。</translation>
+    </message>
+    <message>
+        <source>The host was asked to keep its settings.</source>
+        <translation>已请求主机保存其设置。</translation>
+    </message>
+    <message>
+        <source>The host was not asked to keep its settings: it is not connected.</source>
+        <translation>未请求主机保存设置：主机未连接。</translation>
     </message>
 </context>
 <context>

@@ -586,6 +586,10 @@
         <source>Read card failed</source>
         <translation>Read card failed</translation>
     </message>
+    <message>
+        <source>Card written for %1 (member ID %2).</source>
+        <translation>Card written for %1 (member ID %2).</translation>
+    </message>
 </context>
 <context>
     <name>CDlgButtonFont</name>
@@ -985,6 +989,10 @@
     <message>
         <source>Excel File(*.xlsx)</source>
         <translation>Excel File(*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Members exported to %1.</source>
+        <translation>Members exported to %1.</translation>
     </message>
 </context>
 <context>
@@ -1895,6 +1903,22 @@
         <source>Excel File(*.xlsx)</source>
         <translation>Excel File(*.xlsx)</translation>
     </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The report could not be written to %1.</source>
+        <translation>The report could not be written to %1.</translation>
+    </message>
+    <message>
+        <source>Report written to %1.</source>
+        <translation>Report written to %1.</translation>
+    </message>
+    <message>
+        <source>Workbook written to %1.</source>
+        <translation>Workbook written to %1.</translation>
+    </message>
 </context>
 <context>
     <name>CDlgRename</name>
@@ -1959,6 +1983,22 @@
     <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>The message was not sent: the host is not connected.</source>
+        <translation>The message was not sent: the host is not connected.</translation>
+    </message>
+    <message>
+        <source>Message sent to all units.</source>
+        <translation>Message sent to all units.</translation>
+    </message>
+    <message>
+        <source>The message was not sent: no seat is selected.</source>
+        <translation>The message was not sent: no seat is selected.</translation>
+    </message>
+    <message>
+        <source>Message sent to unit(s) %1.</source>
+        <translation>Message sent to unit(s) %1.</translation>
     </message>
 </context>
 <context>
@@ -2820,6 +2860,18 @@ Image formats and file extension does not match the format can not be imported!<
     <message>
         <source>Stop</source>
         <translation>Stop</translation>
+    </message>
+    <message>
+        <source>The names were not sent: the host is not connected.</source>
+        <translation>The names were not sent: the host is not connected.</translation>
+    </message>
+    <message>
+        <source>Names sent to %1 unit(s); stopped before the last member.</source>
+        <translation>Names sent to %1 unit(s); stopped before the last member.</translation>
+    </message>
+    <message>
+        <source>Names sent to %1 unit(s).</source>
+        <translation>Names sent to %1 unit(s).</translation>
     </message>
 </context>
 <context>
@@ -4025,6 +4077,34 @@ settings in %3.</translation>
     <message>
         <source>KEL Project(*.kel)</source>
         <translation>KEL Project(*.kel)</translation>
+    </message>
+    <message>
+        <source>Package %1 opened.</source>
+        <translation>Package %1 opened.</translation>
+    </message>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>Saved to %1.</translation>
+    </message>
+    <message>
+        <source>Saved to %1 and packed into %2.</source>
+        <translation>Saved to %1 and packed into %2.</translation>
+    </message>
+    <message>
+        <source>Saved to %1; the package %2 was not written.</source>
+        <translation>Saved to %1; the package %2 was not written.</translation>
+    </message>
+    <message>
+        <source>Package written to %1.</source>
+        <translation>Package written to %1.</translation>
+    </message>
+    <message>
+        <source>The host was asked to keep its settings.</source>
+        <translation>The host was asked to keep its settings.</translation>
+    </message>
+    <message>
+        <source>The host was not asked to keep its settings: it is not connected.</source>
+        <translation>The host was not asked to keep its settings: it is not connected.</translation>
     </message>
 </context>
 <context>

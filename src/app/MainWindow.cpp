@@ -86,6 +86,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QProgressDialog>
+#include <QSettings>
 #include <QLabel>
 #include <QSet>
 #include <QStatusBar>
@@ -136,7 +137,8 @@ MainWindow::MainWindow(QWidget* parent)
     , m_pDlgDisposeTea(nullptr)
     , m_bTemplateAsked(false)
 {
-    setWindowTitle(tr("KEL ") + kelVersionText() + tr(" Connecting..."));
+    m_strLinkTitle = tr("KEL ") + kelVersionText() + tr(" Connecting...");
+    setWindowTitle(m_strLinkTitle);
     setWindowIcon(QIcon(QStringLiteral(":/images/kel.svg")));
     applyStyleSheet();
 
@@ -173,10 +175,13 @@ MainWindow::MainWindow(QWidget* parent)
 
     m_pDlgDisposeTea = new CDlgDisposeTea(this);
     resize(1280, 800);
+    m_bKeptGeometry = restoreGeometry(
+        QSettings(windowStateFile(), QSettings::IniFormat).value(QStringLiteral("window/geometry")).toByteArray());
 
     m_bTemplateAsked = false;
     m_strInstallFile.clear();
     m_strProjectFile.clear();
+    refreshTitle();
 }
 
 MainWindow::~MainWindow()
@@ -248,6 +253,8 @@ void MainWindow::createActions()
     m_pActOpen = make(tr("Open(&O)"), "ctrl+O");
     m_pActSave = make(tr("Save(&S)"), "ctrl+S");
     m_pActSaveAs = make(tr("Save As(&A)"), "F12");
+    // F12 stays; the platform's own key is there as well.
+    m_pActSaveAs->setShortcuts({QKeySequence(QStringLiteral("F12")), QKeySequence(QStringLiteral("Ctrl+Shift+S"))});
     m_pActExit = make(tr("Exit(&X)"), "ctrl+Q");
     m_pActSignPrint = make(tr("Sign Print(&Q)"), "Shift+Q");
     m_pActVotePrint = make(tr("Vote Print(&P)"), "ctrl+P");
@@ -681,6 +688,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         // The event loop ends right after this; the frame must be on its way.
         g_pHost->m_socket.flush();
     }
+    saveWindowState();
     // Each save reports its own failure; the window closes in any case.
     sl_clickToolInstallSave();
     sl_clickToolEditSave();
@@ -700,6 +708,7 @@ void MainWindow::enterMode(int mode)
 {
     if (mode < USER_CONSUMER || mode > USER_EDIT)
         return;
+    rememberModeState();
     QToolBar* own = mode == USER_PROJECT ? m_pLayoutToolBar
         : mode == USER_EDIT              ? m_pEditToolBar
                                          : m_pControlToolBar;
@@ -737,14 +746,151 @@ void MainWindow::enterMode(int mode)
     m_pActExportExcel->setEnabled(mode == USER_EDIT);
 
     menuBar()->clear();
-    if (mode != USER_CONSUMER) {
+    if (mode != USER_CONSUMER)
         menuBar()->addMenu(m_pFileMenu);
-        menuBar()->addMenu(m_pHostMenu);
-    }
+    // The host settings stay within reach during a meeting.
+    menuBar()->addMenu(m_pHostMenu);
     menuBar()->addMenu(m_pToolMenu);
     menuBar()->addMenu(m_pModeMenu);
     menuBar()->addMenu(m_pViewMenu);
     menuBar()->addMenu(m_pHelpMenu);
+
+    restoreModeState(mode);
+    m_nShownMode = mode;
+    refreshTitle();
+}
+
+// The docks follow the table above when a mode is entered; what the operator
+// made of them in that mode since (closed, resized, moved) is kept per mode
+// and laid over it. The tool bars always follow the table.
+void MainWindow::rememberModeState()
+{
+    if (m_nShownMode < 0)
+        return;
+    withUniqueBarNames([this] { m_modeStates.insert(m_nShownMode, saveState()); });
+}
+
+void MainWindow::restoreModeState(int mode)
+{
+    if (!m_modeStates.contains(mode)) {
+        const QByteArray kept = QSettings(windowStateFile(), QSettings::IniFormat)
+                                    .value(QStringLiteral("window/mode%1").arg(mode))
+                                    .toByteArray();
+        if (kept.isEmpty())
+            return;
+        m_modeStates.insert(mode, kept);
+    }
+    QHash<QToolBar*, bool> shown;
+    for (QToolBar* bar : {m_pFileToolBar, m_pViewToolBar, m_pLayoutToolBar, m_pEditToolBar, m_pControlToolBar})
+        shown.insert(bar, bar->isVisibleTo(this));
+    withUniqueBarNames([this, mode] { restoreState(m_modeStates.value(mode)); });
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it)
+        it.key()->setVisible(it.value());
+}
+
+template <class F>
+void MainWindow::withUniqueBarNames(F f)
+{
+    const QList<QToolBar*> bars{m_pFileToolBar, m_pViewToolBar, m_pLayoutToolBar, m_pEditToolBar, m_pControlToolBar};
+    QStringList names;
+    int n = 0;
+    for (QToolBar* bar : bars) {
+        names << bar->objectName();
+        bar->setObjectName(QStringLiteral("KeptToolBar%1").arg(n++));
+    }
+    m_pSceneDock->setObjectName(QStringLiteral("SceneListDock"));
+    m_pPropertyDock->setObjectName(QStringLiteral("PropertiesDock"));
+    f();
+    for (int i = 0; i < bars.size(); ++i)
+        bars[i]->setObjectName(names[i]);
+}
+
+QString MainWindow::windowStateFile()
+{
+    return g_strConfigDir + QStringLiteral("WindowState.ini");
+}
+
+void MainWindow::saveWindowState()
+{
+    rememberModeState();
+    QSettings settings(windowStateFile(), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("window/geometry"), saveGeometry());
+    for (auto it = m_modeStates.cbegin(); it != m_modeStates.cend(); ++it)
+        settings.setValue(QStringLiteral("window/mode%1").arg(it.key()), it.value());
+    settings.sync();
+}
+
+// ---------------------------------------------------------------------------
+// Title
+
+void MainWindow::setLinkTitle(const QString& title)
+{
+    m_strLinkTitle = title;
+    refreshTitle();
+}
+
+void MainWindow::markMeetingChanged()
+{
+    m_bMeetingChanged = true;
+    refreshTitle();
+}
+
+QString MainWindow::titleFileName() const
+{
+    const bool layout = !g_pUserMgr || g_pUserMgr->currentMode() == USER_PROJECT;
+    const QString package = layout ? m_strInstallFile : m_strProjectFile;
+    if (!package.isEmpty())
+        return QFileInfo(package).fileName();
+    return layout ? QStringLiteral("Install.db") : QStringLiteral("project.db");
+}
+
+void MainWindow::refreshTitle()
+{
+    const bool layout = !g_pUserMgr || g_pUserMgr->currentMode() == USER_PROJECT;
+    bool modified = false;
+    if (layout) {
+        if (CTaskTab* tabs = sceneTabWidget()) {
+            for (int i = 0; i < tabs->count() && !modified; ++i) {
+                CArrangeView* view = tabs->viewAt(i);
+                modified = view && view->arrangeScene() && !view->arrangeScene()->m_history.isClean();
+            }
+        }
+    } else {
+        modified = m_bMeetingChanged;
+        if (m_pMemProject) {
+            for (CArrangeView* view : qAsConst(m_pMemProject->m_pageList)) {
+                if (modified)
+                    break;
+                modified = view && view->arrangeScene() && !view->arrangeScene()->m_history.isClean();
+            }
+        }
+    }
+    // The file first, as the desktop's other programs name theirs; the link's
+    // state keeps the end of the title.
+    setWindowTitle(titleFileName() + QStringLiteral("[*] - ") + m_strLinkTitle);
+    setWindowModified(modified);
+}
+
+void MainWindow::markPagesSaved(bool layout)
+{
+    if (layout) {
+        if (CTaskTab* tabs = sceneTabWidget()) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                CArrangeView* view = tabs->viewAt(i);
+                if (view && view->arrangeScene())
+                    view->arrangeScene()->m_history.setClean();
+            }
+        }
+    } else {
+        m_bMeetingChanged = false;
+        if (m_pMemProject) {
+            for (CArrangeView* view : qAsConst(m_pMemProject->m_pageList)) {
+                if (view && view->arrangeScene())
+                    view->arrangeScene()->m_history.setClean();
+            }
+        }
+    }
+    refreshTitle();
 }
 
 CArrangeView* MainWindow::mainSeatPage() const
@@ -938,6 +1084,8 @@ void MainWindow::loadMeetingProject()
     // Runs the program's last end cut short come back as records.
     RunRecordStore::instance().recoverInterrupted();
     createSeatBindingDialog();
+    m_bMeetingChanged = false;
+    refreshTitle();
 }
 
 bool MainWindow::saveInstallProject()
@@ -1025,6 +1173,8 @@ void MainWindow::openInstallPackage(const QString& file)
     m_strInstallFile = file;
     m_pCentralWidget->closeSceneTab();
     loadInstallProject();
+    showStatusMessage(tr("Package %1 opened.").arg(QDir::toNativeSeparators(file)));
+    refreshTitle();
 }
 
 void MainWindow::sl_clickToolEditOpen()
@@ -1055,9 +1205,13 @@ void MainWindow::openMeetingPackage(const QString& file)
     // A package that cannot be read whole leaves "project.db" untouched; the
     // meeting comes back from it, so a later save neither writes an emptied
     // meeting nor repacks into the bad file.
-    if (g_pZipFileMgr->openPackage(file, g_strProjectDir))
+    const bool opened = g_pZipFileMgr->openPackage(file, g_strProjectDir);
+    if (opened)
         m_strProjectFile = file;
     loadMeetingProject();
+    if (opened)
+        showStatusMessage(tr("Package %1 opened.").arg(QDir::toNativeSeparators(file)));
+    refreshTitle();
 }
 
 void MainWindow::openPackageFile(const QString& path)
@@ -1105,16 +1259,31 @@ void MainWindow::sl_clickToolInstallSave()
 {
     if (!saveInstallProject())
         return; // reported; the package keeps what it holds
-    if (!m_strInstallFile.isEmpty())
-        g_pZipFileMgr->save(g_strInstallDir, m_strInstallFile);
+    markPagesSaved(true);
+    const bool packed = m_strInstallFile.isEmpty() || g_pZipFileMgr->save(g_strInstallDir, m_strInstallFile);
+    tellSaved(g_strInstallDir + QStringLiteral("Install.db"), m_strInstallFile, packed);
 }
 
 void MainWindow::sl_clickToolEditSave()
 {
     if (m_pMemProject && !m_pMemProject->save())
         return; // reported; the package keeps what it holds
-    if (!m_strProjectFile.isEmpty())
-        g_pZipFileMgr->save(g_strProjectDir, m_strProjectFile);
+    markPagesSaved(false);
+    const bool packed = m_strProjectFile.isEmpty() || g_pZipFileMgr->save(g_strProjectDir, m_strProjectFile);
+    tellSaved(g_strProjectDir + QStringLiteral("project.db"), m_strProjectFile, packed);
+}
+
+// The working database is written either way; a package that could not be
+// repacked was reported by the package code and is named as not written.
+void MainWindow::tellSaved(const QString& database, const QString& package, bool packed)
+{
+    const QString db = QDir::toNativeSeparators(database);
+    if (package.isEmpty())
+        showStatusMessage(tr("Saved to %1.").arg(db));
+    else if (packed)
+        showStatusMessage(tr("Saved to %1 and packed into %2.").arg(db, QDir::toNativeSeparators(package)));
+    else
+        showStatusMessage(tr("Saved to %1; the package %2 was not written.").arg(db, QDir::toNativeSeparators(package)));
 }
 
 void MainWindow::sl_clickToolInstallASave()
@@ -1123,14 +1292,22 @@ void MainWindow::sl_clickToolInstallASave()
         return;
     if (!saveInstallProject())
         return;
-    g_pZipFileMgr->saveAs(g_strInstallDir);
+    markPagesSaved(true);
+    tellSavedAs(g_pZipFileMgr->saveAs(g_strInstallDir));
 }
 
 void MainWindow::sl_clickToolEditASave()
 {
     if (m_pMemProject && !m_pMemProject->save())
         return;
-    g_pZipFileMgr->saveAs(g_strProjectDir);
+    markPagesSaved(false);
+    tellSavedAs(g_pZipFileMgr->saveAs(g_strProjectDir));
+}
+
+void MainWindow::tellSavedAs(const QString& package)
+{
+    if (!package.isEmpty())
+        showStatusMessage(tr("Package written to %1.").arg(QDir::toNativeSeparators(package)));
 }
 
 void MainWindow::sl_AddTab()
@@ -1318,8 +1495,12 @@ void MainWindow::sl_quickSetDesk()
 
 void MainWindow::sl_saveVFD()
 {
-    if (g_pHost)
-        g_pHost->sendSaveSettings();
+    if (!g_pHost)
+        return;
+    const bool linkUp = g_pHost->isLinkUp();
+    g_pHost->sendSaveSettings();
+    showStatusMessage(linkUp ? tr("The host was asked to keep its settings.")
+                             : tr("The host was not asked to keep its settings: it is not connected."));
 }
 
 void MainWindow::sl_DeskCardMoveLeft()
@@ -1535,7 +1716,13 @@ void MainWindow::sl_browseAttendance()
 
 void MainWindow::retranslateUi()
 {
-    setWindowTitle(tr("Kel ") + kelVersionText() + tr(" connecting..."));
+    // The link's real state in the new language; "connecting..." only while
+    // the link has not come up.
+    if (g_pHost && g_pHost->isLinkUp())
+        m_strLinkTitle = g_pHost->linkTitle(true);
+    else
+        m_strLinkTitle = tr("Kel ") + kelVersionText() + tr(" connecting...");
+    refreshTitle();
     applyTexts();
     retranslatePanels();
     retranslateLayoutTab();

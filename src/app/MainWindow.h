@@ -1,6 +1,8 @@
 #ifndef KEL_APP_MAINWINDOW_H
 #define KEL_APP_MAINWINDOW_H
 
+#include <QByteArray>
+#include <QHash>
 #include <QMainWindow>
 #include <QString>
 
@@ -128,6 +130,24 @@ public:
     QString linkNotice() const;
     void showStatusMessage(const QString& text);
     static constexpr int kStatusMessageMs = 60000;
+
+    // The title: the current work mode's project file with Qt's unsaved
+    // mark (shown while a page's history is away from its saved step or the
+    // members changed since the meeting was last saved or loaded), then the
+    // link's state as the host link last told it.
+    void setLinkTitle(const QString& title);
+    void refreshTitle();
+    void markMeetingChanged();
+    // The file the title names: the open package, else the working database.
+    QString titleFileName() const;
+
+    // Where the window keeps its geometry and each work mode's docks
+    // between starts (an ini file in the settings folder).
+    static QString windowStateFile();
+    // The geometry of the last start was restored.
+    bool keptGeometry() const { return m_bKeptGeometry; }
+    // Writes the geometry and the current mode's dock and tool-bar state.
+    void saveWindowState();
 
 public Q_SLOTS:
     // Unit-check progress in the status bar.
@@ -363,6 +383,23 @@ public:
     // opened successfully. A save repacks only into a known path.
     QString m_strInstallFile;
     QString m_strProjectFile;
+
+private:
+    void rememberModeState();
+    void restoreModeState(int mode);
+    void markPagesSaved(bool layout);
+    void tellSaved(const QString& database, const QString& package, bool packed);
+    void tellSavedAs(const QString& package);
+    // Runs with unique object names on the tool bars: the style sheet
+    // selects them by their shared names, the kept state tells them apart
+    // by theirs.
+    template <class F> void withUniqueBarNames(F f);
+
+    QString m_strLinkTitle;
+    bool m_bMeetingChanged = false;
+    int m_nShownMode = -1;
+    bool m_bKeptGeometry = false;
+    QHash<int, QByteArray> m_modeStates;
 };
 
 #endif

@@ -388,7 +388,7 @@ void connectReactions()
     // What the main window shows of the link and the unit check.
     QObject::connect(host, &CHost::si_linkTitleChanged, host, [](const QString& title) {
         if (g_pMainWindow)
-            g_pMainWindow->setWindowTitle(title);
+            g_pMainWindow->setLinkTitle(title);
     });
     QObject::connect(host, &CHost::si_linkNoticeChanged, host, [](const QString& notice) {
         if (g_pMainWindow)
@@ -411,6 +411,35 @@ void connectReactions()
 }
 
 
+// What the window tells the operator of work done below it: the floors
+// confirm writes and sends through the notice, and every page history move
+// or member change may set or clear the title's unsaved mark.
+void connectOperatorFeedback()
+{
+    // The notices outlive every set of global objects: connected once.
+    static bool noticesConnected = false;
+    if (!noticesConnected) {
+        noticesConnected = true;
+        SceneNotices* notices = SceneNotices::instance();
+        QObject::connect(notices, &SceneNotices::operatorNotice, notices, [](const QString& text) {
+            if (g_pMainWindow)
+                g_pMainWindow->showStatusMessage(text);
+        });
+        QObject::connect(notices, &SceneNotices::pageHistoryChanged, notices, [] {
+            if (g_pMainWindow)
+                g_pMainWindow->refreshTitle();
+        });
+    }
+    QObject::connect(g_pMemberMgr, &CMemberMgr::si_membersChanged, g_pMemberMgr, [] {
+        if (g_pMainWindow)
+            g_pMainWindow->markMeetingChanged();
+    });
+    QObject::connect(g_pMemberMgr, &CMemberMgr::si_seatMemberChanged, g_pMemberMgr, [](int, bool loading) {
+        if (g_pMainWindow && !loading)
+            g_pMainWindow->markMeetingChanged();
+    });
+}
+
 } // namespace
 
 void wireSubsystems()
@@ -418,6 +447,7 @@ void wireSubsystems()
     registerCommands();
     connectFeeds();
     connectReactions();
+    connectOperatorFeedback();
 }
 
 void wireMainWindow(MainWindow* window)

@@ -36,7 +36,11 @@ int main(int argc, char* argv[])
     {
         MainWindow window;
         g_pMainWindow = &window;
-        window.showMaximized();
+        // Maximised at first; afterwards as the operator left it.
+        if (window.keptGeometry())
+            window.show();
+        else
+            window.showMaximized();
         window.loadInstallProject();
         window.loadMeetingProject();
         if (CArrangeView* view = currentView())

@@ -2,6 +2,7 @@
 #define KEL_HOST_CDLGSENDMSG_H
 
 #include <QDialog>
+#include <QList>
 
 class QCheckBox;
 class QPushButton;
@@ -22,6 +23,8 @@ private Q_SLOTS:
     void sl_sendMsg();
 
 private:
+    void tellSent(bool linkUp, const QList<int>& units);
+
     QTextEdit* m_pText;
     QCheckBox* m_pBroadcast;
     QPushButton* m_pSend;

@@ -728,14 +728,19 @@ void CHost::sl_TimerOut()
     relinkAfterLoss();
 }
 
-void CHost::showLinkState(bool connected)
+QString CHost::linkTitle(bool connected) const
 {
-    emit si_linkStateChanged(connected);
     QString state = tr("  (Disconnected,reconnecting...)");
     if (connected)
         state = m_eLinkHost == BackupHost ? tr("  (Connected to the backup host %1)").arg(m_strHostBackupIP)
                                          : tr("  (Connected)");
-    emit si_linkTitleChanged(tr("Kel Conference System ") + kelVersionText() + state);
+    return tr("Kel Conference System ") + kelVersionText() + state;
+}
+
+void CHost::showLinkState(bool connected)
+{
+    emit si_linkStateChanged(connected);
+    emit si_linkTitleChanged(linkTitle(connected));
     emit si_linkNoticeChanged(linkNotice());
     // The unit check restarts whenever the link comes up.
     if (connected)

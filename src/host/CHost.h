@@ -48,6 +48,8 @@ public:
     int appendReceived(const char* bytes, int count);
     void parseReceived();
     void showLinkState(bool connected);
+    // The window title for the link's state, in the language now loaded.
+    QString linkTitle(bool connected) const;
     // Unread bytes the ring can still take.
     int ringFree() const;
 

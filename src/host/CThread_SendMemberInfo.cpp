@@ -2,8 +2,10 @@
 
 #include "app/Globals.h"
 #include "host/CHost.h"
+#include "host/HostTypes.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
+#include "scene/SceneNotices.h"
 
 #include <QProgressDialog>
 
@@ -18,15 +20,30 @@ void CThread_SendMemberInfo::run()
     QProgressDialog progress(tr("Set Name Display..."), tr("Stop"), 0, int(members.size()),
                              qobject_cast<QWidget*>(parent()));
     progress.setWindowModality(Qt::WindowModal);
+    const bool linkUp = g_pHost && g_pHost->isLinkUp();
     int i = 0;
+    int sent = 0;
+    bool stopped = false;
     for (CMember* member : members) {
-        if (member && g_pHost)
+        if (member && g_pHost) {
             g_pHost->sendMemberInfo(member->m_nSeatId, member->m_strName, member->m_strCareer);
+            if (member->m_nSeatId >= 1 && member->m_nSeatId <= kLastUnitId)
+                ++sent;
+        }
         QThread::msleep(kMemberPauseMs);
         ++i;
         progress.setValue(i);
-        if (progress.wasCanceled())
+        if (progress.wasCanceled()) {
+            stopped = i < int(members.size());
             break;
+        }
     }
     progress.close();
+    // Members without a seat have no unit to show their name.
+    if (!linkUp)
+        SceneNotices::tellOperator(tr("The names were not sent: the host is not connected."));
+    else if (stopped)
+        SceneNotices::tellOperator(tr("Names sent to %1 unit(s); stopped before the last member.").arg(sent));
+    else
+        SceneNotices::tellOperator(tr("Names sent to %1 unit(s).").arg(sent));
 }

@@ -1,8 +1,10 @@
 #include "meeting/CDlgRecordStatistics.h"
 
 #include "platform/prompts/Prompts.h"
+#include "scene/SceneNotices.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -16,6 +18,9 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStandardPaths>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -181,6 +186,12 @@ void CDlgRecordStatistics::runPreview(bool pdf)
     prepareReport(chosenReport(), &printer);
     QPrintPreviewDialog preview(&printer, this);
     const QList<QPrintPreviewWidget*> widgets = preview.findChildren<QPrintPreviewWidget*>();
+    // Where the window manager does not maximise it (or there is none), the
+    // preview still opens large enough to read a page.
+    if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
+        const QSize room = screen->availableGeometry().size() * 0.8;
+        preview.resize(room.expandedTo(QSize(800, 600)).boundedTo(screen->availableGeometry().size()));
+    }
     preview.setWindowState(preview.windowState() | Qt::WindowMaximized);
     if (!widgets.isEmpty())
         widgets.first()->setZoomMode(QPrintPreviewWidget::FitToWidth);
@@ -196,12 +207,69 @@ void CDlgRecordStatistics::runPreview(bool pdf)
         && QFileInfo::exists(printer.outputFileName())) {
         QString error;
         if (!m_pdfText.repairFile(printer.outputFileName(), &error)) {
-            const QString title = tr("Output PDF");
-            const QString text = tr("The report was saved as %1, but its text could not be made searchable: %2")
-                                     .arg(QDir::toNativeSeparators(printer.outputFileName()), error);
-            Prompts::warning(this, title, text);
+            warn(tr("Output PDF"),
+                 tr("The report was saved as %1, but its text could not be made searchable: %2")
+                     .arg(QDir::toNativeSeparators(printer.outputFileName()), error));
         }
     }
+}
+
+void CDlgRecordStatistics::warn(const QString& title, const QString& text)
+{
+    Prompts::warning(this, title, text);
+}
+
+void CDlgRecordStatistics::writePdf(const QString& recordTitle)
+{
+    const ReportTable::Content content = chosenReport();
+    if (!checkChosen(!content.rows.isEmpty()))
+        return;
+    const QString caption = tr("Output PDF");
+    QString path = Prompts::saveFile(this, caption, defaultPdfPath(reportTitle(recordTitle)),
+                                     tr("PDF files (*.pdf)"), {}, QStringLiteral("pdf"));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".pdf");
+    const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
+
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    m_pdfText = PdfTextRepair();
+    m_reportNoted = false;
+    prepareReport(content, &printer);
+    printReport(&printer);
+
+    // The printer says nothing when it could not open the file: only a file
+    // written just now counts.
+    const QFileInfo written(path);
+    if (!written.isFile() || written.size() == 0 || written.lastModified() < started) {
+        warn(caption, tr("The report could not be written to %1.").arg(shown));
+        return;
+    }
+    QString error;
+    if (!m_pdfText.repairFile(path, &error))
+        warn(caption, tr("The report was saved as %1, but its text could not be made searchable: %2").arg(shown, error));
+    SceneNotices::tellOperator(tr("Report written to %1.").arg(shown));
+}
+
+QString CDlgRecordStatistics::defaultPdfPath(const QString& title)
+{
+    // The title holds the record's time ("2024-03-01 09:00:00"); the colons
+    // and whatever a file name cannot hold become dashes.
+    QString name = title.trimmed();
+    static const QRegularExpression unsafe(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
+    name.replace(unsafe, QStringLiteral("-"));
+    while (name.startsWith(QLatin1Char('.')))
+        name.remove(0, 1);
+    if (name.isEmpty())
+        name = QStringLiteral("report");
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    return QDir(folder).filePath(name + QStringLiteral(".pdf"));
 }
 
 QString CDlgRecordStatistics::reportTitle(const QString& recordTitle) const
@@ -289,6 +357,8 @@ void CDlgRecordStatistics::exportSheet(const StatisticsExport::Sheet& sheet)
         Prompts::critical(this, title, error);
         return;
     }
+    SceneNotices::tellOperator(
+        tr("Workbook written to %1.").arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
     if (fileOpener())
         fileOpener()(path);
     else

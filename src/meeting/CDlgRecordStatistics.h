@@ -97,6 +97,15 @@ protected:
     // changed.
     void keepReport(const ReportTable::Content& content);
     QString reportTitle(const QString& recordTitle) const;
+    // "Output PDF": asks where (the record's title and time, in the
+    // documents folder), writes the chosen record's report there and tells
+    // the operator where it went.
+    void writePdf(const QString& recordTitle);
+    // A warning box (or the test's seam).
+    void warn(const QString& title, const QString& text);
+public:
+    static QString defaultPdfPath(const QString& title);
+protected:
     // The start of an export: false, after telling the operator, when no
     // record is chosen.
     bool checkChosen(bool found);

@@ -72,7 +72,8 @@ ReportTable::Content CDlgSignStatistics::chosenReport() const
 
 void CDlgSignStatistics::sl_clickPDF()
 {
-    runPreview(true);
+    const CSignRecord* r = chosenRecord();
+    writePdf(r ? r->title : QString());
 }
 
 void CDlgSignStatistics::sl_clickDelete()

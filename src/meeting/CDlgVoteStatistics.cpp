@@ -68,7 +68,8 @@ void CDlgVoteStatistics::UpdateTableView(QString selectTime)
 
 void CDlgVoteStatistics::sl_clickPDF()
 {
-    runPreview(true);
+    const CVoteRecord* r = chosenRecord();
+    writePdf(r ? r->title : QString());
 }
 
 void CDlgVoteStatistics::sl_PrintPre()

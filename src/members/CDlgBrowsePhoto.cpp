@@ -11,6 +11,7 @@
 #include "members/MemberIcons.h"
 #include "platform/prompts/Prompts.h"
 #include "scene/DisplayText.h"
+#include "scene/SceneNotices.h"
 #include "tools/CAction_AddMemberPhoto.h"
 #include "tools/CAction_DeleteMerPho.h"
 
@@ -180,7 +181,9 @@ void CDlgBrowsePhoto::sl_writeIC()
         return;
     switch (CMemberCard::writeMember(m_nReaderHandle, member->m_nId, member->m_strName, member->m_strCareer)) {
     case CMemberCard::WriteResult::Ok:
-        break; // the reader's beep tells the operator
+        // The reader beeps; the status line says whose card it now is.
+        SceneNotices::tellOperator(tr("Card written for %1 (member ID %2).").arg(member->m_strName).arg(member->m_nId));
+        break;
     case CMemberCard::WriteResult::IdTooLarge:
         Prompts::information(nullptr, tr("Error"),
                              tr("Member ID does not fit on a card"));

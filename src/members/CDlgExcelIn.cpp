@@ -11,6 +11,7 @@
 #include "platform/workbook/Workbook.h"
 #include "platform/workbook/WorkbookOpening.h"
 #include "platform/widgets/TextFit.h"
+#include "scene/SceneNotices.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -213,7 +214,10 @@ void CDlgExcelIn::import(bool replace)
     const QList<CArrangeView*> pages = CTwtPersonInfo::meetingPages();
     const int unplaced = MemberSeating::seatImported(*g_pMemberMgr, members, MemberSeating::seatsOnPages(pages));
     MemberSeating::refreshSeats(pages);
-    Prompts::information(this, tr("Import Excel"), summary(int(members.size()), replace, unplaced, report));
+    const QString told = summary(int(members.size()), replace, unplaced, report);
+    // The status line keeps the summary once its box is gone.
+    SceneNotices::tellOperator(QString(told).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    Prompts::information(this, tr("Import Excel"), told);
 }
 
 QString CDlgExcelIn::summary(int imported, bool replaced, int unplaced, const MemberSheetImport::Report& report)

@@ -5,8 +5,10 @@
 #include "platform/prompts/Prompts.h"
 #include "platform/workbook/Workbook.h"
 #include "platform/widgets/TextFit.h"
+#include "scene/SceneNotices.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -121,6 +123,9 @@ void CDlgExcelOut::sl_Output()
     const Workbook::Format format =
         path.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive) ? Workbook::Xls : Workbook::Xlsx;
     QString error;
-    if (!book->saveAs(path, format, &error))
+    if (!book->saveAs(path, format, &error)) {
         Prompts::critical(this, tr("Error"), tr("Can not save the workbook %1: %2").arg(path, error));
+        return;
+    }
+    SceneNotices::tellOperator(tr("Members exported to %1.").arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
 }

@@ -146,6 +146,7 @@ void CMemberMgr::appendMembers(const QList<CMember*>& members)
     for (CMember* m : members)
         if (m)
             m_members.append(m);
+    emit si_membersChanged();
 }
 
 void CMemberMgr::removeMembers(const QList<CMember*>& members)
@@ -153,6 +154,7 @@ void CMemberMgr::removeMembers(const QList<CMember*>& members)
     for (CMember* m : members)
         if (m)
             m_members.removeOne(m);
+    emit si_membersChanged();
 }
 
 void CMemberMgr::clear(PhotoFiles photos)
@@ -169,6 +171,7 @@ void CMemberMgr::clear(PhotoFiles photos)
         delete m;
     }
     g_nMemberIdCounter = 1;
+    emit si_membersChanged();
 }
 
 void CMemberMgr::saveAll(QSqlQuery* query)

@@ -60,6 +60,8 @@ Q_SIGNALS:
     // A seat's member changed: the seat is shown anew, with a tooltip naming
     // the new member, or none while a stored meeting is being bound.
     void si_seatMemberChanged(int seatId, bool loading);
+    // Members were added, removed or all dropped (the meeting changed).
+    void si_membersChanged();
 
 private:
 

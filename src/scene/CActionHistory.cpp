@@ -3,6 +3,7 @@
 #include "app/Globals.h"
 #include "scene/CArrangeScene.h"
 #include "scene/IActionBase.h"
+#include "scene/SceneNotices.h"
 
 #include <QTimer>
 
@@ -51,7 +52,15 @@ CActionHistory::CActionHistory()
 
 CActionHistory::~CActionHistory()
 {
-    clear();
+    discard();
+}
+
+void CActionHistory::discard()
+{
+    for (IActionBase* a : m_actions)
+        delete a;
+    m_actions.clear();
+    m_nIndex = 0;
 }
 
 void CActionHistory::push(IActionBase* action)
@@ -59,6 +68,8 @@ void CActionHistory::push(IActionBase* action)
     if (!action)
         return;
     // Undone commands can no longer be redone once something new happens.
+    if (m_nCleanIndex > m_nIndex)
+        m_bCleanReachable = false;
     while (int(m_actions.size()) > m_nIndex) {
         delete m_actions.back();
         m_actions.pop_back();
@@ -66,9 +77,24 @@ void CActionHistory::push(IActionBase* action)
     if (m_nIndex >= kMaxActions) {
         delete m_actions.front();
         m_actions.erase(m_actions.begin());
+        if (--m_nCleanIndex < 0)
+            m_bCleanReachable = false;
     }
     m_actions.push_back(action);
     m_nIndex = int(m_actions.size());
+    tellChanged();
+}
+
+void CActionHistory::setClean()
+{
+    m_nCleanIndex = m_nIndex;
+    m_bCleanReachable = true;
+    tellChanged();
+}
+
+void CActionHistory::tellChanged()
+{
+    Q_EMIT SceneNotices::instance()->pageHistoryChanged();
 }
 
 void CActionHistory::undo()
@@ -77,6 +103,7 @@ void CActionHistory::undo()
         return;
     --m_nIndex;
     m_actions[size_t(m_nIndex)]->undo();
+    tellChanged();
 }
 
 void CActionHistory::redo()
@@ -85,6 +112,7 @@ void CActionHistory::redo()
         return;
     m_actions[size_t(m_nIndex)]->redo();
     ++m_nIndex;
+    tellChanged();
 }
 
 void CActionHistory::undoTexts(QStringList& texts) const
@@ -103,6 +131,13 @@ void CActionHistory::clear()
 {
     for (IActionBase* a : m_actions)
         delete a;
+    // The page stays as it is: saved only if it was so before.
+    const bool wasClean = isClean();
+    const bool hadSteps = !m_actions.empty();
     m_actions.clear();
     m_nIndex = 0;
+    m_nCleanIndex = 0;
+    m_bCleanReachable = wasClean;
+    if (hadSteps)
+        tellChanged();
 }

@@ -24,15 +24,30 @@ public:
     void undoTexts(QStringList& texts) const;
     void redoTexts(QStringList& texts) const;
     void clear();
+    // Frees the steps without telling anyone: for a page that is going,
+    // whose history nobody may read any more.
+    void discard();
 
     int index() const { return m_nIndex; }
     int count() const { return int(m_actions.size()); }
     bool canUndo() const { return m_nIndex > 0; }
     bool canRedo() const { return m_nIndex < count(); }
+    // The page as it was last saved or loaded: back at the step it was then.
+    // A step dropped from the front or discarded for a new one can take that
+    // state out of reach; the page then stays changed until the next save.
+    bool isClean() const { return m_bCleanReachable && m_nIndex == m_nCleanIndex; }
+    void setClean();
     const std::vector<IActionBase*>& actions() const { return m_actions; }
 
     int m_nIndex;
     std::vector<IActionBase*> m_actions;
+
+private:
+    // Every change is told upward, so the window can show an unsaved mark.
+    static void tellChanged();
+
+    int m_nCleanIndex = 0;
+    bool m_bCleanReachable = true;
 };
 
 #endif

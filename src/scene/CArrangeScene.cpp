@@ -49,7 +49,7 @@ CArrangeScene::~CArrangeScene()
     if (g_pResultScene == this)
         g_pResultScene = nullptr;
     // Commands may hold items; free them while the items still exist.
-    m_history.clear();
+    m_history.discard();
     disconnect(&m_pdfProcess, nullptr, this, nullptr);
     // The base destructor deletes the items, which reports selection
     // changes after this object's members are gone.

@@ -13,6 +13,7 @@
 #include "scene/SceneUndoSteps.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QPainter>
 #include <QWheelEvent>
 #include <QtMath>
@@ -321,12 +322,15 @@ void CArrangeView::keyPressEvent(QKeyEvent* event)
     } else if (ctrl && key == Qt::Key_D) {
         if (sceneTools())
             sceneTools()->duplicateCopied();
-    } else if (ctrl && key == Qt::Key_Z) {
+    } else if (ctrl && !shift && key == Qt::Key_Z) {
         if (!control) {
             if (auto* scene = qobject_cast<CArrangeScene*>(currentScene()))
                 scene->m_history.undo();
         }
-    } else if (ctrl && key == Qt::Key_Y) {
+    } else if ((ctrl && key == Qt::Key_Y) || event->matches(QKeySequence::Redo)
+               || (ctrl && shift && key == Qt::Key_Z)) {
+        // Ctrl+Y, and the platform's redo keys (Ctrl+Shift+Z) as operators
+        // know them from other programs.
         if (!control) {
             if (auto* scene = qobject_cast<CArrangeScene*>(currentScene()))
                 scene->m_history.redo();

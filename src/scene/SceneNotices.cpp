@@ -7,3 +7,8 @@ SceneNotices* SceneNotices::instance()
     static SceneNotices* notices = new SceneNotices;
     return notices;
 }
+
+void SceneNotices::tellOperator(const QString& text)
+{
+    Q_EMIT instance()->operatorNotice(text);
+}

@@ -6,11 +6,15 @@
 // What the scene's items and views hear from the rest of the program. The
 // program forwards its reports here and the items and views listen here, so
 // the scene needs nothing above it and a scene on its own hears nothing.
+// Two notices go upward: the floors below the window confirm their work
+// and tell when a page's history moved.
 class SceneNotices : public QObject
 {
     Q_OBJECT
 public:
     static SceneNotices* instance();
+    // Emits operatorNotice.
+    static void tellOperator(const QString& text);
 
 Q_SIGNALS:
     // The host settings the run buttons and live texts show changed.
@@ -18,6 +22,13 @@ Q_SIGNALS:
     void signCustomNumChanged();
     void voteTypeChanged();
     void voteCustomNumChanged();
+
+    // Upward: a write or a send below the window finished, told in the
+    // operator's words (what, where, to whom). The window's status line
+    // shows it; without a window nobody hears it.
+    void operatorNotice(const QString& text);
+    // A page's undo history moved (a step done, undone, redone or saved).
+    void pageHistoryChanged();
 
 private:
     SceneNotices() = default;

@@ -329,7 +329,7 @@ private Q_SLOTS:
         const QRegularExpression question(QStringLiteral("^Prompt Dialog\\|Load the scene layout .*\\|Yes/No$"),
                                           QRegularExpression::DotMatchesEverythingOption);
         const QStringList all = {"File[&F]", "Host[&E]", "Tool[&T]", "Modal Switch[&U]", "View[&G]", "Help[&H]"};
-        const QStringList control = {"Tool[&T]", "Modal Switch[&U]", "View[&G]", "Help[&H]"};
+        const QStringList control = {"Host[&E]", "Tool[&T]", "Modal Switch[&U]", "View[&G]", "Help[&H]"};
         struct Step {
             Qt::KeyboardModifier key;
             int mode;
@@ -942,7 +942,7 @@ private Q_SLOTS:
         QCOMPARE(names, (QStringList{"Main", "Agenda", "Second main"}));
         QCOMPARE(tabs, (QStringList{"Main", "Agenda", "Second main"}));
         QCOMPARE(seatIds, (QList<bool>{true, false, true}));
-        QCOMPARE(window()->windowTitle(), QStringLiteral("Kel V3.929.1.7 connecting..."));
+        QCOMPARE(window()->windowTitle(), QStringLiteral("Install.db[*] - Kel V3.929.1.7 connecting..."));
         QCOMPARE(window()->m_pToolMenu->title(), QStringLiteral("Tool[&T]"));
         QCOMPARE(window()->m_pModeMenu->title(), QStringLiteral("Modal Switch[&U]"));
         QCOMPARE(window()->m_pActExit->text(), QStringLiteral("Exit(&X)"));

@@ -159,7 +159,8 @@ void TestHostLink::connectSendsStateRequestFirst()
     QCOMPARE(g_pHost->m_nOutputVol, 21);
     QCOMPARE(g_pHost->m_nIRVol, 9);
     QVERIFY(m_pWindow->windowTitle().endsWith(QStringLiteral("  (Connected)")));
-    QVERIFY(m_pWindow->windowTitle().startsWith(QStringLiteral("Kel Conference System V3.929.1.7")));
+    // After the project's file name.
+    QVERIFY(m_pWindow->windowTitle().contains(QStringLiteral("[*] - Kel Conference System V3.929.1.7")));
 }
 
 void TestHostLink::onlineQueryIsAnsweredOncePerQuery()

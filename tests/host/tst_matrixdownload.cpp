@@ -8,6 +8,7 @@
 #include "host/CThread_SendMemberInfo.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
+#include "scene/SceneNotices.h"
 #include "support/MeetingTestSupport.h"
 #include "support/PromptAnswers.h"
 
@@ -15,6 +16,7 @@
 #include <QImage>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSignalSpy>
 
 using HostLink::hex;
 
@@ -337,6 +339,7 @@ void TestMatrixDownload::memberSenderSendsSeatedMembersInListOrder()
     MeetingTest::addMember(3, "Bai", 4);
     g_pHost->m_nVfdSendMode = 0;
     QElapsedTimer clock;
+    QSignalSpy told(SceneNotices::instance(), &SceneNotices::operatorNotice);
     const QList<QByteArray> written = HostLink::framesOf(m_host, [&clock] {
         clock.start();
         CThread_SendMemberInfo sender;
@@ -344,6 +347,8 @@ void TestMatrixDownload::memberSenderSendsSeatedMembersInListOrder()
     });
     QVERIFY(clock.elapsed() >= 45); // 15 ms after each of the three
     QCOMPARE(written.size(), 2);
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(told.first().first().toString(), QStringLiteral("Names sent to 2 unit(s)."));
     QCOMPARE(written[0].mid(0, 6), hex("00 26 03 00 00 1E"));
     QCOMPARE(written[0].mid(6, 4), QByteArray("Chen"));
     QCOMPARE(written[1].mid(0, 6), hex("00 26 03 00 00 04"));
@@ -363,12 +368,16 @@ void TestMatrixDownload::memberSenderStopsAfterTheCurrentMember()
             if (auto* progress = qobject_cast<QProgressDialog*>(w))
                 progress->cancel();
     });
+    QSignalSpy told(SceneNotices::instance(), &SceneNotices::operatorNotice);
     const QList<QByteArray> written = HostLink::framesOf(m_host, [] {
         CThread_SendMemberInfo sender;
         sender.run();
     });
     QVERIFY(!written.isEmpty());
     QVERIFY2(written.size() < 400, "the run went on after Stop");
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(told.first().first().toString(),
+             QStringLiteral("Names sent to %1 unit(s); stopped before the last member.").arg(written.size()));
     // The members before the stop, in list order, and none after.
     for (int i = 0; i < written.size(); ++i)
         QCOMPARE(written[i].mid(4, 2), QByteArray(1, char((i + 1) >> 8)) + QByteArray(1, char((i + 1) & 0xFF)));

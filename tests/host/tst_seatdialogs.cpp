@@ -13,9 +13,11 @@
 #include "host/CUnitEnableOpt.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
+#include "scene/SceneNotices.h"
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTextEdit>
 
 using HostLink::hex;
@@ -243,18 +245,25 @@ void TestSeatDialogs::messages_data()
     QTest::addColumn<bool>("broadcast");
     QTest::addColumn<QList<int>>("seats");
     QTest::addColumn<QList<QByteArray>>("frames"); // sorted
+    QTest::addColumn<QString>("notice");          // in the status line
     QTest::newRow("broadcast abc") << "abc" << true << QList<int>{12}
-                                   << QList<QByteArray>{hex("00 0A 01 00 FF FF 61 62 63 00 FC FC")};
+                                   << QList<QByteArray>{hex("00 0A 01 00 FF FF 61 62 63 00 FC FC")}
+                                   << "Message sent to all units.";
     QTest::newRow("abcd to seat 12") << "abcd" << false << QList<int>{12}
-                                     << QList<QByteArray>{hex("00 0A 01 00 00 0C 61 62 63 64 FC FC")};
+                                     << QList<QByteArray>{hex("00 0A 01 00 00 0C 61 62 63 64 FC FC")}
+                                     << "Message sent to unit(s) 12.";
     QTest::newRow("seats 7 and 12") << "abcd" << false << QList<int>{7, 12}
                                     << QList<QByteArray>{hex("00 0A 01 00 00 07 61 62 63 64 FC FC"),
-                                                         hex("00 0A 01 00 00 0C 61 62 63 64 FC FC")};
+                                                         hex("00 0A 01 00 00 0C 61 62 63 64 FC FC")}
+                                    << "Message sent to unit(s) 7, 12.";
     QTest::newRow("seat without id gets nothing")
-        << "abcd" << false << QList<int>{0, 12} << QList<QByteArray>{hex("00 0A 01 00 00 0C 61 62 63 64 FC FC")};
+        << "abcd" << false << QList<int>{0, 12} << QList<QByteArray>{hex("00 0A 01 00 00 0C 61 62 63 64 FC FC")}
+        << "Message sent to unit(s) 12.";
     QTest::newRow("blanks count as text") << " " << true << QList<int>{}
-                                          << QList<QByteArray>{hex("00 08 01 00 FF FF 20 00 FC FC")};
-    QTest::newRow("nothing selected") << "abcd" << false << QList<int>{} << QList<QByteArray>{};
+                                          << QList<QByteArray>{hex("00 08 01 00 FF FF 20 00 FC FC")}
+                                          << "Message sent to all units.";
+    QTest::newRow("nothing selected") << "abcd" << false << QList<int>{} << QList<QByteArray>{}
+                                      << "The message was not sent: no seat is selected.";
 }
 
 void TestSeatDialogs::messages()
@@ -263,7 +272,9 @@ void TestSeatDialogs::messages()
     QFETCH(bool, broadcast);
     QFETCH(QList<int>, seats);
     QFETCH(QList<QByteArray>, frames);
+    QFETCH(QString, notice);
     select(seats);
+    QSignalSpy told(SceneNotices::instance(), &SceneNotices::operatorNotice);
     QPointer<CDlgSendMsg> dlg = new CDlgSendMsg;
     dlg->show();
     QList<QByteArray> written = HostLink::framesOf(m_host, [&] {
@@ -276,6 +287,8 @@ void TestSeatDialogs::messages()
     QCOMPARE(written, frames);
     QVERIFY(m_boxes.isEmpty());
     QTRY_VERIFY(dlg.isNull()); // closed after sending
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(told.first().first().toString(), notice);
 }
 
 void TestSeatDialogs::emptyMessageWarns()

@@ -5,6 +5,7 @@
 
 #include "support/KelTestSupport.h"
 #include "support/MeetingTestSupport.h"
+#include "support/PromptAnswers.h"
 
 #include "app/Globals.h"
 #include "meeting/CDlgSignStatistics.h"
@@ -65,18 +66,15 @@ class TestReportPdf : public QObject
     QTemporaryDir m_dir;
 
     // Saves the chosen record of the dialog as the operator does: "Output
-    // PDF", then the preview's print into a file.
+    // PDF", then the file name in the save chooser.
     QString savePdf(CDlgRecordStatistics* dlg, const QString& name)
     {
         const QString pdf = m_dir.filePath(name);
         QFile::remove(pdf);
-        CDlgRecordStatistics::setPreviewRunner([&](QPrintPreviewDialog& preview, QPrinter& printer) {
-            printer.setOutputFileName(pdf);
-            emit preview.paintRequested(&printer);
-        });
+        const auto previous = KelTest::answerFiles([&](const QString&, const QString&, const QString&) { return pdf; });
         dlg->timeCombo()->setCurrentIndex(0);
         QMetaObject::invokeMethod(dlg, "sl_clickPDF", Qt::DirectConnection);
-        CDlgRecordStatistics::setPreviewRunner(nullptr);
+        Prompts::setFileHandler(previous);
         return pdf;
     }
 

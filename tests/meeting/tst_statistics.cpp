@@ -12,8 +12,13 @@
 #include "meeting/CVoteOpt.h"
 #include "meeting/CVoteRecordList.h"
 #include "meeting/StatisticsReports.h"
+#include "scene/SceneNotices.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QStandardPaths>
 #include <QLabel>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -191,6 +196,7 @@ private Q_SLOTS:
     {
         CDlgRecordStatistics::setPreviewRunner(nullptr);
         KelTest::answerPromptsByDefault();
+        KelTest::cancelFileChoosers();
         MeetingTest::resetMeetingState();
     }
 
@@ -478,41 +484,115 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(m_dir.filePath("none.pdf")));
     }
 
-    // "Output PDF" as the operator uses it: the preview comes up maximised,
-    // fitted to the page width, on a PDF printer; printing from it writes the
-    // report, whose text Poppler reads back in order.
-    void outputPdfThroughThePreview()
+    // "Output PDF" asks for the file in the save chooser (the record's title
+    // and time in the documents folder by default), writes the report there
+    // without a preview, and says where it went.
+    void outputPdfInOneStep()
     {
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed");
+        QStandardPaths::setTestModeEnabled(true);
         addVote("Budget", "2024-03-01 09:30:00", 0, false, 10, 8, { "Agree", "Give up", "Disagree" },
                 { { "A", QStringLiteral("张三") }, { "C" }, {}, {}, {}, { "D", "E" } }, { 2, 1, 0 });
-        const QString pdf = m_dir.filePath("budget.pdf");
-        bool ran = false;
-        CDlgRecordStatistics::setPreviewRunner([&](QPrintPreviewDialog& preview, QPrinter& printer) {
-            ran = true;
-            QVERIFY(preview.windowState() & Qt::WindowMaximized);
-            const auto widgets = preview.findChildren<QPrintPreviewWidget*>();
-            QVERIFY(!widgets.isEmpty());
-            QCOMPARE(widgets.first()->zoomMode(), QPrintPreviewWidget::FitToWidth);
-            QCOMPARE(printer.outputFormat(), QPrinter::PdfFormat);
-            QCOMPARE(printer.resolution(), QPrinter(QPrinter::ScreenResolution).resolution());
-            printer.setOutputFileName(pdf);
-            emit preview.paintRequested(&printer);
+        const QString pdf = m_dir.filePath("budget"); // typed without its suffix
+        CDlgRecordStatistics::setPreviewRunner([](QPrintPreviewDialog&, QPrinter&) { QFAIL("a preview opened"); });
+        Prompts::FileQuestion asked;
+        Prompts::setFileHandler([&](const Prompts::FileQuestion& q) {
+            asked = q;
+            return QStringList{ pdf };
         });
+        QSignalSpy told(SceneNotices::instance(), &SceneNotices::operatorNotice);
         CDlgVoteStatistics dlg(nullptr);
         choose(&dlg, 0);
-        QPushButton* output = buttonNamed(&dlg, QStringLiteral("Output PDF"));
-        QVERIFY(output);
-        QTest::mouseClick(output, Qt::LeftButton);
-        QVERIFY(ran);
+        QTest::mouseClick(buttonNamed(&dlg, QStringLiteral("Output PDF")), Qt::LeftButton);
 
-        const QString missing = missingInOrder(pdfText(pdf), {
+        QCOMPARE(asked.kind, Prompts::FileKind::SaveFile);
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QCOMPARE(QFileInfo(asked.dir).absolutePath(), QDir(documents).absolutePath());
+        QCOMPARE(QFileInfo(asked.dir).fileName(), QStringLiteral("Budget 2024-03-01 09-30-00.pdf"));
+        const QString written = pdf + QStringLiteral(".pdf");
+        QVERIFY(QFileInfo(written).size() > 0);
+        const QString missing = missingInOrder(pdfText(written), {
             "Budget", "Time:2024-03-01 09:30:00", "Due vote: 10 per", "voted: 8 per", "Non-voted: 2 per",
             "Agree: 2 tickets", "Give up: 1 tickets", "Disagree: 0 tickets",
             "Counted at seats without a member (not listed by name): 5 per", "Voting Info", "A Agree",
             QStringLiteral("张三 Agree"), "C Give up", "D Not Voted", "E Not Voted" });
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        QCOMPARE(told.count(), 1);
+        QVERIFY2(told.first().first().toString().contains(QDir::toNativeSeparators(written)),
+                 qPrintable(told.first().first().toString()));
+    }
+
+    // A cancelled chooser writes nothing and says nothing; a folder that
+    // cannot be written is reported, not confirmed.
+    void outputPdfCancelledOrUnwritable()
+    {
+        addSign("Roll call", "2024-04-02 09:00:00", 2, 1, { "Ann" }, { "Bob" });
+        QStringList boxes;
+        KelTest::answerBoxes([&](const QString&, const QString& text, const QStringList&) {
+            boxes << text;
+            return 0;
+        });
+        QSignalSpy told(SceneNotices::instance(), &SceneNotices::operatorNotice);
+        CDlgSignStatistics dlg(nullptr);
+        choose(&dlg, 0);
+        KelTest::cancelFileChoosers();
+        dlg.sl_clickPDF();
+        QCOMPARE(told.count(), 0);
+        QVERIFY(boxes.isEmpty());
+
+        const QString unwritable = m_dir.filePath("no-such-folder/report.pdf");
+        KelTest::answerFiles([&](const QString&, const QString&, const QString&) { return unwritable; });
+        dlg.sl_clickPDF();
+        KelTest::cancelFileChoosers();
+        QVERIFY(!QFile::exists(unwritable));
+        QCOMPARE(told.count(), 0);
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().contains(QDir::toNativeSeparators(unwritable)), qPrintable(boxes.first()));
+    }
+
+    // What a record's title may hold does not leave the documents folder.
+    void defaultPdfName_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("time") << "Budget 2024-03-01 09:30:00" << "Budget 2024-03-01 09-30-00.pdf";
+        QTest::newRow("slashes") << "../a/b\\c 2024" << "-a-b-c 2024.pdf";
+        QTest::newRow("empty") << "  " << "report.pdf";
+        QTest::newRow("cjk") << QStringLiteral("人大会议") << QStringLiteral("人大会议.pdf");
+    }
+
+    void defaultPdfName()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, name);
+        QStandardPaths::setTestModeEnabled(true);
+        const QString path = CDlgRecordStatistics::defaultPdfPath(title);
+        QCOMPARE(QFileInfo(path).fileName(), name);
+        QCOMPARE(QFileInfo(path).absolutePath(),
+                 QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).absolutePath());
+    }
+
+    // "Print Scan" keeps its preview, opened fitted to the page width and
+    // large enough to read where no window manager maximises it.
+    void printScanPreviewIsReadable()
+    {
+        addVote("Budget", "2024-03-01 09:30:00", 0, false, 10, 8, { "Agree", "Give up", "Disagree" },
+                { { "A" }, { "C" }, {}, {}, {}, { "D", "E" } }, { 1, 1, 0 });
+        bool ran = false;
+        CDlgRecordStatistics::setPreviewRunner([&](QPrintPreviewDialog& preview, QPrinter&) {
+            ran = true;
+            QVERIFY(preview.windowState() & Qt::WindowMaximized);
+            QVERIFY2(preview.width() >= 800 && preview.height() >= 600,
+                     qPrintable(QStringLiteral("%1 x %2").arg(preview.width()).arg(preview.height())));
+            const auto widgets = preview.findChildren<QPrintPreviewWidget*>();
+            QVERIFY(!widgets.isEmpty());
+            QCOMPARE(widgets.first()->zoomMode(), QPrintPreviewWidget::FitToWidth);
+        });
+        CDlgVoteStatistics dlg(nullptr);
+        choose(&dlg, 0);
+        QTest::mouseClick(buttonNamed(&dlg, QStringLiteral("Print Scan")), Qt::LeftButton);
+        QVERIFY(ran);
     }
 
     // The hall: the page showed Agree 3, Abstain 1, Disagree 1 with 5 of 9
@@ -527,10 +607,9 @@ private Q_SLOTS:
                 { { "Ann", "Bob" }, {}, { "Cy" }, {}, {}, { "Dee", "Eve" } }, { 3, 1, 1 });
         addSign("Roll call", "2024-04-02 09:00:00", 9, 5, { "Ann", "Bob", "Cy" }, { "Dee", "Eve" });
         const QString pdf = m_dir.filePath("hall.pdf");
-        CDlgRecordStatistics::setPreviewRunner([&](QPrintPreviewDialog& preview, QPrinter& printer) {
+        KelTest::answerFiles([&](const QString&, const QString&, const QString&) {
             QFile::remove(pdf);
-            printer.setOutputFileName(pdf);
-            emit preview.paintRequested(&printer);
+            return pdf;
         });
         const QString unlisted = QStringLiteral("Counted at seats without a member (not listed by name): 2 per");
 
@@ -624,7 +703,7 @@ private Q_SLOTS:
                 after = dlg.report();
         });
         choose(&dlg, 0);
-        dlg.sl_clickPDF();
+        dlg.sl_PrintPre();
         QVERIFY(laidOutAhead);
         QCOMPARE(after, before);
         QVERIFY(QFile::exists(pdf));
@@ -633,7 +712,7 @@ private Q_SLOTS:
         addVote("Short", "2024-05-01 11:00:00", 0, false, 3, 1, { "Agree", "Abstain", "Disagree" }, { { "Ann" } });
         dlg.fillTimeCombo();
         choose(&dlg, 1);
-        dlg.sl_clickPDF();
+        dlg.sl_PrintPre();
         QVERIFY(dlg.report());
         QCOMPARE(dlg.report()->content().rows.size(), 6); // title, time, figures, keys, heading, Ann
     }

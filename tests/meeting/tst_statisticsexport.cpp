@@ -11,10 +11,13 @@
 #include "meeting/CVoteRecordList.h"
 #include "meeting/StatisticsExport.h"
 #include "platform/workbook/Workbook.h"
+#include "scene/SceneNotices.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -287,9 +290,13 @@ private Q_SLOTS:
         QCOMPARE(offered, QStringLiteral("Sign-in Information Chart.xlsx"));
         QVERIFY(opened.isEmpty());
 
+        QSignalSpy notices(SceneNotices::instance(), &SceneNotices::operatorNotice);
         answer = m_dir.filePath("opening");
         dlg.sl_clickExcel();
         QCOMPARE(opened, QStringList{ m_dir.filePath("opening.xlsx") });
+        QCOMPARE(notices.count(), 1);
+        QCOMPARE(notices.takeFirst().first().toString(),
+                 QStringLiteral("Workbook written to %1.").arg(QDir::toNativeSeparators(m_dir.filePath("opening.xlsx"))));
         QString error;
         auto book = Workbook::open(opened.first(), &error);
         QVERIFY2(book, qPrintable(error));
@@ -306,6 +313,7 @@ private Q_SLOTS:
         notes.close();
         dlg.sl_clickExcel();
         QCOMPARE(told.value(0), QStringLiteral("Error"));
+        QCOMPARE(notices.count(), 0);
         QVERIFY(notes.open(QIODevice::ReadOnly));
         QCOMPARE(notes.readAll(), QByteArray("keep"));
     }

@@ -12,6 +12,7 @@
 #include "members/CMemberMgr.h"
 #include "members/CMyListWidget.h"
 #include "platform/cardreader/CardReader.h"
+#include "scene/SceneNotices.h"
 #include "support/TestHelpers.h"
 
 #include <QDir>
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -210,8 +212,11 @@ void TestMemberCard::writtenCardBytes()
     addMember(id, name, position);
     CDlgBrowsePhoto dialog;
     select(dialog, {0});
+    QSignalSpy told(SceneNotices::instance(), &SceneNotices::operatorNotice);
     dialog.sl_writeIC();
     QVERIFY(m_messages.isEmpty());
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(told.first().first().toString(), QStringLiteral("Card written for %1 (member ID %2).").arg(name).arg(id));
 
     QByteArray expected(kCardSize, char(0xFF));
     expected.replace(0, head.size(), head);
@@ -320,10 +325,12 @@ void TestMemberCard::readOnlyImageFailsTheWrite()
     QVERIFY(QFile::setPermissions(imagePath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     CDlgBrowsePhoto dialog;
     select(dialog, {0});
+    QSignalSpy told(SceneNotices::instance(), &SceneNotices::operatorNotice);
     dialog.sl_writeIC();
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages.at(0).title, QStringLiteral("Error"));
     QCOMPARE(m_messages.at(0).text, QStringLiteral("Write card failed"));
+    QCOMPARE(told.count(), 0); // a failed write is not confirmed
     QCOMPARE(image(), QByteArray(kCardSize, char(0xFF)));
     // Reading a write-protected card still works.
     m_messages.clear();

@@ -19,6 +19,7 @@
 #include "members/MemberSheetImport.h"
 #include "platform/workbook/Workbook.h"
 #include "platform/workbook/WorkbookOpening.h"
+#include "scene/SceneNotices.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,6 +35,8 @@
 #include <QProcess>
 #include <QProgressDialog>
 #include <QSemaphore>
+#include <QSignalSpy>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -414,13 +417,18 @@ void TestSpreadsheets::exportFormatsAndCancel()
 {
     g_pMemberMgr->createMember()->m_strName = "Ann";
     auto* dialog = new CDlgExcelOut(m_win->window());
+    QSignalSpy told(SceneNotices::instance(), &SceneNotices::operatorNotice);
     // Cancelled: nothing written, and the dialog keeps working afterwards.
     m_saveAnswer.clear();
     dialog->sl_Output();
     QCOMPARE(QDir(m_work->path()).entryList(QDir::Files), QStringList());
+    QCOMPARE(told.count(), 0);
     m_saveAnswer = path("plain");
     dialog->sl_Output();
     QCOMPARE(Workbook::detect(path("plain.xlsx")), Workbook::XlsxFile);
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(told.takeFirst().first().toString(),
+             QStringLiteral("Members exported to %1.").arg(QDir::toNativeSeparators(path("plain.xlsx"))));
     m_saveAnswer = path("old.xls");
     dialog->sl_Output();
     QCOMPARE(Workbook::detect(path("old.xls")), Workbook::XlsFile);
@@ -429,9 +437,11 @@ void TestSpreadsheets::exportFormatsAndCancel()
     QVERIFY(notes.open(QIODevice::WriteOnly));
     notes.write("my notes");
     notes.close();
+    told.clear();
     m_saveAnswer = path("notes.xlsx");
     dialog->sl_Output();
     QCOMPARE(m_errors.size(), 1);
+    QCOMPARE(told.count(), 0); // refused, not confirmed
     QVERIFY(notes.open(QIODevice::ReadOnly));
     QCOMPARE(notes.readAll(), QByteArray("my notes"));
     delete dialog;
@@ -641,6 +651,8 @@ void TestSpreadsheets::importSaysWhatItRead()
     QCOMPARE(got, names);
     QCOMPARE(m_infos.size(), 1);
     QCOMPARE(m_infos.first().split('\n'), message);
+    // The status line keeps the same summary on one line.
+    QCOMPARE(m_win->window()->statusBar()->currentMessage(), message.join(' '));
     delete dialog;
 }
 
