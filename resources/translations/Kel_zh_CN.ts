@@ -4368,6 +4368,14 @@ The run goes on; should the program end before the run stops, what arrived since
 <context>
     <name>RunRecordStore</name>
     <message>
+        <source>The sign-in started at %1 is stored in %2.</source>
+        <translation>签到（开始于 %1）已存入 %2。</translation>
+    </message>
+    <message>
+        <source>The vote started at %1 is stored in %2.</source>
+        <translation>表决（开始于 %1）已存入 %2。</translation>
+    </message>
+    <message>
         <source>There is no meeting project folder.</source>
         <translation>没有会议工程文件夹。</translation>
     </message>

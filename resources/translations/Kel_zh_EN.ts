@@ -4378,6 +4378,14 @@ The run goes on; should the program end before the run stops, what arrived since
 <context>
     <name>RunRecordStore</name>
     <message>
+        <source>The sign-in started at %1 is stored in %2.</source>
+        <translation>The sign-in started at %1 is stored in %2.</translation>
+    </message>
+    <message>
+        <source>The vote started at %1 is stored in %2.</source>
+        <translation>The vote started at %1 is stored in %2.</translation>
+    </message>
+    <message>
         <source>There is no meeting project folder.</source>
         <translation>There is no meeting project folder.</translation>
     </message>

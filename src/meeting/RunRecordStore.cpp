@@ -13,6 +13,7 @@
 #include "scene/CArrangeScene.h"
 #include "scene/CDatabaseProject.h"
 #include "scene/CommitGuard.h"
+#include "scene/SceneNotices.h"
 
 #include <QDir>
 #include <QFile>
@@ -255,12 +256,23 @@ bool RunRecordStore::store(RecordKind kind, const QString& time, QString* error,
     return stored;
 }
 
+// The operator stops a run and sees the hall's figures; only this says they
+// are in the file, which is what a power cut would leave.
+void RunRecordStore::confirmStored(RecordKind kind, const QString& time)
+{
+    const QString file = QDir::toNativeSeparators(g_strProjectDir + QStringLiteral("project.db"));
+    SceneNotices::tellOperator(kind == RecordKind::Sign
+                                   ? tr("The sign-in started at %1 is stored in %2.").arg(time, file)
+                                   : tr("The vote started at %1 is stored in %2.").arg(time, file));
+}
+
 void RunRecordStore::storeOrWait(RecordKind kind, const QString& time)
 {
     QString error;
     bool busy = false;
     if (store(kind, time, &error, &busy)) {
         RunJournal::instance().runEnded(kind, time);
+        confirmStored(kind, time);
         return;
     }
     qCWarning(lcRunJournal).noquote() << "result of" << time << "not stored yet:" << error;
@@ -292,6 +304,7 @@ void RunRecordStore::retryPending()
             continue;
         m_pending.removeAll(run);
         RunJournal::instance().runEnded(run.first, run.second);
+        confirmStored(run.first, run.second);
         if (m_reported.removeAll(run) > 0)
             reportError(tr("Result stored"),
                         tr("The result of the run started at %1 is now written to %2.")

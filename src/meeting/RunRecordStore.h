@@ -59,6 +59,7 @@ public:
 
 private:
     RunRecordStore();
+    void confirmStored(RecordKind kind, const QString& time);
     void storeOrWait(RecordKind kind, const QString& time);
     void retryPending();
 

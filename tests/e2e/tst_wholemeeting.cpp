@@ -94,9 +94,9 @@ constexpr int kPhotos = 3;         // the first members bring photos
 constexpr quint64 kSeed = 35;
 constexpr int kOverMs = 1500;      // a run's reports are spread over this time
 
-// The confirmations the program does not show yet are recorded as missing
-// instead of failing the test; true once every write and send confirms.
-constexpr bool kRequireConfirmations = false;
+// Every write and send confirms; false lists the steps that do not, for a
+// program that does not confirm them all yet.
+constexpr bool kRequireConfirmations = true;
 
 enum RunKind { SignRun, VoteRun };
 
@@ -762,18 +762,16 @@ class TestWholeMeeting : public QObject
         m_child.waitForBytesWritten(5000);
     }
 
-    // "Output PDF" of the chosen record, the preview printing to the file.
+    // "Output PDF" of the chosen record: the file named when it is asked for.
     static void outputPdf(CDlgRecordStatistics* dialog, const QString& path)
     {
-        CDlgRecordStatistics::setPreviewRunner([path](QPrintPreviewDialog& preview, QPrinter& printer) {
-            printer.setOutputFileName(path);
-            emit preview.paintRequested(&printer);
-        });
+        const Prompts::FileHandler chooser =
+            KelTest::answerFiles([path](const QString&, const QString&, const QString&) { return path; });
         for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
             if (b->text() == CDlgRecordStatistics::tr("Output PDF"))
                 b->click();
         }
-        CDlgRecordStatistics::setPreviewRunner(nullptr);
+        Prompts::setFileHandler(chooser);
     }
 
     static void outputExcel(CDlgRecordStatistics* dialog, const QString& path)
@@ -995,7 +993,7 @@ private Q_SLOTS:
             KelTest::answerFiles([package](const QString&, const QString&, const QString&) { return package; });
         action(m_window.get(), &MainWindow::m_pActSaveAs)->trigger();
         QVERIFY2(QFileInfo(package).size() > 0, "Save As wrote no package");
-        EXPECT_CONFIRMATION("6 save as", "sav", m_window.get());
+        EXPECT_CONFIRMATION("6 save as", "sav|package written", m_window.get());
 
 
         // Closed: what the program held goes with it, and so does the
