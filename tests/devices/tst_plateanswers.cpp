@@ -202,8 +202,25 @@ private Q_SLOTS:
         g_pEtextHost->queuePacket(kPlateA, packet);
         g_pEtextHost->startSending(kPlateA);
         QTRY_COMPARE(m_plates[0]->count(CTestPlate::FrameData), 1);
+        // The switch answer closes a switch frame of its own, so its report
+        // shows the link has read it; a second switch frame then reaches
+        // the plate after anything the answer made the link send.
+        QSignalSpy reports(g_pEtextHost, &CEtextHost::si_report);
+        g_pEtextHost->sendDisplaySwitch(kPlateA, true);
+        QTRY_COMPARE(m_plates[0]->count(CTestPlate::FrameSwitchOn), 1);
         m_plates[0]->sendTo(CTestPlate::reply(0xAC, true), kLink, CEtextHost::kLocalPort);
-        QTest::qWait(300);
+        // (The upload's own report may come first if its cabinet times out.)
+        auto switchReport = [&reports] {
+            for (const QList<QVariant>& r : reports) {
+                if (r.first().toString().startsWith(QLatin1String("Open Device")))
+                    return r.first().toString();
+            }
+            return QString();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!switchReport().isEmpty(), kAnswerWait);
+        QCOMPARE(switchReport(), QStringLiteral("Open Device: name plate %1 accepted.").arg(kPlateA));
+        g_pEtextHost->sendDisplaySwitch(kPlateA, true);
+        QTRY_COMPARE(m_plates[0]->count(CTestPlate::FrameSwitchOn), 2);
         QCOMPARE(m_plates[0]->count(CTestPlate::FrameData), 1);
         QCOMPARE(g_pEtextHost->findCell(kPlateA)->queue().size(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(g_pEtextHost->findCell(kPlateA)->queue().size(), 0, kAnswerWait);
