@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -32,6 +33,8 @@ using KelTest::hex;
 const QString kPrimary = KelTest::loopbackAddress(71);
 const QString kBackup = KelTest::loopbackAddress(72);
 const int kInterval = 700;
+// Where no host is live, rounds cannot be lost to a slow event loop.
+const int kRetryInterval = 200;
 // A live host asks this often whether the program is online: well inside
 // the watchdog's interval, so that a live host keeps the link also when
 // the event loop is slow.
@@ -267,16 +270,21 @@ private Q_SLOTS:
     }
 
     // Without a backup of its own address the link keeps to the one host.
+    // No host is live while it retries, so no answer can be missed: the
+    // rounds run on a short interval and are counted as the watchdog ends
+    // them.
     void noBackupKeepsRetryingThePrimary()
     {
         g_pHost->m_strHostBackupIP = kPrimary;
+        g_pHost->m_pWatchdog->setInterval(kRetryInterval);
+        QSignalSpy rounds(g_pHost->m_pWatchdog, &QTimer::timeout);
         m_primary->close();
-        QTest::qWait(3 * kInterval);
+        QTRY_VERIFY_WITH_TIMEOUT(rounds.size() >= 3, 3 * kRetryInterval + 5000);
         QCOMPARE(m_backup->connectionCount(), 0);
         QCOMPARE(g_pHost->linkHost(), CHost::PrimaryHost);
         m_primary = makeHost(kPrimary);
         QVERIFY(m_primary);
-        QTRY_VERIFY_WITH_TIMEOUT(m_primary->isConnected() && g_pHost->isLinkUp(), 2 * kInterval + 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_primary->isConnected() && g_pHost->isLinkUp(), 2 * kRetryInterval + 5000);
         QCOMPARE(g_pMainWindow->linkNotice(), QString());
     }
 };

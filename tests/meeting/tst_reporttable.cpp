@@ -20,15 +20,31 @@
 #include <QTextDocument>
 #include <QtTest>
 
+#include <memory>
+#include <optional>
+#include <vector>
+
 namespace {
 
-QByteArray run(const QString& program, const QStringList& args)
+// Runs Poppler's tools side by side, each command a program and its
+// arguments; gives each one's standard output, nothing where one failed.
+// Only small outputs come through a pipe: a tool that fills its pipe waits
+// until its turn to be read.
+QList<std::optional<QByteArray>> runTogether(const QList<QStringList>& commands)
 {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return QByteArray();
-    return p.readAllStandardOutput();
+    std::vector<std::unique_ptr<QProcess>> running;
+    for (const QStringList& command : commands) {
+        running.push_back(std::make_unique<QProcess>());
+        running.back()->start(command.first(), command.mid(1));
+    }
+    QList<std::optional<QByteArray>> out;
+    for (const auto& p : running) {
+        if (p->waitForFinished(60000) && p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0)
+            out.append(p->readAllStandardOutput());
+        else
+            out.append(std::nullopt);
+    }
+    return out;
 }
 
 struct Word
@@ -39,33 +55,48 @@ struct Word
     double y;
 };
 
-// Every word of the PDF with its page and the top left of its box.
-QList<Word> words(const QString& pdf)
+// What Poppler reads of a PDF: its pages, and every word with its page and
+// the top left of its box.
+struct ReadBack
 {
-    const QString html = QString::fromUtf8(
-        run(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                           pdf, QStringLiteral("-") }));
+    int pages = 0;
+    QList<Word> words;
+};
+
+QList<ReadBack> readBack(const QStringList& pdfs)
+{
+    QList<QStringList> commands;
+    for (const QString& pdf : pdfs) {
+        commands.append({ QStringLiteral("pdfinfo"), pdf });
+        commands.append({ QStringLiteral("pdftotext"), QStringLiteral("-bbox"), QStringLiteral("-enc"),
+                          QStringLiteral("UTF-8"), pdf, pdf + QStringLiteral(".html") });
+    }
+    const QList<std::optional<QByteArray>> said = runTogether(commands);
+    static const QRegularExpression pageCount(QStringLiteral("Pages:\\s+(\\d+)"));
     static const QRegularExpression token(
         QStringLiteral("<page |<word xMin=\"([-0-9.]+)\" yMin=\"([-0-9.]+)\"[^>]*>([^<]*)</word>"));
-    QList<Word> out;
-    int page = 0;
-    auto it = token.globalMatch(html);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        if (m.captured(0).startsWith(QLatin1String("<page"))) {
-            ++page;
-            continue;
+    QList<ReadBack> out;
+    for (int i = 0; i < pdfs.size(); ++i) {
+        ReadBack read;
+        const QRegularExpressionMatch pm = pageCount.match(QString::fromUtf8(said.at(2 * i).value_or(QByteArray())));
+        read.pages = pm.hasMatch() ? pm.captured(1).toInt() : 0;
+        QFile file(pdfs.at(i) + QStringLiteral(".html"));
+        const QString html = !said.at(2 * i + 1) || !file.open(QIODevice::ReadOnly)
+                                 ? QString()
+                                 : QString::fromUtf8(file.readAll());
+        int page = 0;
+        auto it = token.globalMatch(html);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch m = it.next();
+            if (m.captured(0).startsWith(QLatin1String("<page"))) {
+                ++page;
+                continue;
+            }
+            read.words.append({ page, m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble() });
         }
-        out.append({ page, m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble() });
+        out.append(read);
     }
     return out;
-}
-
-int pages(const QString& pdf)
-{
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
-                                          .match(QString::fromUtf8(run(QStringLiteral("pdfinfo"), { pdf })));
-    return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
 // A page rendered where every pixel of the printer's 96 dpi is three
@@ -73,12 +104,26 @@ int pages(const QString& pdf)
 // share no pixel, whatever order they were drawn in. Written as a plain
 // grey map of one byte a pixel (pdftoppm's grey PNG is RGB), which is also
 // far quicker to write than a PNG of this size.
-QImage rendered(const QString& pdf, int page, const QString& stem)
+struct Render
 {
-    run(QStringLiteral("pdftoppm"), { QStringLiteral("-r"), QStringLiteral("288"), QStringLiteral("-gray"),
-                                      QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                                      QString::number(page), QStringLiteral("-singlefile"), pdf, stem });
-    return QImage(stem + QStringLiteral(".pgm"));
+    QString pdf;
+    int page;
+    QString stem;
+};
+
+QList<QImage> rendered(const QList<Render>& renders)
+{
+    QList<QStringList> commands;
+    for (const Render& r : renders)
+        commands.append({ QStringLiteral("pdftoppm"), QStringLiteral("-r"), QStringLiteral("288"),
+                          QStringLiteral("-gray"), QStringLiteral("-f"), QString::number(r.page),
+                          QStringLiteral("-l"), QString::number(r.page), QStringLiteral("-singlefile"), r.pdf,
+                          r.stem });
+    runTogether(commands);
+    QList<QImage> out;
+    for (const Render& r : renders)
+        out.append(QImage(r.stem + QStringLiteral(".pgm")));
+    return out;
 }
 
 QStringList names(int count, const QString& pattern)
@@ -227,14 +272,15 @@ private Q_SLOTS:
         printThroughDocument(content, before, setup);
         printThroughTable(content, after, setup);
 
-        const int count = pages(before);
+        const QList<ReadBack> read = readBack({ before, after });
+        const int count = read.at(0).pages;
         QVERIFY(count > 0);
         if (setup.from > 0)
             QCOMPARE(count, setup.to - setup.from + 1);
-        QCOMPARE(pages(after), count);
+        QCOMPARE(read.at(1).pages, count);
 
-        const QList<Word> expected = words(before);
-        const QList<Word> actual = words(after);
+        const QList<Word>& expected = read.at(0).words;
+        const QList<Word>& actual = read.at(1).words;
         QVERIFY(!expected.isEmpty());
         for (int i = 0; i < std::min(expected.size(), actual.size()); ++i) {
             const Word& e = expected.at(i);
@@ -256,9 +302,17 @@ private Q_SLOTS:
 
         // The first and the last page, rendered: borders, text and page
         // number in the same pixels.
-        for (int page : { 1, count }) {
-            const QImage e = rendered(before, page, m_dir.filePath(tag + QStringLiteral("-document")));
-            const QImage a = rendered(after, page, m_dir.filePath(tag + QStringLiteral("-table")));
+        QList<Render> renders;
+        for (int page : count > 1 ? QList<int>{ 1, count } : QList<int>{ 1 }) {
+            const QString stem = tag + QStringLiteral("-%1-").arg(page);
+            renders.append({ before, page, m_dir.filePath(stem + QStringLiteral("document")) });
+            renders.append({ after, page, m_dir.filePath(stem + QStringLiteral("table")) });
+        }
+        const QList<QImage> images = rendered(renders);
+        for (int i = 0; i < renders.size(); i += 2) {
+            const int page = renders.at(i).page;
+            const QImage& e = images.at(i);
+            const QImage& a = images.at(i + 1);
             QVERIFY(!e.isNull());
             // One byte a pixel, so the rows below are compared whole.
             QCOMPARE(e.format(), QImage::Format_Grayscale8);
@@ -293,7 +347,7 @@ private Q_SLOTS:
         QVERIFY(table.print(wide.get()));
         QVERIFY(table.isLaidOutFor(wide.get()));
         QVERIFY(table.pageCount() > portraitPages); // shorter pages
-        QCOMPARE(pages(m_dir.filePath("wide.pdf")), table.pageCount());
+        QCOMPARE(readBack({ m_dir.filePath("wide.pdf") }).at(0).pages, table.pageCount());
     }
 
     // The operator is told how far a long layout and print are, up to the
