@@ -492,6 +492,22 @@ private:
         return QModelIndex();
     }
 
+    // A template picker shown, its row of that name clicked; the result the
+    // click gave the picker.
+    static int chooseTemplate(QDialog* picker, QListView* list, const QStandardItemModel* model, const QString& name)
+    {
+        picker->show();
+        if (!QTest::qWaitForWindowExposed(picker))
+            return int(QDialog::Rejected);
+        const QModelIndex row = rowNamed(model, name);
+        list->scrollTo(row);
+        const QRect shown = list->visualRect(row);
+        if (!shown.isValid())
+            return int(QDialog::Rejected);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, shown.center());
+        return picker->result();
+    }
+
     // A run from its page's button: started, played by the hall, stopped.
     void runFromButton(int run, RunKind kind, CArrangeItem* button)
     {
@@ -538,8 +554,7 @@ private Q_SLOTS:
             auto* picker = qobject_cast<CDlgNewPrj*>(dialog);
             if (!picker)
                 return int(QDialog::Rejected);
-            picker->sl_ClickBtn(rowNamed(picker->model, QStringLiteral("Classroom Hall")));
-            return picker->result();
+            return chooseTemplate(picker, picker->list, picker->model, QStringLiteral("Classroom Hall"));
         });
         CHOOSE_FROM_MENU(m_window.get(), fileMenu(), MainWindow::tr("New(&N)"));
         Prompts::setDialogRunner(runner);
@@ -636,8 +651,7 @@ private Q_SLOTS:
                 auto* picker = qobject_cast<CDlgAddTab*>(dialog);
                 if (!picker)
                     return int(QDialog::Rejected);
-                picker->sl_ClickBtn(rowNamed(picker->model, name));
-                return picker->result();
+                return chooseTemplate(picker, picker->list, picker->model, name);
             });
             CHOOSE_FROM_MENU(m_window.get(), fileMenu(), MainWindow::tr("New(&N)"));
             Prompts::setDialogRunner(runner);
