@@ -55,6 +55,12 @@
 #include "scene/CArrangeView.h"
 #include "scene/CTaskTab.h"
 #include "tools/CCentralWidget.h"
+#include "app/CToolButton.h"
+#include "tools/CToolBtnAligning.h"
+#include "tools/CToolBtnSeat.h"
+#include "tools/CToolBtnWndAligning.h"
+#include "tools/CToolCusor.h"
+#include "tools/CToolMgr.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -63,6 +69,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -323,7 +331,56 @@ Prompts::BoxHandler answerPromptsWithTheFirstButton()
     });
 }
 
-QAction* action(MainWindow* window, QAction* MainWindow::*member) { return window->*member; }
+// Opens the menu bar's menus along the path of entry texts and triggers the
+// last entry, as an operator does; says why not when an entry is missing
+// from its menu, hidden or disabled.
+QString chooseFromMenu(MainWindow* window, const QStringList& path)
+{
+    QList<QAction*> entries = window->menuBar()->actions();
+    QStringList walked;
+    for (const QString& text : path) {
+        walked << text;
+        const auto found = std::find_if(entries.cbegin(), entries.cend(),
+                                        [&text](const QAction* a) { return a->text() == text; });
+        const QString where = walked.join(QStringLiteral(" > "));
+        if (found == entries.cend())
+            return QStringLiteral("no menu entry \"%1\"").arg(where);
+        QAction* entry = *found;
+        if (!entry->isVisible() || !entry->isEnabled())
+            return QStringLiteral("the menu entry \"%1\" is hidden or disabled").arg(where);
+        if (walked.size() == path.size()) {
+            entry->trigger();
+            return QString();
+        }
+        if (!entry->menu())
+            return QStringLiteral("\"%1\" opens no menu").arg(where);
+        emit entry->menu()->aboutToShow();
+        entries = entry->menu()->actions();
+    }
+    return QStringLiteral("an empty menu path");
+}
+
+#define CHOOSE_FROM_MENU(window, ...)                                                                        \
+    do {                                                                                                     \
+        const QString why = chooseFromMenu(window, {__VA_ARGS__});                                           \
+        QVERIFY2(why.isEmpty(), qPrintable(why));                                                            \
+    } while (false)
+
+// The menus and their entries as the window names them now.
+QString fileMenu() { return MainWindow::tr("File[&F]"); }
+QString toolMenu() { return MainWindow::tr("Tool[&T]"); }
+QString modeMenu() { return MainWindow::tr("Modal Switch[&U]"); }
+QString helpMenu() { return MainWindow::tr("Help[&H]"); }
+
+// The shown button of the window's tool bars with that tool tip.
+QAbstractButton* toolBarButton(MainWindow* window, const QString& toolTip)
+{
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+        if (b->toolTip() == toolTip && b->isVisible())
+            return b;
+    }
+    return nullptr;
+}
 
 // ---------------------------------------------------------------------------
 // The child: the program from an empty meeting to the stop of the
@@ -398,6 +455,23 @@ private:
 
     CArrangeScene* mainPage() const { return m_window->mainSeatPage()->arrangeScene(); }
 
+    static QList<CArrangeSeat*> seats(CArrangeScene* scene)
+    {
+        QList<CArrangeSeat*> found;
+        for (QGraphicsItem* item : scene->items()) {
+            if (auto* seat = dynamic_cast<CArrangeSeat*>(item))
+                found << seat;
+        }
+        return found;
+    }
+
+    // A left click on the page at a scene point, scrolled into sight first.
+    static void clickOnPage(CArrangeView* view, const QPointF& at, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        view->ensureVisible(QRectF(at - QPointF(40, 40), QSizeF(80, 80)));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, view->mapFromScene(at));
+    }
+
     static QList<int> seatIds(CArrangeScene* scene)
     {
         QList<int> ids;
@@ -416,6 +490,22 @@ private:
                 return index;
         }
         return QModelIndex();
+    }
+
+    // A template picker shown, its row of that name clicked; the result the
+    // click gave the picker.
+    static int chooseTemplate(QDialog* picker, QListView* list, const QStandardItemModel* model, const QString& name)
+    {
+        picker->show();
+        if (!QTest::qWaitForWindowExposed(picker))
+            return int(QDialog::Rejected);
+        const QModelIndex row = rowNamed(model, name);
+        list->scrollTo(row);
+        const QRect shown = list->visualRect(row);
+        if (!shown.isValid())
+            return int(QDialog::Rejected);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, shown.center());
+        return picker->result();
     }
 
     // A run from its page's button: started, played by the hall, stopped.
@@ -458,35 +548,89 @@ private Q_SLOTS:
     // at its back, numbered on from the template's last and aligned; saved.
     void step1_hallLayout()
     {
-        action(m_window.get(), &MainWindow::m_pActLayoutMode)->trigger();
+        CHOOSE_FROM_MENU(m_window.get(), modeMenu(), MainWindow::tr("&Scene Layout"));
         QCOMPARE(g_pUserMgr->currentMode(), int(USER_PROJECT));
         const Prompts::DialogRunner runner = Prompts::setDialogRunner([](QDialog* dialog) {
             auto* picker = qobject_cast<CDlgNewPrj*>(dialog);
             if (!picker)
                 return int(QDialog::Rejected);
-            picker->sl_ClickBtn(rowNamed(picker->model, QStringLiteral("Classroom Hall")));
-            return picker->result();
+            return chooseTemplate(picker, picker->list, picker->model, QStringLiteral("Classroom Hall"));
         });
-        action(m_window.get(), &MainWindow::m_pActNew)->trigger();
+        CHOOSE_FROM_MENU(m_window.get(), fileMenu(), MainWindow::tr("New(&N)"));
         Prompts::setDialogRunner(runner);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         CArrangeScene* layout = m_window->sceneTabWidget()->viewAt(0)->arrangeScene();
         QCOMPARE(seatIds(layout).size(), kTemplateSeats);
 
-        // Placed by hand, so a little uneven; the top alignment lines them up.
-        layout->clearSelection();
+        // Placed by hand, so a little uneven: the seat tool made to stay by a
+        // double click on its button, one click on the page for each seat.
+        CArrangeView* view = m_window->sceneTabWidget()->viewAt(0);
+        QTest::mouseDClick(m_window->m_pLayoutSeat, Qt::LeftButton);
+        QCOMPARE(g_pToolMgr->currentIndex(), int(TOOL_SEAT));
+        QList<CArrangeSeat*> row;
         for (int i = 0; i < kRowSeats; ++i) {
-            CArrangeSeat* seat = layout->addSeat(QPointF(-405 + i * 80, 330 + (i % 3) * 7));
-            layout->setSeatId(kTemplateSeats + 1 + i, seat);
-            seat->setSelected(true);
+            const QList<CArrangeSeat*> before = seats(layout);
+            clickOnPage(view, QPointF(-405 + i * 80, 330 + (i % 3) * 7));
+            for (CArrangeSeat* seat : seats(layout)) {
+                if (!before.contains(seat))
+                    row << seat;
+            }
+            QVERIFY2(row.size() == i + 1, qPrintable(QStringLiteral("step 1: click %1 placed %2 seats in all")
+                                                         .arg(i + 1)
+                                                         .arg(row.size())));
         }
-        m_window->centralArea()->sl_topAlign();
+        QCOMPARE(g_pToolMgr->currentIndex(), int(TOOL_SEAT));
+
+        // Numbered on from the template's last with "Assign ID", which asks
+        // for the first number, then one click on each seat.
+        int offered = -1;
+        const CToolCusor::StartNumberAsker asker =
+            CToolCusor::setStartNumberAsker([&offered](QWidget*, int current, int) {
+                offered = current;
+                return std::optional<int>(kTemplateSeats + 1);
+            });
+        QTest::mouseClick(m_window->m_pLayoutAssignId, Qt::LeftButton);
+        CToolCusor::setStartNumberAsker(asker);
+        QVERIFY2(offered > 0, "step 1: Assign ID did not ask for the first number");
+        QCOMPARE(g_pToolMgr->currentIndex(), int(TOOL_CUSOR));
+        for (CArrangeSeat* seat : row)
+            clickOnPage(view, seat->sceneBoundingRect().center());
+        for (int i = 0; i < kRowSeats; ++i)
+            QCOMPARE(row[i]->m_nSeatId, kTemplateSeats + 1 + i);
+
+        // Selected with the pointer, Ctrl held after the first; aligned to
+        // their top through the align button's popup.
+        QTest::mouseClick(m_window->m_pLayoutSelect, Qt::LeftButton);
+        QCOMPARE(g_pToolMgr->currentIndex(), int(TOOL_SELECT));
+        for (CArrangeSeat* seat : row)
+            clickOnPage(view, seat->sceneBoundingRect().center(),
+                        seat == row.first() ? Qt::NoModifier : Qt::ControlModifier);
+        QCOMPARE(layout->selectedItems().size(), kRowSeats);
+        QTest::mousePress(m_window->m_pLayoutAlign, Qt::LeftButton);
+        CToolBtnWndAligning* aligning = nullptr;
+        (void)QTest::qWaitFor([&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* popup = qobject_cast<CToolBtnWndAligning*>(w); popup && popup->isVisible())
+                    aligning = popup;
+            }
+            return aligning != nullptr;
+        }, 5000);
+        QTest::mouseRelease(m_window->m_pLayoutAlign, Qt::LeftButton);
+        QVERIFY2(aligning, "step 1: the Align Tool button opened no popup");
+        const QList<QStandardItem*> top =
+            aligning->model()->findItems(CToolBtnWndAligning::tr("VTop Alignment"));
+        QVERIFY2(top.size() == 1, "step 1: the align popup offers no \"VTop Alignment\"");
+        const QRect shown = aligning->listView()->visualRect(top.first()->index());
+        QVERIFY2(shown.isValid(), "step 1: \"VTop Alignment\" is not shown");
+        QTest::mouseClick(aligning->listView()->viewport(), Qt::LeftButton, Qt::NoModifier, shown.center());
+        aligning->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QSet<qreal> tops;
         for (int i = 0; i < kRowSeats; ++i)
             tops.insert(layout->seatById(kTemplateSeats + 1 + i)->sceneBoundingRect().top());
         QCOMPARE(tops.size(), 1);
         QCOMPARE(seatIds(layout).size(), kSeatsPlaced);
-        action(m_window.get(), &MainWindow::m_pActSave)->trigger();
+        CHOOSE_FROM_MENU(m_window.get(), fileMenu(), MainWindow::tr("Save(&S)"));
         EXPECT_CONFIRMATION("1 save", "sav", m_window.get());
     }
 
@@ -497,7 +641,7 @@ private Q_SLOTS:
     {
         // The meeting is empty: "Yes" to the question of taking the layout.
         const Prompts::BoxHandler careful = answerPromptsWithTheFirstButton();
-        action(m_window.get(), &MainWindow::m_pActEditMode)->trigger();
+        CHOOSE_FROM_MENU(m_window.get(), modeMenu(), MainWindow::tr("&Meeting edit"));
         Prompts::setBoxHandler(careful);
         QCOMPARE(g_pUserMgr->currentMode(), int(USER_EDIT));
         QCOMPARE(seatIds(mainPage()).size(), kSeatsPlaced);
@@ -507,10 +651,9 @@ private Q_SLOTS:
                 auto* picker = qobject_cast<CDlgAddTab*>(dialog);
                 if (!picker)
                     return int(QDialog::Rejected);
-                picker->sl_ClickBtn(rowNamed(picker->model, name));
-                return picker->result();
+                return chooseTemplate(picker, picker->list, picker->model, name);
             });
-            action(m_window.get(), &MainWindow::m_pActNew)->trigger();
+            CHOOSE_FROM_MENU(m_window.get(), fileMenu(), MainWindow::tr("New(&N)"));
             Prompts::setDialogRunner(runner);
         }
         for (CArrangeView* view : m_window->meetingProject()->m_pageList) {
@@ -538,7 +681,7 @@ private Q_SLOTS:
             import->reject();
             return int(QDialog::Accepted);
         });
-        action(m_window.get(), &MainWindow::m_pActImportExcel)->trigger();
+        CHOOSE_FROM_MENU(m_window.get(), toolMenu(), MainWindow::tr("Import Excel"));
         QTRY_COMPARE_WITH_TIMEOUT(int(g_pMemberMgr->m_members.size()), kMembers, 60000);
         Prompts::setDialogRunner(runner);
         Prompts::setFileHandler(chooser);
@@ -564,11 +707,7 @@ private Q_SLOTS:
             QVERIFY(card.open(QIODevice::WriteOnly | QIODevice::Truncate));
             card.write(QByteArray(kCardSize, char(0xFF)));
         }
-        QAbstractButton* browse = nullptr;
-        for (QAbstractButton* b : m_window->findChildren<QAbstractButton*>()) {
-            if (b->toolTip() == MainWindow::tr("Browse Attendance") && b->isVisible())
-                browse = b;
-        }
+        QAbstractButton* browse = toolBarButton(m_window.get(), MainWindow::tr("Browse Attendance"));
         QVERIFY2(browse, "no Browse Attendance button on the tool bar");
         QString written, readBack;
         const Prompts::DialogRunner browser = Prompts::setDialogRunner([&](QDialog* dialog) {
@@ -594,7 +733,7 @@ private Q_SLOTS:
         QVERIFY2(written.contains(readBack) && !readBack.isEmpty(),
                  qPrintable(QStringLiteral("card written for \"%1\", read back as \"%2\"").arg(written, readBack)));
 
-        action(m_window.get(), &MainWindow::m_pActSave)->trigger();
+        CHOOSE_FROM_MENU(m_window.get(), fileMenu(), MainWindow::tr("Save(&S)"));
         EXPECT_CONFIRMATION("2 save", "sav", m_window.get());
     }
 
@@ -602,7 +741,7 @@ private Q_SLOTS:
     // starts and stops; the parent kills the program once it is stored.
     void step3_meetingControl()
     {
-        action(m_window.get(), &MainWindow::m_pActControlMode)->trigger();
+        CHOOSE_FROM_MENU(m_window.get(), modeMenu(), MainWindow::tr("M&eeting control"));
         QTRY_VERIFY_WITH_TIMEOUT(g_pHost->m_socket.state() == QAbstractSocket::ConnectedState, 20000);
         runFromButton(1, SignRun, m_signButton);
         if (QTest::currentTestFailed())
@@ -610,8 +749,10 @@ private Q_SLOTS:
         runFromButton(2, VoteRun, m_voteButton);
         if (QTest::currentTestFailed())
             return;
-        // Saved between the motions, as an operator does.
-        action(m_window.get(), &MainWindow::m_pActSave)->trigger();
+        // Saved between the motions. Meeting control offers no way to save
+        // (no File menu, no file tool bar, so Ctrl+S finds no entry either),
+        // so the window's own save action runs, as it did in meeting edit.
+        m_window->m_pActSave->trigger();
         EXPECT_CONFIRMATION("3 save", "sav", m_window.get());
 
         const int before = int(g_pVoteResults->records.size());
@@ -787,9 +928,11 @@ class TestWholeMeeting : public QObject
     }
 
     template <class Dialog>
-    Dialog* openStatistics(QAction* MainWindow::*entry)
+    Dialog* openStatistics(const QString& entry, QString* why)
     {
-        action(m_window.get(), entry)->trigger();
+        *why = chooseFromMenu(m_window.get(), {toolMenu(), entry});
+        if (!why->isEmpty())
+            return nullptr;
         Dialog* dialog = nullptr;
         (void)QTest::qWaitFor([&] { return (dialog = m_window->findChild<Dialog*>()) != nullptr; }, 5000);
         return dialog;
@@ -801,10 +944,12 @@ class TestWholeMeeting : public QObject
     {
         QVERIFY(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty());
         for (int run = 1; run <= 3; ++run) {
+            QString why;
             CDlgRecordStatistics* dialog =
-                run == 1 ? static_cast<CDlgRecordStatistics*>(openStatistics<CDlgSignStatistics>(&MainWindow::m_pActSignPrint))
-                         : openStatistics<CDlgVoteStatistics>(&MainWindow::m_pActVotePrint);
-            QVERIFY2(dialog, qPrintable(QStringLiteral("step %1: no statistics dialog for run %2").arg(step).arg(run)));
+                run == 1 ? static_cast<CDlgRecordStatistics*>(
+                               openStatistics<CDlgSignStatistics>(MainWindow::tr("Sign Print(&Q)"), &why))
+                         : openStatistics<CDlgVoteStatistics>(MainWindow::tr("Vote Print(&P)"), &why);
+            QVERIFY2(dialog, qPrintable(QStringLiteral("step %1: no statistics dialog for run %2 %3").arg(step).arg(run).arg(why)));
             QCOMPARE(dialog->timeCombo()->count(), run == 1 ? 1 : 2);
             dialog->timeCombo()->setCurrentIndex(run == 1 ? 0 : run - 2);
             const QString base = m_dir.filePath(QStringLiteral("%1-run%2").arg(step.left(1)).arg(run));
@@ -898,8 +1043,17 @@ private Q_SLOTS:
         QVERIFY(m_child.waitForStarted(10000));
         for (;;) {
             const QString line = childSays(120000);
-            QVERIFY2(!line.isEmpty(), QStringLiteral("the meeting child ended or fell silent\n--- its log:\n%1")
-                                          .arg(childLog())
+            if (line.isEmpty())
+                std::fprintf(stderr, "%s\n", qPrintable(childLog()));
+            QVERIFY2(!line.isEmpty(), QStringLiteral("the meeting child ended or fell silent (%1)\n--- its log:\n%2")
+                                          .arg(m_child.state() == QProcess::NotRunning
+                                                   ? QStringLiteral("ended: %1, exit code %2")
+                                                         .arg(m_child.exitStatus() == QProcess::CrashExit
+                                                                  ? QStringLiteral("crashed")
+                                                                  : QStringLiteral("normally"))
+                                                         .arg(m_child.exitCode())
+                                                   : QStringLiteral("still running"))
+                                          .arg(childLog() + QString::fromLocal8Bit(m_child.readAllStandardError()))
                                           .toLocal8Bit()
                                           .constData());
             const QStringList words = line.split(QLatin1Char(' '));
@@ -959,7 +1113,7 @@ private Q_SLOTS:
         QCOMPARE(g_pSignResults->records.size(), 1);
         QCOMPARE(g_pVoteResults->records.size(), 2);
         QCOMPARE(int(g_pMemberMgr->m_members.size()), kMembers);
-        action(m_window.get(), &MainWindow::m_pActControlMode)->trigger();
+        CHOOSE_FROM_MENU(m_window.get(), modeMenu(), MainWindow::tr("M&eeting control"));
     }
 
     // Both statistics dialogs: each record to PDF and to a workbook.
@@ -983,15 +1137,15 @@ private Q_SLOTS:
                 language->m_pBtnOk->click();
                 return int(QDialog::Accepted);
             });
-            action(m_window.get(), &MainWindow::m_pActLanguage)->trigger();
+            CHOOSE_FROM_MENU(m_window.get(), helpMenu(), MainWindow::tr("&Language"));
             Prompts::setDialogRunner(runner);
             QCOMPARE(g_nLanguage, chinese ? 0 : 1);
         }
-        action(m_window.get(), &MainWindow::m_pActEditMode)->trigger();
+        CHOOSE_FROM_MENU(m_window.get(), modeMenu(), MainWindow::tr("&Meeting edit"));
         const QString package = m_dir.filePath(QStringLiteral("meeting.kel"));
         const Prompts::FileHandler chooser =
             KelTest::answerFiles([package](const QString&, const QString&, const QString&) { return package; });
-        action(m_window.get(), &MainWindow::m_pActSaveAs)->trigger();
+        CHOOSE_FROM_MENU(m_window.get(), fileMenu(), MainWindow::tr("Save As(&A)"));
         QVERIFY2(QFileInfo(package).size() > 0, "Save As wrote no package");
         EXPECT_CONFIRMATION("6 save as", "sav|package written", m_window.get());
 
@@ -1006,16 +1160,16 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(g_strProjectDir));
         startWindow();
         QCOMPARE(g_pVoteResults->records.size(), 0);
-        action(m_window.get(), &MainWindow::m_pActEditMode)->trigger();
+        CHOOSE_FROM_MENU(m_window.get(), modeMenu(), MainWindow::tr("&Meeting edit"));
         // "OK" to replacing the (empty) meeting with the package.
         const Prompts::BoxHandler careful = answerPromptsWithTheFirstButton();
-        action(m_window.get(), &MainWindow::m_pActOpen)->trigger();
+        CHOOSE_FROM_MENU(m_window.get(), fileMenu(), MainWindow::tr("Open(&O)"));
         Prompts::setBoxHandler(careful);
         Prompts::setFileHandler(chooser);
         QCOMPARE(g_pSignResults->records.size(), 1);
         QCOMPARE(g_pVoteResults->records.size(), 2);
         QCOMPARE(int(g_pMemberMgr->m_members.size()), kMembers);
-        action(m_window.get(), &MainWindow::m_pActControlMode)->trigger();
+        CHOOSE_FROM_MENU(m_window.get(), modeMenu(), MainWindow::tr("M&eeting control"));
         checkEveryRun(QStringLiteral("6"), false);
         m_missing << confirmations().missing();
         m_missing.removeDuplicates();
