@@ -123,6 +123,17 @@ void installPropertySeams()
     });
 }
 
+// A skinned button reads its pictures again each time it is restyled, and
+// moving it into its tool bar restyles it: it takes its own sheet only once
+// it is there.
+void addToBar(QToolBar* bar, QWidget* widget)
+{
+    const QString sheet = widget->styleSheet();
+    widget->setStyleSheet(QString());
+    bar->addWidget(widget);
+    widget->setStyleSheet(sheet);
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent)
@@ -369,23 +380,23 @@ void MainWindow::createFileToolBar()
 
     QToolBar* bar = m_pFileToolBar;
     bar->addSeparator();
-    bar->addWidget(m_pBtnNew);
-    bar->addWidget(m_pBtnOpen);
-    bar->addWidget(m_pBtnSave);
+    addToBar(bar, m_pBtnNew);
+    addToBar(bar, m_pBtnOpen);
+    addToBar(bar, m_pBtnSave);
     bar->addSeparator();
-    bar->addWidget(m_pBtnUndo);
-    bar->addWidget(m_pBtnRedo);
+    addToBar(bar, m_pBtnUndo);
+    addToBar(bar, m_pBtnRedo);
     bar->addSeparator();
-    bar->addWidget(m_pBtnMember);
-    bar->addWidget(m_pBtnOutput);
-    bar->addWidget(m_pBtnCloseOutput);
+    addToBar(bar, m_pBtnMember);
+    addToBar(bar, m_pBtnOutput);
+    addToBar(bar, m_pBtnCloseOutput);
     bar->addSeparator();
-    bar->addWidget(m_pBtnRefresh);
-    bar->addWidget(m_pBtnAllScene);
-    bar->addWidget(m_pBtnEqualWidth);
-    bar->addWidget(m_pBtnEqualHeight);
+    addToBar(bar, m_pBtnRefresh);
+    addToBar(bar, m_pBtnAllScene);
+    addToBar(bar, m_pBtnEqualWidth);
+    addToBar(bar, m_pBtnEqualHeight);
     bar->addSeparator();
-    bar->addWidget(m_pScaleBox);
+    addToBar(bar, m_pScaleBox);
 }
 
 void MainWindow::createViewToolBar()
@@ -412,15 +423,15 @@ void MainWindow::createViewToolBar()
 
     QToolBar* bar = m_pViewToolBar;
     bar->addSeparator();
-    bar->addWidget(m_pViewBtnOutput);
-    bar->addWidget(m_pViewBtnCloseOutput);
+    addToBar(bar, m_pViewBtnOutput);
+    addToBar(bar, m_pViewBtnCloseOutput);
     bar->addSeparator();
-    bar->addWidget(m_pViewBtnRefresh);
-    bar->addWidget(m_pViewBtnAllScene);
-    bar->addWidget(m_pViewBtnEqualWidth);
-    bar->addWidget(m_pViewBtnEqualHeight);
+    addToBar(bar, m_pViewBtnRefresh);
+    addToBar(bar, m_pViewBtnAllScene);
+    addToBar(bar, m_pViewBtnEqualWidth);
+    addToBar(bar, m_pViewBtnEqualHeight);
     bar->addSeparator();
-    bar->addWidget(m_pViewScaleBox);
+    addToBar(bar, m_pViewScaleBox);
     m_pViewToolBar->hide();
 }
 
@@ -516,44 +527,44 @@ void MainWindow::createLayoutToolBar()
 {
     QToolBar* bar = m_pLayoutToolBar = newModeToolBar();
     bar->addSeparator();
-    bar->addWidget(m_pLayoutSelect);
-    bar->addWidget(m_pLayoutAssignId);
-    bar->addWidget(m_pLayoutSeat);
-    bar->addWidget(m_pLayoutKB);
-    bar->addWidget(m_pLayoutCustom);
+    addToBar(bar, m_pLayoutSelect);
+    addToBar(bar, m_pLayoutAssignId);
+    addToBar(bar, m_pLayoutSeat);
+    addToBar(bar, m_pLayoutKB);
+    addToBar(bar, m_pLayoutCustom);
     bar->addSeparator();
-    bar->addWidget(m_pLayoutAlign);
-    bar->addWidget(m_pLayoutSpacing);
-    bar->addWidget(m_pLayoutArc);
+    addToBar(bar, m_pLayoutAlign);
+    addToBar(bar, m_pLayoutSpacing);
+    addToBar(bar, m_pLayoutArc);
     bar->addSeparator();
-    bar->addWidget(m_pLayoutHand);
+    addToBar(bar, m_pLayoutHand);
 }
 
 void MainWindow::createEditToolBar()
 {
     QToolBar* bar = m_pEditToolBar = newModeToolBar();
-    bar->addWidget(m_pEditSelect);
-    bar->addWidget(m_pEditEquipment);
-    bar->addWidget(m_pEditKB);
-    bar->addWidget(m_pEditCustom);
-    bar->addWidget(m_pEditSign);
-    bar->addWidget(m_pEditVote);
-    bar->addWidget(m_pEditElect);
-    bar->addWidget(m_pEditRate);
+    addToBar(bar, m_pEditSelect);
+    addToBar(bar, m_pEditEquipment);
+    addToBar(bar, m_pEditKB);
+    addToBar(bar, m_pEditCustom);
+    addToBar(bar, m_pEditSign);
+    addToBar(bar, m_pEditVote);
+    addToBar(bar, m_pEditElect);
+    addToBar(bar, m_pEditRate);
     bar->addSeparator();
-    bar->addWidget(m_pEditAlign);
-    bar->addWidget(m_pEditSpacing);
-    bar->addWidget(m_pEditArc);
+    addToBar(bar, m_pEditAlign);
+    addToBar(bar, m_pEditSpacing);
+    addToBar(bar, m_pEditArc);
     bar->addSeparator();
-    bar->addWidget(m_pEditHand);
+    addToBar(bar, m_pEditHand);
 }
 
 void MainWindow::createControlToolBar()
 {
     QToolBar* bar = m_pControlToolBar = newModeToolBar();
-    bar->addWidget(m_pControlSelect);
-    bar->addWidget(m_pControlHand);
-    bar->addWidget(m_pControlRubber);
+    addToBar(bar, m_pControlSelect);
+    addToBar(bar, m_pControlHand);
+    addToBar(bar, m_pControlRubber);
     bar->addSeparator();
 }
 

@@ -54,6 +54,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 #include <cmath>
@@ -315,6 +316,38 @@ private Q_SLOTS:
         const QImage again = window()->grab().toImage();
         QCOMPARE(built.size(), again.size());
         QVERIFY(built == again);
+    }
+
+    // Every button of the shown tool bars draws its own picture, not only
+    // what the window's sheet gives any tool button.
+    void toolBarButtonsShowTheirPictures_data() { styleSheetReachesEveryPart_data(); }
+    void toolBarButtonsShowTheirPictures()
+    {
+        QFETCH(int, mode);
+        m_answer = 1; // no layout into the meeting
+        newWindow();
+        window()->loadInstallProject();
+        window()->loadMeetingProject();
+        showActive();
+        window()->enterMode(mode);
+        QCoreApplication::processEvents();
+        int seen = 0;
+        for (QToolBar* bar : window()->findChildren<QToolBar*>()) {
+            if (!bar->isVisible())
+                continue;
+            for (QToolButton* b : bar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+                if (!b->isVisible() || b->objectName() == QLatin1String("qt_toolbar_ext_button"))
+                    continue;
+                const QImage skinned = b->grab().toImage();
+                const QString sheet = b->styleSheet();
+                b->setStyleSheet(QString());
+                const QImage plain = b->grab().toImage();
+                b->setStyleSheet(sheet);
+                QVERIFY2(skinned != plain, qPrintable(b->toolTip()));
+                ++seen;
+            }
+        }
+        QVERIFY(seen >= 3);
     }
 
     // Ctrl+F5, Alt+F5 and Shift+F5 pressed on the window switch the face:
