@@ -174,11 +174,9 @@ void CDlgRecordStatistics::showFigures(const QStringList& lines)
     m_pFiguresLabel->setVisible(!lines.isEmpty());
 }
 
-void CDlgRecordStatistics::runPreview(bool pdf)
+void CDlgRecordStatistics::runPreview()
 {
     QPrinter printer(QPrinter::ScreenResolution);
-    if (pdf)
-        printer.setOutputFormat(QPrinter::PdfFormat);
     m_pdfText = PdfTextRepair();
     m_reportNoted = false;
     // The long part before the preview opens: its paint requests then only
@@ -204,14 +202,16 @@ void CDlgRecordStatistics::runPreview(bool pdf)
     // The preview asks for the file itself; a file named on the printer
     // afterwards is the PDF it wrote (also one a print dialog sent to a file).
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()
-        && QFileInfo::exists(printer.outputFileName())) {
-        QString error;
-        if (!m_pdfText.repairFile(printer.outputFileName(), &error)) {
-            warn(tr("Output PDF"),
-                 tr("The report was saved as %1, but its text could not be made searchable: %2")
-                     .arg(QDir::toNativeSeparators(printer.outputFileName()), error));
-        }
-    }
+        && QFileInfo::exists(printer.outputFileName()))
+        makeSearchable(printer.outputFileName());
+}
+
+void CDlgRecordStatistics::makeSearchable(const QString& path)
+{
+    QString error;
+    if (!m_pdfText.repairFile(path, &error))
+        warn(tr("Output PDF"), tr("The report was saved as %1, but its text could not be made searchable: %2")
+                                   .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), error));
 }
 
 void CDlgRecordStatistics::warn(const QString& title, const QString& text)
@@ -249,9 +249,7 @@ void CDlgRecordStatistics::writePdf(const QString& recordTitle)
         warn(caption, tr("The report could not be written to %1.").arg(shown));
         return;
     }
-    QString error;
-    if (!m_pdfText.repairFile(path, &error))
-        warn(caption, tr("The report was saved as %1, but its text could not be made searchable: %2").arg(shown, error));
+    makeSearchable(path);
     SceneNotices::tellOperator(tr("Report written to %1.").arg(shown));
 }
 

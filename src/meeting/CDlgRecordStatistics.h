@@ -74,10 +74,10 @@ protected:
     void appendRow(const QString& name, const QString& state);
     // Lines of figures under the labels; none hides the line.
     void showFigures(const QStringList& lines);
-    // Runs the preview on a screen-resolution printer (PDF when asked);
-    // the preview's paint requests reach printReport. A PDF it writes reads
-    // back with the text that was drawn.
-    void runPreview(bool pdf);
+    // Runs the preview on a screen-resolution printer; the preview's paint
+    // requests reach printReport. A PDF its print dialog writes reads back
+    // with the text that was drawn.
+    void runPreview();
     virtual void printReport(QPrinter* printer) = 0;
     // The report of the chosen record as printReport prints it; no rows
     // when nothing would be printed.
@@ -101,8 +101,11 @@ protected:
     // documents folder), writes the chosen record's report there and tells
     // the operator where it went.
     void writePdf(const QString& recordTitle);
-    // A warning box (or the test's seam).
+    // A warning box.
     void warn(const QString& title, const QString& text);
+    // A written report's text made searchable; a failure is told, the file
+    // stays as written.
+    void makeSearchable(const QString& path);
 public:
     static QString defaultPdfPath(const QString& title);
 protected:

@@ -54,7 +54,7 @@ void CDlgSignStatistics::UpdateTableView(QString selectTime)
 
 void CDlgSignStatistics::sl_PrintPre()
 {
-    runPreview(false);
+    runPreview();
 }
 
 void CDlgSignStatistics::sl_clickPrePrint(QPrinter* printer)

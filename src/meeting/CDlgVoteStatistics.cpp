@@ -74,7 +74,7 @@ void CDlgVoteStatistics::sl_clickPDF()
 
 void CDlgVoteStatistics::sl_PrintPre()
 {
-    runPreview(false);
+    runPreview();
 }
 
 void CDlgVoteStatistics::sl_clickPrePrint(QPrinter* printer)
