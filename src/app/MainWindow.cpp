@@ -228,54 +228,52 @@ CTaskTab* MainWindow::meetingTabWidget() const
 
 void MainWindow::createActions()
 {
-    auto make = [this](const QString& text, const char* shortcut = nullptr) {
-        auto* action = new QAction(text, this);
+    // Their texts come from applyTexts, as at every language switch.
+    auto make = [this](const char* shortcut = nullptr) {
+        auto* action = new QAction(this);
         if (shortcut)
             action->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
         return action;
     };
-    m_pActLayoutMode = make(tr("&Scene Layout"), "Ctrl+F5");
-    m_pActEditMode = make(tr("&Meeting edit"), "Alt+F5");
-    m_pActControlMode = make(tr("M&eeting control"), "Shift+F5");
+    m_pActLayoutMode = make("Ctrl+F5");
+    m_pActEditMode = make("Alt+F5");
+    m_pActControlMode = make("Shift+F5");
     m_pModeGroup = new QActionGroup(this);
     for (QAction* a : {m_pActLayoutMode, m_pActEditMode, m_pActControlMode}) {
         a->setCheckable(true);
         m_pModeGroup->addAction(a);
     }
-    m_pActNetwork = make(tr("Network(&C)"), "shift+C");
-    m_pActParameters = make(tr("Parameters(&L)"), "ctrl+L");
-    m_pActAdvance = make(tr("Advance(&A)"), "shift+A");
-    m_pActCharDownload = make(tr("Character Download(&F)"));
-    m_pActMatrixDownload = make(tr("Maxtrix Download(&E)"));
+    m_pActNetwork = make("shift+C");
+    m_pActParameters = make("ctrl+L");
+    m_pActAdvance = make("shift+A");
+    m_pActCharDownload = make();
+    m_pActMatrixDownload = make();
     m_pDownloadGroup = new QActionGroup(this);
     for (QAction* a : {m_pActCharDownload, m_pActMatrixDownload}) {
         a->setCheckable(true);
         m_pDownloadGroup->addAction(a);
     }
-    m_pActDisplayName = make(tr("Display Name(&D)"));
-    m_pActApplyTea = make(tr("Apply Tea"));
-    m_pActAbout = make(tr("&About"));
-    m_pActAbout->setStatusTip(tr("Show the application's About box"));
-    m_pActLanguage = make(tr("&Language"));
-    m_pActLanguage->setStatusTip(tr("change the application's language"));
-    m_pActHelp = make(tr("Help(U)"), "F1");
-    m_pActHelp->setStatusTip(tr("Show the file with help"));
-    m_pActNew = make(tr("New(&N)"), "ctrl+N");
-    m_pActOpen = make(tr("Open(&O)"), "ctrl+O");
-    m_pActSave = make(tr("Save(&S)"), "ctrl+S");
-    m_pActSaveAs = make(tr("Save As(&A)"), "F12");
+    m_pActDisplayName = make();
+    m_pActApplyTea = make();
+    m_pActAbout = make();
+    m_pActLanguage = make();
+    m_pActHelp = make("F1");
+    m_pActNew = make("ctrl+N");
+    m_pActOpen = make("ctrl+O");
+    m_pActSave = make("ctrl+S");
+    m_pActSaveAs = make("F12");
     // F12 stays; the platform's own key is there as well.
     m_pActSaveAs->setShortcuts({QKeySequence(QStringLiteral("F12")), QKeySequence(QStringLiteral("Ctrl+Shift+S"))});
-    m_pActExit = make(tr("Exit(&X)"), "ctrl+Q");
-    m_pActSignPrint = make(tr("Sign Print(&Q)"), "Shift+Q");
-    m_pActVotePrint = make(tr("Vote Print(&P)"), "ctrl+P");
-    m_pActSettingCard = make(tr("Setting Card"));
-    m_pActSaveCard = make(tr("Save Card"));
-    m_pActMoveLeft = make(tr("Left Movement"));
-    m_pActMoveRight = make(tr("Right Movement"));
-    m_pActFlicker = make(tr("Flicker Movement"), "shift+S");
-    m_pActImportExcel = make(tr("Import Excel"));
-    m_pActExportExcel = make(tr("Export Excel"));
+    m_pActExit = make("ctrl+Q");
+    m_pActSignPrint = make("Shift+Q");
+    m_pActVotePrint = make("ctrl+P");
+    m_pActSettingCard = make();
+    m_pActSaveCard = make();
+    m_pActMoveLeft = make();
+    m_pActMoveRight = make();
+    m_pActFlicker = make("shift+S");
+    m_pActImportExcel = make();
+    m_pActExportExcel = make();
 
     const bool matrix = g_pHost && g_pHost->m_nVfdSendMode != 0;
     (matrix ? m_pActMatrixDownload : m_pActCharDownload)->setChecked(true);
@@ -283,7 +281,7 @@ void MainWindow::createActions()
 
 void MainWindow::createMenus()
 {
-    m_pFileMenu = menuBar()->addMenu(tr("File[&F]"));
+    m_pFileMenu = menuBar()->addMenu(QString());
     m_pFileMenu->addAction(m_pActNew);
     m_pFileMenu->addAction(m_pActOpen);
     m_pFileMenu->addSeparator();
@@ -292,12 +290,12 @@ void MainWindow::createMenus()
     m_pFileMenu->addSeparator();
     m_pFileMenu->addAction(m_pActExit);
 
-    m_pHostMenu = menuBar()->addMenu(tr("Host[&E]"));
+    m_pHostMenu = menuBar()->addMenu(QString());
     m_pHostMenu->addAction(m_pActNetwork);
     m_pHostMenu->addAction(m_pActParameters);
     m_pHostMenu->addAction(m_pActAdvance);
 
-    m_pToolMenu = menuBar()->addMenu(tr("Tool[&T]"));
+    m_pToolMenu = menuBar()->addMenu(QString());
     m_pToolMenu->addAction(m_pActCharDownload);
     m_pToolMenu->addAction(m_pActMatrixDownload);
     m_pToolMenu->addSeparator();
@@ -315,14 +313,14 @@ void MainWindow::createMenus()
     m_pToolMenu->addAction(m_pActImportExcel);
     m_pToolMenu->addAction(m_pActExportExcel);
 
-    m_pModeMenu = menuBar()->addMenu(tr("Modal Switch[&U]"));
+    m_pModeMenu = menuBar()->addMenu(QString());
     m_pModeMenu->addAction(m_pActLayoutMode);
     m_pModeMenu->addAction(m_pActEditMode);
     m_pModeMenu->addAction(m_pActControlMode);
 
-    m_pViewMenu = menuBar()->addMenu(tr("View[&G]"));
+    m_pViewMenu = menuBar()->addMenu(QString());
 
-    m_pHelpMenu = menuBar()->addMenu(tr("Help[&H]"));
+    m_pHelpMenu = menuBar()->addMenu(QString());
     m_pHelpMenu->addAction(m_pActAbout);
     m_pHelpMenu->addAction(m_pActLanguage);
     m_pHelpMenu->addAction(m_pActHelp);
@@ -330,7 +328,6 @@ void MainWindow::createMenus()
 
 void MainWindow::setUpScaleBox(QComboBox* box)
 {
-    box->setToolTip(tr("Display Scale"));
     box->setEditable(false);
     auto* edit = new QLineEdit(nullptr);
     edit->setEnabled(false);
@@ -344,31 +341,27 @@ void MainWindow::setUpScaleBox(QComboBox* box)
 
 void MainWindow::createFileToolBar()
 {
-    m_pFileToolBar = new QToolBar(tr("Search Bar"), nullptr);
+    m_pFileToolBar = new QToolBar(nullptr);
     m_pFileToolBar->setObjectName(QStringLiteral("ToolFind"));
     m_pFileToolBar->setMovable(false);
     m_pFileToolBar->setFloatable(false);
     addToolBar(Qt::TopToolBarArea, m_pFileToolBar);
 
-    auto button = [this](const char* icon, const QString& tip) {
-        auto* b = new CToolButton(QString::fromLatin1(icon), kButtonSize, kButtonSize);
-        b->setToolTip(tip);
-        return b;
+    auto button = [](const char* icon) {
+        return new CToolButton(QString::fromLatin1(icon), kButtonSize, kButtonSize);
     };
-    m_pBtnNew = button(":/images/skin/New", tr("New File"));
-    m_pBtnOpen = button(":/images/skin/Open", tr("Open Document"));
-    m_pBtnSave = button(":/images/skin/Save", tr("Save File"));
+    m_pBtnNew = button(":/images/skin/New");
+    m_pBtnOpen = button(":/images/skin/Open");
+    m_pBtnSave = button(":/images/skin/Save");
     m_pBtnUndo = new CToolUndoBtn(QStringLiteral(":/images/skin/Undo"), kButtonSize, kButtonSize);
-    m_pBtnUndo->setToolTip(tr("Undo"));
     m_pBtnRedo = new CToolRedoBtn(QStringLiteral(":/images/skin/Redo"), kButtonSize, kButtonSize);
-    m_pBtnRedo->setToolTip(tr("Redo"));
-    m_pBtnMember = button(":/images/skin/member", tr("Browse Attendance"));
-    m_pBtnOutput = button(":/images/skin/output", tr("Open Shadow"));
-    m_pBtnCloseOutput = button(":/images/skin/closeOutput", tr("Close Shadow"));
-    m_pBtnRefresh = button(":/images/skin/refresh", tr("Refresh"));
-    m_pBtnAllScene = button(":/images/skin/AllScene", tr("Full Screen"));
-    m_pBtnEqualWidth = button(":/images/skin/EqualWidth", tr("Same Width"));
-    m_pBtnEqualHeight = button(":/images/skin/EqualHeight", tr("Same Height"));
+    m_pBtnMember = button(":/images/skin/member");
+    m_pBtnOutput = button(":/images/skin/output");
+    m_pBtnCloseOutput = button(":/images/skin/closeOutput");
+    m_pBtnRefresh = button(":/images/skin/refresh");
+    m_pBtnAllScene = button(":/images/skin/AllScene");
+    m_pBtnEqualWidth = button(":/images/skin/EqualWidth");
+    m_pBtnEqualHeight = button(":/images/skin/EqualHeight");
 
     m_pScaleBox = new QComboBox(this);
     m_pScaleBox->setFixedSize(94, 25);
@@ -401,23 +394,21 @@ void MainWindow::createFileToolBar()
 
 void MainWindow::createViewToolBar()
 {
-    m_pViewToolBar = new QToolBar(tr("Search Bar"), nullptr);
+    m_pViewToolBar = new QToolBar(nullptr);
     m_pViewToolBar->setObjectName(QStringLiteral("ToolFind"));
     m_pViewToolBar->setMovable(false);
     m_pViewToolBar->setFloatable(false);
     addToolBar(Qt::TopToolBarArea, m_pViewToolBar);
 
-    auto button = [this](const char* icon, const QString& tip) {
-        auto* b = new CToolButton(QString::fromLatin1(icon), kButtonSize, kButtonSize);
-        b->setToolTip(tip);
-        return b;
+    auto button = [](const char* icon) {
+        return new CToolButton(QString::fromLatin1(icon), kButtonSize, kButtonSize);
     };
-    m_pViewBtnOutput = button(":/images/skin/output", tr("Open Shadow"));
-    m_pViewBtnCloseOutput = button(":/images/skin/closeOutput", tr("Close Shadow"));
-    m_pViewBtnRefresh = button(":/images/skin/refresh", tr("Refresh"));
-    m_pViewBtnAllScene = button(":/images/skin/AllScene", tr("Full Screen"));
-    m_pViewBtnEqualWidth = button(":/images/skin/EqualWidth", tr("Same Width"));
-    m_pViewBtnEqualHeight = button(":/images/skin/EqualHeight", tr("Same Height"));
+    m_pViewBtnOutput = button(":/images/skin/output");
+    m_pViewBtnCloseOutput = button(":/images/skin/closeOutput");
+    m_pViewBtnRefresh = button(":/images/skin/refresh");
+    m_pViewBtnAllScene = button(":/images/skin/AllScene");
+    m_pViewBtnEqualWidth = button(":/images/skin/EqualWidth");
+    m_pViewBtnEqualHeight = button(":/images/skin/EqualHeight");
     m_pViewScaleBox = new CComboBox(QStringLiteral(":/images/skin/ComboBox"), 95, 27);
     setUpScaleBox(m_pViewScaleBox);
 
@@ -438,23 +429,14 @@ void MainWindow::createViewToolBar()
 void MainWindow::createLayoutToolButtons()
 {
     m_pLayoutSelect = new CToolButton(QStringLiteral(":/images/skin/CursorArrow"), true, true, kButtonSize, kButtonSize);
-    m_pLayoutSelect->setToolTip(tr("Mouse Cursor"));
     m_pLayoutAssignId = new CToolButton(QStringLiteral(":/images/skin/IDPlus"), true, kButtonSize, kButtonSize);
-    m_pLayoutAssignId->setToolTip(tr("Assign ID"));
     m_pLayoutSeat = new CToolBtnSeat(QStringLiteral(":/images/skin/TB-SeatCell"), kButtonSize, kButtonSize);
-    m_pLayoutSeat->setToolTip(tr("Seat Set"));
     m_pLayoutKB = new CToolBtnKB(QStringLiteral(":/images/skin/DVD"), kButtonSize, kButtonSize);
-    m_pLayoutKB->setToolTip(tr("Control Tool"));
     m_pLayoutCustom = new CToolBtnCustomBtn(QStringLiteral(":/images/skin/TB_ImageBtn"), kButtonSize, kButtonSize);
-    m_pLayoutCustom->setToolTip(tr("Decorate Tool"));
     m_pLayoutAlign = new CToolBtnAligning(QStringLiteral(":/images/skin/Top_Align"), kButtonSize, kButtonSize);
-    m_pLayoutAlign->setToolTip(tr("Align Tool"));
     m_pLayoutSpacing = new CToolBtnSpacing(QStringLiteral(":/images/skin/SpacingV_Align"), kButtonSize, kButtonSize);
-    m_pLayoutSpacing->setToolTip(tr("Spacing Tool"));
     m_pLayoutArc = new CToolBtnArc(QStringLiteral(":/images/skin/Top_Arc"), kButtonSize, kButtonSize);
-    m_pLayoutArc->setToolTip(tr("Radian Tool"));
     m_pLayoutHand = new CToolButton(QStringLiteral(":/images/skin/CursorHand"), true, kButtonSize, kButtonSize);
-    m_pLayoutHand->setToolTip(tr("Screen Movement"));
 
     m_pLayoutGroup = new QButtonGroup(nullptr);
     m_pLayoutGroup->setParent(this);
@@ -465,30 +447,21 @@ void MainWindow::createLayoutToolButtons()
 
 void MainWindow::createEditToolButtons()
 {
-    auto checkable = [](const char* icon, const QString& tip) {
-        auto* b = new CToolButton(QString::fromLatin1(icon), true, kButtonSize, kButtonSize);
-        b->setToolTip(tip);
-        return b;
+    auto checkable = [](const char* icon) {
+        return new CToolButton(QString::fromLatin1(icon), true, kButtonSize, kButtonSize);
     };
     m_pEditSelect = new CToolButton(QStringLiteral(":/images/skin/CursorArrow"), true, true, kButtonSize, kButtonSize);
-    m_pEditSelect->setToolTip(tr("Mouse Cursor"));
     m_pEditEquipment = new CToolBtnEquipment(QStringLiteral(":/images/skin/LED-N"), kButtonSize, kButtonSize);
-    m_pEditEquipment->setToolTip(tr("LED Meeting"));
     m_pEditKB = new CToolBtnKB(QStringLiteral(":/images/skin/DVD"), kButtonSize, kButtonSize);
-    m_pEditKB->setToolTip(tr("Control Tool"));
     m_pEditCustom = new CToolBtnCustomBtn(QStringLiteral(":/images/skin/TB_ImageBtn"), kButtonSize, kButtonSize);
-    m_pEditCustom->setToolTip(tr("Decorate Tool"));
-    m_pEditSign = checkable(":/images/skin/TB_SignBtn", tr("Start Sign-in"));
-    m_pEditVote = checkable(":/images/skin/TB_VoteBtn", tr("Start Vote"));
-    m_pEditElect = checkable(":/images/skin/TB_ElectBtn", tr("Start Elect"));
-    m_pEditRate = checkable(":/images/skin/TB_RateBtn", tr("Start Rate"));
+    m_pEditSign = checkable(":/images/skin/TB_SignBtn");
+    m_pEditVote = checkable(":/images/skin/TB_VoteBtn");
+    m_pEditElect = checkable(":/images/skin/TB_ElectBtn");
+    m_pEditRate = checkable(":/images/skin/TB_RateBtn");
     m_pEditAlign = new CToolBtnAligning(QStringLiteral(":/images/skin/Top_Align"), kButtonSize, kButtonSize);
-    m_pEditAlign->setToolTip(tr("Align Tool"));
     m_pEditSpacing = new CToolBtnSpacing(QStringLiteral(":/images/skin/SpacingV_Align"), kButtonSize, kButtonSize);
-    m_pEditSpacing->setToolTip(tr("Spacing Tool"));
     m_pEditArc = new CToolBtnArc(QStringLiteral(":/images/skin/Top_Arc"), kButtonSize, kButtonSize);
-    m_pEditArc->setToolTip(tr("Radian Tool"));
-    m_pEditHand = checkable(":/images/skin/CursorHand", tr("Screen Movement"));
+    m_pEditHand = checkable(":/images/skin/CursorHand");
 
     m_pEditGroup = new QButtonGroup(nullptr);
     m_pEditGroup->setParent(this);
@@ -501,11 +474,8 @@ void MainWindow::createEditToolButtons()
 void MainWindow::createControlToolButtons()
 {
     m_pControlSelect = new CToolButton(QStringLiteral(":/images/skin/CursorArrow"), true, true, kButtonSize, kButtonSize);
-    m_pControlSelect->setToolTip(tr("Mouse Cursor"));
     m_pControlHand = new CToolButton(QStringLiteral(":/images/skin/CursorHand"), true, kButtonSize, kButtonSize);
-    m_pControlHand->setToolTip(tr("Screen Movement"));
     m_pControlRubber = new CToolButton(QStringLiteral(":/images/skin/ZoomIn"), true, kButtonSize, kButtonSize);
-    m_pControlRubber->setToolTip(tr("Screen Enlarge"));
 
     m_pControlGroup = new QButtonGroup(nullptr);
     m_pControlGroup->setParent(this);
@@ -515,7 +485,7 @@ void MainWindow::createControlToolButtons()
 
 QToolBar* MainWindow::newModeToolBar()
 {
-    auto* bar = new QToolBar(tr("ToolBar"), nullptr);
+    auto* bar = new QToolBar(nullptr);
     bar->setObjectName(QStringLiteral("BorderTool"));
     bar->setMovable(false);
     bar->setFloatable(false);
@@ -576,7 +546,7 @@ void MainWindow::createCentralWidget()
 
 void MainWindow::createDocks()
 {
-    m_pSceneDock = new QDockWidget(tr("Scene list"), this);
+    m_pSceneDock = new QDockWidget(this);
     m_pSceneDock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     m_pSceneDock->setMinimumWidth(200);
     m_pSceneDock->setMaximumWidth(300);
@@ -592,7 +562,7 @@ void MainWindow::createDocks()
     addDockWidget(Qt::RightDockWidgetArea, m_pSceneDock);
     m_pViewMenu->addAction(m_pSceneDock->toggleViewAction());
 
-    m_pPropertyDock = new QDockWidget(tr("Properties"), this);
+    m_pPropertyDock = new QDockWidget(this);
     m_pPropertyDock->setAllowedAreas(Qt::RightDockWidgetArea);
     m_pPropertyDock->setMinimumWidth(200);
     m_pPropertyDock->setMaximumWidth(300);
