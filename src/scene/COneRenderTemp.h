@@ -1,5 +1,5 @@
-#ifndef KEL_HOST_CONERENDERTEMP_H
-#define KEL_HOST_CONERENDERTEMP_H
+#ifndef KEL_SCENE_CONERENDERTEMP_H
+#define KEL_SCENE_CONERENDERTEMP_H
 
 #include <QCache>
 #include <QList>

@@ -405,6 +405,7 @@ private:
     QStringList m_lines;
     CArrangeSign* m_signButton = nullptr;
     CArrangeVote* m_voteButton = nullptr;
+    bool m_failed = false;
 
     static void say(const QString& line)
     {
@@ -524,6 +525,23 @@ private:
     }
 
 private Q_SLOTS:
+    // Each step builds on the one before: after a failure the rest is
+    // skipped, and the parent hears of it at once, instead of the program
+    // going on to later steps on a half-made meeting while the parent only
+    // waits for the lines it expects.
+    void init()
+    {
+        if (m_failed)
+            QSKIP("an earlier step failed");
+    }
+    void cleanup()
+    {
+        if (QTest::currentTestFailed()) {
+            m_failed = true;
+            say(QStringLiteral("FAILED %1").arg(QString::fromLatin1(QTest::currentTestFunction())));
+        }
+    }
+
     void initTestCase()
     {
         createGlobalObjects();
@@ -606,6 +624,15 @@ private Q_SLOTS:
             clickOnPage(view, seat->sceneBoundingRect().center(),
                         seat == row.first() ? Qt::NoModifier : Qt::ControlModifier);
         QCOMPARE(layout->selectedItems().size(), kRowSeats);
+        // The row was placed uneven: top alignment brings every seat up to
+        // the highest one, where bottom alignment would take them down.
+        qreal highest = row.first()->sceneBoundingRect().top();
+        qreal lowest = highest;
+        for (CArrangeSeat* seat : row) {
+            highest = qMin(highest, seat->sceneBoundingRect().top());
+            lowest = qMax(lowest, seat->sceneBoundingRect().top());
+        }
+        QVERIFY2(lowest > highest, "step 1: the row was placed even, so no alignment could be seen");
         QTest::mousePress(m_window->m_pLayoutAlign, Qt::LeftButton);
         CToolBtnWndAligning* aligning = nullptr;
         (void)QTest::qWaitFor([&] {
@@ -629,6 +656,7 @@ private Q_SLOTS:
         for (int i = 0; i < kRowSeats; ++i)
             tops.insert(layout->seatById(kTemplateSeats + 1 + i)->sceneBoundingRect().top());
         QCOMPARE(tops.size(), 1);
+        QCOMPARE(*tops.begin(), highest);
         QCOMPARE(seatIds(layout).size(), kSeatsPlaced);
         CHOOSE_FROM_MENU(m_window.get(), fileMenu(), MainWindow::tr("Save(&S)"));
         EXPECT_CONFIRMATION("1 save", "sav", m_window.get());
@@ -1082,6 +1110,11 @@ private Q_SLOTS:
                 m_page.insert(words.value(1).toInt(), f);
             } else if (words[0] == QLatin1String("MISSING")) {
                 m_missing << line.mid(8);
+            } else if (words[0] == QLatin1String("FAILED")) {
+                // Its log is written out when it ends, once the later steps are skipped.
+                m_child.waitForFinished(30000);
+                QFAIL(qPrintable(QStringLiteral("the meeting child failed in %1\n--- its log:\n%2")
+                                     .arg(words.value(1), childLog())));
             } else if (words[0] == QLatin1String("STOPPED")) {
                 break;
             }
