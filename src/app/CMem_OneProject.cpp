@@ -23,11 +23,15 @@
 
 namespace {
 
+constexpr int kShowAfterMs = 500;
+
 // The modal progress of a save or load: ten steps, no cancel button.
 class ProjectProgress
 {
 public:
-    ProjectProgress()
+    enum Showing { AtOnce, WhenSlow };
+
+    explicit ProjectProgress(Showing showing)
         : m_dialog(g_pMainWindow)
     {
         m_dialog.setFixedWidth(400);
@@ -35,8 +39,18 @@ public:
         m_dialog.setRange(0, 10);
         m_dialog.setModal(true);
         m_dialog.setCancelButton(nullptr);
-        m_dialog.setMinimumDuration(0);
-        m_dialog.show();
+        if (showing == AtOnce) {
+            m_dialog.setMinimumDuration(0);
+            m_dialog.show();
+            return;
+        }
+        // A shown modal progress runs the event loop at every step, and
+        // that repainted the whole window (thousands of seats) several
+        // times during a load of a fraction of a second. The dialog
+        // appears only when the load has lasted, or promises to last,
+        // half a second; until then nothing paints half a load.
+        m_dialog.setMinimumDuration(kShowAfterMs);
+        m_dialog.setValue(0);
     }
     QProgressDialog* dialog() { return &m_dialog; }
 
@@ -76,7 +90,7 @@ CArrangeScene* CMem_OneProject::newPage(const QString& name, int kind)
 
 bool CMem_OneProject::save()
 {
-    ProjectProgress progress;
+    ProjectProgress progress(ProjectProgress::AtOnce);
     CDatabaseProject db(g_strProjectDir + QStringLiteral("project.db"));
     saveTo(db, progress.dialog());
     if (!db.commit())
@@ -136,7 +150,7 @@ bool CMem_OneProject::saveTo(CDatabaseProject& db, QProgressDialog* progress)
 
 bool CMem_OneProject::load()
 {
-    ProjectProgress progress;
+    ProjectProgress progress(ProjectProgress::WhenSlow);
     CDatabaseProject db(g_strProjectDir + QStringLiteral("project.db"));
     loadFrom(db, progress.dialog());
     return showPages(progress.dialog());
