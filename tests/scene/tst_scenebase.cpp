@@ -23,6 +23,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <utility>
 
 namespace {
 CArrangeSeat* seatWithId(CArrangeScene& scene, int id)
@@ -247,6 +248,34 @@ private Q_SLOTS:
             expected << QLatin1String(name) + QLatin1Char(' ') + heard;
         log.sort();
         QCOMPARE(log, expected);
+    }
+
+    // An item that deletes another while it hears a notice: the deleted one
+    // hears nothing more, whichever of the two is told first.
+    void itemDeletedWhileNoticesRun()
+    {
+        QStringList log;
+        class Partner : public ListeningItem
+        {
+        public:
+            using ListeningItem::ListeningItem;
+            void sl_NotifyChangeVoteType() override
+            {
+                ListeningItem::sl_NotifyChangeVoteType();
+                if (Partner* gone = std::exchange(m_partner, nullptr)) {
+                    gone->m_partner = nullptr;
+                    delete gone;
+                }
+            }
+            Partner* m_partner = nullptr;
+        };
+        auto* a = new Partner(&log, QStringLiteral("a"));
+        auto* b = new Partner(&log, QStringLiteral("b"));
+        a->m_partner = b;
+        b->m_partner = a;
+        Q_EMIT SceneNotices::instance()->voteTypeChanged();
+        QCOMPARE(log.size(), 1);
+        delete (log.first() == QStringLiteral("a vote type") ? a : b);
     }
 
     void copyFromDuplicateSeatIds()
