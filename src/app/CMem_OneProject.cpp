@@ -16,36 +16,67 @@
 #include "scene/CDatabaseProject.h"
 #include "scene/CTaskTab.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <limits>
+
 namespace {
 
 // The modal progress of a save or load: ten steps, no cancel button.
-class ProjectProgress
+class ProjectProgress : public QProgressDialog
 {
 public:
-    ProjectProgress()
-        : m_dialog(g_pMainWindow)
+    enum Showing { AtOnce, WhenSlow };
+
+    explicit ProjectProgress(Showing showing)
+        : QProgressDialog(g_pMainWindow)
+        , m_bWhenSlow(showing == WhenSlow)
     {
-        m_dialog.setFixedWidth(400);
-        m_dialog.setLabelText(CMem_OneProject::tr("processing..."));
-        m_dialog.setRange(0, 10);
-        m_dialog.setModal(true);
-        m_dialog.setCancelButton(nullptr);
-        m_dialog.setMinimumDuration(0);
-        m_dialog.show();
+        setFixedWidth(400);
+        setLabelText(CMem_OneProject::tr("processing..."));
+        setRange(0, 10);
+        setModal(true);
+        setCancelButton(nullptr);
+        if (!m_bWhenSlow) {
+            setMinimumDuration(0);
+            show();
+            return;
+        }
+        // A shown modal progress runs the event loop at every step, and
+        // that repainted the whole window (thousands of seats) several
+        // times during a load of a fraction of a second. This one appears
+        // at the first step after half a second, not on a guess from the
+        // first steps' pace (they are not even); until then nothing paints
+        // half a load.
+        setMinimumDuration(std::numeric_limits<int>::max());
+        setValue(0);
+        m_since.start();
     }
-    QProgressDialog* dialog() { return &m_dialog; }
+
+    // Lets the next step show the dialog once the work has lasted.
+    void showWhenDue()
+    {
+        if (m_bWhenSlow && m_since.elapsed() >= kShowAfterMs) {
+            m_bWhenSlow = false;
+            setMinimumDuration(0);
+        }
+    }
 
 private:
-    QProgressDialog m_dialog;
+    static constexpr int kShowAfterMs = 500;
+
+    bool m_bWhenSlow;
+    QElapsedTimer m_since;
 };
 
 void step(QProgressDialog* progress, int value)
 {
+    if (auto* own = dynamic_cast<ProjectProgress*>(progress))
+        own->showWhenDue();
     // Beyond the range the bar keeps its last value.
     if (progress && value <= progress->maximum())
         progress->setValue(value);
@@ -76,9 +107,9 @@ CArrangeScene* CMem_OneProject::newPage(const QString& name, int kind)
 
 bool CMem_OneProject::save()
 {
-    ProjectProgress progress;
+    ProjectProgress progress(ProjectProgress::AtOnce);
     CDatabaseProject db(g_strProjectDir + QStringLiteral("project.db"));
-    saveTo(db, progress.dialog());
+    saveTo(db, &progress);
     if (!db.commit())
         return false;
     // Every record is in the file now, also those whose own store at the
@@ -136,10 +167,10 @@ bool CMem_OneProject::saveTo(CDatabaseProject& db, QProgressDialog* progress)
 
 bool CMem_OneProject::load()
 {
-    ProjectProgress progress;
+    ProjectProgress progress(ProjectProgress::WhenSlow);
     CDatabaseProject db(g_strProjectDir + QStringLiteral("project.db"));
-    loadFrom(db, progress.dialog());
-    return showPages(progress.dialog());
+    loadFrom(db, &progress);
+    return showPages(&progress);
 }
 
 bool CMem_OneProject::showPages(QProgressDialog* progress)

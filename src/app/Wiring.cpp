@@ -291,16 +291,32 @@ void showUnitType(int nID)
     }
 }
 
-void showSeatMember(int seatId, bool loading)
+void showSeatMember(int seatId)
 {
     for (QGraphicsScene* s : currentSceneViews()) {
         if (auto* scene = qobject_cast<CArrangeScene*>(s)) {
             scene->updateSeat(seatId);
-            if (!loading)
-                scene->updateSeatToolTip(seatId);
-            else if (CArrangeSeat* seat = scene->seatById(seatId))
-                seat->setToolTip(QString()); // no tooltip naming who sat there before
+            scene->updateSeatToolTip(seatId);
         }
+    }
+}
+
+// A stored meeting's members all took their seats: one repaint of the pages
+// on show. No tooltip may name who sat there before; each seat builds its
+// own again when the pointer comes over it.
+void showSeatMembersLoaded()
+{
+    for (QGraphicsScene* s : currentSceneViews()) {
+        auto* scene = qobject_cast<CArrangeScene*>(s);
+        if (!scene)
+            continue;
+        for (int id = 1; id < CArrangeScene::kSeatTableSize; ++id) {
+            if (!g_pMemberMgr->memberBySeat(id))
+                continue;
+            if (CArrangeSeat* seat = scene->seatById(id))
+                seat->setToolTip(QString());
+        }
+        scene->update();
     }
 }
 
@@ -377,6 +393,7 @@ void connectReactions()
     QObject::connect(g_pTeaOpt, &CTeaOpt::si_teaChanged, g_pTeaOpt, showTeaChange);
     QObject::connect(g_pUnitTypeOpt, &CUnitTypeOpt::si_unitTypeChanged, g_pUnitTypeOpt, showUnitType);
     QObject::connect(g_pMemberMgr, &CMemberMgr::si_seatMemberChanged, g_pMemberMgr, showSeatMember);
+    QObject::connect(g_pMemberMgr, &CMemberMgr::si_seatMembersLoaded, g_pMemberMgr, showSeatMembersLoaded);
 
     // What the scene's items and views hear.
     SceneNotices* notices = SceneNotices::instance();
@@ -434,8 +451,8 @@ void connectOperatorFeedback()
         if (g_pMainWindow)
             g_pMainWindow->markMeetingChanged();
     });
-    QObject::connect(g_pMemberMgr, &CMemberMgr::si_seatMemberChanged, g_pMemberMgr, [](int, bool loading) {
-        if (g_pMainWindow && !loading)
+    QObject::connect(g_pMemberMgr, &CMemberMgr::si_seatMemberChanged, g_pMemberMgr, [] {
+        if (g_pMainWindow)
             g_pMainWindow->markMeetingChanged();
     });
 }

@@ -12,7 +12,6 @@
 #include <QImage>
 #include <QLoggingCategory>
 #include <QSet>
-#include <QScopedValueRollback>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -106,7 +105,8 @@ void CMemberMgr::linkMember(int seatId, CMember* member)
         member->m_nSeatId = seatId;
     }
     m_seatMembers[seatId] = member;
-    emit si_seatMemberChanged(seatId, m_bLoading);
+    if (!m_bLoading)
+        emit si_seatMemberChanged(seatId);
 }
 
 CMember* CMemberMgr::memberById(int id) const
@@ -198,10 +198,10 @@ void CMemberMgr::loadAll(QSqlQuery* query)
     if (!query || !query->exec(QStringLiteral("SELECT MB_ID,MB_Name,MB_Career,MB_PhotoName,MB_SeatID,MB_Other "
                                               "FROM CMember")))
         return;
-    // A whole meeting of bindings: the seats repaint, and each builds its
-    // tooltip when the pointer first comes over it rather than all of them
-    // now, each with a look for its member's photo file.
-    const QScopedValueRollback<bool> loading(m_bLoading, true);
+    // A whole meeting of bindings: the seats repaint once at the end, and
+    // each builds its tooltip when the pointer first comes over it rather
+    // than all of them now, each with a look for its member's photo file.
+    m_bLoading = true;
     while (query->next()) {
         int id = 0;
         int seatId = 0;
@@ -220,7 +220,9 @@ void CMemberMgr::loadAll(QSqlQuery* query)
         g_nMemberIdCounter = qMax(g_nMemberIdCounter, id);
         m_members.append(m);
     }
+    m_bLoading = false;
     query->finish();
+    emit si_seatMembersLoaded();
 }
 
 int CMemberMgr::importPhotos(QList<CMember*>& added)

@@ -58,14 +58,18 @@ public:
 
 Q_SIGNALS:
     // A seat's member changed: the seat is shown anew, with a tooltip naming
-    // the new member, or none while a stored meeting is being bound.
-    void si_seatMemberChanged(int seatId, bool loading);
+    // the new member.
+    void si_seatMemberChanged(int seatId);
+    // A stored meeting's members were bound to their seats: every seat is
+    // shown anew once, without a tooltip naming who sat there before.
+    void si_seatMembersLoaded();
     // Members were added, removed or all dropped (the meeting changed).
     void si_membersChanged();
 
 private:
 
-    // Set while a stored meeting's members are being bound.
+    // Set while a stored meeting's members are being bound: the seats are
+    // told once at the end, not once per member.
     bool m_bLoading = false;
 };
 

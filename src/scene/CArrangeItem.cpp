@@ -13,11 +13,63 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSet>
 #include <QSqlQuery>
 #include <QStyleOptionGraphicsItem>
 #include <QVariant>
 
 int g_itemIdCounter = 1;
+
+namespace {
+
+// Every living item hears the host settings that the run buttons show,
+// whether it lies on a scene or not (a copy, an item taken off its page by
+// an undo step). One relay passes each notice on to the items it holds:
+// four connections per item made pages of thousands of seats slow to load
+// and to delete, all on one sender.
+class ItemNotices
+{
+public:
+    static ItemNotices& instance()
+    {
+        // Kept to the end, as the notices are: items of the last pages leave
+        // it while the program closes.
+        static ItemNotices* relay = new ItemNotices;
+        return *relay;
+    }
+
+    void add(CArrangeItem* item) { m_items.insert(item); }
+    void remove(CArrangeItem* item) { m_items.remove(item); }
+
+private:
+    ItemNotices()
+    {
+        SceneNotices* notices = SceneNotices::instance();
+        QObject::connect(notices, &SceneNotices::signTypeChanged, notices,
+                         [this] { tell(&CArrangeItem::sl_NotifyChangeSignType); });
+        QObject::connect(notices, &SceneNotices::signCustomNumChanged, notices,
+                         [this] { tell(&CArrangeItem::sl_NotifyChangeSignCustomNum); });
+        QObject::connect(notices, &SceneNotices::voteTypeChanged, notices,
+                         [this] { tell(&CArrangeItem::sl_NotifyChangeVoteType); });
+        QObject::connect(notices, &SceneNotices::voteCustomNumChanged, notices,
+                         [this] { tell(&CArrangeItem::sl_NotifyChangeVoteCustomNum); });
+    }
+
+    void tell(void (CArrangeItem::*slot)())
+    {
+        // An item may make or delete items while it hears a notice: only
+        // those living before the notice hear it, and none after its end.
+        const QList<CArrangeItem*> items = m_items.values();
+        for (CArrangeItem* item : items) {
+            if (m_items.contains(item))
+                (item->*slot)();
+        }
+    }
+
+    QSet<CArrangeItem*> m_items;
+};
+
+} // namespace
 
 CArrangeItem::CArrangeItem(QObject* parent)
     : QObject(parent)
@@ -33,14 +85,13 @@ CArrangeItem::CArrangeItem(QObject* parent)
         b = false;
     m_propertyMask[PROP_SIZE] = true;
     m_propertyMask[PROP_POSITION] = true;
-    SceneNotices* notices = SceneNotices::instance();
-    connect(notices, &SceneNotices::signTypeChanged, this, &CArrangeItem::sl_NotifyChangeSignType);
-    connect(notices, &SceneNotices::voteCustomNumChanged, this, &CArrangeItem::sl_NotifyChangeVoteCustomNum);
-    connect(notices, &SceneNotices::voteTypeChanged, this, &CArrangeItem::sl_NotifyChangeVoteType);
-    connect(notices, &SceneNotices::signCustomNumChanged, this, &CArrangeItem::sl_NotifyChangeSignCustomNum);
+    ItemNotices::instance().add(this);
 }
 
-CArrangeItem::~CArrangeItem() = default;
+CArrangeItem::~CArrangeItem()
+{
+    ItemNotices::instance().remove(this);
+}
 
 QRectF CArrangeItem::boundingRect() const
 {

@@ -288,6 +288,7 @@ private Q_SLOTS:
     void layoutRoundTrip();
     void failedLayoutSaveKeepsFileAndReports();
     void progressSteps();
+    void quickLoadPaintsNothing();
 
 private:
     // Builds two pages in a fresh meeting project and returns it.
@@ -681,6 +682,54 @@ void TestMeetingProject::progressSteps()
     QVERIFY(loaded.showPages(&dialog));
     QCOMPARE(values, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     QCOMPARE(m_window->meetingTabWidget()->count(), 3);
+}
+
+namespace {
+// Counts the progress dialogs shown and the paints of the given window while
+// it is installed on the application.
+class LoadWatch : public QObject
+{
+public:
+    explicit LoadWatch(QWidget* window)
+        : m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~LoadWatch() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QProgressDialog*>(watched))
+            ++progressShown;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && widget && widget->window() == m_window)
+            ++windowPaints;
+        return false;
+    }
+    int progressShown = 0;
+    int windowPaints = 0;
+
+private:
+    QWidget* m_window;
+};
+} // namespace
+
+// A load of a moment shows no progress and leaves the window unpainted
+// until it is done: a shown progress ran the event loop at every step and
+// repainted the window, its pages of seats included, under the load.
+void TestMeetingProject::quickLoadPaintsNothing()
+{
+    buildProject();
+    QVERIFY(m_window->meetingProject()->save());
+    QTest::qWait(0);
+    m_window->update();
+    {
+        LoadWatch watch(m_window.data());
+        reload();
+        QCOMPARE(watch.windowPaints, 0);
+        QCOMPARE(watch.progressShown, 0);
+    }
+    QCOMPARE(m_window->meetingTabWidget()->count(), 2);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.data()));
 }
 
 QTEST_MAIN(TestMeetingProject)

@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QGraphicsSceneHoverEvent>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -65,6 +66,8 @@ void TestMemberLoad::tooltipNamesTheLoadedMember()
     QVERIFY(scene->seatById(1)->toolTip().contains(QStringLiteral("Earlier Member")));
     g_pMemberMgr->clear(CMemberMgr::PhotoFiles::Keep);
 
+    QCoreApplication::processEvents(); // the binding's repaints are behind us
+    QSignalSpy changed(scene, &QGraphicsScene::changed);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("members"));
     db.setDatabaseName(m_dir.filePath(QStringLiteral("members.db")));
     QVERIFY(db.open());
@@ -79,6 +82,15 @@ void TestMemberLoad::tooltipNamesTheLoadedMember()
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("members"));
     QCOMPARE(g_pMemberMgr->memberBySeat(1)->m_strName, QStringLiteral("Loaded Member"));
+    // The seat shows its new member.
+    QTRY_VERIFY(!changed.isEmpty());
+    const QRectF seatArea = scene->seatById(1)->sceneBoundingRect();
+    bool repainted = false;
+    for (const QList<QVariant>& signal : qAsConst(changed)) {
+        for (const QRectF& area : signal.at(0).value<QList<QRectF>>())
+            repainted = repainted || area.contains(seatArea);
+    }
+    QVERIFY(repainted);
 
     // Whatever the seat holds before the pointer comes, it is not the
     // earlier member; coming over the seat gives the loaded one.

@@ -12,6 +12,7 @@
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
 #include "scene/CArrangeView.h"
+#include "scene/SceneNotices.h"
 #include "tools/CToolMgr.h"
 
 #include <QGraphicsSceneMouseEvent>
@@ -20,6 +21,9 @@
 #include <QTemporaryDir>
 #include <QPointer>
 #include <QtTest>
+
+#include <memory>
+#include <utility>
 
 namespace {
 CArrangeSeat* seatWithId(CArrangeScene& scene, int id)
@@ -46,7 +50,27 @@ public:
     }
     int* m_freed;
 };
+
+// An item that writes down each host-setting notice it hears.
+class ListeningItem : public CArrangeItem
+{
+public:
+    ListeningItem(QStringList* heard, const QString& name)
+        : m_heard(heard)
+        , m_name(name)
+    {
+    }
+    void sl_NotifyChangeSignType() override { m_heard->append(m_name + QStringLiteral(" sign type")); }
+    void sl_NotifyChangeSignCustomNum() override { m_heard->append(m_name + QStringLiteral(" sign count")); }
+    void sl_NotifyChangeVoteType() override { m_heard->append(m_name + QStringLiteral(" vote type")); }
+    void sl_NotifyChangeVoteCustomNum() override { m_heard->append(m_name + QStringLiteral(" vote count")); }
+    QStringList* m_heard;
+    QString m_name;
+};
 }
+
+using Notice = void (SceneNotices::*)();
+Q_DECLARE_METATYPE(Notice)
 
 class TestSceneBase : public QObject
 {
@@ -188,6 +212,70 @@ private Q_SLOTS:
         delete item; // freed by an undo command that was dropped, say
         view.arrangeScene()->updateLiveItems();
         QVERIFY(view.arrangeScene()->liveItems().isEmpty());
+    }
+
+    // Every living item hears each host-setting notice once, on a page or
+    // not (a copy, an item an undo step took off its page); a deleted item
+    // hears nothing.
+    void everyItemHearsEachNotice_data()
+    {
+        QTest::addColumn<Notice>("notice");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("sign type") << Notice(&SceneNotices::signTypeChanged) << QStringLiteral("sign type");
+        QTest::newRow("sign count") << Notice(&SceneNotices::signCustomNumChanged) << QStringLiteral("sign count");
+        QTest::newRow("vote type") << Notice(&SceneNotices::voteTypeChanged) << QStringLiteral("vote type");
+        QTest::newRow("vote count") << Notice(&SceneNotices::voteCustomNumChanged) << QStringLiteral("vote count");
+    }
+
+    void everyItemHearsEachNotice()
+    {
+        QFETCH(Notice, notice);
+        QFETCH(QString, heard);
+        QStringList log;
+        CArrangeView view;
+        for (int i = 0; i < 3; ++i)
+            view.arrangeScene()->addItem(new ListeningItem(&log, QStringLiteral("page%1").arg(i)));
+        ListeningItem loose(&log, QStringLiteral("loose"));
+        delete new ListeningItem(&log, QStringLiteral("deleted"));
+        auto* taken = new ListeningItem(&log, QStringLiteral("taken"));
+        view.arrangeScene()->addItem(taken);
+        view.arrangeScene()->removeItem(taken);
+        const std::unique_ptr<ListeningItem> keepTaken(taken);
+
+        (SceneNotices::instance()->*notice)();
+        QStringList expected;
+        for (const char* name : {"loose", "page0", "page1", "page2", "taken"})
+            expected << QLatin1String(name) + QLatin1Char(' ') + heard;
+        log.sort();
+        QCOMPARE(log, expected);
+    }
+
+    // An item that deletes another while it hears a notice: the deleted one
+    // hears nothing more, whichever of the two is told first.
+    void itemDeletedWhileNoticesRun()
+    {
+        QStringList log;
+        class Partner : public ListeningItem
+        {
+        public:
+            using ListeningItem::ListeningItem;
+            void sl_NotifyChangeVoteType() override
+            {
+                ListeningItem::sl_NotifyChangeVoteType();
+                if (Partner* gone = std::exchange(m_partner, nullptr)) {
+                    gone->m_partner = nullptr;
+                    delete gone;
+                }
+            }
+            Partner* m_partner = nullptr;
+        };
+        auto* a = new Partner(&log, QStringLiteral("a"));
+        auto* b = new Partner(&log, QStringLiteral("b"));
+        a->m_partner = b;
+        b->m_partner = a;
+        Q_EMIT SceneNotices::instance()->voteTypeChanged();
+        QCOMPARE(log.size(), 1);
+        delete (log.first() == QStringLiteral("a vote type") ? a : b);
     }
 
     void copyFromDuplicateSeatIds()
