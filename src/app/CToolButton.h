@@ -17,7 +17,4 @@ public:
     void setIconName(const QString& iconName);
 };
 
-// The style sheet a skinned button gets for base name N.
-QString skinStyleSheet(const QString& iconName);
-
 #endif
