@@ -184,7 +184,6 @@ MainWindow::MainWindow(QWidget* parent)
     statusBar()->hide();
     connect(statusBar(), &QStatusBar::messageChanged, this, [this] { updateStatusBar(); });
 
-    m_pDlgDisposeTea = new CDlgDisposeTea(this);
     resize(1280, 800);
     m_bKeptGeometry = restoreGeometry(
         QSettings(windowStateFile(), QSettings::IniFormat).value(QStringLiteral("window/geometry")).toByteArray());
@@ -1356,6 +1355,15 @@ void MainWindow::stopUnitCheck()
     m_walk = nullptr;
 }
 
+CDlgDisposeTea* MainWindow::teaList()
+{
+    // Hidden until a request comes: not built with the window, whose start
+    // the operator waits for.
+    if (!m_pDlgDisposeTea)
+        m_pDlgDisposeTea = new CDlgDisposeTea(this);
+    return m_pDlgDisposeTea;
+}
+
 // The page tree, the seat-binding dialog, the tea list and the property
 // panel re-apply their texts.
 void MainWindow::retranslatePanels()
@@ -1466,7 +1474,7 @@ void MainWindow::sl_changeNameState()
 
 void MainWindow::sl_applyTea()
 {
-    HostDialogs::showTeaList(m_pDlgDisposeTea);
+    HostDialogs::showTeaList(teaList());
 }
 
 void MainWindow::sl_quickSetDesk()
