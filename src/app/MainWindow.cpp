@@ -123,12 +123,18 @@ void installPropertySeams()
     });
 }
 
-// A skinned button reads its pictures again each time it is restyled, and
-// moving it into its tool bar restyles it: it takes its own sheet only once
-// it is there.
+// A widget with a sheet of its own (the scale box and its arrow picture)
+// reads the sheet's pictures again each time it is restyled, and moving it
+// into its tool bar restyles it: it takes its own sheet only once it is
+// there. Setting a sheet costs a restyle even when it stays empty, so a
+// widget without one (the skinned buttons) is only added.
 void addToBar(QToolBar* bar, QWidget* widget)
 {
     const QString sheet = widget->styleSheet();
+    if (sheet.isEmpty()) {
+        bar->addWidget(widget);
+        return;
+    }
     widget->setStyleSheet(QString());
     bar->addWidget(widget);
     widget->setStyleSheet(sheet);
