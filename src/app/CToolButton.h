@@ -4,7 +4,8 @@
 #include <QToolButton>
 
 // A tool-bar button whose whole look comes from three pictures named after
-// one base name N: N.png, N-pressed.png (menu open) and N-D.png (hovered).
+// one base name N: N.png, N-pressed.png (checked or held down) and N-D.png
+// (hovered), drawn by SkinPicture.
 class CToolButton : public QToolButton
 {
     Q_OBJECT
