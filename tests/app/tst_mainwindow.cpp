@@ -207,6 +207,20 @@ class TestMainWindow : public QObject
         QVERIFY(QTest::qWaitForWindowActive(window()));
     }
 
+    // A new window with the projects loaded, shown in the mode, as drawn.
+    QImage shownInMode(int mode)
+    {
+        m_answer = 1; // no layout into the meeting
+        newWindow();
+        window()->loadInstallProject();
+        window()->loadMeetingProject();
+        window()->resize(1280, 800);
+        showActive();
+        window()->enterMode(mode);
+        QCoreApplication::processEvents();
+        return window()->grab().toImage();
+    }
+
     QAbstractButton* button(const QString& name)
     {
         MainWindow* w = window();
@@ -301,15 +315,7 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString sheet = QString::fromUtf8(file.readAll());
         QVERIFY(!sheet.isEmpty());
-        m_answer = 1; // no layout into the meeting
-        newWindow();
-        window()->loadInstallProject();
-        window()->loadMeetingProject();
-        window()->resize(1280, 800);
-        showActive();
-        window()->enterMode(mode);
-        QCoreApplication::processEvents();
-        const QImage built = window()->grab().toImage();
+        const QImage built = shownInMode(mode);
 
         window()->setStyleSheet(QString());
         window()->setStyleSheet(sheet);
@@ -357,15 +363,7 @@ private Q_SLOTS:
     void skinnedButtonsLookAsImageRules()
     {
         QFETCH(int, mode);
-        m_answer = 1; // no layout into the meeting
-        newWindow();
-        window()->loadInstallProject();
-        window()->loadMeetingProject();
-        window()->resize(1280, 800);
-        showActive();
-        window()->enterMode(mode);
-        QCoreApplication::processEvents();
-        const QImage drawn = window()->grab().toImage();
+        const QImage drawn = shownInMode(mode);
 
         int ruled = 0;
         for (QAbstractButton* b : window()->findChildren<QAbstractButton*>()) {
