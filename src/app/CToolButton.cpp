@@ -1,11 +1,6 @@
 #include "app/CToolButton.h"
 
-QString skinStyleSheet(const QString& n)
-{
-    return QStringLiteral("QToolButton{image:url(") + n + QStringLiteral(".png);}")
-        + QStringLiteral("QToolButton:open{image:url(") + n + QStringLiteral("-pressed.png);}")
-        + QStringLiteral("QToolButton:hover{image:url(") + n + QStringLiteral("-D.png);}");
-}
+#include "app/SkinPicture.h"
 
 CToolButton::CToolButton(QWidget* parent)
     : QToolButton(parent)
@@ -38,5 +33,5 @@ CToolButton::CToolButton(const QString& iconName, bool checkable, bool checked, 
 
 void CToolButton::setIconName(const QString& iconName)
 {
-    setStyleSheet(skinStyleSheet(iconName));
+    SkinPicture::set(this, iconName);
 }

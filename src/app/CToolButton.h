@@ -4,7 +4,8 @@
 #include <QToolButton>
 
 // A tool-bar button whose whole look comes from three pictures named after
-// one base name N: N.png, N-pressed.png (menu open) and N-D.png (hovered).
+// one base name N: N.png, N-pressed.png (checked or held down) and N-D.png
+// (hovered), drawn by SkinPicture.
 class CToolButton : public QToolButton
 {
     Q_OBJECT
@@ -16,8 +17,5 @@ public:
 
     void setIconName(const QString& iconName);
 };
-
-// The style sheet a skinned button gets for base name N.
-QString skinStyleSheet(const QString& iconName);
 
 #endif

@@ -123,12 +123,18 @@ void installPropertySeams()
     });
 }
 
-// A skinned button reads its pictures again each time it is restyled, and
-// moving it into its tool bar restyles it: it takes its own sheet only once
-// it is there.
+// A widget with a sheet of its own (the scale box and its arrow picture)
+// reads the sheet's pictures again each time it is restyled, and moving it
+// into its tool bar restyles it: it takes its own sheet only once it is
+// there. Setting a sheet costs a restyle even when it stays empty, so a
+// widget without one (the skinned buttons) is only added.
 void addToBar(QToolBar* bar, QWidget* widget)
 {
     const QString sheet = widget->styleSheet();
+    if (sheet.isEmpty()) {
+        bar->addWidget(widget);
+        return;
+    }
     widget->setStyleSheet(QString());
     bar->addWidget(widget);
     widget->setStyleSheet(sheet);
@@ -184,7 +190,6 @@ MainWindow::MainWindow(QWidget* parent)
     statusBar()->hide();
     connect(statusBar(), &QStatusBar::messageChanged, this, [this] { updateStatusBar(); });
 
-    m_pDlgDisposeTea = new CDlgDisposeTea(this);
     resize(1280, 800);
     m_bKeptGeometry = restoreGeometry(
         QSettings(windowStateFile(), QSettings::IniFormat).value(QStringLiteral("window/geometry")).toByteArray());
@@ -1356,6 +1361,15 @@ void MainWindow::stopUnitCheck()
     m_walk = nullptr;
 }
 
+CDlgDisposeTea* MainWindow::teaList()
+{
+    // Hidden until a request comes: not built with the window, whose start
+    // the operator waits for.
+    if (!m_pDlgDisposeTea)
+        m_pDlgDisposeTea = new CDlgDisposeTea(this);
+    return m_pDlgDisposeTea;
+}
+
 // The page tree, the seat-binding dialog, the tea list and the property
 // panel re-apply their texts.
 void MainWindow::retranslatePanels()
@@ -1466,7 +1480,7 @@ void MainWindow::sl_changeNameState()
 
 void MainWindow::sl_applyTea()
 {
-    HostDialogs::showTeaList(m_pDlgDisposeTea);
+    HostDialogs::showTeaList(teaList());
 }
 
 void MainWindow::sl_quickSetDesk()

@@ -119,6 +119,10 @@ public:
     void refreshSeatBindingSeats();   // its seat list, after a new scene layout
     void stopUnitCheck();             // ends a running unit check before the window goes
     CThreadCheckUnit* unitCheck() const { return m_walk; } // the running unit check, if any
+    // The tea-request list, made when the first request arrives or the
+    // operator first asks for it; it then keeps every request until served.
+    CDlgDisposeTea* teaList();
+    CDlgDisposeTea* teaListIfMade() const { return m_pDlgDisposeTea; }
     void retranslatePanels();         // the page tree, seat binding and property panel texts
     int cursorSeatNumber() const;     // the number the seat-numbering tool gives next
 

@@ -263,11 +263,12 @@ void showMicChange(int nID, EMicState nState)
 void showTeaChange(int nID, ETeaRequestMode nState)
 {
     if (g_pMainWindow) {
-        if (auto* list = g_pMainWindow->findChild<CDlgDisposeTea*>()) {
-            if (nState == TEA_NONE || nState == TEA_WITHDRAWN)
+        if (nState == TEA_REQUESTED)
+            g_pMainWindow->teaList()->addRequest(nID);
+        else if (nState == TEA_NONE || nState == TEA_WITHDRAWN) {
+            // No list yet: no request to take back.
+            if (CDlgDisposeTea* list = g_pMainWindow->teaListIfMade())
                 list->removeRequest(nID);
-            else if (nState == TEA_REQUESTED)
-                list->addRequest(nID);
         }
     }
     for (QGraphicsScene* s : currentSceneViews()) {

@@ -1,8 +1,8 @@
 #include "tools/CHistoryStepBtn.h"
 
-#include "app/CToolButton.h"
 #include "app/CUserMgr.h"
 #include "app/Globals.h"
+#include "app/SkinPicture.h"
 #include "scene/CArrangeScene.h"
 #include "tools/CHistoryStepWnd.h"
 #include "tools/ToolHoldDelay.h"
@@ -12,7 +12,7 @@
 CHistoryStepBtn::CHistoryStepBtn(const QString& iconName, int width, int height)
     : QToolButton(nullptr)
 {
-    setStyleSheet(skinStyleSheet(iconName));
+    SkinPicture::set(this, iconName);
     setFixedSize(width, height);
     connect(this, &QToolButton::pressed, this, &CHistoryStepBtn::sl_press);
 }

@@ -1,6 +1,6 @@
 #include "tools/CLayoutPopupBtn.h"
 
-#include "app/CToolButton.h"
+#include "app/SkinPicture.h"
 #include "tools/CToolPopupWnd.h"
 
 #include <QTimerEvent>
@@ -15,7 +15,7 @@ CLayoutPopupBtn::CLayoutPopupBtn(const QString& iconName, int width, int height)
 
 void CLayoutPopupBtn::setIconName(const QString& name)
 {
-    setStyleSheet(skinStyleSheet(name));
+    SkinPicture::set(this, name);
 }
 
 void CLayoutPopupBtn::sl_press()

@@ -2,6 +2,7 @@
 #define KEL_TOOLS_CSKINTOOLBTN_H
 
 #include "app/CToolButton.h"
+#include "app/SkinPicture.h"
 
 #include <QString>
 
@@ -28,7 +29,7 @@ public:
         setIconName(name);
     }
 
-    void setIconName(const QString& name) { this->setStyleSheet(skinStyleSheet(name)); }
+    void setIconName(const QString& name) { SkinPicture::set(this, name); }
 
     QString m_strIconName;
 };

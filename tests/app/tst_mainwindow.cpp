@@ -15,6 +15,7 @@
 #include "app/ErrorReport.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "app/SkinPicture.h"
 #include "host/CHost.h"
 #include "host/CUnitDataOpt.h"
 #include "members/CMember.h"
@@ -206,6 +207,20 @@ class TestMainWindow : public QObject
         QVERIFY(QTest::qWaitForWindowActive(window()));
     }
 
+    // A new window with the projects loaded, shown in the mode, as drawn.
+    QImage shownInMode(int mode)
+    {
+        m_answer = 1; // no layout into the meeting
+        newWindow();
+        window()->loadInstallProject();
+        window()->loadMeetingProject();
+        window()->resize(1280, 800);
+        showActive();
+        window()->enterMode(mode);
+        QCoreApplication::processEvents();
+        return window()->grab().toImage();
+    }
+
     QAbstractButton* button(const QString& name)
     {
         MainWindow* w = window();
@@ -300,15 +315,7 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString sheet = QString::fromUtf8(file.readAll());
         QVERIFY(!sheet.isEmpty());
-        m_answer = 1; // no layout into the meeting
-        newWindow();
-        window()->loadInstallProject();
-        window()->loadMeetingProject();
-        window()->resize(1280, 800);
-        showActive();
-        window()->enterMode(mode);
-        QCoreApplication::processEvents();
-        const QImage built = window()->grab().toImage();
+        const QImage built = shownInMode(mode);
 
         window()->setStyleSheet(QString());
         window()->setStyleSheet(sheet);
@@ -339,15 +346,41 @@ private Q_SLOTS:
                 if (!b->isVisible() || b->objectName() == QLatin1String("qt_toolbar_ext_button"))
                     continue;
                 const QImage skinned = b->grab().toImage();
-                const QString sheet = b->styleSheet();
-                b->setStyleSheet(QString());
+                const QString name = SkinPicture::nameOf(b);
+                SkinPicture::set(b, QString());
                 const QImage plain = b->grab().toImage();
-                b->setStyleSheet(sheet);
+                SkinPicture::set(b, name);
                 QVERIFY2(skinned != plain, qPrintable(b->toolTip()));
                 ++seen;
             }
         }
         QVERIFY(seen >= 3);
+    }
+
+    // Each mode's window looks as it did when every skinned button had its
+    // pictures as image rules of its own style sheet.
+    void skinnedButtonsLookAsImageRules_data() { styleSheetReachesEveryPart_data(); }
+    void skinnedButtonsLookAsImageRules()
+    {
+        QFETCH(int, mode);
+        const QImage drawn = shownInMode(mode);
+
+        int ruled = 0;
+        for (QAbstractButton* b : window()->findChildren<QAbstractButton*>()) {
+            const QString n = SkinPicture::nameOf(b);
+            if (n.isEmpty())
+                continue;
+            SkinPicture::set(b, QString());
+            b->setStyleSheet(QStringLiteral("QToolButton{image:url(%1.png);}QToolButton:open{image:url(%1-pressed.png);}"
+                                            "QToolButton:hover{image:url(%1-D.png);}")
+                                 .arg(n));
+            ++ruled;
+        }
+        QVERIFY(ruled >= 40);
+        QCoreApplication::processEvents();
+        const QImage again = window()->grab().toImage();
+        QCOMPARE(drawn.size(), again.size());
+        QVERIFY(drawn == again);
     }
 
     // Ctrl+F5, Alt+F5 and Shift+F5 pressed on the window switch the face:

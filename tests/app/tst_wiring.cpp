@@ -14,7 +14,9 @@
 #include "devices/CArrangeKBDvd.h"
 #include "devices/CArrangeKBProjection.h"
 #include "devices/DeviceActions.h"
+#include "host/CDisposeTeaTabWidget.h"
 #include "host/CDlgDisposeTea.h"
+#include "host/CTeaOpt.h"
 #include "host/CThreadCheckUnit.h"
 #include "members/CMemberMgr.h"
 #include "properties/PropertySeams.h"
@@ -42,6 +44,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <cxxabi.h>
@@ -213,6 +216,7 @@ private Q_SLOTS:
     void importSceneOfferedInMeetingEditOnly();
     void displayNameTogglesTheSeatNames();
     void applyTeaShowsTheListWithoutBlocking();
+    void teaListComesWithTheFirstRequest();
     void unitCheckRestartsAndStops();
 
 private:
@@ -408,15 +412,37 @@ void TestWiring::applyTeaShowsTheListWithoutBlocking()
     QAction* action = actionNamed(m_window.data(), QStringLiteral("Apply Tea"));
     QVERIFY(action);
     QVERIFY(m_window->findChildren<QAction*>().contains(action));
-    auto* list = m_window->findChild<CDlgDisposeTea*>();
-    QVERIFY(list);
     // trigger() returns while the list is still up: it does not block.
     action->trigger();
+    auto* list = m_window->findChild<CDlgDisposeTea*>();
+    QVERIFY(list);
     QVERIFY(list->isVisible());
     QVERIFY(!list->isModal());
     list->hide();
     // The matrix download is offered in the same menu.
     QVERIFY(actionNamed(m_window.data(), QStringLiteral("Maxtrix Download(&E)")));
+}
+
+// The list is not built with the window; the first request builds it, and
+// no request is lost for it.
+void TestWiring::teaListComesWithTheFirstRequest()
+{
+    MainWindow window;
+    g_pMainWindow = &window;
+    const auto restore = qScopeGuard([this] { g_pMainWindow = m_window.data(); });
+    QVERIFY(!window.findChild<CDlgDisposeTea*>());
+    g_pTeaOpt->sl_addOneTea(31, TEA_WITHDRAWN);
+    QVERIFY(!window.findChild<CDlgDisposeTea*>());
+    g_pTeaOpt->sl_addOneTea(31, TEA_REQUESTED);
+    g_pTeaOpt->sl_addOneTea(32, TEA_REQUESTED);
+    auto* list = window.findChild<CDlgDisposeTea*>();
+    QVERIFY(list);
+    QVERIFY(!list->isVisible());
+    QCOMPARE(list->table()->seats(), QList<int>({31, 32}));
+    g_pTeaOpt->sl_addOneTea(31, TEA_WITHDRAWN);
+    QCOMPARE(list->table()->seats(), QList<int>({32}));
+    g_pTeaOpt->sl_addOneTea(32, TEA_NONE);
+    QVERIFY(list->table()->seats().isEmpty());
 }
 
 void TestWiring::unitCheckRestartsAndStops()

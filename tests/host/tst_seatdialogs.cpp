@@ -87,9 +87,7 @@ void TestSeatDialogs::initTestCase()
     m_pWindow->loadInstallProject();
     m_pScene = qobject_cast<CArrangeScene*>(currentScene());
     QVERIFY(m_pScene);
-    m_pTea = m_pWindow->findChild<CDlgDisposeTea*>();
-    if (!m_pTea)
-        m_pTea = new CDlgDisposeTea(m_pWindow);
+    m_pTea = m_pWindow->teaList();
     Prompts::setBoxHandler([this](const Prompts::Box& box) {
         if (!box.modeless)
             m_boxes.append({box.title, box.text});

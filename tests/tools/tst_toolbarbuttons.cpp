@@ -4,6 +4,7 @@
 #include "app/CToolButton.h"
 #include "app/CUserMgr.h"
 #include "app/Globals.h"
+#include "app/SkinPicture.h"
 #include "scene/CArrangeScene.h"
 #include "scene/IActionBase.h"
 #include "tools/CCentralWidget.h"
@@ -39,6 +40,7 @@
 #include <QScopeGuard>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QUndoView>
 #include <QtTest>
 
@@ -100,6 +102,14 @@ void clickRow(QListView* list, int row)
 QStringList skinFiles(const QString& base)
 {
     return {base + QStringLiteral(".png"), base + QStringLiteral("-pressed.png"), base + QStringLiteral("-D.png")};
+}
+
+// The skin as image rules of a style sheet: the look the pictures must keep.
+QString skinRules(const QString& n)
+{
+    return QStringLiteral("QToolButton{image:url(%1.png);}QToolButton:open{image:url(%1-pressed.png);}"
+                          "QToolButton:hover{image:url(%1-D.png);}")
+        .arg(n);
 }
 
 // Marks every text it is asked for with the context it was asked in.
@@ -236,19 +246,91 @@ private Q_SLOTS:
         QCOMPARE(b.size(), QSize(30, 30));
         QVERIFY(b.text().isEmpty());
         QVERIFY(b.icon().isNull());
-        QCOMPARE(b.styleSheet(), QStringLiteral("QToolButton{image:url(:/images/skin/output.png);}"
-                                                "QToolButton:open{image:url(:/images/skin/output-pressed.png);}"
-                                                "QToolButton:hover{image:url(:/images/skin/output-D.png);}"));
-        QCOMPARE(b.styleSheet().count(QLatin1Char('{')), 3);
+        QCOMPARE(SkinPicture::nameOf(&b), QStringLiteral(":/images/skin/output"));
+        QCOMPARE(SkinPicture::shownFile(&b), QStringLiteral(":/images/skin/output.png"));
         QVERIFY(!b.isCheckable());
 
         CToolButton plain(static_cast<QWidget*>(nullptr));
-        QVERIFY(plain.styleSheet().isEmpty());
+        QVERIFY(SkinPicture::nameOf(&plain).isEmpty());
+        plain.setFixedSize(30, 30);
+        QVERIFY(b.grab().toImage() != plain.grab().toImage());
 
         // A second name replaces the first look whole.
         b.setIconName(QStringLiteral(":/images/skin/closeOutput"));
-        QVERIFY(!b.styleSheet().contains(QStringLiteral("output.png")));
-        QCOMPARE(urlsOf(b.styleSheet()), skinFiles(QStringLiteral(":/images/skin/closeOutput")));
+        CToolButton other(QStringLiteral(":/images/skin/closeOutput"), 30, 30);
+        QCOMPARE(SkinPicture::shownFile(&b), QStringLiteral(":/images/skin/closeOutput.png"));
+        QCOMPARE(b.grab().toImage(), other.grab().toImage());
+    }
+
+    // Each kind of skinned button, in each state it can show, looks as the
+    // same button given its pictures as image rules of a style sheet, inside
+    // the window's sheet as the tool bars have it.
+    void skinnedButtonDrawsAsImageRules_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<bool>("down");
+        QTest::addColumn<bool>("hovered");
+        QTest::addColumn<bool>("enabled");
+        for (const char* kind : {"plain", "placing", "layout", "history"}) {
+            const auto row = [kind](const char* state) -> QTestData& {
+                QTestData& data = QTest::addRow("%s, %s", kind, state);
+                data << QString::fromLatin1(kind);
+                return data;
+            };
+            row("at rest") << false << false << false << true;
+            row("checked") << true << false << false << true;
+            row("held down") << false << true << false << true;
+            row("hovered") << false << false << true << true;
+            row("hovered and checked") << true << false << true << true;
+            row("disabled under the mouse") << false << false << true << false;
+            row("disabled and checked") << true << false << false << false;
+        }
+    }
+
+    void skinnedButtonDrawsAsImageRules()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, checked);
+        QFETCH(bool, down);
+        QFETCH(bool, hovered);
+        QFETCH(bool, enabled);
+        QFile file(QStringLiteral(":/images/myStyleSheet.qss"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QWidget window;
+        window.setStyleSheet(QString::fromUtf8(file.readAll()));
+        auto* bar = new QToolBar(&window);
+        bar->setObjectName(QStringLiteral("BorderTool"));
+
+        const QString name = kind == QLatin1String("placing") ? QStringLiteral(":/images/skin/TB-SeatCell")
+            : kind == QLatin1String("layout")                 ? QStringLiteral(":/images/skin/Top_Align")
+            : kind == QLatin1String("history")                ? QStringLiteral(":/images/skin/Undo")
+                                                              : QStringLiteral(":/images/skin/output");
+        QAbstractButton* skinned = kind == QLatin1String("placing")
+            ? static_cast<QAbstractButton*>(new CToolBtnSeat(name, 30, 30))
+            : kind == QLatin1String("layout")  ? static_cast<QAbstractButton*>(new CToolBtnAligning(name, 30, 30))
+            : kind == QLatin1String("history") ? static_cast<QAbstractButton*>(new CToolUndoBtn(name, 30, 30))
+                                               : new CToolButton(name, 30, 30);
+        auto* ruled = new QToolButton;
+        ruled->setFixedSize(30, 30);
+        ruled->setStyleSheet(skinRules(name));
+        bar->addWidget(skinned);
+        bar->addWidget(ruled);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        for (QAbstractButton* b : {skinned, static_cast<QAbstractButton*>(ruled)}) {
+            b->setCheckable(true);
+            b->setChecked(checked);
+            b->setDown(down);
+            b->setAttribute(Qt::WA_UnderMouse, hovered);
+            b->setEnabled(enabled);
+        }
+        const QImage drawn = skinned->grab().toImage();
+        QCOMPARE(drawn, ruled->grab().toImage());
+        // The rules drew a picture: the comparison is not of two blanks.
+        ruled->setStyleSheet(QString());
+        QVERIFY(drawn != ruled->grab().toImage());
     }
 
     void skinnedButtonCheckStates_data()
@@ -350,7 +432,8 @@ private Q_SLOTS:
                                          CToolBtnWndSpacing::kBackground, CToolBtnWndArc::kBackground};
         int pictures = 0;
         for (QWidget* w : widgets) {
-            QStringList urls = urlsOf(w->styleSheet());
+            auto* button = qobject_cast<QAbstractButton*>(w);
+            QStringList urls = button ? skinFiles(SkinPicture::nameOf(button)) : urlsOf(w->styleSheet());
             if (auto* popup = qobject_cast<CToolPopupWnd*>(w)) {
                 urls = urlsOf(backgrounds.at(widgets.indexOf(w) - 9));
                 for (int r = 0; r < popup->model()->rowCount(); ++r)
@@ -451,7 +534,7 @@ private Q_SLOTS:
         QVERIFY(openPopups<CToolBtnWndSeat>().isEmpty());
         QCOMPARE(qobject_cast<CToolSeat*>(g_pToolMgr->getTool(TOOL_SEAT))->m_nKind, int(SEATTOOL_TEXT));
         QCOMPARE(b->m_strIconName, QStringLiteral(":/images/skin/LED"));
-        QCOMPARE(b->styleSheet(), skinStyleSheet(QStringLiteral(":/images/skin/LED")));
+        QCOMPARE(SkinPicture::nameOf(b), QStringLiteral(":/images/skin/LED"));
         // The teardown's click selected the tool.
         QCOMPARE(g_pToolMgr->currentIndex(), int(TOOL_SEAT));
         QTest::mouseRelease(b, Qt::LeftButton);
@@ -477,7 +560,7 @@ private Q_SLOTS:
         QCOMPARE(g_pToolMgr->currentIndex(), int(TOOL_KEYBOARD));
         QCOMPARE(b->m_nItemKind, int(ITEMTOOL_KBDVD));
         QCOMPARE(qobject_cast<CToolKeyBoard*>(g_pToolMgr->getTool(TOOL_KEYBOARD))->m_nKind, int(ITEMTOOL_KBDVD));
-        QCOMPARE(b->styleSheet(), skinStyleSheet(QStringLiteral(":/images/skin/DVD")));
+        QCOMPARE(SkinPicture::nameOf(b), QStringLiteral(":/images/skin/DVD"));
         QTest::mouseRelease(b, Qt::LeftButton);
     }
 
