@@ -34,7 +34,9 @@ CProjectionView::CProjectionView(QWidget* parent)
     m_nZoom = 150;
     setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     setDragMode(QGraphicsView::RubberBandDrag);
-    setOptimizationFlags(QGraphicsView::DontSavePainterState);
+    // The page's items reach the scene's drawItems, as in the operator's view,
+    // so unchanged seats are put down as pictures here too.
+    setOptimizationFlags(QGraphicsView::DontSavePainterState | QGraphicsView::IndirectPainting);
     setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
     setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

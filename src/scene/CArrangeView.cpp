@@ -29,7 +29,10 @@ CArrangeView::CArrangeView(QWidget* parent)
 {
     setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     setDragMode(QGraphicsView::RubberBandDrag);
-    setOptimizationFlags(QGraphicsView::DontSavePainterState);
+    // Indirect painting hands the scene the exposed items in stacking order
+    // (CArrangeScene::drawItems), which puts a page of unchanged seats down as
+    // pictures without a paint call for each.
+    setOptimizationFlags(QGraphicsView::DontSavePainterState | QGraphicsView::IndirectPainting);
     // Host reports repaint single seats; only what changed is repainted. The
     // background picture is pinned to the visible area (drawBackground), so
     // partial repaints stay consistent with it.
