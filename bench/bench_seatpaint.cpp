@@ -330,9 +330,9 @@ private Q_SLOTS:
         // and as the scene renders it for a print: its own item search and
         // drawing, without the view.
         auto repaintSeatBySeat = [&] {
-            m_view->setOptimizationFlag(QGraphicsView::IndirectPainting, false);
+            m_scene->setSeatPictures(false);
             const double ms = repaintPage();
-            m_view->setOptimizationFlag(QGraphicsView::IndirectPainting, true);
+            m_scene->setSeatPictures(true);
             return ms;
         };
         const QRectF pageInScene = m_view->mapToScene(QRect(QPoint(), page)).boundingRect();

@@ -5,6 +5,7 @@
 #include "scene/CArrangeItem.h"
 #include "scene/CArrangeView.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QtMath>
 
@@ -34,9 +35,7 @@ CProjectionView::CProjectionView(QWidget* parent)
     m_nZoom = 150;
     setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     setDragMode(QGraphicsView::RubberBandDrag);
-    // The page's items reach the scene's drawItems, as in the operator's view,
-    // so unchanged seats are put down as pictures here too.
-    setOptimizationFlags(QGraphicsView::DontSavePainterState | QGraphicsView::IndirectPainting);
+    setOptimizationFlags(QGraphicsView::DontSavePainterState);
     setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
     setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -105,6 +104,8 @@ void CProjectionView::keyPressEvent(QKeyEvent*)
 
 void CProjectionView::paintEvent(QPaintEvent* event)
 {
+    // Painted as the operator's view is: unchanged seats as their pictures.
+    CArrangeView::choosePainting(this, event->region());
     QGraphicsView::paintEvent(event);
     QGraphicsScene* s = scene();
     if (!s)

@@ -13,6 +13,7 @@
 #include "scene/SceneUndoSteps.h"
 
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QKeySequence>
 #include <QPainter>
 #include <QWheelEvent>
@@ -29,10 +30,9 @@ CArrangeView::CArrangeView(QWidget* parent)
 {
     setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     setDragMode(QGraphicsView::RubberBandDrag);
-    // Indirect painting hands the scene the exposed items in stacking order
-    // (CArrangeScene::drawItems), which puts a page of unchanged seats down as
-    // pictures without a paint call for each.
-    setOptimizationFlags(QGraphicsView::DontSavePainterState | QGraphicsView::IndirectPainting);
+    // Indirect painting, chosen for each repaint (choosePainting), hands the
+    // scene the exposed items in stacking order (CArrangeScene::drawItems).
+    setOptimizationFlags(QGraphicsView::DontSavePainterState);
     // Host reports repaint single seats; only what changed is repainted. The
     // background picture is pinned to the visible area (drawBackground), so
     // partial repaints stay consistent with it.
@@ -190,6 +190,23 @@ void CArrangeView::wheelEvent(QWheelEvent* event)
 void CArrangeView::resizeEvent(QResizeEvent* event)
 {
     QGraphicsView::resizeEvent(event);
+}
+
+void CArrangeView::choosePainting(QGraphicsView* view, const QRegion& exposed)
+{
+    const auto* scene = qobject_cast<const CArrangeScene*>(view->scene());
+    qint64 area = 0;
+    for (const QRect& r : exposed)
+        area += qint64(r.width()) * r.height();
+    const QSize shown = view->viewport()->size();
+    const bool large = area * 4 >= qint64(shown.width()) * shown.height();
+    view->setOptimizationFlag(QGraphicsView::IndirectPainting, scene && scene->seatPictures() && large);
+}
+
+void CArrangeView::paintEvent(QPaintEvent* event)
+{
+    choosePainting(this, event->region());
+    QGraphicsView::paintEvent(event);
 }
 
 void CArrangeView::scrollContentsBy(int dx, int dy)

@@ -111,9 +111,9 @@ struct Page {
     // The viewport painted whole with every seat painting itself.
     QImage paintedSeatBySeat() const
     {
-        view->setOptimizationFlag(QGraphicsView::IndirectPainting, false);
+        scene->setSeatPictures(false);
         const QImage image = painted();
-        view->setOptimizationFlag(QGraphicsView::IndirectPainting, true);
+        scene->setSeatPictures(true);
         return image;
     }
 
