@@ -273,6 +273,11 @@ void TestSeatPictures::partRepaintedAfterAChange_data()
         g_pMicOpt->sl_addOneMic(4, EMicState(2));
         page.scene->updateSeat(4);
     });
+    QTest::newRow("every microphone opens, the page repainted") << Change([](Page& page) {
+        for (int id = 1; id <= 2 * kSeatsPerGroup; ++id)
+            g_pMicOpt->sl_addOneMic(id, EMicState(2));
+        page.scene->update();
+    });
     QTest::newRow("a seat moves by part of a pixel") << Change([](Page& page) {
         page.seats[3]->setPos(page.seats[3]->pos() + QPointF(7.4, 3.6));
     });
