@@ -13,8 +13,8 @@
 #include "scene/SceneUndoSteps.h"
 
 #include <QKeyEvent>
-#include <QPaintEvent>
 #include <QKeySequence>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
 #include <QtMath>
