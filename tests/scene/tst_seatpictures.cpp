@@ -71,6 +71,9 @@ struct Page {
         text->setHeight(70);
         text->setPos(90, 200);
         addGroup(QPointF(150, 260), 1 + kSeatsPerGroup);
+        // And a caption added last, drawn after the seats.
+        CArrangeStaticText* caption = scene->addStaticText(QPointF(470, 380));
+        caption->m_strText = QStringLiteral("Hall");
         view->show();
     }
     ~Page() { delete view; }
