@@ -6,7 +6,9 @@
 // The whole-page figures print their own baseline: the same seats drawn as
 // pictures rendered beforehand, at the same places, into the same image,
 // taking turns with the view's own repaint of the page; no page background
-// in either; the medians give the ratio.
+// in either; the medians give the ratio. Beside them: the view with every
+// seat painting itself, the seats' own paint without the view, and the
+// scene rendering the page for a print.
 // Every seat has a member with a photo of its own, so that the close-up
 // scales and draws a different picture for every seat.
 
@@ -323,14 +325,39 @@ private Q_SLOTS:
             }
             return t.nsecsElapsed() / 1e6;
         };
+        // The same page as the view paints it with every seat painting
+        // itself (the page before seats were put down as their pictures),
+        // and as the scene renders it for a print: its own item search and
+        // drawing, without the view.
+        auto repaintSeatBySeat = [&] {
+            m_scene->setSeatPictures(false);
+            const double ms = repaintPage();
+            m_scene->setSeatPictures(true);
+            return ms;
+        };
+        const QRectF pageInScene = m_view->mapToScene(QRect(QPoint(), page)).boundingRect();
+        auto renderScene = [&] {
+            image.fill(Qt::white);
+            QElapsedTimer t;
+            t.start();
+            {
+                QPainter p(&image);
+                p.setRenderHints(m_view->renderHints());
+                m_scene->render(&p, QRectF(image.rect()), pageInScene, Qt::IgnoreAspectRatio);
+            }
+            return t.nsecsElapsed() / 1e6;
+        };
         repaintPage(); // warm the caches
         drawSprites();
-        std::vector<double> pageTimes, baseTimes, directTimes;
+        std::vector<double> pageTimes, baseTimes, directTimes, seatBySeatTimes, renderTimes;
         for (int round = 0; round < 31; ++round) {
             pageTimes.push_back(repaintPage());
             baseTimes.push_back(drawSprites());
-            if (!plainItems)
+            if (!plainItems) {
                 directTimes.push_back(paintSeatsDirectly());
+                seatBySeatTimes.push_back(repaintSeatBySeat());
+                renderTimes.push_back(renderScene());
+            }
         }
         for (QGraphicsItem* item : others)
             item->show();
@@ -340,21 +367,27 @@ private Q_SLOTS:
         m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         m_view->resize(viewportBefore);
         QCoreApplication::processEvents();
-        std::sort(pageTimes.begin(), pageTimes.end());
-        std::sort(baseTimes.begin(), baseTimes.end());
-        const double pageMs = pageTimes[pageTimes.size() / 2];
-        const double baseMs = baseTimes[baseTimes.size() / 2];
+        auto median = [](std::vector<double> times) {
+            std::sort(times.begin(), times.end());
+            return times[times.size() / 2];
+        };
+        const double pageMs = median(pageTimes);
+        const double baseMs = median(baseTimes);
         qInfo("%s: whole page %dx%d, %d seats (%d placed in view): view repaint median %.1f ms; baseline, %zu "
               "pre-rendered seat pictures blitted at the same places: median %.1f ms; no page background in "
               "either; ratio %.2f%s",
               QTest::currentDataTag(), image.width(), image.height(), kSeats, seatsShown, pageMs, sprites.size(),
               baseMs, pageMs / baseMs, plainItems ? "" : " (goal <= 1.5)");
         if (!directTimes.empty()) {
-            std::sort(directTimes.begin(), directTimes.end());
-            const double directMs = directTimes[directTimes.size() / 2];
-            qInfo("%s: the same %lld seats' own paint called in turn under their transforms, without the view: "
-                  "median %.1f ms, ratio %.2f to the baseline; the view's walk over its items adds %.1f ms",
-                  QTest::currentDataTag(), qlonglong(inOrder.size()), directMs, directMs / baseMs, pageMs - directMs);
+            const double directMs = median(directTimes);
+            const double seatBySeatMs = median(seatBySeatTimes);
+            const double renderMs = median(renderTimes);
+            qInfo("%s: the view with every seat painting itself: median %.1f ms, ratio %.2f; the same %lld "
+                  "seats' own paint called in turn under their transforms, without the view: median %.1f ms, "
+                  "ratio %.2f; the scene rendering the page as a print does, without the view: median %.1f ms, "
+                  "ratio %.2f",
+                  QTest::currentDataTag(), seatBySeatMs, seatBySeatMs / baseMs, qlonglong(inOrder.size()), directMs,
+                  directMs / baseMs, renderMs, renderMs / baseMs);
         }
     }
 

@@ -5,6 +5,7 @@
 #include "scene/CArrangeItem.h"
 #include "scene/CArrangeView.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QtMath>
 
@@ -103,6 +104,8 @@ void CProjectionView::keyPressEvent(QKeyEvent*)
 
 void CProjectionView::paintEvent(QPaintEvent* event)
 {
+    // Painted as the operator's view is: unchanged seats as their pictures.
+    CArrangeView::choosePainting(this, event->region());
     QGraphicsView::paintEvent(event);
     QGraphicsScene* s = scene();
     if (!s)

@@ -18,8 +18,12 @@
 #include "scene/CArrangeView.h"
 #include "scene/SceneUndoSteps.h"
 
+#include <QPainter>
 #include <QSqlQuery>
+#include <QStyleOptionGraphicsItem>
 #include <QVariant>
+
+#include <typeinfo>
 
 int g_sceneIdCounter = 1;
 
@@ -215,6 +219,62 @@ QPointF CArrangeScene::viewMiddle(const CArrangeView* view)
     const int w = g.right() - g.left();
     const int h = g.bottom() - g.top();
     return view->mapToScene(QPoint(w / 2, h / 2));
+}
+
+void CArrangeScene::drawItems(QPainter* painter, int numItems, QGraphicsItem* items[],
+                              const QStyleOptionGraphicsItem options[], QWidget* widget)
+{
+    m_nSeatPicturesDrawn = 0;
+    if (!m_bSeatPictures) {
+        QGraphicsScene::drawItems(painter, numItems, items, options, widget);
+        return;
+    }
+    // A page of thousands of seats is mostly seats showing what they showed
+    // at their last paint: each is one picture of device pixels put down at
+    // a device place. They are put down here in turn under one reset of the
+    // transform; every other item, and every seat that draws more (selected,
+    // under the mouse, close-up, marks, names, a turned view, a changed
+    // state), is drawn by the base exactly as without this, in the same
+    // stacking order.
+    const QTransform view = painter->worldTransform();
+    const CArrangeSeat::PaintConditions conditions = CArrangeSeat::paintConditions(painter);
+    const bool namesShown = CArrangeSeat::feed().showNames();
+    bool atDevice = false;
+    int waiting = 0; // items[waiting, i) are left to the base
+    for (int i = 0; i < numItems; ++i) {
+        QGraphicsItem* item = items[i];
+        // Exactly a seat: a class derived from it may paint otherwise.
+        if (typeid(*item) != typeid(CArrangeSeat) || options[i].state != QStyle::State_Enabled || !item->isVisible()
+            || item->parentItem() || item->opacity() != 1.0 || item->graphicsEffect()
+            || item->cacheMode() != QGraphicsItem::NoCache || !item->childItems().isEmpty())
+            continue;
+        QPointF at;
+        const QPixmap* picture = static_cast<const CArrangeSeat*>(item)->keptPicture(
+            item->sceneTransform() * view, conditions, namesShown, &at);
+        if (!picture)
+            continue;
+        if (waiting < i) {
+            if (atDevice) {
+                painter->setWorldTransform(view);
+                atDevice = false;
+            }
+            QGraphicsScene::drawItems(painter, i - waiting, items + waiting, options + waiting, widget);
+        }
+        waiting = i + 1;
+        if (!atDevice) {
+            painter->setWorldTransform(QTransform());
+            atDevice = true;
+        }
+        // Each item is drawn at its own opacity, whatever the one before left.
+        if (painter->opacity() != 1.0)
+            painter->setOpacity(1.0);
+        painter->drawPixmap(at, *picture);
+        ++m_nSeatPicturesDrawn;
+    }
+    if (atDevice)
+        painter->setWorldTransform(view);
+    if (waiting < numItems)
+        QGraphicsScene::drawItems(painter, numItems - waiting, items + waiting, options + waiting, widget);
 }
 
 void CArrangeScene::saveScene(QSqlQuery* query)

@@ -73,6 +73,14 @@ public:
     // The scene point under the middle of the view, as stored in SCENE_X/Y.
     static QPointF viewMiddle(const CArrangeView* view);
 
+    // Whether seats that would put down the same picture as at their last
+    // paint have it put down here, one after the other under one transform
+    // (the default); off, every seat paints itself as any other item does.
+    void setSeatPictures(bool on) { m_bSeatPictures = on; }
+    bool seatPictures() const { return m_bSeatPictures; }
+    // How many seats the last draw put down as kept pictures.
+    int seatPicturesDrawn() const { return m_nSeatPicturesDrawn; }
+
 public Q_SLOTS:
     void sl_displaySeatMic();
     void sl_displaySeatTea();
@@ -149,6 +157,12 @@ public:
     // link fills this with CEtextHost::sendDisplaySwitch.
     static void etextDisplaySwitch(const QString& ip, int nOn);
 
+protected:
+    // Views with indirect painting, render() and printing all draw through
+    // here, in stacking order.
+    void drawItems(QPainter* painter, int numItems, QGraphicsItem* items[], const QStyleOptionGraphicsItem options[],
+                   QWidget* widget = nullptr) override;
+
 private Q_SLOTS:
     void trackSelectionOrder();
     void pdfProcessError(QProcess::ProcessError error);
@@ -164,6 +178,8 @@ private:
     QList<QPointer<CArrangeItem>> m_pdfTargets;
     QString m_strPdfRunning;
     QString m_strPdfPageFolder;
+    bool m_bSeatPictures = true;
+    int m_nSeatPicturesDrawn = 0;
 
 public:
     template <class T>

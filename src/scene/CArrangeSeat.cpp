@@ -543,27 +543,63 @@ bool CArrangeSeat::prepareFace(const QPixmap& icon, const QPoint& iconAt, const 
     return true;
 }
 
-bool CArrangeSeat::paintFromMemo(QPainter* painter, const QTransform& world, const Choice& choice)
+CArrangeSeat::PaintConditions CArrangeSeat::paintConditions(QPainter* painter)
+{
+    PaintConditions c;
+    c.hints = int(painter->renderHints());
+    c.dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    c.fontSerial = labelFonts().serial;
+    if (const COneRenderTemp* theme = seatFeed().theme()) {
+        c.hasTheme = true;
+        c.theme = theme->serial();
+    }
+    return c;
+}
+
+bool CArrangeSeat::memoFits(const Choice& choice, const QTransform& world, const PaintConditions& c) const
 {
     const PaintMemo& memo = m_memo;
     if (memo.picture.isNull() || choice.closeUp || choice.keyNumber != 0 || choice.micMark || choice.teaMark
         || choice.icon != memo.icon || choice.label != memo.label || world.type() > QTransform::TxScale
         || world.m11() != memo.m11 || world.m22() != memo.m22 || width() != memo.w || height() != memo.h
-        || int(painter->renderHints()) != memo.hints)
+        || c.hints != memo.hints)
         return false;
-    if (choice.label && (m_nSeatId != memo.seatId || labelFonts().serial != memo.fontSerial))
+    if (choice.label && (m_nSeatId != memo.seatId || c.fontSerial != memo.fontSerial))
         return false;
-    const COneRenderTemp* theme = seatFeed().theme();
-    if (!theme || theme->serial() != memo.theme)
+    if (!c.hasTheme || c.theme != memo.theme)
         return false;
-    const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-    if (dpr != memo.dpr)
-        return false;
-    // Where the icon goes, as the full paint places it.
-    const QRectF device = world.mapRect(QRectF(0, 0, memo.w, memo.h));
+    return c.dpr == memo.dpr;
+}
+
+QPointF CArrangeSeat::memoPlace(const QTransform& world, qreal dpr) const
+{
+    const QRectF device = world.mapRect(QRectF(0, 0, m_memo.w, m_memo.h));
     const QPointF iconAt(qRound(device.x() * dpr) / dpr, qRound(device.y() * dpr) / dpr);
-    blitAtDevice(painter, world, dpr, {{iconAt + QPointF(memo.offset), &memo.picture}});
+    return iconAt + QPointF(m_memo.offset);
+}
+
+bool CArrangeSeat::paintFromMemo(QPainter* painter, const QTransform& world, const Choice& choice)
+{
+    const PaintConditions c = paintConditions(painter);
+    if (!memoFits(choice, world, c))
+        return false;
+    blitAtDevice(painter, world, c.dpr, {{memoPlace(world, c.dpr), &m_memo.picture}});
     return true;
+}
+
+const QPixmap* CArrangeSeat::keptPicture(const QTransform& world, const PaintConditions& conditions, bool namesShown,
+                                         QPointF* at) const
+{
+    if (m_memo.picture.isNull())
+        return nullptr;
+    State state = currentState();
+    state.levelOfDetail = QStyleOptionGraphicsItem::levelOfDetailFromTransform(world);
+    const Choice choice = choose(state);
+    // The names are text drawn under the seat's own transform.
+    if ((choice.label && namesShown) || !memoFits(choice, world, conditions))
+        return nullptr;
+    *at = memoPlace(world, conditions.dpr);
+    return &m_memo.picture;
 }
 
 void CArrangeSeat::keepMemo(QPainter* painter, const QTransform& world, const Choice& choice, const QPixmap& picture,

@@ -100,6 +100,24 @@ public:
     static int signIcon(const State& state);
     static int voteIcon(const State& state, int* keyNumber = nullptr);
 
+    // What every seat of one paint compares its kept picture against, read
+    // once for a whole page rather than once per seat.
+    struct PaintConditions {
+        int hints = -1;
+        qreal dpr = 1.0;
+        int fontSerial = -1;
+        bool hasTheme = false;
+        quint64 theme = 0;
+    };
+    static PaintConditions paintConditions(QPainter* painter);
+
+    // The picture the last paint put down and its place in device pixels,
+    // when a paint under this transform and these conditions would put down
+    // exactly that picture and nothing else (no selection marks, no names:
+    // the caller knows those); null when the seat must paint itself.
+    const QPixmap* keptPicture(const QTransform& world, const PaintConditions& conditions, bool namesShown,
+                               QPointF* at) const;
+
     // The tooltip text, members' texts escaped.
     QString toolTipHtml() const;
     // The picture shown for the seat's member: the photo or the default one.
@@ -170,6 +188,9 @@ private:
         quint64 theme = 0;
     };
     bool paintFromMemo(QPainter* painter, const QTransform& world, const Choice& choice);
+    bool memoFits(const Choice& choice, const QTransform& world, const PaintConditions& conditions) const;
+    // Where the kept picture goes in device space, as the full paint places it.
+    QPointF memoPlace(const QTransform& world, qreal dpr) const;
     void keepMemo(QPainter* painter, const QTransform& world, const Choice& choice, const QPixmap& picture,
                   const QPoint& offset);
 

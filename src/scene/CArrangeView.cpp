@@ -14,6 +14,7 @@
 
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
 #include <QtMath>
@@ -29,6 +30,8 @@ CArrangeView::CArrangeView(QWidget* parent)
 {
     setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     setDragMode(QGraphicsView::RubberBandDrag);
+    // Indirect painting, chosen for each repaint (choosePainting), hands the
+    // scene the exposed items in stacking order (CArrangeScene::drawItems).
     setOptimizationFlags(QGraphicsView::DontSavePainterState);
     // Host reports repaint single seats; only what changed is repainted. The
     // background picture is pinned to the visible area (drawBackground), so
@@ -187,6 +190,23 @@ void CArrangeView::wheelEvent(QWheelEvent* event)
 void CArrangeView::resizeEvent(QResizeEvent* event)
 {
     QGraphicsView::resizeEvent(event);
+}
+
+void CArrangeView::choosePainting(QGraphicsView* view, const QRegion& exposed)
+{
+    const auto* scene = qobject_cast<const CArrangeScene*>(view->scene());
+    qint64 area = 0;
+    for (const QRect& r : exposed)
+        area += qint64(r.width()) * r.height();
+    const QSize shown = view->viewport()->size();
+    const bool large = area * 4 >= qint64(shown.width()) * shown.height();
+    view->setOptimizationFlag(QGraphicsView::IndirectPainting, scene && scene->seatPictures() && large);
+}
+
+void CArrangeView::paintEvent(QPaintEvent* event)
+{
+    choosePainting(this, event->region());
+    QGraphicsView::paintEvent(event);
 }
 
 void CArrangeView::scrollContentsBy(int dx, int dy)

@@ -42,6 +42,13 @@ public:
     // Takes the selection off the scene as one undoable deletion.
     void deleteSelection();
 
+    // How a view of a page paints the region it is about to repaint: a large
+    // part goes through the scene's drawItems, which puts unchanged seats
+    // down as their pictures; a small one (a seat a report changed) is
+    // painted item by item, sparing the search over every item of the page
+    // that Qt makes before it hands items to the scene.
+    static void choosePainting(QGraphicsView* view, const QRegion& exposed);
+
     CArrangeScene* m_pScene;
     int m_nZoom;
     QString m_strBackgroundPicture;
@@ -61,6 +68,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void drawBackground(QPainter* painter, const QRectF& rect) override;
+    void paintEvent(QPaintEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 };
 
