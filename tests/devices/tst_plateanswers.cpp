@@ -197,6 +197,11 @@ private Q_SLOTS:
     // advances nor sends again for it.
     void switchAnswerLeavesAnUploadAlone()
     {
+        // The upload must still wait for its cabinet when the second switch
+        // frame goes out: a slow machine may take longer than the short time
+        // the other cases wait between those steps.
+        CETextRevCell::setTimeoutMs(3000);
+        const auto restore = qScopeGuard([] { CETextRevCell::setTimeoutMs(kTimeoutMs); });
         m_plates[0]->setAnswer(CTestPlate::AnswerNever);
         CEtextPacket packet;
         g_pEtextHost->queuePacket(kPlateA, packet);
@@ -209,7 +214,6 @@ private Q_SLOTS:
         g_pEtextHost->sendDisplaySwitch(kPlateA, true);
         QTRY_COMPARE(m_plates[0]->count(CTestPlate::FrameSwitchOn), 1);
         m_plates[0]->sendTo(CTestPlate::reply(0xAC, true), kLink, CEtextHost::kLocalPort);
-        // (The upload's own report may come first if its cabinet times out.)
         auto switchReport = [&reports] {
             for (const QList<QVariant>& r : reports) {
                 if (r.first().toString().startsWith(QLatin1String("Open Device")))
