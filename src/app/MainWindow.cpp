@@ -103,6 +103,22 @@ namespace {
 
 const int kButtonSize = 30;
 
+// A tool-bar button drawn from the skin pictures of an icon name.
+CToolButton* skinButton(const char* icon)
+{
+    return new CToolButton(QString::fromLatin1(icon), kButtonSize, kButtonSize);
+}
+
+// The window's tool bars stay where the window puts them.
+QToolBar* fixedToolBar(const QString& objectName)
+{
+    auto* bar = new QToolBar(nullptr);
+    bar->setObjectName(objectName);
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    return bar;
+}
+
 CArrangeTabBar* meetingTabBar()
 {
     CTaskTab* pages = g_pMainWindow ? g_pMainWindow->meetingTabWidget() : nullptr;
@@ -346,27 +362,21 @@ void MainWindow::setUpScaleBox(QComboBox* box)
 
 void MainWindow::createFileToolBar()
 {
-    m_pFileToolBar = new QToolBar(nullptr);
-    m_pFileToolBar->setObjectName(QStringLiteral("ToolFind"));
-    m_pFileToolBar->setMovable(false);
-    m_pFileToolBar->setFloatable(false);
+    m_pFileToolBar = fixedToolBar(QStringLiteral("ToolFind"));
     addToolBar(Qt::TopToolBarArea, m_pFileToolBar);
 
-    auto button = [](const char* icon) {
-        return new CToolButton(QString::fromLatin1(icon), kButtonSize, kButtonSize);
-    };
-    m_pBtnNew = button(":/images/skin/New");
-    m_pBtnOpen = button(":/images/skin/Open");
-    m_pBtnSave = button(":/images/skin/Save");
+    m_pBtnNew = skinButton(":/images/skin/New");
+    m_pBtnOpen = skinButton(":/images/skin/Open");
+    m_pBtnSave = skinButton(":/images/skin/Save");
     m_pBtnUndo = new CToolUndoBtn(QStringLiteral(":/images/skin/Undo"), kButtonSize, kButtonSize);
     m_pBtnRedo = new CToolRedoBtn(QStringLiteral(":/images/skin/Redo"), kButtonSize, kButtonSize);
-    m_pBtnMember = button(":/images/skin/member");
-    m_pBtnOutput = button(":/images/skin/output");
-    m_pBtnCloseOutput = button(":/images/skin/closeOutput");
-    m_pBtnRefresh = button(":/images/skin/refresh");
-    m_pBtnAllScene = button(":/images/skin/AllScene");
-    m_pBtnEqualWidth = button(":/images/skin/EqualWidth");
-    m_pBtnEqualHeight = button(":/images/skin/EqualHeight");
+    m_pBtnMember = skinButton(":/images/skin/member");
+    m_pBtnOutput = skinButton(":/images/skin/output");
+    m_pBtnCloseOutput = skinButton(":/images/skin/closeOutput");
+    m_pBtnRefresh = skinButton(":/images/skin/refresh");
+    m_pBtnAllScene = skinButton(":/images/skin/AllScene");
+    m_pBtnEqualWidth = skinButton(":/images/skin/EqualWidth");
+    m_pBtnEqualHeight = skinButton(":/images/skin/EqualHeight");
 
     m_pScaleBox = new QComboBox(this);
     m_pScaleBox->setFixedSize(94, 25);
@@ -399,21 +409,15 @@ void MainWindow::createFileToolBar()
 
 void MainWindow::createViewToolBar()
 {
-    m_pViewToolBar = new QToolBar(nullptr);
-    m_pViewToolBar->setObjectName(QStringLiteral("ToolFind"));
-    m_pViewToolBar->setMovable(false);
-    m_pViewToolBar->setFloatable(false);
+    m_pViewToolBar = fixedToolBar(QStringLiteral("ToolFind"));
     addToolBar(Qt::TopToolBarArea, m_pViewToolBar);
 
-    auto button = [](const char* icon) {
-        return new CToolButton(QString::fromLatin1(icon), kButtonSize, kButtonSize);
-    };
-    m_pViewBtnOutput = button(":/images/skin/output");
-    m_pViewBtnCloseOutput = button(":/images/skin/closeOutput");
-    m_pViewBtnRefresh = button(":/images/skin/refresh");
-    m_pViewBtnAllScene = button(":/images/skin/AllScene");
-    m_pViewBtnEqualWidth = button(":/images/skin/EqualWidth");
-    m_pViewBtnEqualHeight = button(":/images/skin/EqualHeight");
+    m_pViewBtnOutput = skinButton(":/images/skin/output");
+    m_pViewBtnCloseOutput = skinButton(":/images/skin/closeOutput");
+    m_pViewBtnRefresh = skinButton(":/images/skin/refresh");
+    m_pViewBtnAllScene = skinButton(":/images/skin/AllScene");
+    m_pViewBtnEqualWidth = skinButton(":/images/skin/EqualWidth");
+    m_pViewBtnEqualHeight = skinButton(":/images/skin/EqualHeight");
     m_pViewScaleBox = new CComboBox(QStringLiteral(":/images/skin/ComboBox"), 95, 27);
     setUpScaleBox(m_pViewScaleBox);
 
@@ -490,10 +494,7 @@ void MainWindow::createControlToolButtons()
 
 QToolBar* MainWindow::newModeToolBar()
 {
-    auto* bar = new QToolBar(nullptr);
-    bar->setObjectName(QStringLiteral("BorderTool"));
-    bar->setMovable(false);
-    bar->setFloatable(false);
+    QToolBar* bar = fixedToolBar(QStringLiteral("BorderTool"));
     addToolBar(Qt::LeftToolBarArea, bar);
     return bar;
 }
