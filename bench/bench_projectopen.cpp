@@ -2,7 +2,10 @@
 // and meeting project both hold a page of 3999 seats, with 3999 members
 // bound to them (each with a JPEG photo), their name cards and a sign-in and
 // a vote result. Timed from starting the process to the page painted in the
-// shown window, the start-up steps being those of the program's main.
+// shown window, the start-up steps being those of the program's main. The
+// program paints its scene-layout page before it reads the meeting project;
+// how long until that is read too (and the host link opening) is printed
+// beside it.
 //
 // Baseline, in the same run and taking turns with it: a bare Qt program
 // that shows an empty QMainWindow maximised, timed from start to its first
@@ -13,6 +16,7 @@
 //   bench_projectopen                      (rounds: -rounds N, default 7)
 //   bench_projectopen --make-folder DIR    writes the program folder and ends
 //   bench_projectopen --program DIR        one opening of it (for a profiler)
+//   bench_projectopen --program-ready DIR  the same, ending once the meeting is read
 
 #include "support/KelTestSupport.h"
 
@@ -84,8 +88,9 @@ int runBare(int argc, char** argv)
     return app.exec();
 }
 
-// The steps of the program's main, on the given program folder.
-int runProgram(int argc, char** argv, const QString& programDir)
+// The steps of the program's main, on the given program folder. Ends at the
+// page's first paint, or once the meeting is read when `untilReady`.
+int runProgram(int argc, char** argv, const QString& programDir, bool untilReady)
 {
     QApplication app(argc, argv);
     QApplication::setStyle(new MyProxyStyle);
@@ -95,14 +100,18 @@ int runProgram(int argc, char** argv, const QString& programDir)
     g_pMainWindow = &window;
     window.showMaximized();
     window.loadInstallProject();
-    window.loadMeetingProject();
-    if (CArrangeView* view = currentView())
-        view->updatePropertyPanel();
-    g_pHost->connectHost();
-    finishStartup();
     PaintedExit painted;
     QWidget* page = currentView() ? currentView()->viewport() : static_cast<QWidget*>(&window);
-    page->installEventFilter(&painted);
+    window.openMeetingAfterFirstPaint([untilReady] {
+        if (untilReady) {
+            std::fflush(stdout);
+            std::_Exit(0);
+        }
+    });
+    // Installed last, so it sees the paint first: the exit is queued ahead
+    // of the steps that follow the first paint.
+    if (!untilReady)
+        page->installEventFilter(&painted);
     page->update();
     return app.exec();
 }
@@ -180,7 +189,9 @@ int main(int argc, char** argv)
     if (argc >= 2 && qstrcmp(argv[1], "--bare") == 0)
         return runBare(argc, argv);
     if (argc >= 3 && qstrcmp(argv[1], "--program") == 0)
-        return runProgram(argc, argv, QString::fromLocal8Bit(argv[2]));
+        return runProgram(argc, argv, QString::fromLocal8Bit(argv[2]), false);
+    if (argc >= 3 && qstrcmp(argv[1], "--program-ready") == 0)
+        return runProgram(argc, argv, QString::fromLocal8Bit(argv[2]), true);
 
     if (argc >= 3 && qstrcmp(argv[1], "--make-folder") == 0) {
         QApplication app(argc, argv);
@@ -198,7 +209,7 @@ int main(int argc, char** argv)
         if (qstrcmp(argv[i], "-rounds") == 0)
             rounds = std::max(1, std::atoi(argv[i + 1]));
 
-    std::vector<double> program, bare, windowOnly;
+    std::vector<double> program, bare, windowOnly, ready;
     QString folder;
     {
         QApplication app(argc, argv);
@@ -221,6 +232,7 @@ int main(int argc, char** argv)
         timedRun({QStringLiteral("--bare")}, &ok);
         timedRun({QStringLiteral("--program"), folder}, &ok);
         timedRun({QStringLiteral("--program"), empty}, &ok);
+        timedRun({QStringLiteral("--program-ready"), folder}, &ok);
         for (int round = 0; round < rounds && ok; ++round) {
             bool good = true;
             bare.push_back(timedRun({QStringLiteral("--bare")}, &good));
@@ -228,6 +240,8 @@ int main(int argc, char** argv)
             program.push_back(timedRun({QStringLiteral("--program"), folder}, &good));
             ok = ok && good;
             windowOnly.push_back(timedRun({QStringLiteral("--program"), empty}, &good));
+            ok = ok && good;
+            ready.push_back(timedRun({QStringLiteral("--program-ready"), folder}, &good));
             ok = ok && good;
         }
         QDir(folder).removeRecursively();
@@ -247,5 +261,8 @@ int main(int argc, char** argv)
     std::printf("  for scale, the program on a folder without a project, start to its window painted: median %.1f "
                 "ms; the hall adds %.1f ms\n",
                 median(windowOnly), median(program) - median(windowOnly));
+    std::printf("  for scale, the program until the meeting project is read too and the host link opening: median "
+                "%.1f ms\n",
+                median(ready));
     return 0;
 }

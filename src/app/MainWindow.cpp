@@ -15,6 +15,7 @@
 #include "app/CZipFileMgr.h"
 #include "app/DataPlaces.h"
 #include "app/ErrorReport.h"
+#include "app/Startup.h"
 #include "app/Globals.h"
 #include "app/Version.h"
 #include "host/CDlgDisposeTea.h"
@@ -91,6 +92,7 @@
 #include <QSet>
 #include <QStatusBar>
 #include <QTextStream>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 
@@ -668,6 +670,9 @@ void MainWindow::applyStyleSheet()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    // Closed before the meeting was read: it stays as it is on disk, and the
+    // host link is not opened for a window that is going.
+    m_pendingOpening = nullptr;
     if (g_pProjectionScreen)
         g_pProjectionScreen->close();
     if (g_pHost) {
@@ -695,6 +700,9 @@ void MainWindow::enterMode(int mode)
 {
     if (mode < USER_CONSUMER || mode > USER_EDIT)
         return;
+    // The meeting's modes show its pages: they are there before the mode is.
+    if (mode != USER_PROJECT)
+        finishOpening();
     rememberModeState();
     QToolBar* own = mode == USER_PROJECT ? m_pLayoutToolBar
         : mode == USER_EDIT              ? m_pEditToolBar
@@ -1050,6 +1058,67 @@ void MainWindow::loadInstallProject()
         view->arrangeScene()->m_nPageKind = PAGE_MAIN;
     }
     QDir().mkpath(g_strInstallImageDir);
+}
+
+namespace {
+
+// Calls `after` once the watched widget has painted: the filter sees the
+// paint event before the widget does, so the call is queued behind it.
+class FirstPaintWatcher : public QObject
+{
+public:
+    FirstPaintWatcher(QWidget* watched, std::function<void()> after)
+        : QObject(watched)
+        , m_after(std::move(after))
+    {
+        watched->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && m_after) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                const std::function<void()> after = std::move(m_after);
+                m_after = nullptr;
+                deleteLater();
+                after();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_after;
+};
+
+} // namespace
+
+void MainWindow::openMeetingAfterFirstPaint(std::function<void()> done)
+{
+    m_pendingOpening = [this, done = std::move(done)] {
+        loadMeetingProject();
+        if (CArrangeView* view = currentView())
+            view->updatePropertyPanel();
+        // Only now: a host report finds the meeting it belongs to.
+        if (g_pHost)
+            g_pHost->connectHost();
+        finishStartup();
+        if (done)
+            done();
+    };
+    QWidget* page = currentView() ? currentView()->viewport() : static_cast<QWidget*>(this);
+    new FirstPaintWatcher(page, [this] { finishOpening(); });
+    QTimer::singleShot(1000, this, [this] { finishOpening(); });
+}
+
+void MainWindow::finishOpening()
+{
+    if (!m_pendingOpening)
+        return;
+    const std::function<void()> steps = std::move(m_pendingOpening);
+    m_pendingOpening = nullptr;
+    steps();
 }
 
 void MainWindow::loadMeetingProject()

@@ -80,6 +80,16 @@ public:
 
     void loadInstallProject();
     void loadMeetingProject();
+    // The start-up steps that follow the scene layout (the meeting project,
+    // the property panel, the host link, the converter's settings), then
+    // `done`: they run right after the window has painted its first page,
+    // which is a scene-layout page; the meeting's pages are not shown there.
+    // A window that does not paint within a second (hidden, minimised) gets
+    // them then. Anything that needs the meeting earlier calls
+    // finishOpening(), which runs them at once.
+    void openMeetingAfterFirstPaint(std::function<void()> done);
+    void finishOpening();
+    bool openingPending() const { return bool(m_pendingOpening); }
     // Opens a project package as the open buttons do: an ".Ikel" as the scene
     // layout, a ".kel" as the meeting project (asking first, as they do).
     // Anything else, or a missing file, is reported.
@@ -389,6 +399,7 @@ public:
     QString m_strProjectFile;
 
 private:
+    std::function<void()> m_pendingOpening;
     void rememberModeState();
     void restoreModeState(int mode);
     void markPagesSaved(bool layout);

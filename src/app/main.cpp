@@ -4,11 +4,8 @@
 #include "app/MyProxyStyle.h"
 #include "app/Startup.h"
 #include "app/Version.h"
-#include "host/CHost.h"
-#include "scene/CArrangeView.h"
 
 #include <QApplication>
-#include <QTimer>
 
 int main(int argc, char* argv[])
 {
@@ -42,14 +39,10 @@ int main(int argc, char* argv[])
         else
             window.showMaximized();
         window.loadInstallProject();
-        window.loadMeetingProject();
-        if (CArrangeView* view = currentView())
-            view->updatePropertyPanel();
-        g_pHost->connectHost();
-        finishStartup();
-        // Once the window is up: where the operator's work is kept, when
-        // that is news, and the project asked for on the command line.
-        QTimer::singleShot(0, &window, [&window, places, file = request.file] {
+        // The operator sees the scene layout while the meeting is read; then
+        // where the work is kept, when that is news, and the project asked
+        // for on the command line.
+        window.openMeetingAfterFirstPaint([&window, places, file = request.file] {
             window.tellDataPlaces(places);
             if (!file.isEmpty())
                 window.openPackageFile(file);

@@ -3,6 +3,7 @@
 
 #include "app/CMem_OneProject.h"
 #include "app/CTree_Project.h"
+#include "app/CUserMgr.h"
 #include "app/CZipFileMgr.h"
 #include "app/ErrorReport.h"
 #include "app/Globals.h"
@@ -15,6 +16,7 @@
 #include "meeting/CSignRecordList.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
+#include "scene/ArrangeTypes.h"
 #include "scene/CArrangeColumn.h"
 #include "scene/CArrangeDynamicText.h"
 #include "scene/CArrangeEllipse.h"
@@ -289,6 +291,10 @@ private Q_SLOTS:
     void failedLayoutSaveKeepsFileAndReports();
     void progressSteps();
     void quickLoadPaintsNothing();
+    void meetingReadAfterFirstPaint();
+    void meetingModeReadsMeetingAtOnce();
+    void unpaintedWindowReadsMeetingLater();
+    void closedBeforeReadKeepsMeeting();
 
 private:
     // Builds two pages in a fresh meeting project and returns it.
@@ -730,6 +736,105 @@ void TestMeetingProject::quickLoadPaintsNothing()
     }
     QCOMPARE(m_window->meetingTabWidget()->count(), 2);
     QVERIFY(QTest::qWaitForWindowExposed(m_window.data()));
+}
+
+namespace {
+// Counts the paints of one widget.
+class PaintCount : public QObject
+{
+public:
+    explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+    int paints = 0;
+};
+
+// A meeting project on disk whose main page is named "Hall", and a fresh
+// window in scene layout that has read the scene layout only.
+void freshWindowOverSavedMeeting(QScopedPointer<MainWindow>& window, bool show)
+{
+    g_pMainWindow = nullptr;
+    window.reset(new MainWindow);
+    g_pMainWindow = window.data();
+    g_pUserMgr->switchMode(USER_PROJECT);
+    if (show)
+        window->show();
+    window->loadInstallProject();
+}
+} // namespace
+
+// The operator sees the scene layout first; the meeting is read right after
+// that first paint, and what main asks for afterwards runs then.
+void TestMeetingProject::meetingReadAfterFirstPaint()
+{
+    buildProject()->m_pageList.first()->arrangeScene()->m_strName = QStringLiteral("Hall");
+    QVERIFY(m_window->meetingProject()->save());
+    freshWindowOverSavedMeeting(m_window, true);
+    PaintCount painted(currentView()->viewport());
+    int paintsWhenRead = -1;
+    m_window->openMeetingAfterFirstPaint([&] { paintsWhenRead = painted.paints; });
+    QVERIFY(!m_window->meetingProject());
+    QTRY_VERIFY(paintsWhenRead >= 0);
+    QCOMPARE(paintsWhenRead, 1);
+    QVERIFY(m_window->meetingProject());
+    QCOMPARE(m_window->meetingProject()->m_pageList.first()->arrangeScene()->m_strName, QStringLiteral("Hall"));
+    QVERIFY(!m_window->openingPending());
+}
+
+// Meeting edit and meeting control show the meeting's pages: entering them
+// before the first paint reads the meeting first.
+void TestMeetingProject::meetingModeReadsMeetingAtOnce()
+{
+    buildProject();
+    QVERIFY(m_window->meetingProject()->save());
+    for (int mode : {int(USER_EDIT), int(USER_CONSUMER)}) {
+        freshWindowOverSavedMeeting(m_window, true);
+        int done = 0;
+        m_window->openMeetingAfterFirstPaint([&] { ++done; });
+        g_pUserMgr->switchMode(mode);
+        QVERIFY(m_window->meetingProject());
+        QCOMPARE(m_window->meetingTabWidget()->count(), 2);
+        QCOMPARE(done, 1);
+        QVERIFY(m_window->meetingTabWidget()->indexOf(currentView()) >= 0);
+        // Only once, though the paint and the late timer still come.
+        QTest::qWait(50);
+        QCOMPARE(done, 1);
+        g_pUserMgr->switchMode(USER_PROJECT);
+    }
+}
+
+// A window that never paints (hidden, minimised) still reads the meeting and
+// opens the host link.
+void TestMeetingProject::unpaintedWindowReadsMeetingLater()
+{
+    buildProject();
+    QVERIFY(m_window->meetingProject()->save());
+    freshWindowOverSavedMeeting(m_window, false);
+    bool done = false;
+    m_window->openMeetingAfterFirstPaint([&] { done = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
+    QCOMPARE(m_window->meetingTabWidget()->count(), 2);
+}
+
+// Closed before the meeting was read: the close saves, and the meeting on
+// disk must come through that untouched rather than as an empty project.
+void TestMeetingProject::closedBeforeReadKeepsMeeting()
+{
+    buildProject();
+    QVERIFY(m_window->meetingProject()->save());
+    freshWindowOverSavedMeeting(m_window, false);
+    bool done = false;
+    m_window->openMeetingAfterFirstPaint([&] { done = true; });
+    m_window->close();
+    QTest::qWait(1200);
+    QVERIFY(!done);
+    QVERIFY(!m_window->meetingProject());
+    m_window->loadMeetingProject();
+    QCOMPARE(m_window->meetingTabWidget()->count(), 2);
 }
 
 QTEST_MAIN(TestMeetingProject)
