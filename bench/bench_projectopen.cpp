@@ -93,9 +93,11 @@ int runBare(int argc, char** argv)
 int runProgram(int argc, char** argv, const QString& programDir, bool untilReady)
 {
     QApplication app(argc, argv);
+    const FontWarmUp fonts;
     QApplication::setStyle(new MyProxyStyle);
     createGlobalObjects();
     prepareApplication(programDir);
+    checkProjectFilesAhead();
     MainWindow window;
     g_pMainWindow = &window;
     window.showMaximized();

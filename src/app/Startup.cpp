@@ -5,9 +5,12 @@
 #include "host/CHost.h"
 #include "scene/CFindData.h"
 #include "scene/CArrangePDF.h"
+#include "scene/UnreadableDatabase.h"
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
 
 namespace {
 
@@ -20,6 +23,30 @@ void installFontSubstitutes()
     QFont::insertSubstitutions(QStringLiteral("宋体"), cjk);
 }
 
+}
+
+FontWarmUp::FontWarmUp()
+    : m_thread([] {
+        QFontDatabase::families();
+        QFontMetrics(QGuiApplication::font()).height();
+    })
+{
+}
+
+FontWarmUp::~FontWarmUp()
+{
+    m_thread.join();
+}
+
+void checkProjectFilesAhead()
+{
+    UnreadableDatabase::checkAhead(
+        {g_strInstallDir + QStringLiteral("Install.db"), g_strProjectDir + QStringLiteral("project.db")});
+}
+
+void finishProjectChecks()
+{
+    UnreadableDatabase::finishChecksAhead();
 }
 
 DataPlaces prepareApplication(const QString& appDir)

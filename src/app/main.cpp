@@ -24,10 +24,12 @@ int main(int argc, char* argv[])
     }
 
     QApplication app(argc, argv);
+    const FontWarmUp fonts;
     QGuiApplication::setDesktopFileName(QStringLiteral("kel"));
     QApplication::setStyle(new MyProxyStyle);
     createGlobalObjects();
     const DataPlaces places = prepareApplication();
+    checkProjectFilesAhead();
 
     int result = 0;
     {
@@ -49,5 +51,6 @@ int main(int argc, char* argv[])
         });
         result = app.exec();
     }
+    finishProjectChecks();
     return result;
 }

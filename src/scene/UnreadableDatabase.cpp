@@ -14,6 +14,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <future>
+#include <mutex>
+#include <vector>
+
 Q_DECLARE_LOGGING_CATEGORY(lcDatabase)
 
 namespace {
@@ -59,7 +63,103 @@ QString UnreadableDatabase::folder()
     return g_strAppDir + QStringLiteral("unreadable/");
 }
 
+namespace {
+
+// What a check found depends on the file as it was: a check's answer holds
+// while the file, and a journal beside it, are unchanged.
+struct FileStamp
+{
+    qint64 size = -1;
+    QDateTime modified;
+    bool journal = false;
+
+    static FileStamp of(const QString& path)
+    {
+        FileStamp stamp;
+        const QFileInfo info(path);
+        if (info.exists()) {
+            stamp.size = info.size();
+            stamp.modified = info.lastModified();
+        }
+        stamp.journal = QFileInfo::exists(path + QStringLiteral("-journal"));
+        return stamp;
+    }
+    bool operator==(const FileStamp& other) const
+    {
+        return size == other.size && modified == other.modified && journal == other.journal;
+    }
+};
+
+struct AheadCheck
+{
+    QString path;
+    FileStamp stamp;
+    std::shared_future<QString> answer;
+};
+
+std::mutex& aheadMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+// Checks started and not yet asked for.
+std::vector<AheadCheck>& aheadChecks()
+{
+    static std::vector<AheadCheck> checks;
+    return checks;
+}
+
+} // namespace
+
+void UnreadableDatabase::checkAhead(const QStringList& paths)
+{
+    static int started = 0;
+    std::lock_guard<std::mutex> lock(aheadMutex());
+    for (const QString& path : paths) {
+        const QString connection = QStringLiteral("KelDatabaseCheckAhead%1").arg(++started);
+        AheadCheck ahead{path, FileStamp::of(path), {}};
+        ahead.answer = std::async(std::launch::async, [path, connection] { return check(path, connection); }).share();
+        aheadChecks().push_back(std::move(ahead));
+    }
+}
+
+void UnreadableDatabase::finishChecksAhead()
+{
+    std::vector<AheadCheck> left;
+    {
+        std::lock_guard<std::mutex> lock(aheadMutex());
+        left.swap(aheadChecks());
+    }
+    for (const AheadCheck& ahead : left)
+        ahead.answer.wait();
+}
+
 QString UnreadableDatabase::problem(const QString& path)
+{
+    std::shared_future<QString> answer;
+    FileStamp stamp;
+    {
+        std::lock_guard<std::mutex> lock(aheadMutex());
+        std::vector<AheadCheck>& checks = aheadChecks();
+        for (auto it = checks.begin(); it != checks.end(); ++it) {
+            if (it->path == path) {
+                answer = it->answer;
+                stamp = it->stamp;
+                checks.erase(it);
+                break;
+            }
+        }
+    }
+    if (answer.valid()) {
+        const QString reason = answer.get();
+        if (FileStamp::of(path) == stamp)
+            return reason;
+    }
+    return check(path, QLatin1String(kCheckConnection));
+}
+
+QString UnreadableDatabase::check(const QString& path, const QString& connection)
 {
     const QFileInfo info(path);
     if (!info.exists())
@@ -70,7 +170,7 @@ QString UnreadableDatabase::problem(const QString& path)
         return QString(); // an empty file becomes a new database
     QString reason;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(kCheckConnection));
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         // Read-only, so a check changes nothing; but a journal left by a save
         // that was cut off must be rolled back first, as any open would.
         if (!QFileInfo::exists(path + QStringLiteral("-journal")))
@@ -82,7 +182,7 @@ QString UnreadableDatabase::problem(const QString& path)
             reason = checkOpenDatabase(db);
         db.close();
     }
-    QSqlDatabase::removeDatabase(QLatin1String(kCheckConnection));
+    QSqlDatabase::removeDatabase(connection);
     return reason;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 // A project database that cannot be read (not SQLite, damaged, a table the
 // program needs taken by something else) would be loaded as an empty project
@@ -26,6 +27,17 @@ public:
 
     // Where set-aside files go: g_strAppDir + "unreadable/".
     static QString folder();
+
+    // Starts checking the given files on a thread of its own, while the
+    // program does other things. The next problem() or setAside() of one of
+    // them waits for that check and takes its answer when the file is as it
+    // was when checked (size, time and journal); otherwise it checks anew.
+    static void checkAhead(const QStringList& paths);
+    // Waits for the checks nobody asked for; before the application ends.
+    static void finishChecksAhead();
+
+private:
+    static QString check(const QString& path, const QString& connection);
 };
 
 #endif

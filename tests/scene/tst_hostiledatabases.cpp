@@ -132,6 +132,8 @@ private Q_SLOTS:
     void unreadableFileIsSetAside();
     void packageWithUnreadableDatabase();
     void setAsideNeverReplacesAnEarlierOne();
+    void checkedAheadHoldsForTheSameFileOnly_data();
+    void checkedAheadHoldsForTheSameFileOnly();
     void startUpSetsAsideBothDatabases();
     void storedIds_data();
     void storedIds();
@@ -254,6 +256,60 @@ void TestHostileDatabases::packageWithUnreadableDatabase()
 
 // Files set aside carry the second they were set aside in; a second
 // damaged file in the same second must not take the first one's place.
+void TestHostileDatabases::checkedAheadHoldsForTheSameFileOnly_data()
+{
+    QTest::addColumn<bool>("goodWhenChecked");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("setAside");
+    QTest::newRow("damaged, unchanged") << false << "none" << true;
+    QTest::newRow("good, then damaged") << true << "junk" << true;
+    QTest::newRow("good, then damaged in the same size") << true << "same size" << true;
+    QTest::newRow("damaged, then a good one") << false << "good" << false;
+}
+
+// The program checks its databases while its window is built and takes the
+// answer when it loads them; a file changed in between is checked again.
+void TestHostileDatabases::checkedAheadHoldsForTheSameFileOnly()
+{
+    QFETCH(bool, goodWhenChecked);
+    QFETCH(QString, change);
+    QFETCH(bool, setAside);
+    const QString path = m_root + "Install.db";
+    const QByteArray junk = QByteArray("not a database ").repeated(300);
+    auto writeGood = [&] {
+        QFile::remove(path);
+        CDatabaseProject db(path);
+        QVERIFY(db.commit());
+    };
+    if (goodWhenChecked)
+        writeGood();
+    else
+        writeFile(path, junk);
+    const QFileInfo before(path);
+    UnreadableDatabase::checkAhead({path});
+    // Time for the check to read the file as it was (a few milliseconds).
+    QTest::qWait(200);
+    if (change == "junk") {
+        writeFile(path, junk);
+    } else if (change == "same size") {
+        writeFile(path, QByteArray(int(before.size()), '\x5A'));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(before.lastModified().addSecs(10), QFileDevice::FileModificationTime));
+    } else if (change == "good") {
+        writeGood();
+    }
+    const QByteArray content = readAll(path);
+    Reports reports;
+    const QString moved = UnreadableDatabase::setAside(path);
+    QCOMPARE(!moved.isEmpty(), setAside);
+    if (setAside)
+        QCOMPARE(readAll(moved), content);
+    else
+        QCOMPARE(readAll(path), content);
+    UnreadableDatabase::finishChecksAhead();
+}
+
 void TestHostileDatabases::setAsideNeverReplacesAnEarlierOne()
 {
     const QString path = m_root + "project.db";
