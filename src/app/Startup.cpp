@@ -26,11 +26,19 @@ void installFontSubstitutes()
 }
 
 FontWarmUp::FontWarmUp()
-    : m_thread([] {
+{
+    // Before the thread looks anything up: what "宋体" stands for is found
+    // through these.
+    installFontSubstitutes();
+    m_thread = std::thread([] {
         QFontDatabase::families();
         QFontMetrics(QGuiApplication::font()).height();
-    })
-{
+        // The family the seats' numbers and names are written in.
+        QFont seatFont;
+        seatFont.setFamily(QStringLiteral("宋体"));
+        seatFont.setPointSize(10);
+        QFontMetrics(seatFont).height();
+    });
 }
 
 FontWarmUp::~FontWarmUp()

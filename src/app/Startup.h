@@ -15,8 +15,9 @@ DataPlaces prepareApplication(const QString& appDir = QString());
 
 // Fills Qt's list of the installed fonts (reading the system's font
 // configuration, tens of files) and finds the fallbacks of the application's
-// font on a thread of its own, from when the application object exists; the
-// window's first text would otherwise wait for it while it is being built.
+// font and of the seats' font on a thread of its own, from when the
+// application object exists; the window's first text would otherwise wait
+// for it while it is being built.
 // Text laid out meanwhile waits for the list, as Qt guards it with a lock.
 // The object ends after the thread has.
 class FontWarmUp
