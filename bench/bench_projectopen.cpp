@@ -93,7 +93,7 @@ int runBare(int argc, char** argv)
 int runProgram(int argc, char** argv, const QString& programDir, bool untilReady)
 {
     QApplication app(argc, argv);
-    const FontWarmUp fonts;
+    const StartupWarmUp warmUp;
     QApplication::setStyle(new MyProxyStyle);
     createGlobalObjects();
     prepareApplication(programDir);

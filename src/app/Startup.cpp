@@ -8,9 +8,12 @@
 #include "scene/UnreadableDatabase.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QImage>
+#include <QImageReader>
 
 namespace {
 
@@ -25,12 +28,20 @@ void installFontSubstitutes()
 
 }
 
-FontWarmUp::FontWarmUp()
+StartupWarmUp::StartupWarmUp()
 {
     // Before the thread looks anything up: what "宋体" stands for is found
     // through these.
     installFontSubstitutes();
     m_thread = std::thread([] {
+        // A picture read without its format named, as the style's icons are.
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QImage(1, 1, QImage::Format_RGB32).save(&buffer, "PNG");
+        buffer.close();
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader(&buffer).format();
         QFontDatabase::families();
         QFontMetrics(QGuiApplication::font()).height();
         // The family the seats' numbers and names are written in.
@@ -41,7 +52,7 @@ FontWarmUp::FontWarmUp()
     });
 }
 
-FontWarmUp::~FontWarmUp()
+StartupWarmUp::~StartupWarmUp()
 {
     m_thread.join();
 }

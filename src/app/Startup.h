@@ -13,20 +13,20 @@
 // Returns where the data lies.
 DataPlaces prepareApplication(const QString& appDir = QString());
 
-// Fills Qt's list of the installed fonts (reading the system's font
-// configuration, tens of files) and finds the fallbacks of the application's
-// font and of the seats' font on a thread of its own, from when the
-// application object exists; the window's first text would otherwise wait
-// for it while it is being built.
-// Text laid out meanwhile waits for the list, as Qt guards it with a lock.
-// The object ends after the thread has.
-class FontWarmUp
+// Loads, on a thread of its own from when the application object exists,
+// what the window's first pictures and text wait for while it is being
+// built: Qt's image format plugins (the first picture read probes them all),
+// Qt's list of the installed fonts (reading the system's font configuration,
+// tens of files) and the fallbacks of the application's font and of the
+// seats' font. Whatever needs them meanwhile waits for them, as Qt guards
+// each with a lock. The object ends after the thread has.
+class StartupWarmUp
 {
 public:
-    FontWarmUp();
-    ~FontWarmUp();
-    FontWarmUp(const FontWarmUp&) = delete;
-    FontWarmUp& operator=(const FontWarmUp&) = delete;
+    StartupWarmUp();
+    ~StartupWarmUp();
+    StartupWarmUp(const StartupWarmUp&) = delete;
+    StartupWarmUp& operator=(const StartupWarmUp&) = delete;
 
 private:
     std::thread m_thread;

@@ -24,7 +24,7 @@ int main(int argc, char* argv[])
     }
 
     QApplication app(argc, argv);
-    const FontWarmUp fonts;
+    const StartupWarmUp warmUp;
     QGuiApplication::setDesktopFileName(QStringLiteral("kel"));
     QApplication::setStyle(new MyProxyStyle);
     createGlobalObjects();
