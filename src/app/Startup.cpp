@@ -15,15 +15,22 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <mutex>
+
 namespace {
 
 // Items store and show the family "宋体"; map it to the CJK fonts installed
 // here so Chinese text renders. Qt takes the first substitute it finds.
+// Once only: the start-up thread may be looking fonts up when the steps
+// before the window ask again, and Qt's list of substitutes has no lock.
 void installFontSubstitutes()
 {
-    const QStringList cjk = {QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC"),
-                             QStringLiteral("Droid Sans Fallback")};
-    QFont::insertSubstitutions(QStringLiteral("宋体"), cjk);
+    static std::once_flag installed;
+    std::call_once(installed, [] {
+        const QStringList cjk = {QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC"),
+                                 QStringLiteral("Droid Sans Fallback")};
+        QFont::insertSubstitutions(QStringLiteral("宋体"), cjk);
+    });
 }
 
 }
