@@ -100,16 +100,14 @@ int runProgram(int argc, char** argv, const QString& programDir, bool untilReady
     checkProjectFilesAhead();
     MainWindow window;
     g_pMainWindow = &window;
-    window.showMaximized();
-    window.loadInstallProject();
-    PaintedExit painted;
-    QWidget* page = currentView() ? currentView()->viewport() : static_cast<QWidget*>(&window);
-    window.openMeetingAfterFirstPaint([untilReady] {
+    window.openAtStart([untilReady] {
         if (untilReady) {
             std::fflush(stdout);
             std::_Exit(0);
         }
     });
+    PaintedExit painted;
+    QWidget* page = currentView() ? currentView()->viewport() : static_cast<QWidget*>(&window);
     // Installed last, so it sees the paint first: the exit is queued ahead
     // of the steps that follow the first paint.
     if (!untilReady)

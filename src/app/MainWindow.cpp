@@ -15,8 +15,8 @@
 #include "app/CZipFileMgr.h"
 #include "app/DataPlaces.h"
 #include "app/ErrorReport.h"
-#include "app/Startup.h"
 #include "app/Globals.h"
+#include "app/Startup.h"
 #include "app/Version.h"
 #include "host/CDlgDisposeTea.h"
 #include "host/CHost.h"
@@ -1110,6 +1110,16 @@ void MainWindow::openMeetingAfterFirstPaint(std::function<void()> done)
     QWidget* page = currentView() ? currentView()->viewport() : static_cast<QWidget*>(this);
     new FirstPaintWatcher(page, [this] { finishOpening(); });
     QTimer::singleShot(1000, this, [this] { finishOpening(); });
+}
+
+void MainWindow::openAtStart(std::function<void()> afterMeeting)
+{
+    if (keptGeometry())
+        show();
+    else
+        showMaximized();
+    loadInstallProject();
+    openMeetingAfterFirstPaint(std::move(afterMeeting));
 }
 
 void MainWindow::finishOpening()

@@ -88,6 +88,10 @@ public:
     // them then. Anything that needs the meeting earlier calls
     // finishOpening(), which runs them at once.
     void openMeetingAfterFirstPaint(std::function<void()> done);
+    // The window's part of the program's start: shown (maximised at first,
+    // afterwards as the operator left it), the scene layout loaded, and the
+    // meeting read after the first paint, then `afterMeeting`.
+    void openAtStart(std::function<void()> afterMeeting);
     void finishOpening();
     bool openingPending() const { return bool(m_pendingOpening); }
     // Opens a project package as the open buttons do: an ".Ikel" as the scene

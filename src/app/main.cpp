@@ -35,16 +35,10 @@ int main(int argc, char* argv[])
     {
         MainWindow window;
         g_pMainWindow = &window;
-        // Maximised at first; afterwards as the operator left it.
-        if (window.keptGeometry())
-            window.show();
-        else
-            window.showMaximized();
-        window.loadInstallProject();
         // The operator sees the scene layout while the meeting is read; then
         // where the work is kept, when that is news, and the project asked
         // for on the command line.
-        window.openMeetingAfterFirstPaint([&window, places, file = request.file] {
+        window.openAtStart([&window, places, file = request.file] {
             window.tellDataPlaces(places);
             if (!file.isEmpty())
                 window.openPackageFile(file);
