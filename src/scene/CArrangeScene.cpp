@@ -32,19 +32,26 @@ CArrangeScene::CArrangeScene(QObject* parent)
     , m_nSceneId(StoredValues::nextId(g_sceneIdCounter))
     , m_pView(nullptr)
     , m_pdfProcess(nullptr)
-    , m_pdfProgress(nullptr, Qt::WindowFlags())
     , m_nPageKind(PAGE_NONE)
 {
-    // A progress dialog shows itself after a delay unless told otherwise;
-    // this one appears only while a PDF is being converted.
-    m_pdfProgress.reset();
-    m_pdfProgress.hide();
     for (CArrangeSeat*& s : m_seats)
         s = nullptr;
     setBackgroundBrush(QBrush(Qt::white, Qt::SolidPattern));
     connect(&m_pdfProcess, &QProcess::finished, this, &CArrangeScene::sl_procFin);
     connect(&m_pdfProcess, &QProcess::errorOccurred, this, &CArrangeScene::pdfProcessError);
     connect(this, &QGraphicsScene::selectionChanged, this, &CArrangeScene::trackSelectionOrder);
+}
+
+QProgressDialog& CArrangeScene::pdfProgress()
+{
+    if (!m_pdfProgress) {
+        m_pdfProgress = std::make_unique<QProgressDialog>(nullptr, Qt::WindowFlags());
+        // A progress dialog shows itself after a delay unless told otherwise;
+        // this one appears only while a PDF is being converted.
+        m_pdfProgress->reset();
+        m_pdfProgress->hide();
+    }
+    return *m_pdfProgress;
 }
 
 CArrangeScene::~CArrangeScene()

@@ -10,6 +10,8 @@
 #include <QProgressDialog>
 #include <QString>
 
+#include <memory>
+
 class CArrangeHostItem;
 class CArrangeItem;
 class CArrangePDF;
@@ -201,7 +203,10 @@ public:
     // is never trimmed by edits.
     QList<QPointer<CArrangeItem>> m_liveItems;
     QProcess m_pdfProcess;
-    QProgressDialog m_pdfProgress;
+    // The progress window of a PDF conversion, made by the first one: every
+    // page making its own at once cost each page's opening a window layout.
+    QProgressDialog& pdfProgress();
+    std::unique_ptr<QProgressDialog> m_pdfProgress;
     int m_nPageKind;
 
     // Device keypads, each added centred on the scene point; null when the

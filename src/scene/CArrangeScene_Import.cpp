@@ -149,11 +149,12 @@ void CArrangeScene::sl_prop_importPDF()
         }
     }
 
-    m_pdfProgress.setFixedWidth(400);
-    m_pdfProgress.setLabelText(tr("processing..."));
-    m_pdfProgress.setRange(0, 10);
-    m_pdfProgress.setModal(true);
-    m_pdfProgress.setCancelButton(nullptr);
+    QProgressDialog& progress = pdfProgress();
+    progress.setFixedWidth(400);
+    progress.setLabelText(tr("processing..."));
+    progress.setRange(0, 10);
+    progress.setModal(true);
+    progress.setCancelButton(nullptr);
 
     if (running) {
         // The abandoned conversion reports nothing; its items keep what the
@@ -174,7 +175,7 @@ void CArrangeScene::sl_prop_importPDF()
     m_strPdfRunning = pdf;
     m_strPdfPageFolder = items.first()->pageFolder();
 
-    m_pdfProgress.show();
+    progress.show();
     const QStringList arguments{QStringLiteral("-r"), QStringLiteral("180"), QStringLiteral("-cfg"),
                                 g_strAppDir + QStringLiteral("bmpRc"), pdf, m_strPdfPageFolder};
     m_pdfProcess.start(pdfConverter(), arguments, QIODevice::ReadWrite);
@@ -209,7 +210,8 @@ void CArrangeScene::pdfProcessError(QProcess::ProcessError error)
 
 void CArrangeScene::finishPdfImport(bool converted, const QString& failure)
 {
-    m_pdfProgress.hide();
+    if (m_pdfProgress)
+        m_pdfProgress->hide();
     const QList<CArrangePDF*> items = pdfItems(m_pdfTargets);
     m_pdfTargets.clear();
     const QString source = m_strPdfPageFolder;

@@ -205,8 +205,8 @@ private Q_SLOTS:
         QSignalSpy finished(&scene->m_pdfProcess, &QProcess::finished);
         scene->sl_prop_importPDF();
         QCOMPARE(m_captions.value(0), QStringLiteral("open pdf file|./|PDF File (*.pdf)"));
-        QVERIFY(scene->m_pdfProgress.isVisible());
-        QCOMPARE(scene->m_pdfProgress.labelText(), QStringLiteral("processing..."));
+        QVERIFY(scene->pdfProgress().isVisible());
+        QCOMPARE(scene->pdfProgress().labelText(), QStringLiteral("processing..."));
         QCOMPARE(scene->m_pdfProcess.arguments(),
                  QStringList({"-r", "180", "-cfg", g_strAppDir + "bmpRc", pdf, second->pageFolder()}));
         QVERIFY(finished.wait(60000));
@@ -216,7 +216,7 @@ private Q_SLOTS:
         QCOMPARE(pagesIn(second->pageFolder()), pages);
         QVERIFY(QDir(second->pageFolder() + "old").exists());
         QCOMPARE(pagesIn(second->pageFolder() + "old"), QStringList());
-        QVERIFY(!scene->m_pdfProgress.isVisible());
+        QVERIFY(!scene->pdfProgress().isVisible());
         for (CArrangePDF* item : {first, second}) {
             QCOMPARE(item->m_strPdfFile, pdf);
             QCOMPARE(item->m_nPage, 1);
@@ -245,7 +245,7 @@ private Q_SLOTS:
         QVERIFY(finished.wait(60000));
         QCOMPARE(m_reports.size(), 1);
         QVERIFY(m_reports.first().contains(QStringLiteral("broken.pdf")));
-        QVERIFY(!scene->m_pdfProgress.isVisible());
+        QVERIFY(!scene->pdfProgress().isVisible());
         QCOMPARE(pagesIn(item->pageFolder()), QStringList());
         QCOMPARE(item->m_strPagePicture, CArrangePDF::defaultPicture());
     }
@@ -261,7 +261,7 @@ private Q_SLOTS:
         scene->sl_prop_importPDF();
         QTRY_COMPARE_WITH_TIMEOUT(m_reports.size(), 1, 10000);
         QVERIFY(m_reports.first().contains(QStringLiteral("no-such-converter")));
-        QVERIFY(!scene->m_pdfProgress.isVisible());
+        QVERIFY(!scene->pdfProgress().isVisible());
         CArrangeScene::setPdfConverter(converterProgram());
     }
 
@@ -296,7 +296,7 @@ private Q_SLOTS:
         QVERIFY(scene->m_pdfProcess.processId() != firstRun);
         QCOMPARE(scene->m_pdfProcess.arguments().value(4), m_chosen);
         QCOMPARE(item->m_strPdfFile, m_chosen);
-        QVERIFY(scene->m_pdfProgress.isVisible());
+        QVERIFY(scene->pdfProgress().isVisible());
         QVERIFY(m_reports.isEmpty());
 
         // A converter killed from outside is a failed conversion.
@@ -304,7 +304,7 @@ private Q_SLOTS:
         scene->m_pdfProcess.kill();
         QVERIFY(finished.wait(10000));
         QCOMPARE(m_reports.size(), 1);
-        QVERIFY(!scene->m_pdfProgress.isVisible());
+        QVERIFY(!scene->pdfProgress().isVisible());
         CArrangeScene::setPdfConverter(converterProgram());
     }
 
