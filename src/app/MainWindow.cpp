@@ -1036,7 +1036,7 @@ void MainWindow::sl_ClickedToolUse()
 // ---------------------------------------------------------------------------
 // Projects
 
-void MainWindow::loadInstallProject()
+QList<CArrangeView*> MainWindow::readInstallPages()
 {
     UnreadableDatabase::setAside(g_strInstallDir + QStringLiteral("Install.db"));
     CDatabaseProject db(g_strInstallDir + QStringLiteral("Install.db"));
@@ -1045,19 +1045,29 @@ void MainWindow::loadInstallProject()
         if (view->arrangeScene())
             db.loadSceneItems(view->arrangeScene());
     }
+    return views;
+}
+
+void MainWindow::showInstallPages(const QList<CArrangeView*>& pages)
+{
     CTaskTab* tabs = sceneTabWidget();
-    for (CArrangeView* view : views) {
+    for (CArrangeView* view : pages) {
         if (!view->arrangeScene())
             continue;
         tabs->addTab(view, displayText(view->arrangeScene()->m_strName));
         view->applyZoomAndCenter();
     }
-    if (views.isEmpty()) {
+    if (pages.isEmpty()) {
         CArrangeView* view = tabs->addScene(tr("Template"));
         view->arrangeScene()->m_nSceneId = 0;
         view->arrangeScene()->m_nPageKind = PAGE_MAIN;
     }
     QDir().mkpath(g_strInstallImageDir);
+}
+
+void MainWindow::loadInstallProject()
+{
+    showInstallPages(readInstallPages());
 }
 
 namespace {
@@ -1112,13 +1122,13 @@ void MainWindow::openMeetingAfterFirstPaint(std::function<void()> done)
     QTimer::singleShot(1000, this, [this] { finishOpening(); });
 }
 
-void MainWindow::openAtStart(std::function<void()> afterMeeting)
+void MainWindow::openAtStart(const QList<CArrangeView*>& installPages, std::function<void()> afterMeeting)
 {
     if (keptGeometry())
         show();
     else
         showMaximized();
-    loadInstallProject();
+    showInstallPages(installPages);
     openMeetingAfterFirstPaint(std::move(afterMeeting));
 }
 

@@ -78,6 +78,15 @@ public:
     void switchSeatsToVoteMode();
     void switchSeatsToMicMode();
 
+    // The scene layout's pages as the install database holds them, with
+    // their items, in no window yet. Reading them needs no window: the
+    // program reads them before building its window, while the fonts the
+    // window's text needs are still being looked up on another thread.
+    static QList<CArrangeView*> readInstallPages();
+    // Takes pages read by readInstallPages() as the scene-layout tabs; a
+    // blank template page when there are none.
+    void showInstallPages(const QList<CArrangeView*>& pages);
+    // Both of the above.
     void loadInstallProject();
     void loadMeetingProject();
     // The start-up steps that follow the scene layout (the meeting project,
@@ -89,9 +98,10 @@ public:
     // finishOpening(), which runs them at once.
     void openMeetingAfterFirstPaint(std::function<void()> done);
     // The window's part of the program's start: shown (maximised at first,
-    // afterwards as the operator left it), the scene layout loaded, and the
-    // meeting read after the first paint, then `afterMeeting`.
-    void openAtStart(std::function<void()> afterMeeting);
+    // afterwards as the operator left it), the scene layout's pages (from
+    // readInstallPages()) shown, and the meeting read after the first paint,
+    // then `afterMeeting`.
+    void openAtStart(const QList<CArrangeView*>& installPages, std::function<void()> afterMeeting);
     void finishOpening();
     bool openingPending() const { return bool(m_pendingOpening); }
     // Opens a project package as the open buttons do: an ".Ikel" as the scene

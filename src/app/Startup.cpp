@@ -15,6 +15,8 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <dlfcn.h>
+
 #include <mutex>
 
 namespace {
@@ -35,12 +37,35 @@ void installFontSubstitutes()
 
 }
 
-StartupWarmUp::StartupWarmUp()
+FontConfigurationWarmUp::FontConfigurationWarmUp()
+{
+    // Qt's GUI library is linked with the system's font configuration
+    // library, so it is loaded already; looked up rather than linked, as the
+    // program uses nothing else of it. Reading it twice is harmless: the
+    // second reader finds it read.
+    using ReadConfiguration = int (*)();
+    const auto readConfiguration = reinterpret_cast<ReadConfiguration>(dlsym(RTLD_DEFAULT, "FcInit"));
+    if (readConfiguration)
+        m_read = std::async(std::launch::async, [readConfiguration] { readConfiguration(); }).share();
+}
+
+FontConfigurationWarmUp::~FontConfigurationWarmUp()
+{
+    wait();
+}
+
+void FontConfigurationWarmUp::wait() const
+{
+    if (m_read.valid())
+        m_read.wait();
+}
+
+StartupWarmUp::StartupWarmUp(const FontConfigurationWarmUp& fontConfiguration)
 {
     // Before the thread looks anything up: what "宋体" stands for is found
     // through these.
     installFontSubstitutes();
-    m_thread = std::thread([] {
+    m_thread = std::thread([&fontConfiguration] {
         // A picture read without its format named, as the style's icons are.
         QByteArray png;
         QBuffer buffer(&png);
@@ -49,6 +74,7 @@ StartupWarmUp::StartupWarmUp()
         buffer.close();
         buffer.open(QIODevice::ReadOnly);
         QImageReader(&buffer).format();
+        fontConfiguration.wait();
         QFontDatabase::families();
         QFontMetrics(QGuiApplication::font()).height();
         // The family the seats' numbers and names are written in.
@@ -75,19 +101,30 @@ void finishProjectChecks()
     UnreadableDatabase::finishChecksAhead();
 }
 
-DataPlaces prepareApplication(const QString& appDir)
+DataPlaces prepareDataFolders(const QString& appDir)
 {
-    installFontSubstitutes();
     DataPlaces places = DataPlaces::flat(appDir);
     if (appDir.isEmpty())
         places = createDataFolders();
     else
         createDataFolders(places);
+    return places;
+}
+
+void prepareSettings()
+{
+    installFontSubstitutes();
     loadLanguage();
     // The captions follow the language just read.
     CFindData::initTypeNames();
     applyStartupPresets();
     g_pHost->loadSettings();
+}
+
+DataPlaces prepareApplication(const QString& appDir)
+{
+    const DataPlaces places = prepareDataFolders(appDir);
+    prepareSettings();
     return places;
 }
 

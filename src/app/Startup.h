@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <future>
 #include <thread>
 
 // The start-up steps that run before the main window exists: style, data
@@ -12,6 +13,33 @@
 // folder holding everything (empty: the places of the running program).
 // Returns where the data lies.
 DataPlaces prepareApplication(const QString& appDir = QString());
+// The same in two halves, so the program can start checking the project
+// files as soon as it knows where they lie: the data folders (made where
+// missing), then everything else prepareApplication() does. The second half
+// needs the global objects.
+DataPlaces prepareDataFolders(const QString& appDir = QString());
+void prepareSettings();
+
+// Reads the system's font configuration (tens of files, which Qt otherwise
+// reads the first time it lists the fonts) on a thread of its own, from
+// before the application object is made: the reading needs nothing of Qt,
+// and the window's first text waits for it. The object ends after the
+// thread has.
+class FontConfigurationWarmUp
+{
+public:
+    FontConfigurationWarmUp();
+    ~FontConfigurationWarmUp();
+    FontConfigurationWarmUp(const FontConfigurationWarmUp&) = delete;
+    FontConfigurationWarmUp& operator=(const FontConfigurationWarmUp&) = delete;
+
+    // Waits until the configuration is read. Two readers at once would each
+    // read all of it, so Qt's first font lookup waits for this one.
+    void wait() const;
+
+private:
+    std::shared_future<void> m_read;
+};
 
 // Loads, on a thread of its own from when the application object exists,
 // what the window's first pictures and text wait for while it is being
@@ -23,7 +51,7 @@ DataPlaces prepareApplication(const QString& appDir = QString());
 class StartupWarmUp
 {
 public:
-    StartupWarmUp();
+    explicit StartupWarmUp(const FontConfigurationWarmUp& fontConfiguration);
     ~StartupWarmUp();
     StartupWarmUp(const StartupWarmUp&) = delete;
     StartupWarmUp& operator=(const StartupWarmUp&) = delete;

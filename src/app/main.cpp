@@ -23,13 +23,20 @@ int main(int argc, char* argv[])
         return answerOnTerminal(request);
     }
 
+    const FontConfigurationWarmUp fontConfiguration;
     QApplication app(argc, argv);
-    const StartupWarmUp warmUp;
+    const StartupWarmUp warmUp(fontConfiguration);
     QGuiApplication::setDesktopFileName(QStringLiteral("kel"));
     QApplication::setStyle(new MyProxyStyle);
-    createGlobalObjects();
-    const DataPlaces places = prepareApplication();
+    // The project files are checked on threads of their own while the rest
+    // is prepared.
+    const DataPlaces places = prepareDataFolders();
     checkProjectFilesAhead();
+    createGlobalObjects();
+    prepareSettings();
+    // Read before the window is built: meanwhile the fonts the window's text
+    // needs are being looked up on another thread.
+    const QList<CArrangeView*> installPages = MainWindow::readInstallPages();
 
     int result = 0;
     {
@@ -38,7 +45,7 @@ int main(int argc, char* argv[])
         // The operator sees the scene layout while the meeting is read; then
         // where the work is kept, when that is news, and the project asked
         // for on the command line.
-        window.openAtStart([&window, places, file = request.file] {
+        window.openAtStart(installPages, [&window, places, file = request.file] {
             window.tellDataPlaces(places);
             if (!file.isEmpty())
                 window.openPackageFile(file);
