@@ -109,6 +109,7 @@ int runProgram(int argc, char** argv, const QString& programDir, bool untilReady
     createGlobalObjects();
     prepareSettings();
     const QList<CArrangeView*> installPages = MainWindow::readInstallPages();
+    MainWindow::setDockContentsLater(true);
     MainWindow window;
     g_pMainWindow = &window;
     window.openAtStart(installPages, [untilReady] {

@@ -216,6 +216,8 @@ MainWindow::MainWindow(QWidget* parent)
     m_strInstallFile.clear();
     m_strProjectFile.clear();
     refreshTitle();
+    if (!s_bDockContentsLater || !m_pSceneDock->isHidden() || !m_pPropertyDock->isHidden())
+        createDockContents();
 }
 
 MainWindow::~MainWindow()
@@ -559,14 +561,6 @@ void MainWindow::createDocks()
     m_pSceneDock->setMinimumWidth(200);
     m_pSceneDock->setMaximumWidth(300);
     m_pSceneDock->setMinimumHeight(400);
-    m_pProjectTree = new CTree_Project(m_pSceneDock);
-    m_pProjectTree->setColumnCount(1);
-    m_pProjectTree->setColumnWidth(0, 500);
-    m_pProjectTree->setHeaderLabel(QString());
-    m_pProjectTree->setIconSize(QSize(30, 30));
-    m_pProjectTree->setTextElideMode(Qt::ElideRight);
-    m_pProjectTree->setVisible(true);
-    m_pSceneDock->setWidget(m_pProjectTree);
     addDockWidget(Qt::RightDockWidgetArea, m_pSceneDock);
     m_pViewMenu->addAction(m_pSceneDock->toggleViewAction());
 
@@ -575,10 +569,47 @@ void MainWindow::createDocks()
     m_pPropertyDock->setMinimumWidth(200);
     m_pPropertyDock->setMaximumWidth(300);
     m_pPropertyDock->setMinimumHeight(300);
-    m_pPropertyPanel = new CPropertyList_General(m_pPropertyDock);
-    m_pPropertyDock->setWidget(m_pPropertyPanel);
     addDockWidget(Qt::RightDockWidgetArea, m_pPropertyDock);
     m_pViewMenu->addAction(m_pPropertyDock->toggleViewAction());
+
+    // A dock shown before its contents are made (a mode, the view menu, a
+    // kept window state) gets them first.
+    for (QDockWidget* dock : {m_pSceneDock, m_pPropertyDock}) {
+        connect(dock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+            if (visible)
+                createDockContents();
+        });
+    }
+}
+
+void MainWindow::createDockContents()
+{
+    if (m_pProjectTree)
+        return;
+    m_pProjectTree = new CTree_Project(m_pSceneDock);
+    m_pProjectTree->setColumnCount(1);
+    m_pProjectTree->setColumnWidth(0, 500);
+    m_pProjectTree->setHeaderLabel(QString());
+    m_pProjectTree->setIconSize(QSize(30, 30));
+    m_pProjectTree->setTextElideMode(Qt::ElideRight);
+    m_pProjectTree->setVisible(true);
+    m_pSceneDock->setWidget(m_pProjectTree);
+
+    m_pPropertyPanel = new CPropertyList_General(m_pPropertyDock);
+    m_pPropertyDock->setWidget(m_pPropertyPanel);
+}
+
+bool MainWindow::s_bDockContentsLater = false;
+
+void MainWindow::setDockContentsLater(bool later)
+{
+    s_bDockContentsLater = later;
+}
+
+CTree_Project* MainWindow::projectTree()
+{
+    createDockContents();
+    return m_pProjectTree;
 }
 
 void MainWindow::createConnections()
@@ -953,8 +984,9 @@ void MainWindow::loadLayoutIntoMeeting()
         pageScene->m_history.clear();
         before = CAction_LoadTemplate::takePage(pageScene);
         const QString name = layoutScene->m_strName;
-        m_pProjectTree->m_pTemplateItem->setText(0, name);
-        m_pMemProject->mapTreeItem(m_pProjectTree->m_pTemplateItem, page);
+        CTree_Project* tree = projectTree();
+        tree->m_pTemplateItem->setText(0, name);
+        m_pMemProject->mapTreeItem(tree->m_pTemplateItem, page);
         pageScene->copyFrom(layoutScene);
         pageScene->m_strName = name;
         if (CTaskTab* pages = meetingTabWidget()) {
@@ -1154,7 +1186,7 @@ void MainWindow::loadMeetingProject()
     }
     delete m_pMemProject;
     m_pMemProject = new CMem_OneProject(nullptr);
-    m_pProjectTree->clearPages();
+    projectTree()->clearPages();
     UnreadableDatabase::setAside(g_strProjectDir + QStringLiteral("project.db"));
     m_pMemProject->load();
     // Runs the program's last end cut short come back as records.

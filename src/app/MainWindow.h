@@ -58,7 +58,16 @@ public:
     CTaskTab* sceneTabWidget() const;
     CTaskTab* meetingTabWidget() const;
     CMem_OneProject* meetingProject() const { return m_pMemProject; }
-    CTree_Project* projectTree() const { return m_pProjectTree; }
+    // The scene list; made, with the property panel, when first needed.
+    CTree_Project* projectTree();
+
+    // For the program's start: the two docks' contents (the scene list and
+    // the property panel, both hidden in scene layout, where the program
+    // starts) are made with the steps that follow the first paint, or when
+    // a dock is shown or the scene list asked for before that. Off unless
+    // set, so a window made otherwise has them at once. Set before the
+    // window is made.
+    static void setDockContentsLater(bool later);
 
     // Shows the face of a work mode (0 meeting control, 1 scene layout,
     // 2 meeting edit): tool bars, tabs, docks and menus; other values do
@@ -273,6 +282,7 @@ private:
     void createControlToolBar();
     void createCentralWidget();
     void createDocks();
+    void createDockContents();
     void createConnections();
     void applyStyleSheet();
     void setUpScaleBox(QComboBox* box);
@@ -414,6 +424,7 @@ public:
 
 private:
     std::function<void()> m_pendingOpening;
+    static bool s_bDockContentsLater;
     void rememberModeState();
     void restoreModeState(int mode);
     void markPagesSaved(bool layout);

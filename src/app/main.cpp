@@ -40,6 +40,8 @@ int main(int argc, char* argv[])
 
     int result = 0;
     {
+        // Scene layout, where the program starts, shows neither dock.
+        MainWindow::setDockContentsLater(true);
         MainWindow window;
         g_pMainWindow = &window;
         // The operator sees the scene layout while the meeting is read; then

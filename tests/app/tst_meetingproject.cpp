@@ -16,6 +16,7 @@
 #include "meeting/CSignRecordList.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
+#include "properties/CPropertyList_General.h"
 #include "scene/ArrangeTypes.h"
 #include "scene/CArrangeColumn.h"
 #include "scene/CArrangeDynamicText.h"
@@ -35,6 +36,7 @@
 #include "scene/FontWeight.h"
 #include "tools/CCentralWidget.h"
 
+#include <QDockWidget>
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QSqlDatabase>
@@ -295,6 +297,8 @@ private Q_SLOTS:
     void meetingModeReadsMeetingAtOnce();
     void unpaintedWindowReadsMeetingLater();
     void closedBeforeReadKeepsMeeting();
+    void dockContentsComeWhenFirstNeeded_data();
+    void dockContentsComeWhenFirstNeeded();
 
 private:
     // Builds two pages in a fresh meeting project and returns it.
@@ -835,6 +839,57 @@ void TestMeetingProject::closedBeforeReadKeepsMeeting()
     QVERIFY(!m_window->meetingProject());
     m_window->loadMeetingProject();
     QCOMPARE(m_window->meetingTabWidget()->count(), 2);
+}
+
+// At the program's start the docks (hidden in scene layout) are filled with
+// the steps after the first paint; whatever shows a dock before that must
+// find it filled, and the scene list must list the meeting read then.
+void TestMeetingProject::dockContentsComeWhenFirstNeeded_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::newRow("first paint") << QString();
+    QTest::newRow("scene list shown from the view menu") << QStringLiteral("scene dock");
+    QTest::newRow("properties shown from the view menu") << QStringLiteral("property dock");
+    QTest::newRow("meeting edit entered") << QStringLiteral("edit");
+}
+
+void TestMeetingProject::dockContentsComeWhenFirstNeeded()
+{
+    QFETCH(QString, before);
+    buildProject();
+    QVERIFY(m_window->meetingProject()->save());
+    MainWindow::setDockContentsLater(true);
+    freshWindowOverSavedMeeting(m_window, true);
+    MainWindow::setDockContentsLater(false);
+    bool done = false;
+    m_window->openMeetingAfterFirstPaint([&] { done = true; });
+    QVERIFY(!m_window->m_pSceneDock->widget());
+    QVERIFY(!m_window->m_pPropertyDock->widget());
+
+    QDockWidget* shown = nullptr;
+    if (before == QLatin1String("scene dock"))
+        shown = m_window->m_pSceneDock;
+    else if (before == QLatin1String("property dock"))
+        shown = m_window->m_pPropertyDock;
+    if (shown) {
+        shown->toggleViewAction()->trigger();
+        QVERIFY(shown->isVisible());
+        QVERIFY(shown->widget());
+        QVERIFY(shown->widget()->isVisible());
+    } else if (before == QLatin1String("edit")) {
+        g_pUserMgr->switchMode(USER_EDIT);
+        QVERIFY(m_window->m_pPropertyDock->isVisible());
+        QVERIFY(m_window->m_pPropertyDock->widget());
+        QCOMPARE(static_cast<QWidget*>(CPropertyList_General::instance()), m_window->m_pPropertyDock->widget());
+    }
+
+    QTRY_VERIFY(done);
+    CTree_Project* tree = m_window->projectTree();
+    QCOMPARE(m_window->m_pSceneDock->widget(), static_cast<QWidget*>(tree));
+    QVERIFY(CPropertyList_General::instance());
+    // The meeting's two pages: the main seat page and the vote page.
+    QCOMPARE(tree->m_pMeetingPageItem->childCount() + 1, m_window->meetingProject()->m_pageList.size());
+    g_pUserMgr->switchMode(USER_PROJECT);
 }
 
 QTEST_MAIN(TestMeetingProject)
