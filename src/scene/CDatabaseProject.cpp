@@ -28,6 +28,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <sqlite3.h>
+
 #include <cmath>
 
 Q_LOGGING_CATEGORY(lcDatabase, "kel.db")
@@ -507,14 +509,104 @@ QFont CDatabaseProject::storedFont(const QVariant& family, const QVariant& size,
 
 // The stored id of a row, or false (with a warning) when the row must be
 // skipped because its id is not a whole number the counters can hold.
-static bool rowId(const QSqlQuery* q, int column, const char* table, int* id)
+static bool rowId(const QVariant& value, const char* table, int* id)
 {
-    const QVariant value = q->value(column);
     if (StoredValues::readId(value, id))
         return true;
     qCWarning(lcDatabase).noquote() << "skipped a row of" << table << "with the id" << value.toString();
     return false;
 }
+
+static bool rowId(const QSqlQuery* q, int column, const char* table, int* id)
+{
+    return rowId(q->value(column), table, id);
+}
+
+namespace {
+
+// The rows of one statement bound to a page's id, read straight through
+// SQLite when the connection is an SQLite one: Qt's SQL layer copies every
+// row into a vector of its own first, which made reading the seats of a
+// large hall cost several times what SQLite itself took. Each value comes
+// shaped as Qt's SQLite driver shapes it, so the value rules read the same
+// thing either way. Other drivers go through the query.
+class PageRows
+{
+public:
+    PageRows(const QSqlDatabase& db, QSqlQuery* query, const char* sql, int sceneId)
+        : m_pQuery(query)
+        , m_pHandle(CommitGuard::handleOf(db))
+        , m_pStatement(nullptr)
+        , m_bActive(false)
+    {
+        if (!m_pHandle) {
+            m_bActive = CDatabaseProject::runSelect(query, QString::fromLatin1(sql), {sceneId});
+            return;
+        }
+        if (sqlite3_prepare_v2(m_pHandle, sql, -1, &m_pStatement, nullptr) != SQLITE_OK
+            || sqlite3_bind_int64(m_pStatement, 1, sceneId) != SQLITE_OK) {
+            qCDebug(lcDatabase).noquote() << sql << sqlite3_errmsg(m_pHandle);
+            return;
+        }
+        m_bActive = true;
+    }
+    ~PageRows()
+    {
+        if (m_pStatement)
+            sqlite3_finalize(m_pStatement);
+        else if (m_bActive)
+            m_pQuery->finish();
+    }
+    PageRows(const PageRows&) = delete;
+    PageRows& operator=(const PageRows&) = delete;
+
+    // False at the end, and at a failing step (a busy or damaged file): the
+    // page keeps the rows read before it, as with the query.
+    bool next()
+    {
+        if (!m_bActive)
+            return false;
+        if (!m_pStatement)
+            return m_pQuery->next();
+        const int rc = sqlite3_step(m_pStatement);
+        if (rc == SQLITE_ROW)
+            return true;
+        if (rc != SQLITE_DONE)
+            qCDebug(lcDatabase).noquote() << sqlite3_sql(m_pStatement) << sqlite3_errmsg(m_pHandle);
+        m_bActive = false;
+        return false;
+    }
+
+    QVariant value(int column) const
+    {
+        if (!m_pStatement)
+            return m_pQuery->value(column);
+        switch (sqlite3_column_type(m_pStatement, column)) {
+        case SQLITE_INTEGER:
+            return QVariant(qlonglong(sqlite3_column_int64(m_pStatement, column)));
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_column_double(m_pStatement, column));
+        case SQLITE_NULL:
+            return QVariant(QMetaType::fromType<QString>());
+        case SQLITE_BLOB: {
+            const char* bytes = static_cast<const char*>(sqlite3_column_blob(m_pStatement, column));
+            return QVariant(QByteArray(bytes, sqlite3_column_bytes(m_pStatement, column)));
+        }
+        default: {
+            const auto* text = static_cast<const QChar*>(sqlite3_column_text16(m_pStatement, column));
+            return QVariant(QString(text, sqlite3_column_bytes16(m_pStatement, column) / int(sizeof(QChar))));
+        }
+        }
+    }
+
+private:
+    QSqlQuery* m_pQuery;
+    sqlite3* m_pHandle;
+    sqlite3_stmt* m_pStatement;
+    bool m_bActive;
+};
+
+} // namespace
 
 static void raiseCounter(int& counter, int value)
 {
@@ -595,23 +687,25 @@ void CDatabaseProject::loadSceneItems(CArrangeScene* scene)
 
 void CDatabaseProject::loadSeats(CArrangeScene* scene)
 {
-    if (!prepareSelect(QStringLiteral("SELECT DAS_ItemID, DAS_SeatID, DAS_X, DAS_Y, DAS_Width, DAS_Height, "
-                                      "DAS_DisplayModel FROM CArrangeSeat WHERE DAS_SCENEID = ?"),
-                       {scene->m_nSceneId}))
+    if (!m_bOpen)
         return;
-    while (m_pQuery->next()) {
+    PageRows rows(m_db, m_pQuery,
+                  "SELECT DAS_ItemID, DAS_SeatID, DAS_X, DAS_Y, DAS_Width, DAS_Height, "
+                  "DAS_DisplayModel FROM CArrangeSeat WHERE DAS_SCENEID = ?",
+                  scene->m_nSceneId);
+    while (rows.next()) {
         int itemId = 0;
-        if (!rowId(m_pQuery, 0, "CArrangeSeat", &itemId))
+        if (!rowId(rows.value(0), "CArrangeSeat", &itemId))
             continue;
         auto* seat = constructLoaded<CArrangeSeat>(g_itemIdCounter);
         seat->m_nItemId = itemId;
-        const int seatId = m_pQuery->value(1).toInt();
+        const int seatId = rows.value(1).toInt();
         seat->m_nSeatId = seatId;
-        seat->setX(StoredValues::coordinate(m_pQuery->value(2)));
-        seat->setY(StoredValues::coordinate(m_pQuery->value(3)));
-        seat->setWidth(StoredValues::length(m_pQuery->value(4)));
-        seat->setHeight(StoredValues::length(m_pQuery->value(5)));
-        seat->m_nDisplayMode = m_pQuery->value(6).toInt();
+        seat->setX(StoredValues::coordinate(rows.value(2)));
+        seat->setY(StoredValues::coordinate(rows.value(3)));
+        seat->setWidth(StoredValues::length(rows.value(4)));
+        seat->setHeight(StoredValues::length(rows.value(5)));
+        seat->m_nDisplayMode = rows.value(6).toInt();
         // The tooltip is built when the seat is first hovered, not here:
         // building thousands of them looked up thousands of photo files.
         scene->addItem(seat);
@@ -621,7 +715,6 @@ void CDatabaseProject::loadSeats(CArrangeScene* scene)
         if (seatId >= 1 && seatId < CArrangeScene::kSeatTableSize)
             raiseMaxSeatId(seatId);
     }
-    m_pQuery->finish();
 }
 
 // Reads the border columns that follow the size, in the setters' order.
