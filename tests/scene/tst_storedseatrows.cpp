@@ -6,6 +6,7 @@
 #include "scene/CArrangeView.h"
 #include "scene/CDatabaseProject.h"
 
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -74,6 +75,7 @@ private Q_SLOTS:
     void eachStoredForm_data();
     void eachStoredForm();
     void skippedRowsKeepTheOrderOfTheRest();
+    void damagedPageKeepsTheRowsBeforeIt();
 
 private:
     QTemporaryDir m_programDir;
@@ -259,6 +261,48 @@ void TestStoredSeatRows::skippedRowsKeepTheOrderOfTheRest()
     QCOMPARE(seatIds, (QList<int>{1, 3, 6, 9}));
     // The next item made comes right above the largest id loaded.
     QCOMPARE(g_itemIdCounter, 30);
+    qDeleteAll(views);
+}
+
+// A page of the seat table spoilt on disk: reading stops there, the seats
+// read before it stay, and the page's other items still load.
+void TestStoredSeatRows::damagedPageKeepsTheRowsBeforeIt()
+{
+    const QString path = m_programDir.filePath(QStringLiteral("damaged.db"));
+    const int stored = 2000;
+    {
+        CDatabaseProject db(path);
+        QVERIFY(db.exec("INSERT INTO CArrangeScene (SCENE_ID, SCENE_Name) VALUES (2, 'p')"));
+        for (int i = 1; i <= stored; ++i)
+            QVERIFY(db.exec("INSERT INTO CArrangeSeat VALUES (?, ?, 0, 0, 50, 50, 1, 2)", {i, i % 3999 + 1}));
+        QVERIFY(db.exec("INSERT INTO CArrangeRect (DAR_RectID, DAR_Width, DAR_Height, DAR_SCENEID) "
+                        "VALUES (5000, 10, 10, 2)"));
+        QVERIFY(db.commit());
+    }
+    QStringList pages;
+    QVERIFY(rawExec(path,
+                    {"SELECT pageno FROM dbstat WHERE name = 'CArrangeSeat' AND pagetype = 'leaf' ORDER BY path"},
+                    &pages));
+    QVERIFY2(pages.size() > 4, qPrintable(pages.join(',')));
+    QStringList pageSize;
+    QVERIFY(rawExec(path, {"PRAGMA page_size"}, &pageSize));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek((pages.at(pages.size() / 2).toLongLong() - 1) * pageSize.first().toLongLong()));
+        file.write(QByteArray(64, '\xff'));
+    }
+    g_itemIdCounter = 1;
+    CDatabaseProject db(path);
+    const QList<CArrangeView*> views = db.loadScenes();
+    QCOMPARE(views.size(), 1);
+    CArrangeScene* scene = views.first()->arrangeScene();
+    db.loadSceneItems(scene);
+    const QList<CArrangeSeat*> seats = seatsOf(scene);
+    QVERIFY2(seats.size() > 0 && seats.size() < stored, qPrintable(QString::number(seats.size())));
+    for (int i = 0; i < seats.size(); ++i)
+        QCOMPARE(seats.at(i)->m_nItemId, i + 1);
+    QCOMPARE(scene->items().size(), seats.size() + 1);
     qDeleteAll(views);
 }
 
