@@ -1,3 +1,4 @@
+#include "support/ProjectFiles.h"
 #include "support/SceneTestSupport.h"
 
 #include "app/Globals.h"
@@ -28,7 +29,7 @@ const double kPlainRead[] = {101, 5, 10.5, 20.25, 30, 40, 1};
 
 enum Column { ItemId, SeatId, X, Y, Width, Height, Mode };
 
-bool rawExec(const QString& path, const QStringList& statements, QStringList* answers = nullptr)
+bool rawExec(const QString& path, const QStringList& statements)
 {
     bool ok = true;
     {
@@ -41,13 +42,20 @@ bool rawExec(const QString& path, const QStringList& statements, QStringList* an
                 qWarning() << sql << q.lastError().text();
                 ok = false;
             }
-            while (answers && q.next())
-                answers->append(q.value(0).toString());
         }
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("raw"));
     return ok;
+}
+
+// The first column of each row of one statement on the file.
+QStringList firstColumn(const QString& path, const QString& sql)
+{
+    QStringList values;
+    for (const QVariantList& row : KelTest::rowsOfFile(path, sql))
+        values.append(row.value(0).toString());
+    return values;
 }
 
 QList<CArrangeSeat*> seatsOf(CArrangeScene* scene)
@@ -172,7 +180,6 @@ void TestStoredSeatRows::eachStoredForm()
     for (const char* v : kPlain)
         values.append(QLatin1String(v));
     values[column] = stored;
-    QStringList classes;
     QVERIFY(rawExec(path,
                     {"CREATE TABLE CArrangeSeat (DAS_ItemID PRIMARY KEY, DAS_SeatID, DAS_X, DAS_Y, DAS_Width, "
                      "DAS_Height, DAS_DisplayModel, DAS_SCENEID INTEGER)",
@@ -180,10 +187,9 @@ void TestStoredSeatRows::eachStoredForm()
                      "SCENE_Y DOUBLE, SCENE_SCALE INTEGER, SCENE_BGColor VCHAR, SCENE_BGPath VCHAR, "
                      "SCENE_SeatIDState BOOL, SCENE_TYPE INTEGER)",
                      "INSERT INTO CArrangeScene VALUES (3, 'hall', 0, 0, 150, '0', '', 0, 1)",
-                     QStringLiteral("INSERT INTO CArrangeSeat VALUES (%1, 3)").arg(values.join(QLatin1String(", "))),
-                     QStringLiteral("SELECT typeof(%1) FROM CArrangeSeat").arg(QLatin1String(kColumns[column]))},
-                    &classes));
-    QCOMPARE(classes, QStringList{storedAs});
+                     QStringLiteral("INSERT INTO CArrangeSeat VALUES (%1, 3)").arg(values.join(QLatin1String(", ")))}));
+    QCOMPARE(firstColumn(path, QStringLiteral("SELECT typeof(%1) FROM CArrangeSeat").arg(QLatin1String(kColumns[column]))),
+             QStringList{storedAs});
 
     g_itemIdCounter = 1;
     CDatabaseProject db(path);
@@ -279,13 +285,11 @@ void TestStoredSeatRows::damagedPageKeepsTheRowsBeforeIt()
                         "VALUES (5000, 10, 10, 2)"));
         QVERIFY(db.commit());
     }
-    QStringList pages;
-    QVERIFY(rawExec(path,
-                    {"SELECT pageno FROM dbstat WHERE name = 'CArrangeSeat' AND pagetype = 'leaf' ORDER BY path"},
-                    &pages));
+    const QStringList pages =
+        firstColumn(path, "SELECT pageno FROM dbstat WHERE name = 'CArrangeSeat' AND pagetype = 'leaf' ORDER BY path");
     QVERIFY2(pages.size() > 4, qPrintable(pages.join(',')));
-    QStringList pageSize;
-    QVERIFY(rawExec(path, {"PRAGMA page_size"}, &pageSize));
+    const QStringList pageSize = firstColumn(path, "PRAGMA page_size");
+    QCOMPARE(pageSize.size(), 1);
     {
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadWrite));
