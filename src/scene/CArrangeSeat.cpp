@@ -1,6 +1,7 @@
 #include "scene/CArrangeSeat.h"
 
 #include "scene/PreparedOnce.h"
+#include "scene/SeatLabels.h"
 
 #include "scene/DisplayText.h"
 
@@ -55,38 +56,59 @@ private:
 };
 
 // Fonts of the seat id label and the name under the seat, built once per
-// family: thousands of seats paint a label on every repaint.
+// family: thousands of seats paint a label on every repaint. The metrics load
+// the font engine, which a page whose labels were all made ahead never needs
+// on this thread, so they are made on first need.
 struct LabelFonts {
     int serial = 0; // counts the rebuilds, so seats know their label is stale
     int language = -1;
+    bool built = false;
     QString family;
     QFont idFont;
     QFont nameFont;
-    int idHeight = 0;
+    bool hasMetrics = false;
     QFontMetrics idMetrics{QFont()};
 };
 
-const LabelFonts& labelFonts()
+LabelFonts& labelFontsHeld()
 {
     static LabelFonts fonts;
+    return fonts;
+}
+
+const LabelFonts& labelFonts()
+{
+    LabelFonts& fonts = labelFontsHeld();
     const int language = LanguageChanges::generation();
-    if (fonts.language == language && fonts.idHeight != 0)
+    if (fonts.language == language && fonts.built)
         return fonts;
     fonts.language = language;
     const QString family = QCoreApplication::translate("QObject", "宋体");
-    if (fonts.family != family || fonts.idHeight == 0) {
+    if (fonts.family != family || !fonts.built) {
         ++fonts.serial;
+        fonts.built = true;
         fonts.family = family;
-        fonts.idFont = QFont();
-        fonts.idFont.setFamily(family);
-        fonts.idFont.setPointSize(10);
+        fonts.idFont = SeatLabels::idFont(family);
         fonts.nameFont = fonts.idFont;
         fonts.nameFont.setPointSize(8);
-        fonts.idMetrics = QFontMetrics(fonts.idFont);
-        fonts.idHeight = fonts.idMetrics.height();
+        fonts.hasMetrics = false;
     }
     return fonts;
 }
+
+const QFontMetrics& labelMetrics()
+{
+    labelFonts();
+    LabelFonts& fonts = labelFontsHeld();
+    if (!fonts.hasMetrics) {
+        fonts.idMetrics = QFontMetrics(fonts.idFont);
+        fonts.hasMetrics = true;
+    }
+    return fonts.idMetrics;
+}
+
+// Labels paints drew themselves rather than adopting one made ahead.
+int labelsDrawnAtPaint = 0;
 
 // Member pictures scaled to the size a close-up shows them at, by path, size
 // and decoded picture (a changed file is decoded anew and so gets a new key).
@@ -459,10 +481,14 @@ void CArrangeSeat::paint(QPainter* painter, const QStyleOptionGraphicsItem* opti
 bool CArrangeSeat::prepareLabel(QPainter* painter, const QTransform& world, qreal dpr, QPointF* at)
 {
     const LabelFonts& fonts = labelFonts();
+    // A label made ahead is looked at once: it fits the first paint or none.
+    const std::shared_ptr<SeatLabelsAhead> ahead = std::exchange(m_ahead, nullptr);
+    SeatLabelsAhead::Label* made = ahead ? ahead->wait(m_nAheadIndex) : nullptr;
+    if (made && (made->seatId != m_nSeatId || ahead->fontSerial() != fonts.serial))
+        made = nullptr;
     if (m_label.seatId != m_nSeatId || m_label.fontSerial != fonts.serial) {
         // The box depends only on the id and the font.
-        const int tw = fonts.idMetrics.horizontalAdvance(QString::number(m_nSeatId));
-        m_label.box = QRect(QPoint(0, 0), QPoint(tw + 1, fonts.idHeight - 1));
+        m_label.box = made ? made->box : SeatLabels::box(labelMetrics(), m_nSeatId);
         m_label.seatId = m_nSeatId;
         m_label.fontSerial = fonts.serial;
         m_label.pixmap = QPixmap();
@@ -478,16 +504,12 @@ bool CArrangeSeat::prepareLabel(QPainter* painter, const QTransform& world, qrea
     m_label.redrawn = false;
     if (m_label.pixmap.isNull() || m_label.pixels != pixels || m_label.dpr != dpr || m_label.hints != hints) {
         m_label.redrawn = true;
-        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::black);
-        {
-            QPainter p(&image);
-            p.setRenderHints(painter->renderHints());
-            p.scale(pixels.width() / qreal(box.width()), pixels.height() / qreal(box.height()));
-            p.setFont(fonts.idFont);
-            p.setPen(QPen(QBrush(Qt::white), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-            p.drawText(QRect(0, 0, box.width(), box.height()), Qt::AlignHCenter | Qt::AlignVCenter,
-                       QString::number(m_nSeatId));
+        QImage image;
+        if (made && made->box == box && made->pixels == pixels && ahead->dpr() == dpr && ahead->hints() == hints) {
+            image = std::move(made->image);
+        } else {
+            image = SeatLabels::render(fonts.idFont, m_nSeatId, box, pixels, hints);
+            ++labelsDrawnAtPaint;
         }
         m_label.pixmap = QPixmap::fromImage(std::move(image));
         m_label.pixmap.setDevicePixelRatio(dpr);
@@ -497,6 +519,27 @@ bool CArrangeSeat::prepareLabel(QPainter* painter, const QTransform& world, qrea
     }
     *at = QPointF(qRound(device.x() * dpr) / dpr, qRound(device.y() * dpr) / dpr);
     return true;
+}
+
+void CArrangeSeat::expectLabelAhead(std::shared_ptr<SeatLabelsAhead> ahead, int index)
+{
+    m_ahead = std::move(ahead);
+    m_nAheadIndex = index;
+}
+
+int CArrangeSeat::labelsDrawnByPaint()
+{
+    return labelsDrawnAtPaint;
+}
+
+int CArrangeSeat::labelFontSerial()
+{
+    return labelFonts().serial;
+}
+
+QString CArrangeSeat::labelFontFamily()
+{
+    return labelFonts().family;
 }
 
 bool CArrangeSeat::prepareFace(const QPixmap& icon, const QPoint& iconAt, const QPoint& labelAt)

@@ -8,8 +8,10 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class COneRenderTemp;
+class SeatLabelsAhead;
 
 // One delegate seat: the place of one conference unit, identified by its seat
 // id (the unit id of the host's reports). In scene layout it shows the unit
@@ -118,6 +120,17 @@ public:
     const QPixmap* keptPicture(const QTransform& world, const PaintConditions& conditions, bool namesShown,
                                QPointF* at) const;
 
+    // Hands the seat its id label as made ahead (entry index of ahead); the
+    // first paint adopts it when it was made for what that paint draws.
+    void expectLabelAhead(std::shared_ptr<SeatLabelsAhead> ahead, int index);
+    // How many id labels paints have drawn themselves rather than adopting
+    // one made ahead, over the program's run.
+    static int labelsDrawnByPaint();
+    // The family of the id label font and the count of its changes, as the
+    // labels made ahead must match them.
+    static int labelFontSerial();
+    static QString labelFontFamily();
+
     // The tooltip text, members' texts escaped.
     QString toolTipHtml() const;
     // The picture shown for the seat's member: the photo or the default one.
@@ -195,6 +208,8 @@ private:
                   const QPoint& offset);
 
     LabelPixmap m_label;
+    std::shared_ptr<SeatLabelsAhead> m_ahead;
+    int m_nAheadIndex = -1;
     FacePixmap m_face;
     PaintMemo m_memo;
 };

@@ -11,8 +11,12 @@
 #include "scene/CPictureCache.h"
 #include "scene/SceneHooks.h"
 #include "scene/SceneUndoSteps.h"
+#include "scene/SeatLabels.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
+#include <QStyleOptionGraphicsItem>
 #include <QKeySequence>
 #include <QPaintEvent>
 #include <QPainter>
@@ -51,6 +55,8 @@ CArrangeView::CArrangeView(QWidget* parent)
 
 CArrangeView::~CArrangeView()
 {
+    if (const std::shared_ptr<SeatLabelsAhead> ahead = m_labelsAhead.lock())
+        ahead->cancel();
     // The scene is a child object; its items must go before the view's
     // viewport does, so delete it explicitly while the view is whole.
     setScene(nullptr);
@@ -79,6 +85,43 @@ void CArrangeView::applyZoomAndCenter()
 {
     applyZoom();
     centerOn(m_centerPoint);
+}
+
+void CArrangeView::prepareSeatLabelsAhead()
+{
+    if (const std::shared_ptr<SeatLabelsAhead> earlier = m_labelsAhead.lock())
+        earlier->cancel();
+    // What the first paint will draw with: the page's zoom, the ratio of the
+    // screen a new window opens on, and the hints the view paints with.
+    const double s = scaleFactor();
+    const QTransform view = QTransform::fromScale(s, s);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal dpr = screen ? screen->devicePixelRatio() : 1.0;
+    std::vector<SeatLabelsAhead::Request> requests;
+    std::vector<CArrangeSeat*> seats;
+    const QList<QGraphicsItem*> items = m_pScene->items(Qt::AscendingOrder);
+    for (QGraphicsItem* item : items) {
+        auto* seat = dynamic_cast<CArrangeSeat*>(item);
+        if (!seat)
+            continue;
+        const QTransform world = seat->sceneTransform() * view;
+        if (world.type() > QTransform::TxScale)
+            continue;
+        CArrangeSeat::State state = seat->currentState();
+        state.levelOfDetail = QStyleOptionGraphicsItem::levelOfDetailFromTransform(world);
+        if (!CArrangeSeat::choose(state).label)
+            continue;
+        requests.push_back({seat->m_nSeatId, world.m11(), world.m22()});
+        seats.push_back(seat);
+    }
+    if (seats.empty())
+        return;
+    const std::shared_ptr<SeatLabelsAhead> ahead =
+        SeatLabelsAhead::start(CArrangeSeat::labelFontFamily(), CArrangeSeat::labelFontSerial(), dpr,
+                               int(renderHints()), std::move(requests));
+    for (int i = 0; i < int(seats.size()); ++i)
+        seats[i]->expectLabelAhead(ahead, i);
+    m_labelsAhead = ahead;
 }
 
 void CArrangeView::zoomOut(int step)

@@ -5,9 +5,12 @@
 #include <QPointF>
 #include <QString>
 
+#include <memory>
+
 class CArrangeScene;
 class QGraphicsItem;
 class QtBrowserItem;
+class SeatLabelsAhead;
 
 // Escape presses in all views; its parity picks the next Escape's tool.
 extern int g_nEscapeCount;
@@ -35,6 +38,11 @@ public:
     void zoomOut(int step);
     void zoomIn(int step);
     void updatePropertyPanel();
+
+    // Starts the id labels of the page's seats on worker threads, made for
+    // the zoom the page will be shown at (applyZoomAndCenter), so that its
+    // first paint finds them ready. For a page just loaded, before it is shown.
+    void prepareSeatLabelsAhead();
 
     // Entry i is true when entry i of every item's property mask is true.
     static void combinedPropertyMask(const QList<QGraphicsItem*>& items, bool mask[48]);
@@ -70,6 +78,10 @@ protected:
     void drawBackground(QPainter* painter, const QRectF& rect) override;
     void paintEvent(QPaintEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+
+private:
+    // Stopped when the view goes; its seats no longer want them.
+    std::weak_ptr<SeatLabelsAhead> m_labelsAhead;
 };
 
 #endif

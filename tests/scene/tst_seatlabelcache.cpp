@@ -25,6 +25,7 @@
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtTest>
 
 namespace {
@@ -84,6 +85,34 @@ QTransform placeOf(const CArrangeSeat* seat, const QTransform& view)
 {
     return QTransform::fromTranslate(seat->x(), seat->y()) * view;
 }
+
+// A page of seats as the program loads one: a view not yet shown, its zoom
+// read from the project, applied when it is shown.
+struct Page {
+    static const QList<int>& ids()
+    {
+        static const QList<int> list{1, 7, 10, 57, 88, 404, 610, 888, 1234, 2048, 2222, 3001, 3500, 3998, 3999, 12};
+        return list;
+    }
+    explicit Page(int zoom)
+    {
+        view.resize(900, 600);
+        view.m_nZoom = zoom;
+        view.m_centerPoint = QPointF(155, 155);
+        for (int i = 0; i < ids().size(); ++i) {
+            CArrangeSeat* seat = view.arrangeScene()->addSeat(QPointF(40 + (i % 4) * 60, 40 + (i / 4) * 60));
+            view.arrangeScene()->setSeatId(ids().at(i), seat);
+            seats.append(seat);
+        }
+    }
+    QImage shown()
+    {
+        view.applyZoomAndCenter();
+        return view.viewport()->grab().toImage();
+    }
+    CArrangeView view;
+    QList<CArrangeSeat*> seats;
+};
 
 } // namespace
 
@@ -341,6 +370,104 @@ private Q_SLOTS:
             QCOMPARE(p.pen().widthF(), 3.0);
             QCOMPARE(p.brush().color(), QColor(Qt::blue));
         }
+    }
+
+    // Labels made on worker threads before the page is shown give the
+    // pixels of labels made by the paint, and the paint draws none itself.
+    void aheadLabelsAsDrawnAtPaint_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("zoom 150") << 150;
+        QTest::newRow("zoom 100") << 100;
+        QTest::newRow("zoom 187") << 187;
+        QTest::newRow("zoom 200") << 200;
+    }
+    void aheadLabelsAsDrawnAtPaint()
+    {
+        QFETCH(int, zoom);
+        g_pMemberMgr->m_bShowName = false;
+        const int seatCount = Page::ids().size();
+        Page atPaint(zoom);
+        int drawn = CArrangeSeat::labelsDrawnByPaint();
+        const QImage expected = atPaint.shown();
+        QCOMPARE(CArrangeSeat::labelsDrawnByPaint() - drawn, seatCount);
+
+        Page ahead(zoom);
+        ahead.view.prepareSeatLabelsAhead();
+        drawn = CArrangeSeat::labelsDrawnByPaint();
+        const QImage shown = ahead.shown();
+        QCOMPARE(CArrangeSeat::labelsDrawnByPaint() - drawn, 0);
+        QCOMPARE(shown.size(), ahead.view.viewport()->size());
+        QCOMPARE(shown, expected);
+    }
+
+    // A label made ahead that no longer fits its seat is not shown: the
+    // seat draws its own, as for a page not prepared.
+    void aheadLabelsNotFitting_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("drawnAtPaint");
+        const int seatCount = Page::ids().size();
+        QTest::newRow("seat renumbered") << "renumber" << 1;
+        QTest::newRow("two seats swap ids") << "swap" << 2;
+        QTest::newRow("seat deleted") << "delete" << 0;
+        QTest::newRow("zoomed before shown") << "zoom" << seatCount;
+    }
+    void aheadLabelsNotFitting()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, drawnAtPaint);
+        g_pMemberMgr->m_bShowName = false;
+        auto changed = [&](Page& page) {
+            CArrangeScene* scene = page.view.arrangeScene();
+            if (change == QLatin1String("renumber")) {
+                scene->setSeatId(77, page.seats.at(2));
+            } else if (change == QLatin1String("swap")) {
+                scene->setSeatId(3999, nullptr);
+                scene->setSeatId(3999, page.seats.at(4));
+                scene->setSeatId(88, page.seats.at(14));
+            } else if (change == QLatin1String("delete")) {
+                CArrangeSeat* seat = page.seats.takeAt(3);
+                scene->setSeatId(seat->m_nSeatId, nullptr);
+                delete seat;
+            } else if (change == QLatin1String("zoom")) {
+                page.view.m_nZoom = 170;
+            }
+        };
+        Page atPaint(150);
+        changed(atPaint);
+        const QImage expected = atPaint.shown();
+
+        Page ahead(150);
+        ahead.view.prepareSeatLabelsAhead();
+        changed(ahead);
+        const int drawn = CArrangeSeat::labelsDrawnByPaint();
+        QCOMPARE(ahead.shown(), expected);
+        QCOMPARE(CArrangeSeat::labelsDrawnByPaint() - drawn, drawnAtPaint);
+    }
+
+    // A page closed while its labels are being made: the workers finish on
+    // their own, and what they made goes with them.
+    void pageClosedWhileLabelsAreMade()
+    {
+        for (int round = 0; round < 3; ++round) {
+            auto* view = new CArrangeView;
+            for (int i = 0; i < 3000; ++i) {
+                CArrangeSeat* seat = view->arrangeScene()->addSeat(QPointF((i % 60) * 60, (i / 60) * 60));
+                view->arrangeScene()->setSeatId(i + 1, seat);
+            }
+            view->prepareSeatLabelsAhead();
+            if (round == 1) {
+                // The seats go first, the view stays.
+                for (int id = 1; id <= 3000; ++id) {
+                    CArrangeSeat* seat = view->arrangeScene()->seatById(id);
+                    view->arrangeScene()->setSeatId(id, nullptr);
+                    delete seat;
+                }
+            }
+            delete view;
+        }
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
     }
 
     void tooltipBuiltWhenHovered()

@@ -1,0 +1,92 @@
+#ifndef KEL_SCENE_SEATLABELS_H
+#define KEL_SCENE_SEATLABELS_H
+
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <atomic>
+#include <future>
+#include <memory>
+#include <vector>
+
+class QFontMetrics;
+
+// The seat id label: the id in white on black, rendered at the device size
+// of its box. A paint and the workers that make labels ahead draw it with
+// these same functions, so both give the same pixels.
+namespace SeatLabels {
+// The label font of a family; each thread builds its own from the family,
+// since font objects share their engine data.
+QFont idFont(const QString& family);
+// The label's box in item coordinates; it depends only on the id and the font.
+QRect box(const QFontMetrics& metrics, int seatId);
+// The device pixels of the box under a world transform of scale alone.
+QSize devicePixels(const QRect& box, qreal m11, qreal m22, qreal dpr);
+QImage render(const QFont& font, int seatId, const QRect& box, const QSize& pixels, int hints);
+} // namespace SeatLabels
+
+// The id labels of a page's seats, made on worker threads from plain values
+// taken beforehand, while the window is still being built. A seat that finds
+// its label made for exactly what it paints with adopts it; a paint that
+// comes first waits for the workers, or makes a part no worker has begun
+// itself, so it never sees half a result.
+class SeatLabelsAhead
+{
+public:
+    struct Request {
+        int seatId = 0;
+        qreal m11 = 1; // the scale of the seat's world transform
+        qreal m22 = 1;
+    };
+    struct Label {
+        int seatId = 0;
+        QRect box;
+        QSize pixels; // empty when no picture is made for it
+        QImage image;
+    };
+
+    // Starts the workers on the global thread pool.
+    static std::shared_ptr<SeatLabelsAhead> start(const QString& family, int fontSerial, qreal dpr, int hints,
+                                                  std::vector<Request> requests);
+    ~SeatLabelsAhead();
+
+    int fontSerial() const { return m_nFontSerial; }
+    qreal dpr() const { return m_dDpr; }
+    int hints() const { return m_nHints; }
+
+    // The label of request i once it is made; null after cancel(). For the
+    // thread that started the workers only.
+    Label* wait(int index);
+    // Workers stop at their next label; what they have not made is dropped.
+    void cancel();
+
+    SeatLabelsAhead(const SeatLabelsAhead&) = delete;
+    SeatLabelsAhead& operator=(const SeatLabelsAhead&) = delete;
+
+private:
+    struct Part {
+        int begin = 0;
+        int end = 0;
+        std::atomic<bool> claimed{false};
+        std::promise<void> made;
+        std::shared_future<void> done;
+    };
+
+    SeatLabelsAhead(const QString& family, int fontSerial, qreal dpr, int hints, std::vector<Request> requests);
+    // Makes the labels of part p, unless another thread has claimed it.
+    void run(int p);
+
+    const QString m_strFamily;
+    const int m_nFontSerial;
+    const qreal m_dDpr;
+    const int m_nHints;
+    const std::vector<Request> m_requests;
+    std::vector<Label> m_labels;
+    std::vector<std::unique_ptr<Part>> m_parts;
+    std::atomic<bool> m_bCancelled{false};
+};
+
+#endif
