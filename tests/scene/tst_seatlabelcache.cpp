@@ -412,6 +412,7 @@ private Q_SLOTS:
         QTest::newRow("two seats swap ids") << "swap" << 2;
         QTest::newRow("seat deleted") << "delete" << 0;
         QTest::newRow("zoomed before shown") << "zoom" << seatCount;
+        QTest::newRow("other render hints") << "hints" << seatCount;
     }
     void aheadLabelsNotFitting()
     {
@@ -432,6 +433,8 @@ private Q_SLOTS:
                 delete seat;
             } else if (change == QLatin1String("zoom")) {
                 page.view.m_nZoom = 170;
+            } else if (change == QLatin1String("hints")) {
+                page.view.setRenderHint(QPainter::SmoothPixmapTransform);
             }
         };
         Page atPaint(150);
