@@ -1077,6 +1077,10 @@ QList<CArrangeView*> MainWindow::readInstallPages()
         if (view->arrangeScene())
             db.loadSceneItems(view->arrangeScene());
     }
+    // The first page is the one shown: its seats' numbers are drawn on other
+    // threads while the window is built.
+    if (!views.isEmpty() && views.first()->arrangeScene())
+        views.first()->prepareSeatLabelsAhead();
     return views;
 }
 
