@@ -99,7 +99,23 @@ void CArrangeView::prepareSeatLabelsAhead()
     const qreal dpr = screen ? screen->devicePixelRatio() : 1.0;
     std::vector<SeatLabelsAhead::Request> requests;
     std::vector<CArrangeSeat*> seats;
-    const QList<QGraphicsItem*> items = m_pScene->items(Qt::AscendingOrder);
+    // Only the seats a window as large as the screen can show around the
+    // page's centre, as centring keeps the view within the scene: the others
+    // are drawn when scrolled to, and making them all first cost more than
+    // the whole window.
+    QList<QGraphicsItem*> items;
+    if (screen && s > 0) {
+        const QSizeF size = QSizeF(screen->availableGeometry().size()) / s;
+        QRectF shown(m_centerPoint - QPointF(size.width() / 2, size.height() / 2), size);
+        const QRectF page = m_pScene->sceneRect();
+        if (shown.width() < page.width())
+            shown.moveLeft(qBound(page.left(), shown.left(), page.right() - shown.width()));
+        if (shown.height() < page.height())
+            shown.moveTop(qBound(page.top(), shown.top(), page.bottom() - shown.height()));
+        items = m_pScene->items(shown, Qt::IntersectsItemBoundingRect, Qt::AscendingOrder);
+    } else {
+        items = m_pScene->items(Qt::AscendingOrder);
+    }
     for (QGraphicsItem* item : items) {
         auto* seat = dynamic_cast<CArrangeSeat*>(item);
         if (!seat)

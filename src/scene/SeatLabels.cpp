@@ -47,9 +47,10 @@ QImage render(const QFont& font, int seatId, const QRect& box, const QSize& pixe
 } // namespace SeatLabels
 
 namespace {
-// Enough to make a page's labels well before the window is shown, and few
-// enough to leave the other cores to the rest of start-up.
-constexpr int kMaxParts = 4;
+// Each thread loads the label font for itself, which costs about as much as
+// a few hundred labels: two are enough to have a screenful made before the
+// window is shown, and leave the other cores to the rest of start-up.
+constexpr int kMaxParts = 2;
 constexpr int kMinPerPart = 256;
 } // namespace
 
