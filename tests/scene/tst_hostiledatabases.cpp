@@ -1,5 +1,6 @@
 #include "support/KelTestSupport.h"
 #include "support/MeetingTestSupport.h"
+#include "support/ProjectFiles.h"
 
 #include "app/CZipFileMgr.h"
 #include "app/ErrorReport.h"
@@ -51,26 +52,6 @@ void writeFile(const QString& path, const QByteArray& data)
     f.write(data);
 }
 
-// Runs statements through a connection of its own, outside the code tested.
-bool rawExec(const QString& path, const QStringList& statements)
-{
-    bool ok = true;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
-        db.setDatabaseName(path);
-        ok = db.open();
-        QSqlQuery q(db);
-        for (const QString& sql : statements) {
-            if (!q.exec(sql)) {
-                qWarning() << sql << q.lastError().text();
-                ok = false;
-            }
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("raw"));
-    return ok;
-}
 
 QStringList tablesOf(const QString& path)
 {
@@ -184,11 +165,11 @@ void TestHostileDatabases::unreadableFileIsSetAside()
         }
         writeFile(path, bytes);
     } else if (kind == "view") {
-        QVERIFY(rawExec(path, {"CREATE TABLE t (a)", "CREATE VIEW CArrangeScene AS SELECT a FROM t"}));
+        QVERIFY(KelTest::execOnFile(path, {"CREATE TABLE t (a)", "CREATE VIEW CArrangeScene AS SELECT a FROM t"}));
     } else if (kind == "empty") {
         writeFile(path, QByteArray());
     } else if (kind == "older") {
-        QVERIFY(rawExec(path, {"CREATE TABLE CArrangeScene (SCENE_ID INTEGER, SCENE_Name VCHAR, SCENE_X DOUBLE, "
+        QVERIFY(KelTest::execOnFile(path, {"CREATE TABLE CArrangeScene (SCENE_ID INTEGER, SCENE_Name VCHAR, SCENE_X DOUBLE, "
                                "SCENE_Y DOUBLE, SCENE_SCALE INTEGER, SCENE_BGColor VCHAR, SCENE_BGPath VCHAR, "
                                "SCENE_SeatIDState BOOL, SCENE_TYPE INTEGER)",
                                "INSERT INTO CArrangeScene VALUES (4, 'kept', 0, 0, 150, '0', '', 0, 1)"}));
@@ -405,7 +386,7 @@ void TestHostileDatabases::storedIds()
     // Scene 3 holds a name-screen text with the id under test (a column
     // without a key, so any stored value reaches the loader) and one with a
     // plain id; the page with the id under test holds nothing.
-    QVERIFY(rawExec(path, {QStringLiteral("INSERT INTO CArrangeScene VALUES (%1, 'odd', 0, 0, 150, '0', '', 0, 1)").arg(id),
+    QVERIFY(KelTest::execOnFile(path, {QStringLiteral("INSERT INTO CArrangeScene VALUES (%1, 'odd', 0, 0, 150, '0', '', 0, 1)").arg(id),
                            "INSERT INTO CArrangeScene VALUES (3, 'plain', 0, 0, 150, '0', '', 0, 1)",
                            QStringLiteral("INSERT INTO CArrangeText (TEXT_ID, TEXT_X, TEXT_Y, TEXT_Box, TEXT_SCENEID) "
                                           "VALUES (%1, 1, 2, 1, 3)")
@@ -536,7 +517,7 @@ void TestHostileDatabases::extremeGeometryIsClamped()
         CDatabaseProject db(path);
         QVERIFY(db.commit());
     }
-    QVERIFY(rawExec(path, {"INSERT INTO CArrangeScene VALUES (5, 'p', 1e308, -1e308, 2147483647, '0', '', 0, 1)",
+    QVERIFY(KelTest::execOnFile(path, {"INSERT INTO CArrangeScene VALUES (5, 'p', 1e308, -1e308, 2147483647, '0', '', 0, 1)",
                            "INSERT INTO CArrangePDF VALUES (11, 1e308, -1e308, 1e308, -5, 0, 5)",
                            "INSERT INTO CArrangeEllipse VALUES (12, 0, 0, 1e308, 60, 0, 1, 255, 2147483647, 0, 255, 5)",
                            "INSERT INTO CArrangeRect VALUES (13, 0, 0, 50, 60, 0, 1, 255, -2147483648, 0, 255, 5)",

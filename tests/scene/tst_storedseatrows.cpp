@@ -29,25 +29,6 @@ const double kPlainRead[] = {101, 5, 10.5, 20.25, 30, 40, 1};
 
 enum Column { ItemId, SeatId, X, Y, Width, Height, Mode };
 
-bool rawExec(const QString& path, const QStringList& statements)
-{
-    bool ok = true;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
-        db.setDatabaseName(path);
-        ok = db.open();
-        QSqlQuery q(db);
-        for (const QString& sql : statements) {
-            if (!q.exec(sql)) {
-                qWarning() << sql << q.lastError().text();
-                ok = false;
-            }
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("raw"));
-    return ok;
-}
 
 // The first column of each row of one statement on the file.
 QStringList firstColumn(const QString& path, const QString& sql)
@@ -180,7 +161,7 @@ void TestStoredSeatRows::eachStoredForm()
     for (const char* v : kPlain)
         values.append(QLatin1String(v));
     values[column] = stored;
-    QVERIFY(rawExec(path,
+    QVERIFY(KelTest::execOnFile(path,
                     {"CREATE TABLE CArrangeSeat (DAS_ItemID PRIMARY KEY, DAS_SeatID, DAS_X, DAS_Y, DAS_Width, "
                      "DAS_Height, DAS_DisplayModel, DAS_SCENEID INTEGER)",
                      "CREATE TABLE CArrangeScene (SCENE_ID INTEGER, SCENE_Name VCHAR, SCENE_X DOUBLE, "
@@ -239,7 +220,7 @@ void TestStoredSeatRows::skippedRowsKeepTheOrderOfTheRest()
         QVERIFY(db.exec("INSERT INTO CArrangeScene (SCENE_ID, SCENE_Name) VALUES (2, 'p')"));
         QVERIFY(db.commit());
     }
-    QVERIFY(rawExec(path, {"INSERT INTO CArrangeSeat VALUES (30, 1, 0, 0, 50, 50, 1, 2)",
+    QVERIFY(KelTest::execOnFile(path, {"INSERT INTO CArrangeSeat VALUES (30, 1, 0, 0, 50, 50, 1, 2)",
                            "INSERT INTO CArrangeSeat VALUES ('abc', 2, 0, 0, 50, 50, 1, 2)",
                            "INSERT INTO CArrangeSeat VALUES (4, '3', '1.5', 0, 50, 50, 1, 2)",
                            "INSERT INTO CArrangeSeat VALUES (NULL, 4, 0, 0, 50, 50, 1, 2)",

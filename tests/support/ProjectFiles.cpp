@@ -2,7 +2,10 @@
 #include "TestHelpers.h"
 
 #include <QFile>
+#include <QDebug>
 #include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 
 namespace KelTest {
 
@@ -31,6 +34,27 @@ QList<QVariantList> rowsOfFile(const QString& path, const QString& sql)
     }
     QSqlDatabase::removeDatabase(name);
     return out;
+}
+
+bool execOnFile(const QString& path, const QStringList& statements)
+{
+    const QString name = QStringLiteral("test-file-writer");
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        ok = db.open();
+        QSqlQuery q(db);
+        for (const QString& sql : statements) {
+            if (!q.exec(sql)) {
+                qWarning() << sql << q.lastError().text();
+                ok = false;
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
 }
 
 }
