@@ -104,10 +104,7 @@ int runProgram(int argc, char** argv, const QString& programDir, bool untilReady
     QApplication app(argc, argv);
     const StartupWarmUp warmUp(fontConfiguration);
     QApplication::setStyle(new MyProxyStyle);
-    prepareDataFolders(programDir);
-    checkProjectFilesAhead();
-    createGlobalObjects();
-    prepareSettings();
+    prepareProgramStart(programDir);
     const QList<CArrangeView*> installPages = MainWindow::readInstallPages();
     MainWindow::setDockContentsLater(true);
     MainWindow window;

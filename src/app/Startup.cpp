@@ -41,8 +41,8 @@ FontConfigurationWarmUp::FontConfigurationWarmUp()
 {
     // Qt's GUI library is linked with the system's font configuration
     // library, so it is loaded already; looked up rather than linked, as the
-    // program uses nothing else of it. Reading it twice is harmless: the
-    // second reader finds it read.
+    // program uses nothing else of it. A reader after this one finds it
+    // read; one at the same time would read it all again (see wait()).
     using ReadConfiguration = int (*)();
     const auto readConfiguration = reinterpret_cast<ReadConfiguration>(dlsym(RTLD_DEFAULT, "FcInit"));
     if (readConfiguration)
@@ -101,6 +101,9 @@ void finishProjectChecks()
     UnreadableDatabase::finishChecksAhead();
 }
 
+namespace {
+
+// The data folders, made where missing.
 DataPlaces prepareDataFolders(const QString& appDir)
 {
     DataPlaces places = DataPlaces::flat(appDir);
@@ -111,6 +114,7 @@ DataPlaces prepareDataFolders(const QString& appDir)
     return places;
 }
 
+// Everything else prepareApplication() does; needs the global objects.
 void prepareSettings()
 {
     installFontSubstitutes();
@@ -121,9 +125,20 @@ void prepareSettings()
     g_pHost->loadSettings();
 }
 
+} // namespace
+
 DataPlaces prepareApplication(const QString& appDir)
 {
     const DataPlaces places = prepareDataFolders(appDir);
+    prepareSettings();
+    return places;
+}
+
+DataPlaces prepareProgramStart(const QString& appDir)
+{
+    const DataPlaces places = prepareDataFolders(appDir);
+    checkProjectFilesAhead();
+    createGlobalObjects();
     prepareSettings();
     return places;
 }

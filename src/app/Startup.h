@@ -13,12 +13,11 @@
 // folder holding everything (empty: the places of the running program).
 // Returns where the data lies.
 DataPlaces prepareApplication(const QString& appDir = QString());
-// The same in two halves, so the program can start checking the project
-// files as soon as it knows where they lie: the data folders (made where
-// missing), then everything else prepareApplication() does. The second half
-// needs the global objects.
-DataPlaces prepareDataFolders(const QString& appDir = QString());
-void prepareSettings();
+// The program's own start: the global objects and prepareApplication()'s
+// steps, with the project files checked on threads of their own from as soon
+// as their folders are known (see checkProjectFilesAhead()) while the rest is
+// prepared. Returns where the data lies.
+DataPlaces prepareProgramStart(const QString& appDir = QString());
 
 // Reads the system's font configuration (tens of files, which Qt otherwise
 // reads the first time it lists the fonts) on a thread of its own, from

@@ -28,12 +28,7 @@ int main(int argc, char* argv[])
     const StartupWarmUp warmUp(fontConfiguration);
     QGuiApplication::setDesktopFileName(QStringLiteral("kel"));
     QApplication::setStyle(new MyProxyStyle);
-    // The project files are checked on threads of their own while the rest
-    // is prepared.
-    const DataPlaces places = prepareDataFolders();
-    checkProjectFilesAhead();
-    createGlobalObjects();
-    prepareSettings();
+    const DataPlaces places = prepareProgramStart();
     // Read before the window is built: meanwhile the fonts the window's text
     // needs are being looked up on another thread.
     const QList<CArrangeView*> installPages = MainWindow::readInstallPages();

@@ -498,7 +498,7 @@ bool CArrangeSeat::prepareLabel(QPainter* painter, const QTransform& world, qrea
     const QRect box = m_label.box;
     const QRectF device = world.mapRect(QRectF(box));
     const QSize pixels(qRound(device.width() * dpr), qRound(device.height() * dpr));
-    if (pixels.isEmpty() || pixels.width() > 1024 || pixels.height() > 1024 || dpr > 2.5)
+    if (!SeatLabels::keptAsPicture(pixels, dpr))
         return false;
     const int hints = int(painter->renderHints());
     m_label.redrawn = false;

@@ -30,6 +30,11 @@ QSize devicePixels(const QRect& box, qreal m11, qreal m22, qreal dpr)
     return QSize(qRound(device.width() * dpr), qRound(device.height() * dpr));
 }
 
+bool keptAsPicture(const QSize& pixels, qreal dpr)
+{
+    return !pixels.isEmpty() && pixels.width() <= 1024 && pixels.height() <= 1024 && dpr <= 2.5;
+}
+
 QImage render(const QFont& font, int seatId, const QRect& box, const QSize& pixels, int hints)
 {
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
@@ -106,8 +111,7 @@ void SeatLabelsAhead::run(int p)
             label.seatId = request.seatId;
             label.box = SeatLabels::box(metrics, request.seatId);
             const QSize pixels = SeatLabels::devicePixels(label.box, request.m11, request.m22, m_dDpr);
-            // The paint draws these directly rather than from a picture.
-            if (pixels.isEmpty() || pixels.width() > 1024 || pixels.height() > 1024 || m_dDpr > 2.5)
+            if (!SeatLabels::keptAsPicture(pixels, m_dDpr))
                 continue;
             label.image = SeatLabels::render(font, request.seatId, label.box, pixels, m_nHints);
             label.pixels = pixels;

@@ -25,6 +25,9 @@ QFont idFont(const QString& family);
 QRect box(const QFontMetrics& metrics, int seatId);
 // The device pixels of the box under a world transform of scale alone.
 QSize devicePixels(const QRect& box, qreal m11, qreal m22, qreal dpr);
+// Whether a label of that many device pixels is kept as a picture; beyond
+// these bounds the paint draws it directly instead.
+bool keptAsPicture(const QSize& pixels, qreal dpr);
 QImage render(const QFont& font, int seatId, const QRect& box, const QSize& pixels, int hints);
 } // namespace SeatLabels
 
