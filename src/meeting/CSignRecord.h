@@ -31,6 +31,12 @@ public:
     int signedCount;
     QStringList arrivedNames;
     QStringList absentNames;
+    // The run was cut short by the program's end: its figures are what the
+    // run journal held, not a finished count.
+    bool interrupted = false;
+    // Figures recovered from a journal did not pass the check against the
+    // run's units (a count above those due, or below zero); kept, not trusted.
+    bool failedCheck = false;
 };
 
 #endif

@@ -52,6 +52,12 @@ public:
     int keyCount5;
     // Keys 1..5, then key 0 (did not vote).
     QStringList voterNames[6];
+    // The run was cut short by the program's end: its figures are what the
+    // run journal held, not a finished count.
+    bool interrupted = false;
+    // Figures recovered from a journal did not pass the check against the
+    // run's units (a count above those due, or below zero); kept, not trusted.
+    bool failedCheck = false;
 };
 
 #endif
