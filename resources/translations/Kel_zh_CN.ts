@@ -1912,6 +1912,66 @@
         <source>Workbook written to %1.</source>
         <translation>工作簿已写入 %1。</translation>
     </message>
+    <message>
+        <source>(no title)</source>
+        <translation>（无标题）</translation>
+    </message>
+    <message>
+        <source>Title: %1</source>
+        <translation>标题：%1</translation>
+    </message>
+    <message>
+        <source>Delete this record?
+%1
+This cannot be undone.</source>
+        <translation>删除此记录？
+%1
+删除后无法恢复。</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Record deleted: %1. It leaves the project file when the project is next saved.</source>
+        <translation>记录已删除：%1。下次保存工程时将从工程文件中移除。</translation>
+    </message>
+    <message>
+        <source>changed after the run</source>
+        <translation>运行后被改动</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation>已中断</translation>
+    </message>
+    <message>
+        <source>figures failed their check</source>
+        <translation>数据未通过核对</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Changed after the run: this record does not match the digest made when the run ended.</source>
+        <translation>运行后被改动：此记录与运行结束时生成的记录校验码不符。</translation>
+    </message>
+    <message>
+        <source>Interrupted: the program ended during this run; the figures are those received until then.</source>
+        <translation>已中断：本次运行期间程序已结束；数据为截至当时收到的结果。</translation>
+    </message>
+    <message>
+        <source>Figures failed their check: the recovered counts did not agree with the run&apos;s units.</source>
+        <translation>数据未通过核对：恢复的计数与本次运行的单元不符。</translation>
+    </message>
+    <message>
+        <source>Record digest: %1</source>
+        <translation>记录校验码：%1</translation>
+    </message>
 </context>
 <context>
     <name>CDlgRename</name>
@@ -2248,6 +2308,10 @@
         <source>Counted at seats without a member (not listed by name): %1 per</source>
         <translation>其中无成员座位（未列姓名）：%1 人</translation>
     </message>
+    <message>
+        <source>%1 &quot;%2&quot;: %3 of %4 signed in</source>
+        <translation>%1“%2”：%4 人中 %3 人已签到</translation>
+    </message>
 </context>
 <context>
     <name>CDlgStaticTextChange</name>
@@ -2416,6 +2480,14 @@
     <message>
         <source>Counted at seats without a member (not listed by name): %1 per</source>
         <translation>其中无成员座位（未列姓名）：%1 人</translation>
+    </message>
+    <message>
+        <source>key %1</source>
+        <translation>按键 %1</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: %3 of %4 voted (%5)</source>
+        <translation>%1“%2”：%4 人中 %3 人已投票（%5）</translation>
     </message>
 </context>
 <context>

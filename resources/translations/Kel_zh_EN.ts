@@ -1919,6 +1919,66 @@
         <source>Workbook written to %1.</source>
         <translation>Workbook written to %1.</translation>
     </message>
+    <message>
+        <source>(no title)</source>
+        <translation>(no title)</translation>
+    </message>
+    <message>
+        <source>Title: %1</source>
+        <translation>Title: %1</translation>
+    </message>
+    <message>
+        <source>Delete this record?
+%1
+This cannot be undone.</source>
+        <translation>Delete this record?
+%1
+This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Record deleted: %1. It leaves the project file when the project is next saved.</source>
+        <translation>Record deleted: %1. It leaves the project file when the project is next saved.</translation>
+    </message>
+    <message>
+        <source>changed after the run</source>
+        <translation>changed after the run</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation>interrupted</translation>
+    </message>
+    <message>
+        <source>figures failed their check</source>
+        <translation>figures failed their check</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Changed after the run: this record does not match the digest made when the run ended.</source>
+        <translation>Changed after the run: this record does not match the digest made when the run ended.</translation>
+    </message>
+    <message>
+        <source>Interrupted: the program ended during this run; the figures are those received until then.</source>
+        <translation>Interrupted: the program ended during this run; the figures are those received until then.</translation>
+    </message>
+    <message>
+        <source>Figures failed their check: the recovered counts did not agree with the run&apos;s units.</source>
+        <translation>Figures failed their check: the recovered counts did not agree with the run&apos;s units.</translation>
+    </message>
+    <message>
+        <source>Record digest: %1</source>
+        <translation>Record digest: %1</translation>
+    </message>
 </context>
 <context>
     <name>CDlgRename</name>
@@ -2255,6 +2315,10 @@
         <source>Counted at seats without a member (not listed by name): %1 per</source>
         <translation>Counted at seats without a member (not listed by name): %1 per</translation>
     </message>
+    <message>
+        <source>%1 &quot;%2&quot;: %3 of %4 signed in</source>
+        <translation>%1 &quot;%2&quot;: %3 of %4 signed in</translation>
+    </message>
 </context>
 <context>
     <name>CDlgStaticTextChange</name>
@@ -2423,6 +2487,14 @@
     <message>
         <source>Counted at seats without a member (not listed by name): %1 per</source>
         <translation>Counted at seats without a member (not listed by name): %1 per</translation>
+    </message>
+    <message>
+        <source>key %1</source>
+        <translation>key %1</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: %3 of %4 voted (%5)</source>
+        <translation>%1 &quot;%2&quot;: %3 of %4 voted (%5)</translation>
     </message>
 </context>
 <context>

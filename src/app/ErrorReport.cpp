@@ -26,6 +26,17 @@ void reportError(const QString& title, const QString& text)
         Prompts::critical(g_pMainWindow, title, text);
 }
 
+void reportInformation(const QString& title, const QString& text)
+{
+    qCInfo(lcErrorReport).noquote() << title << ":" << text;
+    if (currentHandler()) {
+        currentHandler()(title, text);
+        return;
+    }
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        Prompts::information(g_pMainWindow, title, text);
+}
+
 ErrorReportHandler setErrorReportHandler(ErrorReportHandler handler)
 {
     ErrorReportHandler previous = currentHandler();

@@ -11,6 +11,10 @@
 using ErrorReportHandler = std::function<void(const QString& title, const QString& text)>;
 
 void reportError(const QString& title, const QString& text);
+// What the operator must know that is no failure (results put back after
+// the program ended during a run): the same handler hears it; the program
+// shows an information box.
+void reportInformation(const QString& title, const QString& text);
 
 // Installs a handler and returns the previous one; an empty handler restores
 // the message box.

@@ -22,7 +22,9 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTableView>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
@@ -75,7 +77,29 @@ CDlgRecordStatistics::CDlgRecordStatistics(QWidget* parent, const QString& title
     m_pFiguresLabel = new QLabel(this);
     m_pFiguresLabel->setTextFormat(Qt::PlainText);
     m_pFiguresLabel->hide();
+    // Titles come from the pages: shown as written.
+    m_pHeaderLabel = new QLabel(this);
+    m_pHeaderLabel->setTextFormat(Qt::PlainText);
+    m_pHeaderLabel->setWordWrap(true);
+    m_pHeaderLabel->hide();
+    m_pMarksLabel = new QLabel(this);
+    m_pMarksLabel->setTextFormat(Qt::PlainText);
+    m_pMarksLabel->setWordWrap(true);
+    m_pMarksLabel->setStyleSheet(QStringLiteral("color: rgb(200, 0, 0); font-weight: bold;"));
+    m_pMarksLabel->hide();
     m_pTimeCombo = new QComboBox(this);
+    // The list names each record by its time, title and marks; the closed
+    // combo shows the time, and the header the rest.
+    auto* timeModel = new QStandardItemModel(0, 3, m_pTimeCombo);
+    m_pTimeCombo->setModel(timeModel);
+    auto* timeView = new QTreeView(m_pTimeCombo);
+    timeView->setHeaderHidden(true);
+    timeView->setRootIsDecorated(false);
+    timeView->setItemsExpandable(false);
+    timeView->setAllColumnsShowFocus(true);
+    timeView->setUniformRowHeights(true);
+    timeView->setTextElideMode(Qt::ElideRight);
+    m_pTimeCombo->setView(timeView);
     // The widths are the least; a longer translation widens them.
     m_pTimeLabel->setMinimumWidth(70);
 
@@ -87,7 +111,12 @@ CDlgRecordStatistics::CDlgRecordStatistics(QWidget* parent, const QString& title
     m_pTimeCombo->setStyleSheet(QString::fromLatin1(kComboStyle));
     for (QPushButton* b : { m_pDeleteButton, m_pPdfButton, m_pPrintButton, m_pExcelButton, m_pCloseButton })
         b->setMinimumWidth(80);
-    m_pCloseButton->setAutoDefault(false);
+    // Return must never delete a record, nor start anything else: no button
+    // is the default, and none becomes it by taking the focus.
+    for (QPushButton* b : { m_pDeleteButton, m_pPdfButton, m_pPrintButton, m_pExcelButton, m_pCloseButton }) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
     connect(m_pCloseButton, &QPushButton::clicked, this, &QDialog::reject);
 
     m_pTable = new QTableView(this);
@@ -115,6 +144,8 @@ CDlgRecordStatistics::CDlgRecordStatistics(QWidget* parent, const QString& title
     m_pButtonRow->addWidget(m_pCloseButton);
     m_pMainColumn = new QVBoxLayout;
     m_pMainColumn->addLayout(m_pTimeRow);
+    m_pMainColumn->addWidget(m_pHeaderLabel);
+    m_pMainColumn->addWidget(m_pMarksLabel);
     m_pMainColumn->addLayout(m_pLabelRow);
     m_pMainColumn->addWidget(m_pFiguresLabel);
     m_pMainColumn->addWidget(m_pTable);
@@ -125,10 +156,38 @@ CDlgRecordStatistics::CDlgRecordStatistics(QWidget* parent, const QString& title
 void CDlgRecordStatistics::fillTimeCombo()
 {
     m_pTimeCombo->clear();
-    const QStringList times = recordTimes();
-    for (int i = 0; i < times.size(); ++i)
-        m_pTimeCombo->insertItem(i, times.at(i));
+    const QList<Entry> entries = recordEntries();
+    auto* model = qobject_cast<QStandardItemModel*>(m_pTimeCombo->model());
+    for (int i = 0; i < entries.size(); ++i) {
+        m_pTimeCombo->insertItem(i, entries.at(i).time);
+        if (model) {
+            model->setItem(i, TitleColumn, new QStandardItem(entries.at(i).title));
+            model->setItem(i, MarksColumn, new QStandardItem(entries.at(i).marks));
+        }
+    }
     m_pTimeCombo->setCurrentIndex(-1);
+
+    // The open list is as wide as its columns, up to the screen's width.
+    if (auto* view = qobject_cast<QTreeView*>(m_pTimeCombo->view())) {
+        const QFontMetrics metrics(view->font());
+        const int padding = metrics.horizontalAdvance(QLatin1Char('M')) * 2;
+        int total = 0;
+        for (int column = TimeColumn; column <= MarksColumn; ++column) {
+            int width = 0;
+            for (const Entry& e : entries) {
+                const QString& text = column == TimeColumn ? e.time : (column == TitleColumn ? e.title : e.marks);
+                width = qMax(width, metrics.horizontalAdvance(text));
+            }
+            width = qMin(width, 400) + padding;
+            view->setColumnWidth(column, width);
+            total += width;
+        }
+        const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+        const int room = screen ? screen->availableGeometry().width() * 9 / 10 : total;
+        view->setMinimumWidth(qMin(total + view->frameWidth() * 2
+                                       + view->style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+                                   room));
+    }
 }
 
 QString CDlgRecordStatistics::chosenTime() const
@@ -157,7 +216,27 @@ int CDlgRecordStatistics::beginUpdate(const QString& selectTime)
     // text is meant; a text given from elsewhere means the first.
     m_nSelectOrdinal = chosenTime() == selectTime ? chosenOrdinal() : 0;
     m_pModel->removeRows(0, m_pModel->rowCount());
+    // Only a record found shows its header again.
+    m_pHeaderLabel->hide();
+    m_pMarksLabel->hide();
     return m_nSelectOrdinal;
+}
+
+QString CDlgRecordStatistics::titleText(const QString& title)
+{
+    return title.trimmed().isEmpty() ? tr("(no title)") : title;
+}
+
+void CDlgRecordStatistics::showHeader(const QString& title, const QString& digest, const QStringList& markLines)
+{
+    QString header = tr("Title: %1").arg(titleText(title));
+    const QString digestText = ResultDigest::digestLine(digest);
+    if (!digestText.isEmpty())
+        header += QStringLiteral("    ") + digestText;
+    m_pHeaderLabel->setText(header);
+    m_pHeaderLabel->show();
+    m_pMarksLabel->setText(markLines.join(QLatin1Char('\n')));
+    m_pMarksLabel->setVisible(!markLines.isEmpty());
 }
 
 void CDlgRecordStatistics::appendRow(const QString& name, const QString& state)
@@ -326,6 +405,19 @@ void CDlgRecordStatistics::tellRunInProgress()
     const QString title = tr("Prompt Dialog");
     const QString text = tr("This run is still in progress. Its record can be deleted once the run has stopped.");
     Prompts::information(this, title, text);
+}
+
+bool CDlgRecordStatistics::confirmDelete(const QString& description)
+{
+    return Prompts::askYesNo(this, tr("Delete"),
+                             tr("Delete this record?\n%1\nThis cannot be undone.").arg(description), tr("Yes"),
+                             tr("No"), false);
+}
+
+void CDlgRecordStatistics::tellDeleted(const QString& description)
+{
+    SceneNotices::tellOperator(
+        tr("Record deleted: %1. It leaves the project file when the project is next saved.").arg(description));
 }
 
 bool CDlgRecordStatistics::checkChosen(bool found)

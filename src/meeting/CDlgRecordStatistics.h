@@ -2,6 +2,7 @@
 #define KEL_MEETING_CDLGRECORDSTATISTICS_H
 
 #include "meeting/ReportTable.h"
+#include "meeting/ResultDigest.h"
 #include "meeting/StatisticsExport.h"
 #include "platform/pdf/PdfTextRepair.h"
 
@@ -52,6 +53,13 @@ public:
     // The record's figures as its report prints them, under the two labels;
     // hidden while it has nothing to say.
     QLabel* figuresLabel() const { return m_pFiguresLabel; }
+    // The chosen record's title and digest, and what marks it (changed after
+    // the run, cut short, failed its check); hidden while no record is shown.
+    QLabel* headerLabel() const { return m_pHeaderLabel; }
+    QLabel* marksLabel() const { return m_pMarksLabel; }
+    // Columns of the time list: the time text (what the combo shows), the
+    // record's title and its marks.
+    enum TimeListColumn { TimeColumn = 0, TitleColumn = 1, MarksColumn = 2 };
     QString selectedTime() const { return m_strSelectTime; }
     // The report last laid out for printing, kept for the next paint
     // request of the same rows on the same page; null before any.
@@ -67,8 +75,25 @@ protected:
     template <class Leaf>
     void connectControls(Leaf* leaf);
 
-    // The time texts of the records, in list order.
-    virtual QStringList recordTimes() const = 0;
+    // One entry of the time list per record, in list order.
+    struct Entry
+    {
+        QString time;
+        QString title;
+        QString marks;
+    };
+    virtual QList<Entry> recordEntries() const = 0;
+    template <class Record>
+    static QList<Entry> entriesOf(const QList<Record*>& records);
+    // The header of a shown record.
+    void showHeader(const QString& title, const QString& digest, const QStringList& markLines);
+    template <class Record>
+    void showHeaderOf(const Record& r);
+    // The record Delete would remove, in words that tell it apart (time,
+    // title, counts); empty when there is none.
+    virtual QString describeSelected() const = 0;
+    // A record's title, or words saying it has none.
+    static QString titleText(const QString& title);
     // Clears the table and remembers the chosen entry; returns its ordinal.
     int beginUpdate(const QString& selectTime);
     void appendRow(const QString& name, const QString& state);
@@ -115,11 +140,17 @@ protected:
     // Asks for a file, writes the sheet there and opens it.
     void exportSheet(const StatisticsExport::Sheet& sheet);
     void tellRunInProgress();
+    // Asks before a record is deleted; No is the default and the answer to
+    // Escape.
+    bool confirmDelete(const QString& description);
+    void tellDeleted(const QString& description);
 
     QLabel* m_pTimeLabel;
     QLabel* m_pFirstLabel;
     QLabel* m_pSecondLabel;
     QLabel* m_pFiguresLabel;
+    QLabel* m_pHeaderLabel;
+    QLabel* m_pMarksLabel;
     QComboBox* m_pTimeCombo;
     QTableView* m_pTable;
     QStandardItemModel* m_pModel;
@@ -163,9 +194,29 @@ void CDlgRecordStatistics::deleteChosen(List* list)
         tellRunInProgress();
         return;
     }
-    if (list)
-        list->removeRecord(m_strSelectTime, m_nSelectOrdinal);
+    if (list && list->findRecord(m_strSelectTime, m_nSelectOrdinal)) {
+        const QString description = describeSelected();
+        if (!confirmDelete(description))
+            return;
+        if (list->removeRecord(m_strSelectTime, m_nSelectOrdinal))
+            tellDeleted(description);
+    }
     fillTimeCombo();
+}
+
+template <class Record>
+QList<CDlgRecordStatistics::Entry> CDlgRecordStatistics::entriesOf(const QList<Record*>& records)
+{
+    QList<Entry> entries;
+    for (const Record* r : records)
+        entries.append({r->time, r->title, ResultDigest::markWordsOf(*r)});
+    return entries;
+}
+
+template <class Record>
+void CDlgRecordStatistics::showHeaderOf(const Record& r)
+{
+    showHeader(r.title, r.digest, ResultDigest::markLinesOf(r));
 }
 
 #endif

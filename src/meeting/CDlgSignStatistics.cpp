@@ -16,14 +16,18 @@ CDlgSignStatistics::CDlgSignStatistics(QWidget* parent)
     connectControls(this);
 }
 
-QStringList CDlgSignStatistics::recordTimes() const
+QList<CDlgRecordStatistics::Entry> CDlgSignStatistics::recordEntries() const
 {
-    QStringList times;
-    if (g_pSignResults) {
-        for (const CSignRecord* r : g_pSignResults->allRecords())
-            times.append(r->time);
-    }
-    return times;
+    return g_pSignResults ? entriesOf(g_pSignResults->allRecords()) : QList<Entry>();
+}
+
+QString CDlgSignStatistics::describeSelected() const
+{
+    const CSignRecord* r = g_pSignResults ? g_pSignResults->findRecord(m_strSelectTime, m_nSelectOrdinal) : nullptr;
+    if (!r)
+        return QString();
+    return tr("%1 \"%2\": %3 of %4 signed in")
+        .arg(r->time, titleText(r->title), QString::number(r->signedCount), QString::number(r->dueCount));
 }
 
 CSignRecord* CDlgSignStatistics::chosenRecord() const
@@ -39,6 +43,7 @@ void CDlgSignStatistics::UpdateTableView(QString selectTime)
     const CSignRecord* r = g_pSignResults ? g_pSignResults->findRecord(selectTime, ordinal) : nullptr;
     if (!r)
         return;
+    showHeaderOf(*r);
     m_pFirstLabel->setText(tr("Arrival Person: ") + QString::number(r->signedCount));
     m_pSecondLabel->setText(tr("Non-arrival Person: ")
                             + QString::number(StatisticsReports::missingCount(r->dueCount, r->signedCount)));

@@ -28,7 +28,8 @@ public Q_SLOTS:
     void sl_clickExcel();
 
 protected:
-    QStringList recordTimes() const override;
+    QList<Entry> recordEntries() const override;
+    QString describeSelected() const override;
     void printReport(QPrinter* printer) override { sl_clickPrePrint(printer); }
     ReportTable::Content chosenReport() const override;
 };

@@ -15,14 +15,24 @@ CDlgVoteStatistics::CDlgVoteStatistics(QWidget* parent)
     connectControls(this);
 }
 
-QStringList CDlgVoteStatistics::recordTimes() const
+QList<CDlgRecordStatistics::Entry> CDlgVoteStatistics::recordEntries() const
 {
-    QStringList times;
-    if (g_pVoteResults) {
-        for (const CVoteRecord* r : g_pVoteResults->allRecords())
-            times.append(r->time);
+    return g_pVoteResults ? entriesOf(g_pVoteResults->allRecords()) : QList<Entry>();
+}
+
+QString CDlgVoteStatistics::describeSelected() const
+{
+    const CVoteRecord* r = g_pVoteResults ? g_pVoteResults->findRecord(m_strSelectTime, m_nSelectOrdinal) : nullptr;
+    if (!r)
+        return QString();
+    QStringList keys;
+    for (int key = 1; key <= (r->mode == 0 ? 3 : 5); ++key) {
+        const QString name = r->keyName(key).isEmpty() ? tr("key %1").arg(key) : r->keyName(key);
+        keys.append(name + QLatin1Char(' ') + QString::number(r->keyCount(key)));
     }
-    return times;
+    return tr("%1 \"%2\": %3 of %4 voted (%5)")
+        .arg(r->time, titleText(r->title), QString::number(r->votedCount), QString::number(r->dueCount),
+             keys.join(QStringLiteral(", ")));
 }
 
 CVoteRecord* CDlgVoteStatistics::chosenRecord() const
@@ -38,6 +48,7 @@ void CDlgVoteStatistics::UpdateTableView(QString selectTime)
     const CVoteRecord* r = g_pVoteResults ? g_pVoteResults->findRecord(selectTime, ordinal) : nullptr;
     if (!r)
         return;
+    showHeaderOf(*r);
     m_bSecret = r->secret;
     m_pSecondLabel->setText(r->secret ? tr("Record Type: Anonymous") : tr("Record Type: Record Name"));
     m_nMode = r->mode;

@@ -1,5 +1,6 @@
 #include "meeting/CSignRecord.h"
 
+#include "meeting/ResultDigest.h"
 #include "meeting/ResultRows.h"
 
 #include <QSqlQuery>
@@ -62,4 +63,14 @@ void CSignRecord::loadArrived(QSqlQuery* query)
 void CSignRecord::loadAbsent(QSqlQuery* query)
 {
     loadNamesOfState(query, time, 0, absentNames);
+}
+
+bool CSignRecord::isInterrupted() const
+{
+    return interrupted || ResultDigest::hasOldInterruptedSuffix(title);
+}
+
+void CSignRecord::seal()
+{
+    digest = ResultDigest::digestOf(*this);
 }

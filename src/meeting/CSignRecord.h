@@ -37,6 +37,24 @@ public:
     // Figures recovered from a journal did not pass the check against the
     // run's units (a count above those due, or below zero); kept, not trusted.
     bool failedCheck = false;
+
+    // True when the run was cut short: the mark, or a title that ends in the
+    // words older versions added for it.
+    bool isInterrupted() const;
+    // Makes the record's digest from what it holds now; done once, when the
+    // run has let go of it.
+    void seal();
+
+    // SHA-256 over the record's figures, names, title, time and marks (hex),
+    // made when the record was; empty until then, and for a record read
+    // from a file that kept none.
+    QString digest;
+    // The digest of its place in the chain of stored records of its kind:
+    // over the previous record's link and this record's digest.
+    QString link;
+    // Read back with figures, names or a place in the chain that do not
+    // match its digest: it was changed in the file after the run.
+    bool changedAfterRun = false;
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "meeting/CSignRecordList.h"
 
 #include "meeting/CSignRecord.h"
+#include "meeting/ResultDigest.h"
 #include "meeting/ResultRows.h"
 
 #include <QSqlQuery>
@@ -30,7 +31,8 @@ void CSignRecordList::setSignedCount(int count)
 
 bool CSignRecordList::saveAll(QSqlQuery* query) const
 {
-    return saveNumbered(query, {QStringLiteral("CSignResult"), QStringLiteral("CSignDetail")});
+    return saveNumbered(query, {QStringLiteral("CSignResult"), QStringLiteral("CSignDetail")})
+        && ResultDigest::saveAll(query, records);
 }
 
 void CSignRecordList::loadAll(QSqlQuery* query)
@@ -61,4 +63,6 @@ void CSignRecordList::loadAll(QSqlQuery* query)
             r->loadAbsent(query);
         },
         [](CSignRecord* r, int state) { return state == 1 ? &r->arrivedNames : &r->absentNames; });
+    // Last: a record's digest covers its names.
+    ResultDigest::loadAll(query, loaded);
 }

@@ -1,5 +1,6 @@
 #include "meeting/CVoteRecord.h"
 
+#include "meeting/ResultDigest.h"
 #include "meeting/ResultRows.h"
 
 #include <QSqlQuery>
@@ -112,3 +113,13 @@ void CVoteRecord::loadNames2(QSqlQuery* query) { loadNames(query, 2); }
 void CVoteRecord::loadNames3(QSqlQuery* query) { loadNames(query, 3); }
 void CVoteRecord::loadNames4(QSqlQuery* query) { loadNames(query, 4); }
 void CVoteRecord::loadNames5(QSqlQuery* query) { loadNames(query, 5); }
+
+bool CVoteRecord::isInterrupted() const
+{
+    return interrupted || ResultDigest::hasOldInterruptedSuffix(title);
+}
+
+void CVoteRecord::seal()
+{
+    digest = ResultDigest::digestOf(*this);
+}

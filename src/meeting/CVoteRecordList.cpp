@@ -1,6 +1,7 @@
 #include "meeting/CVoteRecordList.h"
 
 #include "meeting/CVoteRecord.h"
+#include "meeting/ResultDigest.h"
 #include "meeting/ResultRows.h"
 
 #include <QSqlQuery>
@@ -70,7 +71,8 @@ void CVoteRecordList::setKeyName5(const QString& caption) { setKeyName(5, captio
 
 bool CVoteRecordList::saveAll(QSqlQuery* query) const
 {
-    return saveNumbered(query, {QStringLiteral("CVoteResult"), QStringLiteral("CVoteDetail")});
+    return saveNumbered(query, {QStringLiteral("CVoteResult"), QStringLiteral("CVoteDetail")})
+        && ResultDigest::saveAll(query, records);
 }
 
 void CVoteRecordList::loadAll(QSqlQuery* query)
@@ -115,4 +117,6 @@ void CVoteRecordList::loadAll(QSqlQuery* query)
                 r->loadNames(query, key);
         },
         [](CVoteRecord* r, int key) { return r->namesOfKey(key); });
+    // Last: a record's digest covers its names.
+    ResultDigest::loadAll(query, loaded);
 }

@@ -30,7 +30,14 @@ public:
     ResultRecordList(const ResultRecordList&) = delete;
     ResultRecordList& operator=(const ResultRecordList&) = delete;
 
-    void clearCurrent() { current = nullptr; }
+    // The run lets go of its record: what it holds now is its result, and
+    // its digest is made from that, once.
+    void clearCurrent()
+    {
+        if (current)
+            current->seal();
+        current = nullptr;
+    }
 
     Record* findRecord(const QString& time) const { return findRecord(time, 0); }
 

@@ -8,6 +8,7 @@
 #include "meeting/CVoteOpt.h"
 #include "meeting/CVoteRecord.h"
 #include "meeting/CVoteRecordList.h"
+#include "meeting/ResultDigest.h"
 #include "meeting/ResultRows.h"
 #include "meeting/RunJournal.h"
 #include "scene/CArrangeScene.h"
@@ -72,7 +73,7 @@ bool writeRecordsOfTime(QSqlQuery& q, const QList<Record*>& records, const QStri
         if (r->time == time && !r->saveNumbered(&q, &rowId))
             return false;
     }
-    return true;
+    return ResultDigest::storeTime(&q, records, time);
 }
 
 bool isUnfilled(const CSignRecord* r)
@@ -388,6 +389,6 @@ int RunRecordStore::recoverInterrupted()
                  "the project stores them too.")
                   .arg(QDir::toNativeSeparators(g_strProjectDir + QStringLiteral("project.db")),
                        stillWaiting.first());
-    reportError(tr("Results recovered"), text);
+    reportInformation(tr("Results recovered"), text);
     return int(runs.size());
 }

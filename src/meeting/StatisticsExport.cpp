@@ -2,6 +2,7 @@
 
 #include "meeting/CSignRecord.h"
 #include "meeting/CVoteRecord.h"
+#include "meeting/ResultDigest.h"
 #include "meeting/StatisticsReports.h"
 #include "platform/workbook/Workbook.h"
 
@@ -39,6 +40,23 @@ bool addUnlistedLine(Sheet& s, int row, int unlisted)
     return true;
 }
 
+// Row 2 with the record's digest after the time, and what marks the record
+// in row 3; returns the rows that follow move down by.
+template <class Record>
+int addTimeRows(Sheet& s, const QString& timeCell, const Record& r)
+{
+    QString time = timeCell;
+    const QString digest = ResultDigest::digestLine(r.digest);
+    if (!digest.isEmpty())
+        time += QStringLiteral("    ") + digest;
+    add(s, 2, A, I, time);
+    const QStringList marks = ResultDigest::markLinesOf(r);
+    if (marks.isEmpty())
+        return 0;
+    add(s, 3, A, I, marks.join(QLatin1Char(' ')));
+    return 1;
+}
+
 }
 
 QString Range::address() const
@@ -61,12 +79,12 @@ Sheet signLayout(const CSignRecord& r, const QString& timeText)
     s.caption = QObject::tr("Sign-in Information Chart");
     const QString per = QObject::tr(" per");
     add(s, 1, A, I, r.title, Centre);
-    add(s, 2, A, I, QObject::tr("Time:") + timeText);
-    add(s, 3, A, C, QObject::tr("Due: ") + figure(r.dueCount) + per);
-    add(s, 3, D, F, QObject::tr("Arrival: ") + figure(r.signedCount) + per);
-    add(s, 3, G, I,
+    const int shift = addTimeRows(s, QObject::tr("Time:") + timeText, r);
+    add(s, 3 + shift, A, C, QObject::tr("Due: ") + figure(r.dueCount) + per);
+    add(s, 3 + shift, D, F, QObject::tr("Arrival: ") + figure(r.signedCount) + per);
+    add(s, 3 + shift, G, I,
         QObject::tr("Non-arrival: ") + figure(StatisticsReports::missingCount(r.dueCount, r.signedCount)) + per);
-    const int heading = addUnlistedLine(s, 4, StatisticsReports::unlistedSigners(r)) ? 5 : 4;
+    const int heading = (addUnlistedLine(s, 4 + shift, StatisticsReports::unlistedSigners(r)) ? 5 : 4) + shift;
     add(s, heading, A, F, QObject::tr("Name"));
     add(s, heading, G, I, QObject::tr("Sign-in Info"));
     int row = heading + 1;
@@ -117,19 +135,19 @@ Sheet voteLayout(const CVoteRecord& r, const QString& timeText, int mode, bool s
     // The run's key counts: the lists lack the seats without a member.
     auto keyText = [&](int key) { return r.keyName(key) + sep + figure(r.keyCount(key)) + tickets; };
     add(s, 1, A, I, r.title, Centre);
-    add(s, 2, A, I, QObject::tr("Time: ") + timeText);
-    add(s, 3, A, C, due + figure(r.dueCount) + per);
-    add(s, 3, D, F, voted + figure(r.votedCount) + per);
-    add(s, 3, G, I, notVoted + figure(StatisticsReports::missingCount(r.dueCount, r.votedCount)) + per);
-    add(s, 4, A, C, keyText(1));
-    add(s, 4, D, F, keyText(2));
-    add(s, 4, G, I, keyText(3));
-    int heading = 5;
+    const int shift = addTimeRows(s, QObject::tr("Time: ") + timeText, r);
+    add(s, 3 + shift, A, C, due + figure(r.dueCount) + per);
+    add(s, 3 + shift, D, F, voted + figure(r.votedCount) + per);
+    add(s, 3 + shift, G, I, notVoted + figure(StatisticsReports::missingCount(r.dueCount, r.votedCount)) + per);
+    add(s, 4 + shift, A, C, keyText(1));
+    add(s, 4 + shift, D, F, keyText(2));
+    add(s, 4 + shift, G, I, keyText(3));
+    int heading = 5 + shift;
     if (keys == 5) {
-        add(s, 5, A, C, keyText(4));
-        add(s, 5, D, F, keyText(5));
-        add(s, 5, G, I, QString(), NotAligned);
-        heading = 6;
+        add(s, 5 + shift, A, C, keyText(4));
+        add(s, 5 + shift, D, F, keyText(5));
+        add(s, 5 + shift, G, I, QString(), NotAligned);
+        heading = 6 + shift;
     }
     if (addUnlistedLine(s, heading, StatisticsReports::unlistedVoters(r)))
         ++heading;

@@ -2,6 +2,7 @@
 
 #include "meeting/CSignRecord.h"
 #include "meeting/CVoteRecord.h"
+#include "meeting/ResultDigest.h"
 
 #include <QCoreApplication>
 
@@ -68,6 +69,23 @@ ReportTable::Row thirdsRow(const QStringList& cells)
         row.append(cell);
     }
     return row;
+}
+
+// The time row names the record's digest too; what marks the record
+// (changed after the run, cut short, failed its check) follows in a row of
+// its own.
+template <class Record>
+void appendTimeRows(QList<ReportTable::Row>& rows, const QString& timeLabel, const QString& timeText,
+                    const Record& r)
+{
+    QString time = timeLabel + timeText;
+    const QString digest = ResultDigest::digestLine(r.digest);
+    if (!digest.isEmpty())
+        time += QStringLiteral("    ") + digest;
+    rows.append(wideRow(time, false));
+    const QStringList marks = ResultDigest::markLinesOf(r);
+    if (!marks.isEmpty())
+        rows.append(wideRow(marks.join(QLatin1Char(' ')), false));
 }
 
 ReportTable::Row nameRow(const QString& name, const QString& state)
@@ -190,7 +208,7 @@ ReportTable::Content signTable(const CSignRecord& r, const QString& timeText)
     const QString per = QCoreApplication::translate("CDlgSignStatistics", " per");
     QList<ReportTable::Row> rows;
     rows.append(wideRow(r.title, true));
-    rows.append(wideRow(QCoreApplication::translate("CDlgSignStatistics", "Time:") + timeText, false));
+    appendTimeRows(rows, QCoreApplication::translate("CDlgSignStatistics", "Time:"), timeText, r);
     rows.append(thirdsRow({ QCoreApplication::translate("CDlgSignStatistics", "Due: ")
                                 + QString::number(r.dueCount) + per,
                             QCoreApplication::translate("CDlgSignStatistics", "Arrival: ")
@@ -222,7 +240,7 @@ ReportTable::Content voteTable(const CVoteRecord& r, const QString& timeText, in
 
     QList<ReportTable::Row> rows;
     rows.append(wideRow(r.title, true));
-    rows.append(wideRow(QCoreApplication::translate("CDlgVoteStatistics", "Time:") + timeText, false));
+    appendTimeRows(rows, QCoreApplication::translate("CDlgVoteStatistics", "Time:"), timeText, r);
     for (const QStringList& cells : voteFigureRows(r, mode))
         rows.append(thirdsRow(cells));
     const QString unlisted = voteUnlistedLine(r);

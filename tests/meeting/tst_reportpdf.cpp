@@ -5,6 +5,7 @@
 
 #include "support/KelTestSupport.h"
 #include "support/MeetingTestSupport.h"
+#include "support/ProjectFiles.h"
 #include "support/PromptAnswers.h"
 
 #include "app/Globals.h"
@@ -14,8 +15,10 @@
 #include "meeting/CSignRecordList.h"
 #include "meeting/CVoteRecord.h"
 #include "meeting/CVoteRecordList.h"
+#include "scene/CDatabaseProject.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -23,6 +26,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -67,12 +72,12 @@ class TestReportPdf : public QObject
 
     // Saves the chosen record of the dialog as the operator does: "Output
     // PDF", then the file name in the save chooser.
-    QString savePdf(CDlgRecordStatistics* dlg, const QString& name)
+    QString savePdf(CDlgRecordStatistics* dlg, const QString& name, int entry = 0)
     {
         const QString pdf = m_dir.filePath(name);
         QFile::remove(pdf);
         const auto previous = KelTest::answerFiles([&](const QString&, const QString&, const QString&) { return pdf; });
-        dlg->timeCombo()->setCurrentIndex(0);
+        dlg->timeCombo()->setCurrentIndex(entry);
         QMetaObject::invokeMethod(dlg, "sl_clickPDF", Qt::DirectConnection);
         Prompts::setFileHandler(previous);
         return pdf;
@@ -147,6 +152,98 @@ private Q_SLOTS:
         const QString last = pageText(pdf, pages);
         QVERIFY(last.contains(QStringLiteral("代表150 赞成")));
         QCOMPARE(pdfTitle(pdf), QStringLiteral("预算表决 2024-03-01 09:30:00"));
+    }
+
+    // A record changed with sqlite3 after its run: the statistics dialog
+    // lists and heads it as changed, and its PDF says so; the record beside
+    // it reads as it was stored. Both name their digest as the file holds it.
+    void changedRecordShowsOnThePdf_data()
+    {
+        QTest::addColumn<bool>("vote");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("changedFigure");
+        QTest::newRow("sign-in") << false << "UPDATE CSignResult SET CSR_Signed = 7777 WHERE CSR_Title = 'Roll call'"
+                                 << "Arrival: 7777 per";
+        QTest::newRow("vote") << true << "UPDATE CVoteResult SET CVR_Key1 = 7777 WHERE CVR_Title = 'Motion'"
+                              << "Agree: 7777 tickets";
+    }
+
+    void changedRecordShowsOnThePdf()
+    {
+        QFETCH(bool, vote);
+        QFETCH(QString, change);
+        QFETCH(QString, changedFigure);
+        // Two runs of each kind, as the tallies leave them.
+        for (const QString& title : {QStringLiteral("Roll call"), QStringLiteral("Afternoon")}) {
+            const QString time = title == QLatin1String("Roll call") ? QStringLiteral("2024-04-02 09:00:00")
+                                                                    : QStringLiteral("2024-04-02 14:00:00");
+            g_pSignResults->addRecord(title, time, 5);
+            g_pSignResults->addName(QStringLiteral("Ann"), true);
+            g_pSignResults->addName(QStringLiteral("Bob"), false);
+            g_pSignResults->setSignedCount(3);
+            g_pSignResults->clearCurrent();
+        }
+        for (const QString& title : {QStringLiteral("Motion"), QStringLiteral("Amendment")}) {
+            const QString time = title == QLatin1String("Motion") ? QStringLiteral("2024-04-02 10:00:00")
+                                                                 : QStringLiteral("2024-04-02 15:00:00");
+            g_pVoteResults->addRecord(title, time, 0, false, 5);
+            g_pVoteResults->addName(QStringLiteral("Ann"), 1);
+            g_pVoteResults->setVotedCount(1);
+            g_pVoteResults->setKeyName(1, QStringLiteral("Agree"));
+            g_pVoteResults->setKeyCount(1, 1);
+            g_pVoteResults->clearCurrent();
+        }
+        const QString file = g_strProjectDir + QStringLiteral("project.db");
+        QFile::remove(file);
+        {
+            CDatabaseProject db(file);
+            QVERIFY(g_pSignResults->saveAll(db.query()));
+            QVERIFY(g_pVoteResults->saveAll(db.query()));
+            QVERIFY(db.commit());
+        }
+        // Someone edits the file with sqlite3.
+        if (!QStandardPaths::findExecutable(QStringLiteral("sqlite3")).isEmpty()) {
+            QProcess sqlite;
+            sqlite.start(QStringLiteral("sqlite3"), {file, change});
+            QVERIFY(sqlite.waitForFinished(30000));
+            QCOMPARE(sqlite.exitCode(), 0);
+        } else {
+            QVERIFY(KelTest::execOnFile(file, {change}));
+        }
+        const QList<QVariantList> digests = KelTest::rowsOfFile(
+            file, QStringLiteral("SELECT CRD_Digest FROM CResultDigest WHERE CRD_Kind = %1 ORDER BY CRD_Seq")
+                      .arg(vote ? 1 : 0));
+        QCOMPARE(digests.size(), 2);
+
+        MeetingTest::resetMeetingState();
+        {
+            CDatabaseProject db(file);
+            g_pSignResults->loadAll(db.query());
+            g_pVoteResults->loadAll(db.query());
+            db.commit();
+        }
+        std::unique_ptr<CDlgRecordStatistics> dlg(vote ? static_cast<CDlgRecordStatistics*>(new CDlgVoteStatistics(nullptr))
+                                                       : new CDlgSignStatistics(nullptr));
+        const QAbstractItemModel* list = dlg->timeCombo()->model();
+        QCOMPARE(list->index(0, CDlgRecordStatistics::MarksColumn).data().toString(),
+                 QStringLiteral("changed after the run"));
+        QCOMPARE(list->index(1, CDlgRecordStatistics::MarksColumn).data().toString(), QString());
+
+        for (int entry : {0, 1}) {
+            const QString shortDigest = digests.at(entry).first().toString().left(16);
+            QCOMPARE(shortDigest.size(), 16);
+            dlg->timeCombo()->setCurrentIndex(entry);
+            QVERIFY2(dlg->headerLabel()->text().contains(QStringLiteral("Record digest: ") + shortDigest),
+                     qPrintable(dlg->headerLabel()->text()));
+            QCOMPARE(dlg->marksLabel()->isHidden(), entry == 1);
+            if (entry == 0)
+                QVERIFY(dlg->marksLabel()->text().contains(QStringLiteral("Changed after the run")));
+
+            const QString text = pageText(savePdf(dlg.get(), QStringLiteral("changed-%1.pdf").arg(entry), entry), 1);
+            QVERIFY2(text.contains(QStringLiteral("Record digest: ") + shortDigest), qPrintable(text));
+            QCOMPARE(text.contains(QStringLiteral("Changed after the run")), entry == 0);
+            QCOMPARE(text.contains(changedFigure), entry == 0);
+        }
     }
 };
 

@@ -12,6 +12,7 @@
 
 #include "app/CMem_OneProject.h"
 #include "app/CZipFileMgr.h"
+#include "app/ErrorReport.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "host/CHost.h"
@@ -469,6 +470,37 @@ private Q_SLOTS:
         QCOMPARE(catcher.reports.size(), 2);
         QCOMPARE(stored(Vote), asSaved(Vote));
         QVERIFY(!QFile::exists(RunJournal::path()));
+    }
+
+    // Results put back after the program ended during a run are news, not
+    // a failure: the operator is told in an information box, and the record
+    // reads as cut short.
+    void recoveryIsToldAsInformation()
+    {
+        hostReportsStart(Sign);
+        runReports(Sign);
+        QVERIFY(RunJournal::instance().flush());
+        const QByteArray journal = fileBytes(RunJournal::path());
+        const QByteArray database = fileBytes(dbPath());
+        RunRecordStore::instance().projectReplaced();
+        MeetingTest::resetMeetingState();
+        QVERIFY(KelTest::writeFileBytes(RunJournal::path(), journal));
+        QVERIFY(KelTest::writeFileBytes(dbPath(), database));
+
+        const ErrorReportHandler reporter = setErrorReportHandler(nullptr);
+        QList<Prompts::Box> boxes;
+        const Prompts::BoxHandler answerer = Prompts::setBoxHandler([&boxes](const Prompts::Box& box) {
+            boxes.append(box);
+            return 0;
+        });
+        m_window->loadMeetingProject();
+        Prompts::setBoxHandler(answerer);
+        setErrorReportHandler(reporter);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().title, QStringLiteral("Results recovered"));
+        QCOMPARE(boxes.first().icon, QMessageBox::Information);
+        QCOMPARE(recordCount(Sign), 1);
+        QVERIFY(g_pSignResults->records.first()->isInterrupted());
     }
 };
 

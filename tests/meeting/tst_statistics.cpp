@@ -1,5 +1,6 @@
 #include "support/KelTestSupport.h"
 #include "support/MeetingTestSupport.h"
+#include "support/ProjectFiles.h"
 #include "support/PromptAnswers.h"
 
 #include "app/Globals.h"
@@ -12,6 +13,7 @@
 #include "meeting/CVoteOpt.h"
 #include "meeting/CVoteRecordList.h"
 #include "meeting/StatisticsReports.h"
+#include "scene/CDatabaseProject.h"
 #include "scene/SceneNotices.h"
 
 #include <QComboBox>
@@ -26,10 +28,12 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -305,6 +309,8 @@ private Q_SLOTS:
         CDlgSignStatistics dlg(nullptr);
         choose(&dlg, 1);
         QCOMPARE(dlg.tableModel()->rowCount(), 1);
+        // "Yes" to the question Delete asks.
+        KelTest::answerBoxes([](const QString&, const QString&, const QStringList&) { return 0; });
         QTest::mouseClick(dlg.findChild<QPushButton*>(), Qt::LeftButton); // "Delete" is the first button
         QCOMPARE(g_pSignResults->records.size(), 2);
         QCOMPARE(g_pSignResults->records.at(1)->title, QStringLiteral("three"));
@@ -342,6 +348,7 @@ private Q_SLOTS:
         dlg.sl_clickPrePrint(&printer);
         QVERIFY(QFileInfo(m_dir.filePath("second.pdf")).size() > 0);
 
+        KelTest::answerBoxes([](const QString&, const QString&, const QStringList&) { return 0; });
         dlg.sl_clickDelete();
         QCOMPARE(g_pVoteResults->records.size(), 1);
         QCOMPARE(g_pVoteResults->records.first()->title, QStringLiteral("first"));
@@ -366,6 +373,225 @@ private Q_SLOTS:
         QCOMPARE(g_pSignResults->current, running);
         // Nothing else changed: still chosen, rows kept.
         QCOMPARE(dlg.timeCombo()->currentIndex(), 0);
+    }
+
+    void returnNeverDeletes_data()
+    {
+        QTest::addColumn<bool>("vote");
+        QTest::addColumn<QString>("focus");
+        for (bool vote : { false, true }) {
+            const char* kind = vote ? "vote" : "sign-in";
+            QTest::addRow("%s, the dialog", kind) << vote << "dialog";
+            QTest::addRow("%s, Delete", kind) << vote << "Delete";
+            QTest::addRow("%s, the table", kind) << vote << "table";
+            QTest::addRow("%s, the time list", kind) << vote << "combo";
+        }
+    }
+
+    // With a record chosen, Return and Enter delete nothing, wherever the
+    // focus is: nothing is asked, and the file the next save writes keeps
+    // every record.
+    void returnNeverDeletes()
+    {
+        QFETCH(bool, vote);
+        QFETCH(QString, focus);
+        opening();
+        addSign("Second", "2024-03-01 10:00:00", 4, 2, { "x" }, {});
+        budget();
+        addVote("Board", "2024-03-01 11:00:00", 1, false, 3, 1, { "C1", "C2", "C3", "C4", "C5" }, { { "y" } });
+        int asked = 0;
+        // A question would be answered "Yes".
+        KelTest::answerBoxes([&](const QString&, const QString&, const QStringList&) {
+            ++asked;
+            return 0;
+        });
+        std::unique_ptr<CDlgRecordStatistics> dlg(vote ? static_cast<CDlgRecordStatistics*>(new CDlgVoteStatistics(nullptr))
+                                                       : new CDlgSignStatistics(nullptr));
+        dlg->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
+        choose(dlg.get(), 0);
+        QWidget* target = dlg.get();
+        if (focus == QLatin1String("Delete"))
+            target = buttonNamed(dlg.get(), QStringLiteral("Delete"));
+        else if (focus == QLatin1String("table"))
+            target = dlg->findChild<QTableView*>();
+        else if (focus == QLatin1String("combo"))
+            target = dlg->timeCombo();
+        QVERIFY(target);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Return);
+        QTest::keyClick(target, Qt::Key_Enter);
+        QCOMPARE(asked, 0);
+        QCOMPARE(g_pSignResults->records.size(), 2);
+        QCOMPARE(g_pVoteResults->records.size(), 2);
+        QCOMPARE(dlg->timeCombo()->currentIndex(), 0);
+        dlg->hide();
+
+        const QString file = g_strProjectDir + QStringLiteral("project.db");
+        {
+            CDatabaseProject db(file);
+            QVERIFY(db.clearTables());
+            QVERIFY(g_pSignResults->saveAll(db.query()));
+            QVERIFY(g_pVoteResults->saveAll(db.query()));
+            QVERIFY(db.commit());
+        }
+        QCOMPARE(KelTest::rowsOfFile(file, QStringLiteral("SELECT CSR_Title FROM CSignResult ORDER BY rowid")),
+                 (QList<QVariantList>{ { "Opening" }, { "Second" } }));
+        QCOMPARE(KelTest::rowsOfFile(file, QStringLiteral("SELECT CVR_Title FROM CVoteResult ORDER BY rowid")),
+                 (QList<QVariantList>{ { "Budget" }, { "Board" } }));
+    }
+
+    void deleteAsksFirst_data()
+    {
+        QTest::addColumn<bool>("vote");
+        QTest::addColumn<QStringList>("named");
+        QTest::newRow("sign-in") << false << QStringList{ "2024-03-01 09:00:00", "Opening", "3 of 5" };
+        QTest::newRow("vote") << true << QStringList{ "2024-03-01 09:30:00", "Budget", "8 of 10", "Agree 2" };
+    }
+
+    // Delete names the record it would remove and asks; "No" is the
+    // default and what Escape answers. Only "Yes" deletes, and the status
+    // line says which record went.
+    void deleteAsksFirst()
+    {
+        QFETCH(bool, vote);
+        QFETCH(QStringList, named);
+        opening();
+        budget();
+        QList<Prompts::Box> asked;
+        int answer = 1;
+        Prompts::setBoxHandler([&](const Prompts::Box& box) {
+            asked.append(box);
+            return answer;
+        });
+        QSignalSpy told(SceneNotices::instance(), &SceneNotices::operatorNotice);
+        std::unique_ptr<CDlgRecordStatistics> dlg(vote ? static_cast<CDlgRecordStatistics*>(new CDlgVoteStatistics(nullptr))
+                                                       : new CDlgSignStatistics(nullptr));
+        auto count = [vote] { return vote ? g_pVoteResults->records.size() : g_pSignResults->records.size(); };
+        QPushButton* del = buttonNamed(dlg.get(), QStringLiteral("Delete"));
+        choose(dlg.get(), 0);
+
+        QTest::mouseClick(del, Qt::LeftButton);
+        QCOMPARE(asked.size(), 1);
+        const Prompts::Box box = asked.first();
+        for (const QString& part : named)
+            QVERIFY2(KelTest::boxText(box).contains(part), qPrintable(part + " not in: " + KelTest::boxText(box)));
+        QCOMPARE(KelTest::buttonTexts(box), (QStringList{ "Yes", "No" }));
+        QCOMPARE(box.defaultButton, 1);
+        QCOMPARE(box.escapeButton, 1);
+        QCOMPARE(count(), 1);
+        QCOMPARE(dlg->timeCombo()->currentIndex(), 0);
+
+        answer = -1; // closed without an answer
+        QTest::mouseClick(del, Qt::LeftButton);
+        QCOMPARE(count(), 1);
+        QCOMPARE(told.count(), 0);
+
+        answer = 0;
+        QTest::mouseClick(del, Qt::LeftButton);
+        QCOMPARE(count(), 0);
+        QCOMPARE(told.count(), 1);
+        const QString notice = told.first().first().toString();
+        for (const QString& part : named)
+            QVERIFY2(notice.contains(part), qPrintable(part + " not in: " + notice));
+        QCOMPARE(dlg->timeCombo()->count(), 0);
+    }
+
+    void listAndHeaderNameTheRecord_data()
+    {
+        QTest::addColumn<bool>("vote");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<bool>("chinese");
+        QTest::addColumn<QString>("listWords");
+        QTest::addColumn<QString>("headerWords");
+        QTest::newRow("sign-in") << false << "Opening" << "" << false << "" << "";
+        QTest::newRow("vote") << true << "Budget" << "" << false << "" << "";
+        QTest::newRow("sign-in cut short") << false << "Opening" << "interrupted" << false << "interrupted"
+                                           << "Interrupted";
+        QTest::newRow("vote cut short") << true << "Budget" << "interrupted" << false << "interrupted"
+                                        << "Interrupted";
+        // Titles as older versions wrote them for a cut-short run.
+        QTest::newRow("older file") << false << "Opening (interrupted)" << "" << false << "interrupted"
+                                    << "Interrupted";
+        QTest::newRow("older file, Chinese") << true << "预算 （已中断）" << "" << false << "interrupted"
+                                             << "Interrupted";
+        QTest::newRow("sign-in changed") << false << "Opening" << "changed" << false << "changed after the run"
+                                         << "Changed after the run";
+        QTest::newRow("vote changed") << true << "Budget" << "changed" << false << "changed after the run"
+                                      << "Changed after the run";
+        QTest::newRow("vote failed its check") << true << "Budget" << "failed" << false
+                                               << "figures failed their check" << "Figures failed their check";
+        QTest::newRow("cut short, in Chinese") << false << "开幕" << "interrupted" << true << "已中断" << "已中断";
+        QTest::newRow("changed, in Chinese") << true << "预算" << "changed" << true << "运行后被改动"
+                                             << "运行后被改动";
+        QTest::newRow("no title") << false << "" << "" << false << "" << "";
+    }
+
+    // The time list gives each record's title and marks beside its time;
+    // the header of the chosen record its title and what each mark means.
+    // A record without marks shows none.
+    void listAndHeaderNameTheRecord()
+    {
+        QFETCH(bool, vote);
+        QFETCH(QString, title);
+        QFETCH(QString, mark);
+        QFETCH(bool, chinese);
+        QFETCH(QString, listWords);
+        QFETCH(QString, headerWords);
+        QTranslator translator;
+        if (chinese) {
+            QVERIFY(translator.load(QStringLiteral(KEL_BIN_DIR "/Language/Kel_zh_CN.qm")));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        // A plain record first, then the one of the row.
+        addSign("Plain", "2024-01-01 08:00:00", 2, 1, { "a" }, {});
+        addVote("Plain", "2024-01-01 08:00:00", 0, false, 2, 1, { "Y", "A", "N" }, { { "a" } });
+        bool* interrupted = nullptr;
+        bool* failed = nullptr;
+        bool* changed = nullptr;
+        if (vote) {
+            CVoteRecord* r = addVote(title, "2024-03-01 09:30:00", 0, false, 3, 1, { "Y", "A", "N" }, { { "b" } });
+            interrupted = &r->interrupted;
+            failed = &r->failedCheck;
+            changed = &r->changedAfterRun;
+        } else {
+            CSignRecord* r = addSign(title, "2024-03-01 09:00:00", 3, 1, { "b" }, {});
+            interrupted = &r->interrupted;
+            failed = &r->failedCheck;
+            changed = &r->changedAfterRun;
+        }
+        *interrupted = mark == QLatin1String("interrupted");
+        *failed = mark == QLatin1String("failed");
+        *changed = mark == QLatin1String("changed");
+
+        std::unique_ptr<CDlgRecordStatistics> dlg(vote ? static_cast<CDlgRecordStatistics*>(new CDlgVoteStatistics(nullptr))
+                                                       : new CDlgSignStatistics(nullptr));
+        const QAbstractItemModel* list = dlg->timeCombo()->model();
+        QCOMPARE(list->rowCount(), 2);
+        QCOMPARE(list->index(1, CDlgRecordStatistics::TimeColumn).data().toString(),
+                 vote ? QStringLiteral("2024-03-01 09:30:00") : QStringLiteral("2024-03-01 09:00:00"));
+        QCOMPARE(list->index(1, CDlgRecordStatistics::TitleColumn).data().toString(), title);
+        QCOMPARE(list->index(1, CDlgRecordStatistics::MarksColumn).data().toString(), listWords);
+        QCOMPARE(list->index(0, CDlgRecordStatistics::MarksColumn).data().toString(), QString());
+        QVERIFY(dlg->headerLabel()->isHidden());
+        QVERIFY(dlg->marksLabel()->isHidden());
+
+        choose(dlg.get(), 1);
+        QVERIFY(!dlg->headerLabel()->isHidden());
+        const QString shownTitle = title.isEmpty() ? (chinese ? QStringLiteral("（无标题）") : QStringLiteral("(no title)")) : title;
+        QVERIFY2(dlg->headerLabel()->text().contains(shownTitle), qPrintable(dlg->headerLabel()->text()));
+        QCOMPARE(dlg->marksLabel()->isHidden(), headerWords.isEmpty());
+        if (!headerWords.isEmpty())
+            QVERIFY2(dlg->marksLabel()->text().startsWith(headerWords), qPrintable(dlg->marksLabel()->text()));
+
+        // The plain record shows no marks; nothing chosen shows no header.
+        choose(dlg.get(), 0);
+        QVERIFY(dlg->headerLabel()->text().contains(QStringLiteral("Plain")));
+        QVERIFY(dlg->marksLabel()->isHidden());
+        choose(dlg.get(), -1);
+        QVERIFY(dlg->headerLabel()->isHidden());
     }
 
     void signReportWorkedExample()

@@ -157,6 +157,67 @@ private Q_SLOTS:
         QTEST(describe(s), "expected");
     }
 
+    void marksAndDigestInTheSheet_data()
+    {
+        QTest::addColumn<bool>("vote");
+        QTest::addColumn<bool>("interrupted");
+        QTest::addColumn<bool>("failedCheck");
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<QStringList>("marks");
+        QTest::newRow("sign-in, digest only") << false << false << false << false << QStringList();
+        QTest::newRow("vote, digest only") << true << false << false << false << QStringList();
+        QTest::newRow("sign-in changed") << false << false << false << true
+                                         << QStringList{ "Changed after the run" };
+        QTest::newRow("vote cut short and failed its check")
+            << true << true << true << false << QStringList{ "Interrupted", "Figures failed their check" };
+        QTest::newRow("vote changed and cut short")
+            << true << true << false << true << QStringList{ "Changed after the run", "Interrupted" };
+    }
+
+    // Row 2 names the record's digest after its time; what marks the record
+    // follows in a row of its own before the figures, and the rest moves
+    // down by it.
+    void marksAndDigestInTheSheet()
+    {
+        QFETCH(bool, vote);
+        QFETCH(bool, interrupted);
+        QFETCH(bool, failedCheck);
+        QFETCH(bool, changed);
+        QFETCH(QStringList, marks);
+        const QString digest = QStringLiteral("0123456789abcdef") + QString(48, QLatin1Char('e'));
+        CSignRecord sign(QStringLiteral("Opening"), QStringLiteral("2024-03-01 09:00:00"), 5);
+        sign.signedCount = 3;
+        sign.arrivedNames = QStringList{ "A", "B", "C" };
+        sign.absentNames = QStringList{ "D", "E" };
+        CVoteRecord ballot = budget(0);
+        for (bool* flag : { &sign.interrupted, &ballot.interrupted })
+            *flag = interrupted;
+        sign.failedCheck = ballot.failedCheck = failedCheck;
+        sign.changedAfterRun = ballot.changedAfterRun = changed;
+        sign.digest = ballot.digest = digest;
+        const Sheet s = vote ? voteLayout(ballot, ballot.time, 0, false) : signLayout(sign, sign.time);
+        const QStringList rows = describe(s);
+        const QString time = vote ? QStringLiteral("Time: 2024-03-01 09:30:00") : QStringLiteral("Time:2024-03-01 09:00:00");
+        QCOMPARE(rows.at(1), QStringLiteral("A2:I2 l ") + time + QStringLiteral("    Record digest: 0123456789abcdef"));
+        const int figures = marks.isEmpty() ? 3 : 4;
+        if (!marks.isEmpty()) {
+            QVERIFY2(rows.at(2).startsWith(QStringLiteral("A3:I3 l ")), qPrintable(rows.at(2)));
+            int from = 0;
+            for (const QString& mark : marks) {
+                const int at = int(rows.at(2).indexOf(mark, from));
+                QVERIFY2(at > 0, qPrintable(mark + " not in: " + rows.at(2)));
+                from = at;
+            }
+        }
+        QVERIFY2(rows.at(marks.isEmpty() ? 2 : 3).startsWith(QStringLiteral("A%1:C%1 l ").arg(figures)),
+                 qPrintable(rows.join('\n')));
+        // The last name row of the worked examples, moved down alike.
+        if (vote)
+            QCOMPARE(rows.last(), QStringLiteral("G%1:I%1 l Not Voted").arg(11 + (marks.isEmpty() ? 0 : 1)));
+        else
+            QCOMPARE(rows.last(), QStringLiteral("G%1:I%1 l Non-Arrival").arg(9 + (marks.isEmpty() ? 0 : 1)));
+    }
+
     // The Budget sheet as another program reads the file.
     void budgetFileReadByAnotherProgram()
     {
