@@ -80,11 +80,9 @@ CDlgRecordStatistics::CDlgRecordStatistics(QWidget* parent, const QString& title
     // Titles come from the pages: shown as written.
     m_pHeaderLabel = new QLabel(this);
     m_pHeaderLabel->setTextFormat(Qt::PlainText);
-    m_pHeaderLabel->setWordWrap(true);
     m_pHeaderLabel->hide();
     m_pMarksLabel = new QLabel(this);
     m_pMarksLabel->setTextFormat(Qt::PlainText);
-    m_pMarksLabel->setWordWrap(true);
     m_pMarksLabel->setStyleSheet(QStringLiteral("color: rgb(200, 0, 0); font-weight: bold;"));
     m_pMarksLabel->hide();
     m_pTimeCombo = new QComboBox(this);
