@@ -12,8 +12,9 @@ class QSqlQuery;
 // What shows that a stored result was changed after its run.
 //
 // Every record carries a digest (SHA-256) over all it shows - title, time,
-// figures, key names, the names in every list and its marks - made once,
-// when its run let go of it or when it was recovered from the run journal.
+// figures, key names, the names in every list and its marks - made once:
+// when its run lets go of it, or, for a record recovered from the run
+// journal or read from a file that kept none, when it is first stored.
 // Each stored record also carries a link: a digest over the link of the
 // record stored before it (of the same kind) and its own digest, so a
 // record taken out of the file or put in shows at the record after it.

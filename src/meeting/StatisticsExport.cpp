@@ -41,7 +41,7 @@ bool addUnlistedLine(Sheet& s, int row, int unlisted)
 }
 
 // Row 2 with the record's digest after the time, and what marks the record
-// in row 3; returns the rows that follow move down by.
+// in row 3; returns how many rows everything below moves down.
 template <class Record>
 int addTimeRows(Sheet& s, const QString& timeCell, const Record& r)
 {
