@@ -176,6 +176,7 @@ private Q_SLOTS:
     void oneUndoBringsBackTheWorkBefore();
     void rowsOfListedMembersAreAskedAbout_data();
     void rowsOfListedMembersAreAskedAbout();
+    void sameFileTwiceAsksBeforeDoubling();
     void rowsFindTheirMembersByName_data();
     void rowsFindTheirMembersByName();
     void picturesGoToTheirMembers_data();
@@ -329,6 +330,8 @@ void TestMemberImport::recoverWithoutAMemberReplacesNothing()
     threeMembers();
     const Work before = work();
     const int steps = m_main->m_history.count();
+    // Were it asked, it would be let replace.
+    m_answers = QStringList{"Yes"};
 
     importExcel(writeBook(m_work.filePath(file), rows), true);
 
@@ -534,6 +537,27 @@ void TestMemberImport::rowsOfListedMembersAreAskedAbout()
     }
     if (answer == "Cancel" || answer == "(closed)")
         QVERIFY(work() == before);
+}
+
+// The same workbook imported twice: the second "Add Import" asks about all
+// its rows, and the default answer doubles nobody.
+void TestMemberImport::sameFileTwiceAsksBeforeDoubling()
+{
+    const QString sheet = writeBook(m_work.filePath("hall.xlsx"), {{"Name", "Position", "Seat Number"},
+                                                                   {"Ann", "Chair", "3"},
+                                                                   {"Bob", "Clerk", "5"},
+                                                                   {"Cy", "", ""}});
+    importExcel(sheet, false);
+    QCOMPARE(questions(), 0);
+    const Work once = work();
+    QCOMPARE(once.members.size(), 3);
+    QCOMPARE(once.seats.size(), 2);
+
+    importExcel(sheet, false);
+    QCOMPARE(questions(), 1);
+    QVERIFY2(m_asked.last().text.startsWith("3 of the 3 row(s) read name members already in the list."),
+             qPrintable(m_asked.last().text));
+    QVERIFY2(work() == once, qPrintable(work().describe()));
 }
 
 // Rows find the listed members of their name, pair by pair in order.
