@@ -202,6 +202,7 @@ void CDlgExcelIn::import(bool replace)
             Prompts::warning(this, title, told);
             return;
         }
+        // An empty list loses nothing: it is not asked about.
         Prompts::Box box;
         box.parent = this;
         box.icon = QMessageBox::Question;
@@ -215,7 +216,7 @@ void CDlgExcelIn::import(bool replace)
         box.buttons = {{tr("Yes"), QMessageBox::YesRole}, {tr("No"), QMessageBox::NoRole}};
         box.defaultButton = 1;
         box.escapeButton = 1;
-        if (Prompts::ask(box) != 0)
+        if (listed > 0 && Prompts::ask(box) != 0)
             return;
     } else if (g_pMemberMgr) {
         known = MemberImport::listedMembers(rows, g_pMemberMgr->m_members);
