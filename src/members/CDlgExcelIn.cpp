@@ -202,7 +202,6 @@ void CDlgExcelIn::import(bool replace)
             Prompts::warning(this, title, told);
             return;
         }
-        // An empty list loses nothing: it is not asked about.
         Prompts::Box box;
         box.parent = this;
         box.icon = QMessageBox::Question;
@@ -216,6 +215,7 @@ void CDlgExcelIn::import(bool replace)
         box.buttons = {{tr("Yes"), QMessageBox::YesRole}, {tr("No"), QMessageBox::NoRole}};
         box.defaultButton = 1;
         box.escapeButton = 1;
+        // An empty list loses nothing: it is not asked about.
         if (listed > 0 && Prompts::ask(box) != 0)
             return;
     } else if (g_pMemberMgr) {
