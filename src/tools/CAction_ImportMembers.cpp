@@ -96,9 +96,14 @@ void CAction_ImportMembers::Recorder::takeAll()
     if (!g_pMemberMgr)
         return;
     CMemberMgr& mgr = *g_pMemberMgr;
-    for (int s = 1; s < kSeats; ++s)
-        if (mgr.m_seatMembers[s])
-            mgr.linkMember(s, nullptr);
+    // Every seat is freed at once, as emptying the list frees them: the
+    // import repaints the pages' seats once when it is done.
+    for (int s = 1; s < kSeats; ++s) {
+        if (CMember* seated = mgr.m_seatMembers[s]) {
+            seated->m_nSeatId = 0;
+            mgr.m_seatMembers[s] = nullptr;
+        }
+    }
     const QList<CMember*> going = mgr.m_members;
     for (CMember* m : going) {
         const QString path = MemberPhotos::findPhotoFile(m->m_strPhotoName);
