@@ -2,6 +2,35 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>CAction_ImportMembers</name>
+    <message>
+        <source>Undone: %1.</source>
+        <translation>已撤销：%1。</translation>
+    </message>
+    <message>
+        <source>Redone: %1.</source>
+        <translation>已重做：%1。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The member list holds %n member(s).</source>
+        <translation>
+            <numerusform>成员列表现有 %n 名成员。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo file(s) put back into the photo folder.</source>
+        <translation>
+            <numerusform>已将 %n 个照片文件放回照片文件夹。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo file(s) could not be put back: a file of that name is in the photo folder.</source>
+        <translation>
+            <numerusform>有 %n 个照片文件未能放回：照片文件夹中已有同名文件。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CArrangeEtextDialog</name>
     <message>
         <source>Conference Information Display System Settigs</source>
@@ -911,6 +940,78 @@
     <message>
         <source>Excel Files (*.xls *.xlsx)</source>
         <translation>Excel 文件 (*.xls *.xlsx)</translation>
+    </message>
+    <message>
+        <source>No member was read from the sheet &quot;%1&quot;, so the member list was left as it is.</source>
+        <translation>未从工作表“%1”中读到任何成员，成员列表保持不变。</translation>
+    </message>
+    <message>
+        <source>Replace the member list with the members read from the sheet?</source>
+        <translation>用从工作表读到的成员替换成员列表吗？</translation>
+    </message>
+    <message>
+        <source>The %1 member(s) of the list go, with their seats and photos, and the %2 member(s) read from the sheet &quot;%3&quot; take their place.</source>
+        <translation>列表中的 %1 名成员（连同其座位和照片）将被移除，由从工作表“%3”读到的 %2 名成员取代。</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 row(s) read name members already in the list.</source>
+        <translation>读到的 %2 行中有 %1 行的姓名已在成员列表中。</translation>
+    </message>
+    <message>
+        <source>Update: those members take the position, seat number and picture their rows give, and keep their IDs.
+Skip: only the other rows are added.
+Add Anyway: they are added once more, as new members.</source>
+        <translation>更新：这些成员采用其所在行给出的职务、座位号和照片，并保留其编号。
+跳过：只添加其余各行。
+仍然添加：将它们作为新成员再添加一次。</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>跳过</translation>
+    </message>
+    <message>
+        <source>Add Anyway</source>
+        <translation>仍然添加</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n member(s) already in the list were updated from their rows.</source>
+        <translation>
+            <numerusform>已按所在行更新列表中已有的 %n 名成员。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) name members already in the list and were skipped.</source>
+        <translation>
+            <numerusform>有 %n 行的姓名已在列表中，已跳过。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the imported members have the name of a member already in the list.</source>
+        <translation>
+            <numerusform>导入的成员中有 %n 名与列表中已有成员同名。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n updated member(s) kept their photo: the picture their row names could not be copied.</source>
+        <translation>
+            <numerusform>有 %n 名被更新的成员保留原照片：其所在行指定的图片无法复制。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2776,6 +2877,76 @@ Image formats and file extension does not match the format can not be imported!<
     <message>
         <source>BMP Files (*.bmp);;PNG Files (*.png);;JPG Files (*.jpg);;GIF Files (*.gif)</source>
         <translation>BMP 文件 (*.bmp);;PNG 文件 (*.png);;JPG 文件 (*.jpg);;GIF 文件 (*.gif)</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>另有 %n 个</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s) match no member by name:</source>
+        <translation>
+            <numerusform>有 %n 张图片的名称与任何成员都不对应：</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add them as new members named after their files?</source>
+        <translation>将它们作为以文件名命名的新成员添加吗？</translation>
+    </message>
+    <message>
+        <source>Add as New Members</source>
+        <translation>添加为新成员</translation>
+    </message>
+    <message>
+        <source>Leave Them Out</source>
+        <translation>不添加</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pictures given to %n member(s) and copied into the photo folder.</source>
+        <translation>
+            <numerusform>已为 %n 名成员设置照片并复制到照片文件夹。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new member(s) made from pictures that match no member.</source>
+        <translation>
+            <numerusform>已用不对应任何成员的图片新建 %n 名成员。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s) match no member and were left out.</source>
+        <translation>
+            <numerusform>有 %n 张图片不对应任何成员，未导入。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s) were left out: their name fits more than one member.</source>
+        <translation>
+            <numerusform>有 %n 张图片未导入：其名称对应多名成员。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s) were left out: an earlier picture went to the same member.</source>
+        <translation>
+            <numerusform>有 %n 张图片未导入：同一成员已获得前面的图片。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s) could not be written into the photo folder.</source>
+        <translation>
+            <numerusform>有 %n 张图片无法写入照片文件夹。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) are no picture.</source>
+        <translation>
+            <numerusform>有 %n 个文件不是图片。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No picture was imported.</source>
+        <translation>未导入任何图片。</translation>
     </message>
 </context>
 <context>

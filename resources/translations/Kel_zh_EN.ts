@@ -2,6 +2,38 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>CAction_ImportMembers</name>
+    <message>
+        <source>Undone: %1.</source>
+        <translation>Undone: %1.</translation>
+    </message>
+    <message>
+        <source>Redone: %1.</source>
+        <translation>Redone: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The member list holds %n member(s).</source>
+        <translation>
+            <numerusform>The member list holds %n member(s).</numerusform>
+            <numerusform>The member list holds %n member(s).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo file(s) put back into the photo folder.</source>
+        <translation>
+            <numerusform>%n photo file(s) put back into the photo folder.</numerusform>
+            <numerusform>%n photo file(s) put back into the photo folder.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo file(s) could not be put back: a file of that name is in the photo folder.</source>
+        <translation>
+            <numerusform>%n photo file(s) could not be put back: a file of that name is in the photo folder.</numerusform>
+            <numerusform>%n photo file(s) could not be put back: a file of that name is in the photo folder.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CArrangeEtextDialog</name>
     <message>
         <source>Conference Information Display System Settigs</source>
@@ -918,6 +950,82 @@
     <message>
         <source>Excel Files (*.xls *.xlsx)</source>
         <translation>Excel Files (*.xls *.xlsx)</translation>
+    </message>
+    <message>
+        <source>No member was read from the sheet &quot;%1&quot;, so the member list was left as it is.</source>
+        <translation>No member was read from the sheet &quot;%1&quot;, so the member list was left as it is.</translation>
+    </message>
+    <message>
+        <source>Replace the member list with the members read from the sheet?</source>
+        <translation>Replace the member list with the members read from the sheet?</translation>
+    </message>
+    <message>
+        <source>The %1 member(s) of the list go, with their seats and photos, and the %2 member(s) read from the sheet &quot;%3&quot; take their place.</source>
+        <translation>The %1 member(s) of the list go, with their seats and photos, and the %2 member(s) read from the sheet &quot;%3&quot; take their place.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 row(s) read name members already in the list.</source>
+        <translation>%1 of the %2 row(s) read name members already in the list.</translation>
+    </message>
+    <message>
+        <source>Update: those members take the position, seat number and picture their rows give, and keep their IDs.
+Skip: only the other rows are added.
+Add Anyway: they are added once more, as new members.</source>
+        <translation>Update: those members take the position, seat number and picture their rows give, and keep their IDs.
+Skip: only the other rows are added.
+Add Anyway: they are added once more, as new members.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>Add Anyway</source>
+        <translation>Add Anyway</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n member(s) already in the list were updated from their rows.</source>
+        <translation>
+            <numerusform>%n member(s) already in the list were updated from their rows.</numerusform>
+            <numerusform>%n member(s) already in the list were updated from their rows.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) name members already in the list and were skipped.</source>
+        <translation>
+            <numerusform>%n row(s) name members already in the list and were skipped.</numerusform>
+            <numerusform>%n row(s) name members already in the list and were skipped.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the imported members have the name of a member already in the list.</source>
+        <translation>
+            <numerusform>%n of the imported members have the name of a member already in the list.</numerusform>
+            <numerusform>%n of the imported members have the name of a member already in the list.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n updated member(s) kept their photo: the picture their row names could not be copied.</source>
+        <translation>
+            <numerusform>%n updated member(s) kept their photo: the picture their row names could not be copied.</numerusform>
+            <numerusform>%n updated member(s) kept their photo: the picture their row names could not be copied.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2783,6 +2891,85 @@ Image formats and file extension does not match the format can not be imported!<
     <message>
         <source>BMP Files (*.bmp);;PNG Files (*.png);;JPG Files (*.jpg);;GIF Files (*.gif)</source>
         <translation>BMP Files (*.bmp);;PNG Files (*.png);;JPG Files (*.jpg);;GIF Files (*.gif)</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s) match no member by name:</source>
+        <translation>
+            <numerusform>%n picture(s) match no member by name:</numerusform>
+            <numerusform>%n picture(s) match no member by name:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add them as new members named after their files?</source>
+        <translation>Add them as new members named after their files?</translation>
+    </message>
+    <message>
+        <source>Add as New Members</source>
+        <translation>Add as New Members</translation>
+    </message>
+    <message>
+        <source>Leave Them Out</source>
+        <translation>Leave Them Out</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pictures given to %n member(s) and copied into the photo folder.</source>
+        <translation>
+            <numerusform>Pictures given to %n member(s) and copied into the photo folder.</numerusform>
+            <numerusform>Pictures given to %n member(s) and copied into the photo folder.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new member(s) made from pictures that match no member.</source>
+        <translation>
+            <numerusform>%n new member(s) made from pictures that match no member.</numerusform>
+            <numerusform>%n new member(s) made from pictures that match no member.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s) match no member and were left out.</source>
+        <translation>
+            <numerusform>%n picture(s) match no member and were left out.</numerusform>
+            <numerusform>%n picture(s) match no member and were left out.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s) were left out: their name fits more than one member.</source>
+        <translation>
+            <numerusform>%n picture(s) were left out: their name fits more than one member.</numerusform>
+            <numerusform>%n picture(s) were left out: their name fits more than one member.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s) were left out: an earlier picture went to the same member.</source>
+        <translation>
+            <numerusform>%n picture(s) were left out: an earlier picture went to the same member.</numerusform>
+            <numerusform>%n picture(s) were left out: an earlier picture went to the same member.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s) could not be written into the photo folder.</source>
+        <translation>
+            <numerusform>%n picture(s) could not be written into the photo folder.</numerusform>
+            <numerusform>%n picture(s) could not be written into the photo folder.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) are no picture.</source>
+        <translation>
+            <numerusform>%n file(s) are no picture.</numerusform>
+            <numerusform>%n file(s) are no picture.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No picture was imported.</source>
+        <translation>No picture was imported.</translation>
     </message>
 </context>
 <context>

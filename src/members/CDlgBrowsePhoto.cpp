@@ -12,7 +12,6 @@
 #include "platform/prompts/Prompts.h"
 #include "scene/DisplayText.h"
 #include "scene/SceneNotices.h"
-#include "tools/CAction_AddMemberPhoto.h"
 #include "tools/CAction_DeleteMerPho.h"
 
 #include <QHBoxLayout>
@@ -98,11 +97,22 @@ void CDlgBrowsePhoto::sl_load()
 {
     if (!g_pMemberMgr)
         return;
+    // The import records its own undo step: the photo files it replaces go
+    // aside with it.
     QList<CMember*> added;
-    if (g_pMemberMgr->importPhotos(added) != 0) {
-        new CAction_AddMemberPhoto(added);
-        addItems(added);
+    QList<CMember*> attached;
+    if (g_pMemberMgr->importPhotos(added, &attached) == 0)
+        return;
+    for (CMember* member : qAsConst(attached)) {
+        const int row = int(g_pMemberMgr->m_members.indexOf(member));
+        if (row < 0 || row >= m_pListWidget->count())
+            continue;
+        const bool selected = m_pListWidget->item(row)->isSelected();
+        delete m_pListWidget->takeItem(row);
+        m_pListWidget->insertItem(row, MemberIcons::makeItem(member, m_pIconLoader));
+        m_pListWidget->item(row)->setSelected(selected);
     }
+    addItems(added);
 }
 
 void CDlgBrowsePhoto::sl_close()

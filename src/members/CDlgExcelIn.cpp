@@ -4,8 +4,7 @@
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
 #include "members/CTwtPersonInfo.h"
-#include "members/MemberPhotos.h"
-#include "members/MemberSeating.h"
+#include "members/MemberImport.h"
 #include "members/MemberSheetImport.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/workbook/Workbook.h"
@@ -22,6 +21,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 const char kComboStyle[] =
@@ -180,44 +181,126 @@ void CDlgExcelIn::import(bool replace)
     QList<MemberSheetImport::Row> rows;
     QString error;
     MemberSheetImport::Report report;
-    if (!MemberSheetImport::read(*m_pWorkbook, m_pSheetCombo->currentText(), headers, m_pFolderEdit->text(),
-                                 defaultPicture(), &rows, &error, &report)) {
+    const QString sheet = m_pSheetCombo->currentText();
+    if (!MemberSheetImport::read(*m_pWorkbook, sheet, headers, m_pFolderEdit->text(), defaultPicture(), &rows,
+                                 &error, &report)) {
         Prompts::critical(this, tr("Error"), error);
         return;
     }
-    if (replace)
-        g_pMemberMgr->clear();
-    QList<CMember*> members;
-    members.reserve(rows.size());
-    int pictureless = report.missingPictures;
-    for (const MemberSheetImport::Row& row : rows) {
-        auto* member = new CMember;
-        member->m_strName = row.name;
-        member->m_strCareer = row.career;
-        member->m_nSeatId = row.seatId;
-        member->m_strPhotoName = row.photo;
-        // Seats, tooltips and the browser find photos by name in the photo
-        // folder: the picture is copied there, as the photo import does.
-        QString base;
-        if (row.photo != defaultPicture()) {
-            if (MemberPhotos::copyPicture(row.photo, &base)) {
-                member->m_strPhotoName = base + QStringLiteral(".JPG");
-            } else {
-                member->m_strPhotoName = defaultPicture();
-                ++pictureless;
+    const QString title = replace ? tr("Recover Import") : tr("Add Import");
+    const int listed = g_pMemberMgr ? int(g_pMemberMgr->m_members.size()) : 0;
+    QList<CMember*> known;
+    MemberImport::Listed how = MemberImport::Listed::AddAnyway;
+    if (replace) {
+        // A sheet that yields nobody never empties the list.
+        if (rows.isEmpty()) {
+            QStringList lines{tr("No member was read from the sheet \"%1\", so the member list was left as it is.")
+                                  .arg(sheet)};
+            lines += reasons(report);
+            const QString told = lines.join(QLatin1Char('\n'));
+            SceneNotices::tellOperator(QString(told).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+            Prompts::warning(this, title, told);
+            return;
+        }
+        Prompts::Box box;
+        box.parent = this;
+        box.icon = QMessageBox::Question;
+        box.title = title;
+        box.text = tr("Replace the member list with the members read from the sheet?");
+        box.informativeText = tr("The %1 member(s) of the list go, with their seats and photos, and the %2 "
+                                 "member(s) read from the sheet \"%3\" take their place.")
+                                  .arg(listed)
+                                  .arg(rows.size())
+                                  .arg(sheet);
+        box.buttons = {{tr("Yes"), QMessageBox::YesRole}, {tr("No"), QMessageBox::NoRole}};
+        box.defaultButton = 1;
+        box.escapeButton = 1;
+        // An empty list loses nothing: it is not asked about.
+        if (listed > 0 && Prompts::ask(box) != 0)
+            return;
+    } else if (g_pMemberMgr) {
+        known = MemberImport::listedMembers(rows, g_pMemberMgr->m_members);
+        const int repeated = int(std::count_if(known.cbegin(), known.cend(), [](CMember* m) { return m; }));
+        if (repeated > 0) {
+            Prompts::Box box;
+            box.parent = this;
+            box.icon = QMessageBox::Question;
+            box.title = title;
+            box.text = tr("%1 of the %2 row(s) read name members already in the list.")
+                           .arg(repeated)
+                           .arg(rows.size());
+            box.informativeText =
+                tr("Update: those members take the position, seat number and picture their rows give, and keep "
+                   "their IDs.\nSkip: only the other rows are added.\nAdd Anyway: they are added once more, as new "
+                   "members.");
+            box.buttons = {{tr("Update"), QMessageBox::AcceptRole},
+                           {tr("Skip"), QMessageBox::AcceptRole},
+                           {tr("Add Anyway"), QMessageBox::AcceptRole},
+                           {tr("Cancel"), QMessageBox::RejectRole}};
+            box.defaultButton = 3;
+            box.escapeButton = 3;
+            switch (Prompts::ask(box)) {
+            case 0:
+                how = MemberImport::Listed::Update;
+                break;
+            case 1:
+                how = MemberImport::Listed::Skip;
+                break;
+            case 2:
+                how = MemberImport::Listed::AddAnyway;
+                break;
+            default:
+                return;
             }
         }
-        members.append(member);
     }
-    report.missingPictures = pictureless;
-    g_pMemberMgr->appendMembers(members);
-    const QList<CArrangeView*> pages = CTwtPersonInfo::meetingPages();
-    const int unplaced = MemberSeating::seatImported(*g_pMemberMgr, members, MemberSeating::seatsOnPages(pages));
-    MemberSeating::refreshSeats(pages);
-    const QString told = summary(int(members.size()), replace, unplaced, report);
+    if (!g_pMemberMgr)
+        return;
+    const MemberImport::Outcome outcome =
+        MemberImport::apply(rows, known, how, replace, defaultPicture(), CTwtPersonInfo::meetingPages(),
+                            replace ? QStringLiteral("Recover Import") : QStringLiteral("Add Import"));
+    report.missingPictures += outcome.pictureless;
+    QStringList lines = summary(int(outcome.added.size()), replace, outcome.unplaced, report).split(QLatin1Char('\n'));
+    // What became of the rows that name listed members, after the count.
+    QStringList listedLines;
+    if (outcome.updated > 0)
+        listedLines << tr("%n member(s) already in the list were updated from their rows.", nullptr,
+                          outcome.updated);
+    if (outcome.skipped > 0)
+        listedLines << tr("%n row(s) name members already in the list and were skipped.", nullptr,
+                          outcome.skipped);
+    if (outcome.doubled > 0)
+        listedLines << tr("%n of the imported members have the name of a member already in the list.", nullptr,
+                          outcome.doubled);
+    if (outcome.photosKept > 0)
+        listedLines << tr("%n updated member(s) kept their photo: the picture their row names could not be "
+                          "copied.",
+                          nullptr, outcome.photosKept);
+    for (int i = 0; i < listedLines.size(); ++i)
+        lines.insert(2 + i, listedLines.at(i));
+    const QString told = lines.join(QLatin1Char('\n'));
     // The status line keeps the summary once its box is gone.
     SceneNotices::tellOperator(QString(told).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     Prompts::information(this, tr("Import Excel"), told);
+}
+
+QStringList CDlgExcelIn::reasons(const MemberSheetImport::Report& report)
+{
+    QStringList lines;
+    if (report.formulasWithoutValue > 0)
+        lines << tr("%n row(s) skipped: the name is a formula without a saved value.", nullptr,
+                    report.formulasWithoutValue);
+    if (report.mergedCells > 0)
+        lines << tr("%n row(s) skipped: the name cell is part of a merged cell.", nullptr, report.mergedCells);
+    if (report.stoppedAtRow > 0)
+        lines << tr("The import stopped at row %1, whose name is empty; rows %1 to %2 were not read.")
+                     .arg(report.stoppedAtRow)
+                     .arg(report.lastUsedRow);
+    else if (report.lastRow >= report.firstRow)
+        lines << tr("Rows %1 to %2 were read, to the end of the sheet.").arg(report.firstRow).arg(report.lastRow);
+    else
+        lines << tr("The sheet has no row under the name header.");
+    return lines;
 }
 
 QString CDlgExcelIn::summary(int imported, bool replaced, int unplaced, const MemberSheetImport::Report& report)
@@ -234,19 +317,7 @@ QString CDlgExcelIn::summary(int imported, bool replaced, int unplaced, const Me
         lines << tr("%n picture(s) named in the sheet are not pictures in the picture folder; those members have "
                     "the default picture.",
                     nullptr, report.missingPictures);
-    if (report.formulasWithoutValue > 0)
-        lines << tr("%n row(s) skipped: the name is a formula without a saved value.", nullptr,
-                    report.formulasWithoutValue);
-    if (report.mergedCells > 0)
-        lines << tr("%n row(s) skipped: the name cell is part of a merged cell.", nullptr, report.mergedCells);
-    if (report.stoppedAtRow > 0)
-        lines << tr("The import stopped at row %1, whose name is empty; rows %1 to %2 were not read.")
-                     .arg(report.stoppedAtRow)
-                     .arg(report.lastUsedRow);
-    else if (report.lastRow >= report.firstRow)
-        lines << tr("Rows %1 to %2 were read, to the end of the sheet.").arg(report.firstRow).arg(report.lastRow);
-    else
-        lines << tr("The sheet has no row under the name header.");
+    lines += reasons(report);
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -35,6 +35,8 @@ public:
     static QString defaultPicture();
     // The closing message of an import.
     static QString summary(int imported, bool replaced, int unplaced, const MemberSheetImport::Report& report);
+    // Why the rows under the name header ended where they did.
+    static QStringList reasons(const MemberSheetImport::Report& report);
 
 public Q_SLOTS:
     void sl_SelectPath();
@@ -69,7 +71,9 @@ public:
 private:
     void buildUi();
     void openWorkbook();
-    // Reads the rows and only then clears (when asked) and appends.
+    // Reads the rows first; replacing then asks, and never with no member
+    // read; adding asks about rows that name listed members. Nothing changes
+    // before the answer, and the import is one undo step.
     void import(bool replace);
 
     QString m_strOpenError;

@@ -8,7 +8,6 @@
 #include "members/MemberIcons.h"
 #include "scene/ArrangeTypes.h"
 #include "scene/CArrangeSeat.h"
-#include "tools/CAction_AddMemberPhoto.h"
 #include "tools/CAction_LinkMember.h"
 
 #include <QGraphicsScene>
@@ -98,10 +97,20 @@ void CDlgLinkMember::sl_load()
 {
     if (!g_pMemberMgr)
         return;
+    // The import records its own undo step, as in the member browser.
     QList<CMember*> added;
-    if (g_pMemberMgr->importPhotos(added) == 0)
+    QList<CMember*> attached;
+    if (g_pMemberMgr->importPhotos(added, &attached) == 0)
         return;
-    new CAction_AddMemberPhoto(added);
+    for (CMember* member : qAsConst(attached)) {
+        const int row = int(g_pMemberMgr->m_members.indexOf(member));
+        if (row < 0 || row >= m_pListWidget->count())
+            continue;
+        const bool selected = m_pListWidget->item(row)->isSelected();
+        delete m_pListWidget->takeItem(row);
+        m_pListWidget->insertItem(row, MemberIcons::makeItem(member));
+        m_pListWidget->item(row)->setSelected(selected);
+    }
     for (CMember* member : added) {
         QListWidgetItem* item = MemberIcons::makeItem(member);
         m_pListWidget->addItem(item);

@@ -4,17 +4,22 @@
 #include "app/MainWindow.h"
 #include "members/CMember.h"
 #include "members/CMemberAction.h"
+#include "members/MemberPhotoImport.h"
 #include "members/MemberPhotos.h"
 #include "platform/prompts/Prompts.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
+#include "scene/SceneNotices.h"
 
+#include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QLoggingCategory>
 #include <QSet>
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -151,9 +156,33 @@ void CMemberMgr::appendMembers(const QList<CMember*>& members)
 
 void CMemberMgr::removeMembers(const QList<CMember*>& members)
 {
-    for (CMember* m : members)
-        if (m)
-            m_members.removeOne(m);
+    if (members.size() < 16) {
+        for (CMember* m : members)
+            if (m)
+                m_members.removeOne(m);
+    } else {
+        // A whole hall at once: one pass, taking the first occurrence of each.
+        QSet<CMember*> going;
+        for (CMember* m : members)
+            if (m)
+                going.insert(m);
+        m_members.removeIf([&going](CMember* m) { return going.remove(m); });
+    }
+    emit si_membersChanged();
+}
+
+void CMemberMgr::insertMembers(const QList<QPair<int, CMember*>>& placed)
+{
+    QList<QPair<int, CMember*>> ordered = placed;
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const QPair<int, CMember*>& a, const QPair<int, CMember*>& b) { return a.first < b.first; });
+    QSet<CMember*> listed(m_members.cbegin(), m_members.cend());
+    for (const auto& [at, member] : ordered) {
+        if (!member || listed.contains(member))
+            continue;
+        listed.insert(member);
+        m_members.insert(qBound(0, at, int(m_members.size())), member);
+    }
     emit si_membersChanged();
 }
 
@@ -225,24 +254,79 @@ void CMemberMgr::loadAll(QSqlQuery* query)
     emit si_seatMembersLoaded();
 }
 
-int CMemberMgr::importPhotos(QList<CMember*>& added)
+int CMemberMgr::importPhotos(QList<CMember*>& added, QList<CMember*>* attached)
 {
     const QStringList paths = Prompts::openFiles(
         nullptr, tr("Import Personal Picture"), QStringLiteral("./"),
         tr("All Supported Files (*.bmp *.jpg *.png *.gif);;")
             + tr("BMP Files (*.bmp);;PNG Files (*.png);;JPG Files (*.jpg);;GIF Files (*.gif)"));
+    if (paths.isEmpty())
+        return 0;
+    auto unreadable = [](const QString& path) {
+        Prompts::warning(g_pMainWindow, QString(),
+                         path + tr("\nImage formats and file extension does not match the format can not be imported!"));
+    };
+    // A file that is no picture is told at once, and is not asked about.
+    QStringList pictures;
     for (const QString& path : paths) {
-        QString base;
-        if (!MemberPhotos::copyPicture(path, &base)) {
-            Prompts::warning(g_pMainWindow, QString(),
-                                   path + tr("\nImage formats and file extension does not match the format can not be imported!"));
-            continue;
-        }
-        CMember* member = createMember();
-        member->m_strName = base;
-        member->m_strPhotoName = base + QStringLiteral(".JPG");
-        member->m_strCareer.clear();
-        added.append(member);
+        QImageReader reader(path);
+        reader.setDecideFormatFromContent(true);
+        if (reader.canRead())
+            pictures.append(path);
+        else
+            unreadable(path);
     }
+    const MemberPhotoImport::Plan plan = MemberPhotoImport::plan(pictures, m_members);
+    bool addUnmatched = false;
+    if (!plan.unmatched.isEmpty()) {
+        constexpr int kShown = 15;
+        QStringList names;
+        for (int i = 0; i < plan.unmatched.size() && i < kShown; ++i)
+            names << QFileInfo(plan.unmatched.at(i)).fileName();
+        if (plan.unmatched.size() > kShown)
+            names << tr("and %n more", nullptr, int(plan.unmatched.size()) - kShown);
+        Prompts::Box box;
+        box.parent = g_pMainWindow;
+        box.icon = QMessageBox::Question;
+        box.title = tr("Import Personal Picture");
+        box.text = tr("%n picture(s) match no member by name:", nullptr, int(plan.unmatched.size()))
+            + QLatin1Char('\n') + names.join(QLatin1Char('\n'));
+        box.informativeText = tr("Add them as new members named after their files?");
+        box.buttons = {{tr("Add as New Members"), QMessageBox::YesRole}, {tr("Leave Them Out"), QMessageBox::NoRole}};
+        box.defaultButton = 1;
+        box.escapeButton = 1;
+        addUnmatched = Prompts::ask(box) == 0;
+    }
+    const MemberPhotoImport::Outcome outcome = MemberPhotoImport::apply(plan, addUnmatched,
+                                                                        QStringLiteral("Add Member Photo"));
+    for (const QString& path : outcome.unreadable)
+        unreadable(path);
+    added += outcome.added;
+    if (attached)
+        *attached += outcome.attached;
+
+    QStringList told;
+    if (!outcome.attached.isEmpty())
+        told << tr("Pictures given to %n member(s) and copied into the photo folder.", nullptr,
+                   int(outcome.attached.size()));
+    if (!outcome.added.isEmpty())
+        told << tr("%n new member(s) made from pictures that match no member.", nullptr, int(outcome.added.size()));
+    if (!addUnmatched && !plan.unmatched.isEmpty())
+        told << tr("%n picture(s) match no member and were left out.", nullptr, int(plan.unmatched.size()));
+    if (!plan.ambiguous.isEmpty())
+        told << tr("%n picture(s) were left out: their name fits more than one member.", nullptr,
+                   int(plan.ambiguous.size()));
+    if (!plan.repeated.isEmpty())
+        told << tr("%n picture(s) were left out: an earlier picture went to the same member.", nullptr,
+                   int(plan.repeated.size()));
+    if (!outcome.unwritten.isEmpty())
+        told << tr("%n picture(s) could not be written into the photo folder.", nullptr,
+                   int(outcome.unwritten.size()));
+    const int unread = int(paths.size() - pictures.size() + outcome.unreadable.size());
+    if (unread > 0)
+        told << tr("%n file(s) are no picture.", nullptr, unread);
+    if (outcome.attached.isEmpty() && outcome.added.isEmpty())
+        told.prepend(tr("No picture was imported."));
+    SceneNotices::tellOperator(told.join(QLatin1Char(' ')));
     return int(paths.size());
 }

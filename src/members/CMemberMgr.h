@@ -35,6 +35,10 @@ public:
     // Takes the members out of the list; deletes nothing and leaves the seat
     // table as it is.
     void removeMembers(const QList<CMember*>& members);
+    // Puts members back at list positions (in ascending order of position; a
+    // position past the end appends); a member already listed stays where
+    // it is.
+    void insertMembers(const QList<QPair<int, CMember*>>& placed);
 
     enum class PhotoFiles { Remove, Keep };
     // Deletes every member, also those that only undo steps still held (the
@@ -47,10 +51,13 @@ public:
     void saveAll(QSqlQuery* query);
     void loadAll(QSqlQuery* query);
 
-    // Asks for pictures, stores each as a JPEG in the photo folder and
-    // creates one member per picture (appended to the list and to added).
-    // Returns the number of files chosen, failed ones included.
-    int importPhotos(QList<CMember*>& added);
+    // Asks for pictures and gives each, as a JPEG in the photo folder, to
+    // the member whose name is the picture's file name (appended to
+    // attached); pictures that match no member become members of their own
+    // (appended to the list and to added) only when the operator says so.
+    // One undo step on the current page. Returns the number of files chosen,
+    // failed ones included.
+    int importPhotos(QList<CMember*>& added, QList<CMember*>* attached = nullptr);
 
     QList<CMember*> m_members;
     CMember* m_seatMembers[kSeatTableSize];

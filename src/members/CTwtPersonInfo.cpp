@@ -13,6 +13,7 @@
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
 #include "scene/CArrangeView.h"
+#include "tools/CAction_ImportMembers.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -300,7 +301,7 @@ bool CTwtPersonInfo::bindAll(const QList<CArrangeView*>& pages)
     // The first row of each seat id, found once instead of once per seat.
     QHash<int, int> rowIndex;
     // Pictures of the photo folder itself are read before the old members
-    // go, taking their photo files with them. Only those: the others stay
+    // go, their photo files set aside with them. Only those: the others stay
     // on disk and are read one at a time, so memory holds no hall of photos.
     QHash<QString, QByteArray> pictures;
     for (int row = rowCount() - 1; row >= 0; --row) {
@@ -312,10 +313,14 @@ bool CTwtPersonInfo::bindAll(const QList<CArrangeView*>& pages)
         if (file.open(QIODevice::ReadOnly))
             pictures.insert(path, file.readAll());
     }
-    if (g_pMemberMgr)
-        g_pMemberMgr->clear();
-    if (pages.isEmpty())
+    // The old list goes as one undo step with the binding: its members,
+    // their photo files and the units' texts come back with one undo.
+    CAction_ImportMembers::Recorder recorder(true);
+    recorder.takeAll();
+    if (pages.isEmpty()) {
+        recorder.finish(QStringLiteral("Bind Person"));
         return false;
+    }
     m_pRowIndex = &rowIndex;
     m_pPictures = &pictures;
     const bool walked = walkMainPages(pages, [this](const QList<QGraphicsItem*>& items) {
@@ -334,6 +339,7 @@ bool CTwtPersonInfo::bindAll(const QList<CArrangeView*>& pages)
     });
     m_pRowIndex = nullptr;
     m_pPictures = nullptr;
+    recorder.finish(QStringLiteral("Bind Person"));
     return walked;
 }
 

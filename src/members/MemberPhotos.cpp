@@ -107,6 +107,13 @@ bool copyPicture(const QString& path, QString* base)
     QImage picture;
     if (!loadPicture(path, picture))
         return false;
+    return storePicture(picture, path, base);
+}
+
+bool storePicture(const QImage& picture, const QString& path, QString* base)
+{
+    if (picture.isNull())
+        return false;
     QString name = baseName(path);
     if (name.isEmpty())
         name = path.mid(qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) + 1);

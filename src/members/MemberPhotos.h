@@ -30,6 +30,8 @@ bool loadPicture(const QString& path, QImage& image);
 // from its file name; base is that name without ".jpg" (the member records
 // base + ".JPG"). False when the file is no picture or cannot be written.
 bool copyPicture(const QString& path, QString* base);
+// The second half of copyPicture, for a picture already loaded from path.
+bool storePicture(const QImage& picture, const QString& path, QString* base);
 
 }
 

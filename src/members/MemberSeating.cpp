@@ -25,19 +25,28 @@ QSet<int> seatsOnPages(const QList<CArrangeView*>& pages)
 
 int seatImported(CMemberMgr& members, const QList<CMember*>& imported, const QSet<int>& seats)
 {
+    QList<Seating> wanted;
+    for (CMember* member : imported)
+        if (member)
+            wanted.append({member, member->m_nSeatId, true});
+    return seatInOrder(members, wanted, seats);
+}
+
+int seatInOrder(CMemberMgr& members, const QList<Seating>& wanted, const QSet<int>& seats)
+{
     int unplaced = 0;
-    for (CMember* member : imported) {
-        if (!member || member->m_nSeatId == 0)
+    for (const Seating& s : wanted) {
+        if (!s.member || s.seatId == 0)
             continue;
-        const int seatId = member->m_nSeatId;
-        if (!seats.contains(seatId)) {
-            // Kept as read it would seat the member after the next load
+        if (!seats.contains(s.seatId)) {
+            // Kept as read it would seat a new member after the next load
             // though no seat shows it now.
-            member->m_nSeatId = 0;
+            if (s.fresh)
+                s.member->m_nSeatId = 0;
             ++unplaced;
             continue;
         }
-        members.linkMember(seatId, member);
+        members.linkMember(s.seatId, s.member);
     }
     return unplaced;
 }

@@ -23,6 +23,18 @@ QSet<int> seatsOnPages(const QList<CArrangeView*>& pages);
 // members were left so. Members without a seat number are not counted.
 int seatImported(CMemberMgr& members, const QList<CMember*>& imported, const QSet<int>& seats);
 
+// One member an import seats: a new one carries the number in its seat id
+// until then, a listed one keeps its seat when the number is on no page.
+struct Seating
+{
+    CMember* member = nullptr;
+    int seatId = 0;
+    bool fresh = true;
+};
+// The same for new and listed members together, in row order. Returns how
+// many numbers named no seat of the pages.
+int seatInOrder(CMemberMgr& members, const QList<Seating>& wanted, const QSet<int>& seats);
+
 // After the member list changed as a whole: every seat of the pages gets
 // its tooltip rebuilt and is repainted, also where its member went away.
 void refreshSeats(const QList<CArrangeView*>& pages);

@@ -133,8 +133,11 @@ void TestImportSeating::init()
 
     m_infos.clear();
     m_errors.clear();
-    // Questions get the no-role answer (the second button).
+    // Questions get the no-role answer (the second button), except that
+    // "Recover Import" is let replace the list.
     Prompts::setBoxHandler([this](const Prompts::Box& box) {
+        if (box.icon == QMessageBox::Question && box.title == QStringLiteral("Recover Import"))
+            return 0;
         if (box.icon == QMessageBox::Critical)
             m_errors << box.text;
         else if (box.icon == QMessageBox::Information)

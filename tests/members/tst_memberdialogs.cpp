@@ -385,11 +385,14 @@ void TestMemberDialogs::importIsRecorded()
     QCOMPARE(browser.m_pListWidget->item(1)->text(), QStringLiteral("guest"));
     QVERIFY(!browser.m_pListWidget->item(1)->icon().isNull());
     QCOMPARE(history().m_actions.back()->m_strText, QStringLiteral("Add Member Photo"));
+    // Undo takes the import's photo file aside with its member; redo puts
+    // both back.
     history().undo();
     QCOMPARE(names(g_pMemberMgr->m_members), QStringList({"A"}));
-    QVERIFY(QFile::exists(g_strPhotoDir + "guest.jpg"));
+    QVERIFY(!QFile::exists(g_strPhotoDir + "guest.jpg"));
     history().redo();
     QCOMPARE(names(g_pMemberMgr->m_members), QStringList({"A", "guest"}));
+    QVERIFY(QFile::exists(g_strPhotoDir + "guest.jpg"));
 }
 
 void TestMemberDialogs::linkDialogMovesAMember()
@@ -628,10 +631,16 @@ void TestMemberDialogs::bindingLeavesNoOlderMemberStep()
     table.loadSeats(pages);
     table.item(0, 2)->setText("New");
     QVERIFY(table.bindAll(pages));
-    QCOMPARE(history().count(), 0);
-    history().undo();
+    // The binding is the one step left: undoing it brings A back on its
+    // seat, and nothing older is there to undo.
+    QCOMPARE(history().count(), 1);
+    QCOMPARE(history().m_actions.back()->m_strText, QStringLiteral("Bind Person"));
     QCOMPARE(names(g_pMemberMgr->m_members), QStringList({"New"}));
     QCOMPARE(g_pMemberMgr->memberBySeat(2)->m_strName, QStringLiteral("New"));
+    history().undo();
+    QCOMPARE(names(g_pMemberMgr->m_members), QStringList({"A"}));
+    QCOMPARE(g_pMemberMgr->memberBySeat(2), a);
+    QVERIFY(!history().canUndo());
 }
 
 void TestMemberDialogs::bindPersonReportsTheResult()

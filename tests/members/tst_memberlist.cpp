@@ -369,7 +369,9 @@ void TestMemberList::importPicturesTwice()
     QCOMPARE(added.at(1)->m_strPhotoName, QStringLiteral("a(1).JPG"));
     QCOMPARE(QImageReader(g_strPhotoDir + "a.jpg").format(), QByteArray("jpeg"));
     QCOMPARE(QImageReader(g_strPhotoDir + "a(1).jpg").format(), QByteArray("jpeg"));
-    QVERIFY(m_messages.isEmpty());
+    // No member is named "a": the pictures were listed, and made members on
+    // the first answer.
+    QCOMPARE(m_messages, QStringList({"2 picture(s) match no member by name:\na.png\na.png"}));
     // Dropping the members drops their photo files with them.
     g_pMemberMgr->clear();
     QVERIFY(!QFile::exists(g_strPhotoDir + "a.jpg"));

@@ -165,6 +165,7 @@ private:
     QString m_saveAnswer;
     QStringList m_saveAnswers; // taken first, one a chooser
     QString m_saveSuffix;
+    QString m_questionAnswer;
 };
 
 void TestSpreadsheets::initTestCase()
@@ -183,7 +184,12 @@ void TestSpreadsheets::init()
     m_saveAnswer.clear();
     m_saveAnswers.clear();
     g_pMemberMgr->clear();
+    m_questionAnswer.clear();
     Prompts::setBoxHandler([this](const Prompts::Box& box) {
+        // Questions are answered, not counted as messages: with their first
+        // button unless the test names another.
+        if (box.icon == QMessageBox::Question)
+            return qMax(0, int(KelTest::buttonTexts(box).indexOf(m_questionAnswer)));
         if (box.icon == QMessageBox::Critical)
             m_errors << box.title + QLatin1Char('|') + box.text;
         else
@@ -276,6 +282,8 @@ void TestSpreadsheets::importDialogLeavesTheFileAlone()
     QPointer<CDlgExcelIn> dialog = new CDlgExcelIn(m_win->window());
     QCOMPARE(dialog->m_pSheetCombo->count(), 1);
     dialog->sl_Append();
+    // The second time the rows name listed members: added once more.
+    m_questionAnswer = QStringLiteral("Add Anyway");
     dialog->sl_Append();
     QCOMPARE(g_pMemberMgr->m_members.size(), 4);
     dialog->sl_Cover();

@@ -1,0 +1,56 @@
+#ifndef KEL_MEMBERS_MEMBERIMPORT_H
+#define KEL_MEMBERS_MEMBERIMPORT_H
+
+#include "members/MemberSheetImport.h"
+
+#include <QList>
+#include <QString>
+
+class CArrangeView;
+class CMember;
+
+// What "Add Import" and "Recover Import" do with the rows read from a
+// worksheet, once the operator has answered: the members made, updated or
+// put in place of the list, seated, with their pictures copied into the
+// photo folder, as one undo step.
+namespace MemberImport {
+
+// For each row, the listed member it names, or null. The name alone
+// decides (whitespace around it aside): a sheet imported again, or put
+// right, names the same people with other positions, seats or pictures.
+// Rows and members of one name pair up in order, so two people of one name
+// in both stay two, and a third such row is a new member.
+QList<CMember*> listedMembers(const QList<MemberSheetImport::Row>& rows, const QList<CMember*>& members);
+
+// What becomes of a row that names a listed member.
+enum class Listed { Update, Skip, AddAnyway };
+
+struct Outcome
+{
+    QList<CMember*> added;
+    int updated = 0;
+    int skipped = 0;
+    // Members of the same name as a listed one, added all the same.
+    int doubled = 0;
+    // Seat numbers on no page: new members get no seat, listed ones keep theirs.
+    int unplaced = 0;
+    // New members whose picture could not be copied (they get the default).
+    int pictureless = 0;
+    // Updated members whose row names a picture that could not be copied;
+    // they keep their photo.
+    int photosKept = 0;
+};
+
+// The rows become members, in one undo step with that text. With replace
+// they take the place of the whole list (listed is then not looked at);
+// otherwise each row that names a listed member (listed, as
+// listedMembers gives it) is dealt with as how says: Update gives the member
+// the position, seat number and picture its row has (what the row leaves
+// empty stays), and the member keeps its ID. Seat numbers seat members on
+// the seats of the pages at once; the pages' seats are repainted.
+Outcome apply(const QList<MemberSheetImport::Row>& rows, const QList<CMember*>& listed, Listed how, bool replace,
+              const QString& defaultPicture, const QList<CArrangeView*>& pages, const QString& stepText);
+
+}
+
+#endif

@@ -1,0 +1,110 @@
+#include "members/MemberPhotoImport.h"
+
+#include "app/Globals.h"
+#include "members/CMember.h"
+#include "members/CMemberMgr.h"
+#include "members/MemberPhotos.h"
+#include "tools/CAction_ImportMembers.h"
+
+#include <QHash>
+#include <QImage>
+#include <QSet>
+
+namespace MemberPhotoImport {
+
+namespace {
+
+QString loose(const QString& name)
+{
+    return name.normalized(QString::NormalizationForm_KC).toCaseFolded();
+}
+
+}
+
+QString pictureName(const QString& path)
+{
+    const QString file = path.mid(qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) + 1);
+    const int dot = int(file.lastIndexOf(QLatin1Char('.')));
+    return (dot < 0 ? file : file.left(dot)).trimmed();
+}
+
+Plan plan(const QStringList& paths, const QList<CMember*>& members)
+{
+    QHash<QString, QList<CMember*>> exact;
+    QHash<QString, QList<CMember*>> loosely;
+    for (CMember* m : members) {
+        const QString name = m ? m->m_strName.trimmed() : QString();
+        if (name.isEmpty())
+            continue;
+        exact[name].append(m);
+        loosely[loose(name)].append(m);
+    }
+    Plan p;
+    QSet<CMember*> given;
+    for (const QString& path : paths) {
+        const QString name = pictureName(path);
+        QList<CMember*> fits = name.isEmpty() ? QList<CMember*>() : exact.value(name);
+        if (fits.isEmpty() && !name.isEmpty())
+            fits = loosely.value(loose(name));
+        if (fits.isEmpty())
+            p.unmatched.append(path);
+        else if (fits.size() > 1)
+            p.ambiguous.append(path);
+        else if (given.contains(fits.first()))
+            p.repeated.append(path);
+        else {
+            given.insert(fits.first());
+            p.matched.append({path, fits.first()});
+        }
+    }
+    return p;
+}
+
+Outcome apply(const Plan& plan, bool addUnmatched, const QString& stepText)
+{
+    Outcome out;
+    if (!g_pMemberMgr)
+        return out;
+    CAction_ImportMembers::Recorder recorder;
+    // Every picture of the import is copied here, one after the other.
+    for (const auto& [path, member] : plan.matched) {
+        QImage picture;
+        if (!MemberPhotos::loadPicture(recorder.readable(path), picture)) {
+            out.unreadable.append(path);
+            continue;
+        }
+        const QString previous = recorder.setPhotoAside(member);
+        QString base;
+        if (!MemberPhotos::storePicture(picture, path, &base)) {
+            recorder.bringBack(previous);
+            out.unwritten.append(path);
+            continue;
+        }
+        member->m_strPhotoName = base + QStringLiteral(".JPG");
+        out.attached.append(member);
+    }
+    if (addUnmatched) {
+        for (const QString& path : plan.unmatched) {
+            QString base;
+            QImage picture;
+            if (!MemberPhotos::loadPicture(recorder.readable(path), picture)) {
+                out.unreadable.append(path);
+                continue;
+            }
+            if (!MemberPhotos::storePicture(picture, path, &base)) {
+                out.unwritten.append(path);
+                continue;
+            }
+            auto* member = new CMember;
+            member->m_strName = base;
+            member->m_strPhotoName = base + QStringLiteral(".JPG");
+            out.added.append(member);
+        }
+        if (!out.added.isEmpty())
+            g_pMemberMgr->appendMembers(out.added);
+    }
+    recorder.finish(stepText);
+    return out;
+}
+
+}
