@@ -21,6 +21,7 @@ packages=(
     libgl-dev libpoppler-qt6-dev poppler-utils libsqlite3-dev
     fonts-noto-cjk xvfb xauth desktop-file-utils shared-mime-info
     libminizip-dev libxlsxwriter-dev python3-openpyxl python3-xlrd
+    qt6-translations-l10n dpkg-dev file lintian appstream
 )
 # Only the sanitizer and fuzz builds need Clang and its run-time libraries.
 clang_packages=(clang libclang-rt-14-dev)
@@ -87,6 +88,15 @@ prepare_workdir() {
     fi
 }
 
+# The Debian package of the build, as a user would install it, must pass
+# lintian without an error.
+check_package() {
+    rm -f "$build"/kel_*.deb
+    (cd "$build" && cpack -G DEB >/dev/null)
+    lintian --fail-on error --tag-display-limit 0 "$build"/kel_*.deb
+    echo "The package $(basename "$build"/kel_*.deb) passes lintian."
+}
+
 case "${1:-}" in
     run)
         install_deps
@@ -104,6 +114,7 @@ case "${1:-}" in
         build
         cd "$build"
         ctest --output-on-failure --parallel "$(nproc)" --timeout 900
+        check_package
         ;;
     sanitize)
         install_deps "${clang_packages[@]}"

@@ -238,5 +238,15 @@ void writePdfConverterConfig()
 
 QString pdfConverterProgram()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/bmp");
+    return pdfConverterProgram(QCoreApplication::applicationDirPath());
+}
+
+QString pdfConverterProgram(const QString& programDir)
+{
+    // Beside the program in a build; installed, it is a helper of ours
+    // alone and lives in the program's private folder, not on the path.
+    const QString beside = programDir + QStringLiteral("/bmp");
+    if (QFileInfo(beside).isExecutable())
+        return beside;
+    return QDir::cleanPath(programDir + QStringLiteral("/" KEL_LIBEXEC_FROM_BIN "/bmp"));
 }

@@ -53,7 +53,10 @@ private:
 // missing; an existing file is left as it is.
 void writePdfConverterConfig();
 
-// The converter program, which is built and installed beside kel.
+// The converter program: beside kel in a build, in the program's private
+// folder (libexec/kel) once installed.
 QString pdfConverterProgram();
+// The same for a program in the given folder.
+QString pdfConverterProgram(const QString& programDir);
 
 #endif

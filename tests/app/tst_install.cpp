@@ -80,12 +80,17 @@ private Q_SLOTS:
     // finds the entry, the icon and the file types in their standard places.
     void installLayout()
     {
-        QCOMPARE(QDir(m_root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), (QStringList{"bin", "share"}));
-        QCOMPARE(QDir(m_root + "/bin").entryList(QDir::Files), (QStringList{"bmp", "kel", "testhost", "testplate"}));
-        for (const QString& program : {"kel", "bmp", "testhost", "testplate"})
-            QVERIFY2(QFileInfo(m_root + "/bin/" + program).isExecutable(), qPrintable(program));
+        QCOMPARE(QDir(m_root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 (QStringList{"bin", "libexec", "share"}));
+        // The user's path gets the program alone: the PDF converter is a
+        // helper of kel's own, and the test peers are not installed.
+        QCOMPARE(QDir(m_root + "/bin").entryList(QDir::Files), (QStringList{"kel"}));
+        QVERIFY(QFileInfo(m_root + "/bin/kel").isExecutable());
+        QCOMPARE(QDir(m_root + "/libexec/kel").entryList(QDir::Files), (QStringList{"bmp"}));
+        QVERIFY(QFileInfo(m_root + "/libexec/kel/bmp").isExecutable());
         QCOMPARE(QDir(m_root + "/share").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-                 (QStringList{"applications", "icons", "kel", "mime"}));
+                 (QStringList{"applications", "doc", "icons", "kel", "man", "metainfo", "mime"}));
+        QCOMPARE(QDir(m_root + "/share/doc/kel").entryList(QDir::Files), (QStringList{"changelog.gz", "copyright"}));
         const QStringList data = filesBelow(m_root + "/share/kel");
         for (const QString& expected :
              {"Language/Kel_zh_CN.qm", "Language/Kel_zh_EN.qm", "SeatTemplate/defaultMember.png",
@@ -169,6 +174,52 @@ private Q_SLOTS:
         }
         QCOMPARE(typeOfGlob.value("*.kel"), QStringLiteral("application/x-kel-project"));
         QCOMPARE(typeOfGlob.value("*.ikel"), QStringLiteral("application/x-kel-layout"));
+    }
+
+    // Every program on the user's path has its manual page, and it tells
+    // the options the program answers to.
+    void manualPages()
+    {
+        const QStringList programs = QDir(m_root + "/bin").entryList(QDir::Files);
+        QVERIFY(!programs.isEmpty());
+        for (const QString& program : programs) {
+            const QString page = m_root + "/share/man/man1/" + program + ".1.gz";
+            QVERIFY2(QFileInfo::exists(page), qPrintable(page));
+            QProcess unzip;
+            unzip.start(QStringLiteral("gzip"), {QStringLiteral("-dc"), page});
+            QVERIFY(unzip.waitForFinished(30000) && unzip.exitCode() == 0);
+            const QString roff = QString::fromUtf8(unzip.readAllStandardOutput());
+            QVERIFY2(roff.startsWith(".TH " + program.toUpper() + " 1 "), qPrintable(roff.left(80)));
+            QVERIFY(roff.contains(kVersion));
+            for (const QString& option : {"\\-\\-help", "\\-\\-version", ".SH OPTIONS", ".SH SYNOPSIS"})
+                QVERIFY2(roff.contains(option), qPrintable(option));
+        }
+    }
+
+    // Software centres list the program from its AppStream description,
+    // which names the installed desktop entry and the release installed.
+    void appStreamMetadataValidates()
+    {
+        const QStringList found = QDir(m_root + "/share/metainfo").entryList({"*.metainfo.xml"}, QDir::Files);
+        QCOMPARE(found.size(), 1);
+        const QString file = m_root + "/share/metainfo/" + found.first();
+        QFile xml(file);
+        QVERIFY(xml.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(xml.readAll());
+        const QString id = found.first().chopped(int(qstrlen(".metainfo.xml")));
+        QVERIFY2(text.contains("<id>" + id + "</id>"), qPrintable(id));
+        QVERIFY(text.contains("<launchable type=\"desktop-id\">kel.desktop</launchable>"));
+        QVERIFY(QFileInfo::exists(m_root + "/share/applications/kel.desktop"));
+        QVERIFY(text.contains("<release version=\"" + kVersion + "\""));
+        QVERIFY(text.contains("<screenshot type=\"default\">"));
+        if (QStandardPaths::findExecutable(QStringLiteral("appstreamcli")).isEmpty())
+            QSKIP("appstreamcli (appstream) is not installed");
+        QProcess validate;
+        validate.start(QStringLiteral("appstreamcli"),
+                       {QStringLiteral("validate"), QStringLiteral("--no-net"), QStringLiteral("--pedantic"), file});
+        QVERIFY(validate.waitForFinished(60000));
+        const QByteArray said = validate.readAllStandardOutput() + validate.readAllStandardError();
+        QVERIFY2(validate.exitCode() == 0, said.constData());
     }
 
     // Answered on the terminal with no display: nothing of the window or the

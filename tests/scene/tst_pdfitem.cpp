@@ -336,6 +336,28 @@ private Q_SLOTS:
         f.close();
     }
 
+    // In a build the converter lies beside the program; installed, in the
+    // program's private folder (libexec/kel beside bin/), never on the path.
+    void converterIsFoundBesideOrInTheProgramsOwnFolder()
+    {
+        QTemporaryDir prefix;
+        QVERIFY(prefix.isValid());
+        const QString bin = prefix.path() + "/bin";
+        const QString libexec = prefix.path() + "/libexec/kel";
+        QVERIFY(QDir().mkpath(bin) && QDir().mkpath(libexec));
+        auto makeProgram = [](const QString& path) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("#!/bin/sh\n");
+            f.close();
+            QVERIFY(f.setPermissions(f.permissions() | QFileDevice::ExeOwner));
+        };
+        makeProgram(libexec + "/bmp");
+        QCOMPARE(pdfConverterProgram(bin), libexec + "/bmp");
+        makeProgram(bin + "/bmp");
+        QCOMPARE(pdfConverterProgram(bin), bin + "/bmp");
+    }
+
     // The page turned to is the page loaded (its row: tst_itemrows).
     void loadedPageIsTheOneTurnedTo()
     {
