@@ -96,7 +96,9 @@ void fillSeatRow(CTwtPersonInfo* table, int row, const QStringList& cells)
         table->setCell(row, c, cells.at(c));
 }
 
-enum Kind { Package, StatisticsXlsx, SeatTableXls, ReportPdf, HostIni };
+// The small ones stay below the 16 KiB of QSaveFile's buffer, where its last
+// flush is the only write.
+enum Kind { Package, StatisticsXlsx, SmallXlsx, SeatTableXls, SmallXls, ReportPdf, HostIni, KindCount };
 
 // What the operator was told by one step.
 struct Told
@@ -122,17 +124,20 @@ class TestFullDisk : public QObject
     QByteArray m_oldPackage, m_oldXlsx, m_oldXls, m_oldPdf, m_oldIni;
     QString m_backupHost = QStringLiteral("127.0.0.200");
     int m_row = 0;
-    int m_whole[5] = {};
-    int m_kept[5] = {};
+    int m_whole[KindCount] = {};
+    int m_kept[KindCount] = {};
 
     QString fileName(Kind kind) const
     {
         switch (kind) {
         case Package: return QStringLiteral("meeting.kel");
         case StatisticsXlsx: return QStringLiteral("sign-in.xlsx");
+        case SmallXlsx: return QStringLiteral("roll-call.xlsx");
         case SeatTableXls: return QStringLiteral("seats.xls");
+        case SmallXls: return QStringLiteral("front-row.xls");
         case ReportPdf: return QStringLiteral("sign-in.pdf");
         case HostIni: return QStringLiteral("HostInfor.ini");
+        case KindCount: break;
         }
         return QString();
     }
@@ -141,10 +146,13 @@ class TestFullDisk : public QObject
     {
         switch (kind) {
         case Package: return m_oldPackage;
-        case StatisticsXlsx: return m_oldXlsx;
-        case SeatTableXls: return m_oldXls;
+        case StatisticsXlsx:
+        case SmallXlsx: return m_oldXlsx;
+        case SeatTableXls:
+        case SmallXls: return m_oldXls;
         case ReportPdf: return m_oldPdf;
         case HostIni: return m_oldIni;
+        case KindCount: break;
         }
         return QByteArray();
     }
@@ -167,23 +175,25 @@ class TestFullDisk : public QObject
                 m_told.status.contains(QStringLiteral("and packed into %1.").arg(QDir::toNativeSeparators(path)));
             break;
         case StatisticsXlsx:
+        case SmallXlsx:
         case ReportPdf: {
             CDlgSignStatistics dlg(nullptr);
-            dlg.timeCombo()->setCurrentIndex(0);
-            if (kind == StatisticsXlsx)
+            dlg.timeCombo()->setCurrentIndex(kind == SmallXlsx ? 1 : 0);
+            if (kind != ReportPdf)
                 dlg.sl_clickExcel();
             else
                 dlg.sl_clickPDF();
             for (const QList<QVariant>& n : qAsConst(notices))
                 m_told.notices << n.first().toString();
-            const QString written = kind == StatisticsXlsx ? QStringLiteral("Workbook written to %1.")
-                                                           : QStringLiteral("Report written to %1.");
+            const QString written = kind != ReportPdf ? QStringLiteral("Workbook written to %1.")
+                                                      : QStringLiteral("Report written to %1.");
             toldWritten = m_told.notices.contains(written.arg(QDir::toNativeSeparators(path)));
             break;
         }
-        case SeatTableXls: {
+        case SeatTableXls:
+        case SmallXls: {
             CDlgBindSeatPerson dialog;
-            for (int i = 0; i < 400; ++i)
+            for (int i = 0; i < (kind == SmallXls ? 30 : 400); ++i)
                 fillSeatRow(dialog.m_pTable, i,
                             {QString::number(i + 1), QStringLiteral("P-%1").arg(i),
                              QStringLiteral("Delegate %1").arg(i), QStringLiteral("Member of the standing committee"),
@@ -203,6 +213,8 @@ class TestFullDisk : public QObject
             g_strConfigDir = configDir;
             break;
         }
+        case KindCount:
+            break;
         }
         m_told.reports += catcher.reports;
         return toldWritten;
@@ -221,7 +233,9 @@ class TestFullDisk : public QObject
             break;
         }
         case StatisticsXlsx:
-        case SeatTableXls: {
+        case SmallXlsx:
+        case SeatTableXls:
+        case SmallXls: {
             auto book = Workbook::open(path, &error);
             QVERIFY2(book, qPrintable(error));
             auto expected = Workbook::open(reference, &error);
@@ -239,6 +253,8 @@ class TestFullDisk : public QObject
             break;
         case HostIni:
             QCOMPARE(readAll(path), readAll(reference));
+            break;
+        case KindCount:
             break;
         }
     }
@@ -290,6 +306,11 @@ private Q_SLOTS:
             record->arrivedNames << QStringLiteral("Delegate %1 of the assembly").arg(i);
         record->signedCount = 50;
         g_pSignResults->records.append(record);
+        auto* rollCall = new CSignRecord(QStringLiteral("Roll call"), QStringLiteral("2030-01-01 14:00:00"), 300);
+        for (int i = 1; i <= 60; ++i)
+            rollCall->arrivedNames << QStringLiteral("Delegate %1").arg(i);
+        rollCall->signedCount = 60;
+        g_pSignResults->records.append(rollCall);
 
         // The files from before: each step once onto the roomy disk, with
         // less to write than now.
@@ -333,7 +354,7 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         // The levels reached both ends for every kind.
-        for (int kind = Package; kind <= HostIni; ++kind) {
+        for (int kind = Package; kind < KindCount; ++kind) {
             if (!m_disk || !m_disk->isValid())
                 break;
             QVERIFY2(m_whole[kind] > 0, qPrintable(fileName(Kind(kind))));
@@ -369,7 +390,7 @@ private Q_SLOTS:
             {"two blocks over", 8192},
             {"twice its size", INT_MAX},
         };
-        for (int kind = Package; kind <= HostIni; ++kind)
+        for (int kind = Package; kind < KindCount; ++kind)
             for (const auto& l : levels)
                 QTest::addRow("%s, %s", qPrintable(fileName(Kind(kind))), l.name) << kind << l.level;
     }

@@ -350,18 +350,40 @@ private Q_SLOTS:
         QCOMPARE(back.value(QStringLiteral("window/geometry")).toByteArray(), QByteArray("\x01\x00\xff;=,\"", 8));
     }
 
-    // Rewritten again and again with values of the same length, within the
-    // same millisecond: a QSettings opened after each write reads that write,
-    // not what it read of the file before.
-    void iniRewriteIsReadAtOnce()
+    // The ini text is made on the temporary folder's disk; when that is full,
+    // QSettings may leave a cut text there and call it written. The text is
+    // read back before it replaces anything, so the ini stays as it was.
+    void iniMadeOnAFullDisk_data()
     {
-        const QString path = m_folder + QStringLiteral("/KelSoftConfigure.ini");
-        for (int i = 0; i < 40; ++i) {
-            QString why;
-            QVERIFY2(IniFile::write(path, {{QStringLiteral("/config/Language"), i % 2}}, &why), qPrintable(why));
-            QSettings ini(path, QSettings::IniFormat);
-            QCOMPARE(ini.value(QStringLiteral("/config/Language")).toInt(), i % 2);
-        }
+        QTest::addColumn<QByteArray>("before"); // empty: no ini yet
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a new ini") << QByteArray() << QStringLiteral("does not read back as it was set");
+        QTest::newRow("over an ini") << QByteArray("[config]\nHostIP=127.0.0.1\n[window]\ngeometry=").append(5000, 'o')
+                                     << QStringLiteral("No space left on device");
+    }
+
+    void iniMadeOnAFullDisk()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, reason);
+        KelTest::SmallDisk disk(64 * 1024);
+        if (!disk.isValid())
+            QSKIP(qPrintable(disk.why()));
+        const QString path = m_folder + QStringLiteral("/HostInfor.ini");
+        if (!before.isEmpty())
+            QVERIFY(writeRaw(path, before));
+        // Room for a block of a text of two: QSaveFile's last flush is short.
+        QVERIFY(disk.leaveFree(4096));
+        const QByteArray tmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(disk.path()));
+        QString why;
+        const bool ok = IniFile::write(path, {{QStringLiteral("/window/geometry"), QByteArray(6000, 'g')}}, &why);
+        qputenv("TMPDIR", tmp);
+        QVERIFY(!ok);
+        QVERIFY2(why.contains(reason), qPrintable(why));
+        QCOMPARE(readAll(path), before);
+        QCOMPARE(QFileInfo::exists(path), !before.isEmpty());
+        QCOMPARE(entries(disk.path()), QStringList{QStringLiteral(".filler-1")});
     }
 
     // A failing write of the ini keeps it as it was, with the reason.

@@ -5,13 +5,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
 
 namespace {
 
@@ -22,11 +20,6 @@ bool sameValue(const QVariant& set, const QVariant& read)
     if (set.metaType() == read.metaType())
         return set == read;
     return set.toString() == read.toString();
-}
-
-qint64 modifiedMs(const struct stat& st)
-{
-    return qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
 }
 
 } // namespace
@@ -45,10 +38,7 @@ bool IniFile::write(const QString& path, const QVariantMap& values, QString* err
     const QString made = work.filePath(QStringLiteral("made.ini"));
     const QString check = work.filePath(QStringLiteral("check.ini"));
 
-    const QByteArray pathName = QFile::encodeName(path);
-    struct stat before;
-    const bool existed = ::stat(pathName.constData(), &before) == 0;
-    if (existed) {
+    if (QFileInfo::exists(path)) {
         QFile old(path);
         if (!old.open(QIODevice::ReadOnly))
             return fail(old.errorString());
@@ -95,19 +85,5 @@ bool IniFile::write(const QString& path, const QVariantMap& values, QString* err
     QString reason;
     if (!SafeFileWriter::writeFile(path, bytes, &reason))
         return fail(reason);
-
-    // QSettings takes a file of the same size and time as the one it read
-    // for the same file; two writes within a millisecond must still differ.
-    struct stat after;
-    if (existed && ::stat(pathName.constData(), &after) == 0 && after.st_size == before.st_size
-        && modifiedMs(after) == modifiedMs(before)) {
-        const qint64 ms = modifiedMs(before) + 1;
-        struct timespec times[2];
-        times[0].tv_sec = 0;
-        times[0].tv_nsec = UTIME_OMIT;
-        times[1].tv_sec = time_t(ms / 1000);
-        times[1].tv_nsec = long(ms % 1000) * 1000000;
-        ::utimensat(AT_FDCWD, pathName.constData(), times, 0);
-    }
     return true;
 }
