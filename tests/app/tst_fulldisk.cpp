@@ -457,6 +457,31 @@ private Q_SLOTS:
         for (const char* claim : {"Export success!", "and packed into", "Workbook written to", "Report written to"})
             QVERIFY2(!told.contains(QLatin1String(claim)), qPrintable(told));
     }
+
+    // "Save As" over a package the operator agreed to replace: on a full
+    // disk that package stays, and the operator reads so.
+    void saveAsOverAPackageOnAFullDisk()
+    {
+        const QString target = m_disk->path() + QStringLiteral("/other.kel");
+        QVERIFY(writeRaw(target, m_oldPackage));
+        QVERIFY(m_disk->leaveFree(4096));
+        m_told = Told();
+        m_saveAnswer = target;
+        KelTest::ReportCatcher catcher;
+        m_window->statusBar()->clearMessage();
+        m_window->sl_clickToolEditASave();
+        const QByteArray after = readAll(target);
+        m_disk->release();
+        QFile::remove(target);
+        // The overwrite question was asked and answered yes.
+        QCOMPARE(m_told.boxes.size(), 1);
+        QVERIFY(after == m_oldPackage);
+        QCOMPARE(catcher.reports.size(), 1);
+        QVERIFY2(catcher.reports.first().contains(kFull), qPrintable(catcher.reports.first()));
+        QVERIFY2(catcher.reports.first().contains(QStringLiteral("the file already there was kept")),
+                 qPrintable(catcher.reports.first()));
+        QVERIFY(!m_window->statusBar()->currentMessage().contains(QStringLiteral("Package written")));
+    }
 };
 
 QTEST_MAIN(TestFullDisk)
