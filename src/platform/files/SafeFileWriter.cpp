@@ -71,7 +71,6 @@ bool SafeFileWriter::open()
     if (isOpen() || m_fd >= 0)
         return false;
     m_failed = false;
-    m_errno = 0;
     m_written = 0;
     m_onDisk = 0;
     m_buffer.clear();
@@ -332,7 +331,6 @@ bool SafeFileWriter::fail(int error, const QString& text)
     // The first failure is the reason; what follows from it is not.
     if (!m_failed) {
         m_failed = true;
-        m_errno = error;
         setErrorString(text.isEmpty() ? systemText(error) : text);
         qCWarning(lcFiles) << "not written:" << m_target << errorString();
     }

@@ -37,12 +37,6 @@ public:
 
     bool isSequential() const override { return true; }
 
-    QString target() const { return m_target; }
-    // The bytes handed in so far.
-    qint64 written() const { return m_written; }
-    // The system's error number of the failure, 0 when there was none or it
-    // was not the system's (a size that did not match).
-    int systemError() const { return m_errno; }
     // Whether the target existed when the write began (and is still there,
     // as it was, after a failure).
     bool targetExisted() const { return m_targetExisted; }
@@ -97,7 +91,6 @@ private:
     qint64 m_onDisk = 0;     // taken by the system
     QByteArray m_buffer;
     Fault m_fault;           // as set when the file was opened
-    int m_errno = 0;
     bool m_failed = false;
     bool m_targetExisted = false;
 };
