@@ -2073,6 +2073,14 @@ This cannot be undone.</source>
         <source>Record digest: %1</source>
         <translation>记录校验码：%1</translation>
     </message>
+    <message>
+        <source>The report could not be written to %1: %2. The file already there was kept as it was.</source>
+        <translation>报表无法写入 %1：%2。原有的文件已原样保留。</translation>
+    </message>
+    <message>
+        <source>The report could not be written to %1: %2</source>
+        <translation>报表无法写入 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>CDlgRename</name>
@@ -3852,6 +3860,14 @@ Image formats and file extension does not match the format can not be imported!<
         <source>KEL Project(*.Ikel)</source>
         <translation>KEL 工程(*.Ikel)</translation>
     </message>
+    <message>
+        <source>The package %1 could not be written; the file already there was kept.
+
+%2</source>
+        <translation>无法写入工程包 %1，已保留该位置原有的文件。
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -3877,6 +3893,29 @@ Image formats and file extension does not match the format can not be imported!<
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>No temporary folder for the ini file: %1</source>
+        <translation>无法为 ini 文件创建临时文件夹：%1</translation>
+    </message>
+    <message>
+        <source>The ini file cannot be made in %1: %2</source>
+        <translation>无法在 %1 中生成 ini 文件：%2</translation>
+    </message>
+    <message>
+        <source>The ini file cannot be made in %1.</source>
+        <translation>无法在 %1 中生成 ini 文件。</translation>
+    </message>
+    <message>
+        <source>The ini file made cannot be read back.</source>
+        <translation>生成的 ini 文件无法读回。</translation>
+    </message>
+    <message>
+        <source>The ini file made in %1 does not read back as it was set; the disk may be full.</source>
+        <translation>在 %1 中生成的 ini 文件读回的内容与设置不符，磁盘可能已满。</translation>
     </message>
 </context>
 <context>
@@ -4660,6 +4699,17 @@ It is kept in memory and in the run journal; writing it is tried again every sec
     </message>
 </context>
 <context>
+    <name>SafeFileWriter</name>
+    <message>
+        <source>The file written does not read back as it was given.</source>
+        <translation>写入的文件读回的内容与给定的不符。</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes reached the disk.</source>
+        <translation>%2 字节中只有 %1 字节写入了磁盘。</translation>
+    </message>
+</context>
+<context>
     <name>UnreadableDatabase</name>
     <message>
         <source>the file is damaged: %1</source>
@@ -4847,6 +4897,10 @@ It was moved to %3 and a new, empty database was made in its place; nothing was 
     <message>
         <source>The reading of the workbook was cancelled.</source>
         <translation>已取消读取工作簿。</translation>
+    </message>
+    <message>
+        <source>The file cannot be written: %1. The file already there was kept as it was.</source>
+        <translation>无法写入文件：%1。原有的文件已原样保留。</translation>
     </message>
 </context>
 <context>

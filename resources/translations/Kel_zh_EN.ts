@@ -2087,6 +2087,14 @@ This cannot be undone.</translation>
         <source>Record digest: %1</source>
         <translation>Record digest: %1</translation>
     </message>
+    <message>
+        <source>The report could not be written to %1: %2. The file already there was kept as it was.</source>
+        <translation>The report could not be written to %1: %2. The file already there was kept as it was.</translation>
+    </message>
+    <message>
+        <source>The report could not be written to %1: %2</source>
+        <translation>The report could not be written to %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CDlgRename</name>
@@ -3876,6 +3884,14 @@ Image formats and file extension does not match the format can not be imported!<
         <source>KEL Project(*.Ikel)</source>
         <translation>KEL Project(*.Ikel)</translation>
     </message>
+    <message>
+        <source>The package %1 could not be written; the file already there was kept.
+
+%2</source>
+        <translation>The package %1 could not be written; the file already there was kept.
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -3901,6 +3917,29 @@ Image formats and file extension does not match the format can not be imported!<
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>No temporary folder for the ini file: %1</source>
+        <translation>No temporary folder for the ini file: %1</translation>
+    </message>
+    <message>
+        <source>The ini file cannot be made in %1: %2</source>
+        <translation>The ini file cannot be made in %1: %2</translation>
+    </message>
+    <message>
+        <source>The ini file cannot be made in %1.</source>
+        <translation>The ini file cannot be made in %1.</translation>
+    </message>
+    <message>
+        <source>The ini file made cannot be read back.</source>
+        <translation>The ini file made cannot be read back.</translation>
+    </message>
+    <message>
+        <source>The ini file made in %1 does not read back as it was set; the disk may be full.</source>
+        <translation>The ini file made in %1 does not read back as it was set; the disk may be full.</translation>
     </message>
 </context>
 <context>
@@ -4687,6 +4726,17 @@ It is kept in memory and in the run journal; writing it is tried again every sec
     </message>
 </context>
 <context>
+    <name>SafeFileWriter</name>
+    <message>
+        <source>The file written does not read back as it was given.</source>
+        <translation>The file written does not read back as it was given.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes reached the disk.</source>
+        <translation>%1 of %2 bytes reached the disk.</translation>
+    </message>
+</context>
+<context>
     <name>UnreadableDatabase</name>
     <message>
         <source>the file is damaged: %1</source>
@@ -4874,6 +4924,10 @@ It was moved to %3 and a new, empty database was made in its place; nothing was 
     <message>
         <source>The reading of the workbook was cancelled.</source>
         <translation>The reading of the workbook was cancelled.</translation>
+    </message>
+    <message>
+        <source>The file cannot be written: %1. The file already there was kept as it was.</source>
+        <translation>The file cannot be written: %1. The file already there was kept as it was.</translation>
     </message>
 </context>
 <context>

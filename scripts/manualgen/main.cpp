@@ -7,6 +7,7 @@
 // family so its text is drawn, not boxes. The PDF's text reads back as
 // written (searchable, copyable), CJK included.
 
+#include "platform/files/SafeFileWriter.h"
 #include "platform/pdf/PdfTextRepair.h"
 
 #include <QBuffer>
@@ -17,7 +18,6 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
 
 #include <cstdio>
@@ -69,9 +69,9 @@ int main(int argc, char** argv)
 
     // Written to a temporary file first, so a failed run never leaves half a
     // manual where the program would open it.
-    QSaveFile out(args.at(2));
-    if (!out.open(QIODevice::WriteOnly) || out.write(pdf) != pdf.size() || !out.commit()) {
-        std::fprintf(stderr, "manualgen: cannot write %s\n", qPrintable(args.at(2)));
+    QString reason;
+    if (!SafeFileWriter::writeFile(args.at(2), pdf, &reason)) {
+        std::fprintf(stderr, "manualgen: cannot write %s: %s\n", qPrintable(args.at(2)), qPrintable(reason));
         return 1;
     }
     return 0;

@@ -1,6 +1,7 @@
 #include "app/CIni_LanguageSetting.h"
 
 #include "app/Globals.h"
+#include "platform/files/IniFile.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -11,7 +12,8 @@ const QString kLanguageKey = QStringLiteral("/config/Language");
 }
 
 CIni_LanguageSetting::CIni_LanguageSetting(const QString& path)
-    : m_pSettings(std::make_unique<QSettings>(path, QSettings::IniFormat))
+    : m_strPath(path)
+    , m_pSettings(std::make_unique<QSettings>(path, QSettings::IniFormat))
 {
 }
 
@@ -45,11 +47,11 @@ int languageOfLocale(const QLocale& locale)
     return first.startsWith(QLatin1String("zh"), Qt::CaseInsensitive) ? 0 : 1;
 }
 
-void CIni_LanguageSetting::writeKey(int key, const QVariant& value)
+bool CIni_LanguageSetting::writeKey(int key, const QVariant& value, QString* error)
 {
     if (key != 0)
-        return;
-    m_pSettings->setValue(kLanguageKey, value);
+        return true;
+    return IniFile::write(m_strPath, {{kLanguageKey, value}}, error);
 }
 
 void applyLanguageFolders(int language)

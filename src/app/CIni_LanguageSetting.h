@@ -10,7 +10,6 @@
 class QSettings;
 
 // The language ini, "KelSoftConfigure.ini": key "/config/Language", 0 Chinese, 1 English.
-// A changed value reaches the file when the object is destroyed.
 class CIni_LanguageSetting
 {
 public:
@@ -21,10 +20,13 @@ public:
     // Chinese for a Chinese locale and English for any other.
     void readLanguage();
     void readLanguage(const QLocale& systemLocale);
-    // Key 0 is the language; no other key is stored.
-    void writeKey(int key, const QVariant& value);
+    // Key 0 is the language; no other key is stored. The file is rewritten
+    // whole at once; false with the reason when it could not be (it then
+    // holds what it held).
+    bool writeKey(int key, const QVariant& value, QString* error = nullptr);
 
 private:
+    QString m_strPath;
     std::unique_ptr<QSettings> m_pSettings;
 };
 

@@ -3,6 +3,7 @@
 #include "app/CUserMgr.h"
 #include "app/ErrorReport.h"
 #include "app/Globals.h"
+#include "platform/files/SafeFileWriter.h"
 #include "platform/prompts/Prompts.h"
 
 #include <QCoreApplication>
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QLoggingCategory>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -283,7 +283,9 @@ bool CZipFileMgr::writeEntry(const QString& folder, const QString& name, QIODevi
         const qint64 got = readFully(&file, block.data(), want);
         if (got != want) {
             if (error)
-                *error = tr("%1 changed while it was being packed.").arg(QDir::toNativeSeparators(path));
+                *error = file.error() != QFileDevice::NoError
+                    ? tr("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), file.errorString())
+                    : tr("%1 changed while it was being packed.").arg(QDir::toNativeSeparators(path));
             return false;
         }
         ok = writeFully(out, block.constData(), got);
@@ -300,15 +302,16 @@ int CZipFileMgr::pack(const QString& folder, const QString& packagePath, QString
     listFiles(folder, names);
     if (names.isEmpty())
         return 0;
-    QSaveFile package(packagePath);
-    if (!package.open(QIODevice::WriteOnly)) {
+    // Not QSaveFile: its commit can pass a package cut short on a full disk.
+    SafeFileWriter package(packagePath);
+    if (!package.open()) {
         if (error)
             *error = tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(packagePath), package.errorString());
         return -1;
     }
     for (const QString& name : qAsConst(names)) {
         if (!writeEntry(folder, name, &package, error)) {
-            package.cancelWriting();
+            package.discard();
             return -1;
         }
     }
@@ -538,9 +541,11 @@ bool CZipFileMgr::save(const QString& folder, const QString& packagePath) const
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return true;
     QString error;
+    const bool existed = QFileInfo::exists(packagePath);
     if (pack(folder, packagePath, &error) < 0) {
         reportError(tr("Save failed"),
-                    tr("The package %1 could not be written; the previous package was kept.\n\n%2")
+                    (existed ? tr("The package %1 could not be written; the previous package was kept.\n\n%2")
+                             : tr("The package %1 could not be written.\n\n%2"))
                         .arg(QDir::toNativeSeparators(packagePath), error));
         return false;
     }
@@ -575,10 +580,13 @@ QString CZipFileMgr::saveAs(const QString& folder) const
             return QString();
     }
     QString error;
+    const bool existed = QFileInfo::exists(chosen);
     const int written = pack(folder, chosen, &error);
     if (written < 0) {
         reportError(tr("Save failed"),
-                    tr("The package %1 could not be written.\n\n%2").arg(QDir::toNativeSeparators(chosen), error));
+                    (existed ? tr("The package %1 could not be written; the file already there was kept.\n\n%2")
+                             : tr("The package %1 could not be written.\n\n%2"))
+                        .arg(QDir::toNativeSeparators(chosen), error));
         return QString();
     }
     return written > 0 ? chosen : QString();

@@ -39,6 +39,7 @@
 #include "devices/DeviceActions.h"
 #include "properties/CPropertyList_General.h"
 #include "properties/PropertySeams.h"
+#include "platform/files/IniFile.h"
 #include "platform/prompts/Prompts.h"
 #include "scene/ArrangeTypes.h"
 #include "scene/CArrangeItem.h"
@@ -231,7 +232,9 @@ MainWindow::~MainWindow()
         g_pHost->saveSettings();
     if (!g_strLanguageDir.isEmpty()) {
         CIni_LanguageSetting setting(g_strLanguageDir + QStringLiteral("KelSoftConfigure.ini"));
-        setting.writeKey(0, g_nLanguage);
+        QString reason;
+        if (!setting.writeKey(0, g_nLanguage, &reason))
+            qCWarning(lcMainWindow).noquote() << "the language ini was not written:" << reason;
     }
     stopUnitCheck();
     delete m_pMemProject;
@@ -839,11 +842,13 @@ QString MainWindow::windowStateFile()
 void MainWindow::saveWindowState()
 {
     rememberModeState();
-    QSettings settings(windowStateFile(), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("window/geometry"), saveGeometry());
+    QVariantMap values;
+    values.insert(QStringLiteral("window/geometry"), saveGeometry());
     for (auto it = m_modeStates.cbegin(); it != m_modeStates.cend(); ++it)
-        settings.setValue(QStringLiteral("window/mode%1").arg(it.key()), it.value());
-    settings.sync();
+        values.insert(QStringLiteral("window/mode%1").arg(it.key()), it.value());
+    QString reason;
+    if (!IniFile::write(windowStateFile(), values, &reason))
+        qCWarning(lcMainWindow).noquote() << windowStateFile() << "not written:" << reason;
 }
 
 // ---------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "app/Version.h"
 #include "host/CDlgHostDataLoad.h"
 #include "host/CHostFrameCodec.h"
+#include "platform/files/IniFile.h"
 #include "platform/prompts/Prompts.h"
 
 #include <QEventLoop>
@@ -1232,32 +1233,38 @@ void CHost::loadSettings()
     m_nVfdSendMode = ini.value(QStringLiteral("/config/VfdSendMode"), 0).toInt();
 }
 
-void CHost::saveSettings()
+bool CHost::saveSettings(QString* error)
 {
-    QSettings ini(settingsPath(), QSettings::IniFormat);
-    ini.setValue(QStringLiteral("/config/EVFDDisplayMode"), m_eVFDDisplayMode);
-    ini.setValue(QStringLiteral("/config/EMicMaxOpen"), m_eMicMaxOpen);
-    ini.setValue(QStringLiteral("/config/EMicOpenSwitchMode"), m_eMicOpenSwitchMode);
-    ini.setValue(QStringLiteral("/config/CheckinBeforeVote"), m_bCheckinBeforeVote);
-    ini.setValue(QStringLiteral("/config/FirstVoteValid"), m_bFirstVoteValid);
-    ini.setValue(QStringLiteral("/config/SceretVote"), m_bSceretVote);
-    ini.setValue(QStringLiteral("/config/VoteMode"), m_nVoteMode);
-    ini.setValue(QStringLiteral("/config/InputVol"), m_nInputVol);
-    ini.setValue(QStringLiteral("/config/OutputVol"), m_nOutputVol);
-    ini.setValue(QStringLiteral("/config/Bass"), m_nBass);
-    ini.setValue(QStringLiteral("/config/Treble"), m_nTreble);
-    ini.setValue(QStringLiteral("/config/IRVol"), m_nIRVol);
-    ini.setValue(QStringLiteral("/config/HostIP"), m_strHostIP);
-    ini.setValue(QStringLiteral("/config/HostBackupIP"), m_strHostBackupIP);
-    ini.setValue(QStringLiteral("/config/EnableSpeaker"), m_bEnableSpeaker);
-    ini.setValue(QStringLiteral("/config/EnableStartCheckin"), m_bEnableStartCheckin);
-    ini.setValue(QStringLiteral("/config/EnableStartVote"), m_bEnableStartVote);
-    ini.setValue(QStringLiteral("/config/EnableDisplayVersion"), m_bEnableDisplayVersion);
-    ini.setValue(QStringLiteral("/config/Language"), m_nLanguage);
-    ini.setValue(QStringLiteral("/config/VoteType"), m_nVoteType);
-    ini.setValue(QStringLiteral("/config/VoteSum"), m_nVoteSum);
-    ini.setValue(QStringLiteral("/config/SignInType"), m_nSignInType);
-    ini.setValue(QStringLiteral("/config/SignInSum"), m_nSignInSum);
-    ini.setValue(QStringLiteral("/config/VfdSendMode"), m_nVfdSendMode);
-    ini.sync();
+    QVariantMap ini;
+    ini.insert(QStringLiteral("/config/EVFDDisplayMode"), m_eVFDDisplayMode);
+    ini.insert(QStringLiteral("/config/EMicMaxOpen"), m_eMicMaxOpen);
+    ini.insert(QStringLiteral("/config/EMicOpenSwitchMode"), m_eMicOpenSwitchMode);
+    ini.insert(QStringLiteral("/config/CheckinBeforeVote"), m_bCheckinBeforeVote);
+    ini.insert(QStringLiteral("/config/FirstVoteValid"), m_bFirstVoteValid);
+    ini.insert(QStringLiteral("/config/SceretVote"), m_bSceretVote);
+    ini.insert(QStringLiteral("/config/VoteMode"), m_nVoteMode);
+    ini.insert(QStringLiteral("/config/InputVol"), m_nInputVol);
+    ini.insert(QStringLiteral("/config/OutputVol"), m_nOutputVol);
+    ini.insert(QStringLiteral("/config/Bass"), m_nBass);
+    ini.insert(QStringLiteral("/config/Treble"), m_nTreble);
+    ini.insert(QStringLiteral("/config/IRVol"), m_nIRVol);
+    ini.insert(QStringLiteral("/config/HostIP"), m_strHostIP);
+    ini.insert(QStringLiteral("/config/HostBackupIP"), m_strHostBackupIP);
+    ini.insert(QStringLiteral("/config/EnableSpeaker"), m_bEnableSpeaker);
+    ini.insert(QStringLiteral("/config/EnableStartCheckin"), m_bEnableStartCheckin);
+    ini.insert(QStringLiteral("/config/EnableStartVote"), m_bEnableStartVote);
+    ini.insert(QStringLiteral("/config/EnableDisplayVersion"), m_bEnableDisplayVersion);
+    ini.insert(QStringLiteral("/config/Language"), m_nLanguage);
+    ini.insert(QStringLiteral("/config/VoteType"), m_nVoteType);
+    ini.insert(QStringLiteral("/config/VoteSum"), m_nVoteSum);
+    ini.insert(QStringLiteral("/config/SignInType"), m_nSignInType);
+    ini.insert(QStringLiteral("/config/SignInSum"), m_nSignInSum);
+    ini.insert(QStringLiteral("/config/VfdSendMode"), m_nVfdSendMode);
+    QString reason;
+    if (IniFile::write(settingsPath(), ini, &reason))
+        return true;
+    qCWarning(lcHost).noquote() << settingsPath() << "not written:" << reason;
+    if (error)
+        *error = reason;
+    return false;
 }

@@ -114,7 +114,9 @@ public:
     static void setNameToCareerMs(int ms);
 
     void loadSettings();
-    void saveSettings();
+    // Rewrites "HostInfor.ini" whole; false with the reason when the file
+    // could not be replaced (it then holds what it held).
+    bool saveSettings(QString* error = nullptr);
     QString settingsPath() const;
 
 Q_SIGNALS:

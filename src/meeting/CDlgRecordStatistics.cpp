@@ -1,10 +1,11 @@
 #include "meeting/CDlgRecordStatistics.h"
 
+#include "platform/files/MemoryFile.h"
+#include "platform/files/SafeFileWriter.h"
 #include "platform/prompts/Prompts.h"
 #include "scene/SceneNotices.h"
 
 #include <QComboBox>
-#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -309,24 +310,28 @@ void CDlgRecordStatistics::writePdf(const QString& recordTitle)
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
     const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-    const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
 
+    // The printer writes without telling of a full disk: it prints into
+    // memory, and the file is written from there, whole or not at all.
+    MemoryFile memory;
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
+    printer.setOutputFileName(memory.path());
     m_pdfText = PdfTextRepair();
     m_reportNoted = false;
     prepareReport(content, &printer);
     printReport(&printer);
 
-    // The printer says nothing when it could not open the file: only a file
-    // written just now counts.
-    const QFileInfo written(path);
-    if (!written.isFile() || written.size() == 0 || written.lastModified() < started) {
-        warn(caption, tr("The report could not be written to %1.").arg(shown));
+    const QByteArray pdf = memory.bytes();
+    QString reason = memory.errorString();
+    bool existed = false;
+    if (pdf.isEmpty() || !SafeFileWriter::writeFile(path, m_pdfText.repaired(pdf), &reason, &existed)) {
+        warn(caption, reason.isEmpty() ? tr("The report could not be written to %1.").arg(shown)
+                      : existed        ? tr("The report could not be written to %1: %2. The file already there was "
+                                            "kept as it was.").arg(shown, reason)
+                                       : tr("The report could not be written to %1: %2").arg(shown, reason));
         return;
     }
-    makeSearchable(path);
     SceneNotices::tellOperator(tr("Report written to %1.").arg(shown));
 }
 

@@ -3,6 +3,7 @@
 #include "scene/PreparedOnce.h"
 
 #include "app/Globals.h"
+#include "platform/files/SafeFileWriter.h"
 #include "scene/CPictureCache.h"
 #include "scene/PictureFiles.h"
 
@@ -12,7 +13,6 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -226,14 +226,9 @@ void writePdfConverterConfig()
         text += QString::fromLatin1(line).arg(g_strAppDir).toUtf8();
         text += "\r\n";
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcPdfItem) << "cannot write" << path;
-        return;
-    }
-    file.write(text);
-    if (!file.commit())
-        qCWarning(lcPdfItem) << "cannot write" << path;
+    QString reason;
+    if (!SafeFileWriter::writeFile(path, text, &reason))
+        qCWarning(lcPdfItem) << "cannot write" << path << reason;
 }
 
 QString pdfConverterProgram()

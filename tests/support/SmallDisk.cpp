@@ -6,7 +6,9 @@
 #include <cerrno>
 #include <cstring>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace KelTest {
 
@@ -14,6 +16,17 @@ SmallDisk::SmallDisk(qint64 bytes)
 {
     if (!m_dir.isValid()) {
         m_why = QStringLiteral("no temporary folder");
+        return;
+    }
+    // Run as root outside a namespace of its own, the mount would land in
+    // the machine's mount table, and stay there should the test crash.
+    // The parent (ctest, a shell) is in the namespace the test was started in.
+    struct stat own, parent;
+    const QByteArray parentNs = "/proc/" + QByteArray::number(::getppid()) + "/ns/mnt";
+    if (::stat("/proc/self/ns/mnt", &own) == 0 && ::stat(parentNs.constData(), &parent) == 0
+        && own.st_ino == parent.st_ino && own.st_dev == parent.st_dev) {
+        m_why = QStringLiteral("the test shares the machine's mount namespace; run it under "
+                               "`unshare --user --map-root-user --mount` (as ctest does)");
         return;
     }
     const QByteArray where = QFile::encodeName(m_dir.path());

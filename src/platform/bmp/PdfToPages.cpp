@@ -1,11 +1,12 @@
 #include "PdfToPages.h"
 
+#include "platform/files/SafeFileWriter.h"
+
 #include <poppler-qt6.h>
 
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <memory>
@@ -94,9 +95,9 @@ int convertPdfToPages(const PdfToPagesRequest& request, QString& error)
         image = image.convertToFormat(QImage::Format_RGB888);
 
         const QString path = folder.filePath(QString::asprintf("%04d.ppm", number));
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PPM") || !file.commit()) {
-            error = QStringLiteral("cannot write the page picture \"%1\"").arg(path);
+        SafeFileWriter file(path);
+        if (!file.open() || !image.save(&file, "PPM") || !file.commit()) {
+            error = QStringLiteral("cannot write the page picture \"%1\": %2").arg(path, file.errorString());
             return PDF_PAGES_WRITE_FAILED;
         }
     }

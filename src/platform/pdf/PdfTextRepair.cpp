@@ -1,10 +1,11 @@
 #include "platform/pdf/PdfTextRepair.h"
 
+#include "platform/files/SafeFileWriter.h"
+
 #include <QFile>
 #include <QGlyphRun>
 #include <QMap>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -468,12 +469,6 @@ bool PdfTextRepair::repairFile(const QString& path, QString* error) const
     const QByteArray fixed = repaired(pdf, &changed);
     if (!changed)
         return true;
-    // Never half a PDF: written beside it and renamed over it.
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(fixed) != fixed.size() || !out.commit()) {
-        if (error)
-            *error = out.errorString();
-        return false;
-    }
-    return true;
+    // Never half a PDF: written beside it, checked, and renamed over it.
+    return SafeFileWriter::writeFile(path, fixed, error);
 }

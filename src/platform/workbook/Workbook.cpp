@@ -1,12 +1,13 @@
 #include "platform/workbook/Workbook.h"
 
+#include "platform/files/SafeFileWriter.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 
 #include <cmath>
 #include <cerrno>
@@ -436,10 +437,13 @@ bool Workbook::saveAs(const QString& path, Format format, QString* error)
             *error = Workbook::tr("The workbook made does not read back as it was given; nothing was written.");
         return false;
     }
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+    // Not QSaveFile: its commit can pass a file cut short on a full disk.
+    bool existed = false;
+    if (!SafeFileWriter::writeFile(path, bytes, &reason, &existed)) {
         if (error)
-            *error = Workbook::tr("The file cannot be written: %1").arg(out.errorString());
+            *error = existed
+                ? Workbook::tr("The file cannot be written: %1. The file already there was kept as it was.").arg(reason)
+                : Workbook::tr("The file cannot be written: %1").arg(reason);
         return false;
     }
     m_format = format;
