@@ -2000,7 +2000,8 @@ void MainWindow::retranslatePages()
         }
         if (!pages)
             continue;
-        view->m_bShowSeatId = true;
+        // Only the name changes with the language: whether the page shows
+        // its seat ids is the operator's setting, stored with the page.
         view->updatePropertyPanel();
     }
     m_strTemplateName = tr("Template");
