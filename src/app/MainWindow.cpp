@@ -1359,12 +1359,15 @@ void MainWindow::tellDataPlaces(const DataPlaces& places)
     }
     if (!places.firstStart)
         return;
-    Prompts::tell(this, tr("Data folders"),
-                 tr("The program's folder %1 cannot be written, so your work is kept in your own folders:\n"
-                    "scene layout, meeting project and working files in %2,\n"
-                    "settings in %3.")
-                     .arg(shared, data, config),
-                 tr("OK"));
+    const QString why = places.forEveryUser
+        ? tr("The program is installed for every user of this computer, its data in %1, so your work is kept "
+             "in your own folders:\n"
+             "scene layout, meeting project and working files in %2,\n"
+             "settings in %3.")
+        : tr("The program's folder %1 cannot be written, so your work is kept in your own folders:\n"
+             "scene layout, meeting project and working files in %2,\n"
+             "settings in %3.");
+    Prompts::tell(this, tr("Data folders"), why.arg(shared, data, config), tr("OK"));
 }
 
 void MainWindow::sl_clickToolInstallSave()
