@@ -70,8 +70,11 @@ const char* const kEveryUserInstallMarker = "installed-for-every-user";
 bool isSystemPrefix(const QString& prefix)
 {
     const QString clean = QDir::cleanPath(prefix);
-    return clean == QLatin1String("/usr") || clean == QLatin1String("/usr/local")
-        || clean.startsWith(QLatin1String("/opt/"));
+    if (clean == QLatin1String("/usr") || clean == QLatin1String("/usr/local"))
+        return true;
+    // A package's own folder, /opt/<name>; deeper down lie the folders
+    // people make there, a checkout with its working folder among them.
+    return clean.startsWith(QLatin1String("/opt/")) && clean.count(QLatin1Char('/')) == 2;
 }
 
 DataPlaces DataPlaces::flat(const QString& folder)

@@ -13,7 +13,7 @@
 // program in a folder of its own (a build, a working folder, a prefix the
 // user made) keeps the operator's work there too, as it always did, when the
 // folder can be written. An install that serves every user of the computer
-// (under /usr, /usr/local or /opt, or marked so by the install) never works
+// (in /usr, /usr/local or /opt/<name>, or marked so by the install) never works
 // inside its data, whoever runs it, root included; neither does one that
 // cannot be written. The working folders and databases then go to the
 // user's data folder and the ini files to the user's config folder; on the
@@ -53,8 +53,8 @@ DataPlaces settleDataPlaces();
 extern const char* const kEveryUserInstallMarker;
 
 // Whether an install prefix (the folder holding bin/ and share/) is one of
-// the system's: /usr, /usr/local or a folder under /opt. The path is taken
-// as given; callers pass it with its links resolved.
+// the system's: /usr, /usr/local or a package's folder /opt/<name>. The path
+// is taken as given; callers pass it with its links resolved.
 bool isSystemPrefix(const QString& prefix);
 
 // Whether a file can be made in the folder. The permission bits do not tell

@@ -221,7 +221,8 @@ private Q_SLOTS:
         QTest::newRow("/usr/") << "/usr/" << true;
         QTest::newRow("/usr/local") << "/usr/local" << true;
         QTest::newRow("/opt/kel") << "/opt/kel" << true;
-        QTest::newRow("/opt/vendor/kel") << "/opt/vendor/kel" << true;
+        QTest::newRow("/opt/kel/") << "/opt/kel/" << true;
+        QTest::newRow("a checkout below /opt") << "/opt/src/kel/run" << false;
         QTest::newRow("a working folder") << "/home/op/kel/run" << false;
         QTest::newRow("a build below /usr/local") << "/usr/local/src/kel/build" << false;
         QTest::newRow("/usr2") << "/usr2" << false;
@@ -281,7 +282,8 @@ private Q_SLOTS:
         places.forEveryUser = true;
         window.tellDataPlaces(places);
         QCOMPARE(told.size(), 6);
-        QVERIFY2(told.at(4).contains("every user") && !told.at(4).contains("cannot be written"), qPrintable(told.at(4)));
+        QVERIFY2(told.at(4).contains("every user") && !told.at(4).contains("cannot be written"),
+                 qPrintable(told.at(4)));
         for (const QString& path : {places.shared, places.data, places.config})
             QVERIFY2(told.at(4).contains(path), qPrintable(told.at(4)));
         KelTest::answerBoxes([](const QString&, const QString&, const QStringList&) { return 1; });

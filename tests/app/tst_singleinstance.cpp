@@ -12,6 +12,8 @@
 #include "app/MainWindow.h"
 #include "app/SingleInstance.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -174,6 +176,52 @@ private Q_SLOTS:
         m_window->hide();
     }
 
+    // A package handed over while a dialog is open on the running window
+    // waits until it is closed: the dialog may be editing what the open
+    // replaces.
+    void anOpenWaitsForTheDialogOnTop()
+    {
+        QTemporaryDir elsewhere;
+        writeFile(elsewhere.path() + "/meeting/marker-waited.txt", "waited");
+        QCOMPARE(g_pZipFileMgr->pack(elsewhere.path() + "/meeting", elsewhere.path() + "/later.kel"), 1);
+        int asked = 0;
+        KelTest::answerBoxes([&asked](const QString&, const QString&, const QStringList&) {
+            ++asked;
+            return 0;
+        });
+        QSignalSpy opens(&m_instance, &SingleInstance::si_openRequested);
+        QSignalSpy raised(&m_instance, &SingleInstance::si_raiseRequested);
+        m_window->showMinimized();
+        QDialog dialog(m_window.get());
+        dialog.setModal(true);
+        dialog.show();
+        QTRY_COMPARE(QApplication::activeModalWidget(), &dialog);
+        const auto send = [this](const SingleInstance::Request& request) {
+            QLocalSocket client;
+            client.connectToServer(SingleInstance::serverName(m_folder));
+            QVERIFY(client.waitForConnected(5000));
+            client.write(SingleInstance::encodeRequest(request));
+            QByteArray got;
+            QTRY_VERIFY_WITH_TIMEOUT((got += client.readAll()).endsWith('\n'), 10000);
+            QCOMPARE(got, QByteArray("ok\n"));
+        };
+        send({elsewhere.path() + "/later.kel"});
+        QCOMPARE(opens.size(), 1);
+        QTRY_VERIFY(!m_window->isMinimized()); // served, the open left waiting
+        // A request after it: once the window has come forward again, the
+        // waiting open had its turn too, and still waits.
+        m_window->showMinimized();
+        send({});
+        QCOMPARE(raised.size(), 1);
+        QTRY_VERIFY(!m_window->isMinimized());
+        QCOMPARE(asked, 0);
+        QVERIFY(!QFileInfo::exists(g_strProjectDir + "marker-waited.txt"));
+        dialog.close();
+        QTRY_COMPARE_WITH_TIMEOUT(asked, 1, 10000);
+        QCOMPARE(readFile(g_strProjectDir + "marker-waited.txt"), QByteArray("waited"));
+        m_window->hide();
+    }
+
     // The terminal's answers need no folder: they never reach the running
     // program.
     void terminalAnswersLeaveTheRunningProgramAlone()
@@ -208,6 +256,12 @@ private Q_SLOTS:
         writeFile(folder.path() + "/Project/project.db", "the meeting at work");
         QLockFile held(SingleInstance::lockFileName(folder.path()));
         QVERIFY(held.tryLock(0));
+        // A meeting runs for days: a lock is not stale by its age.
+        {
+            QFile lock(SingleInstance::lockFileName(folder.path()));
+            QVERIFY(lock.open(QIODevice::ReadWrite));
+            QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addDays(-3), QFileDevice::FileModificationTime));
+        }
         const QStringList before = filesBelow(folder.path());
         QStringList told;
         setErrorReportHandler([&told](const QString& title, const QString& text) { told << title << text; });
