@@ -264,7 +264,7 @@ private Q_SLOTS:
         const QStringList shipped = filesBelow(copy);
 
         const QString home = dir.path() + "/home";
-        for (const QString& folder : {home, home + "/.local/share", home + "/.config"}) {
+        for (const QString& folder : {home, home + "/.local/share", home + "/.config", home + "/tmp"}) {
             QVERIFY(QDir().mkpath(folder));
             QFile::setPermissions(folder, QFileDevice::Permissions(0x7777));
         }
@@ -274,6 +274,8 @@ private Q_SLOTS:
         env.insert("XDG_DATA_HOME", home + "/.local/share");
         env.insert("XDG_CONFIG_HOME", home + "/.config");
         env.insert("XDG_CACHE_HOME", home + "/.cache");
+        // The socket a program leaves when it is ended goes with the test.
+        env.insert("TMPDIR", home + "/tmp");
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.remove("XDG_RUNTIME_DIR");
 
@@ -345,6 +347,9 @@ private Q_SLOTS:
         env.insert("XDG_DATA_HOME", home + "/.local/share");
         env.insert("XDG_CONFIG_HOME", home + "/.config");
         env.insert("XDG_CACHE_HOME", home + "/.cache");
+        // The socket a program leaves when it is ended goes with the test.
+        QVERIFY(QDir().mkpath(home + "/tmp"));
+        env.insert("TMPDIR", home + "/tmp");
         env.insert("QT_QPA_PLATFORM", "offscreen");
         CTestHost host;
         host.setLifetime(120000);
