@@ -7,6 +7,7 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -272,7 +273,21 @@ void SingleInstance::take(const Request& request)
 void SingleInstance::deliverTo(MainWindow* window)
 {
     m_window = window;
+    if (window)
+        window->installEventFilter(this);
     deliverPending();
+}
+
+bool SingleInstance::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Close && watched == m_window) {
+        m_window = nullptr;
+        m_pendingOpens.clear();
+        m_retry.stop();
+        if (m_server)
+            m_server->close();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void SingleInstance::deliverPending()

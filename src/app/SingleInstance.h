@@ -50,7 +50,8 @@ public:
 
     // The requests reach this window from now on, those that came before
     // included. An open waits while the window is still opening or a modal
-    // dialog is up.
+    // dialog is up. Once the window closes, no request is taken any more:
+    // what it saves on its way out is the last word on the folder.
     void deliverTo(MainWindow* window);
 
     // The socket's name for a working folder: one per folder and user.
@@ -72,6 +73,9 @@ public:
 Q_SIGNALS:
     void si_raiseRequested();
     void si_openRequested(const QString& path);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Sends the request to the running program; true when it took it.

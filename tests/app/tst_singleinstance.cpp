@@ -222,6 +222,25 @@ private Q_SLOTS:
         m_window->hide();
     }
 
+    // A closing window saves both projects: no request is taken after that,
+    // and a later start hears that the folder is still in use.
+    void aClosingWindowTakesNoMoreRequests()
+    {
+        QTemporaryDir folder;
+        SingleInstance running;
+        QCOMPARE(running.claim(folder.path(), QString()), SingleInstance::First);
+        {
+            MainWindow window;
+            running.deliverTo(&window);
+            QVERIFY(running.isListening());
+            window.close();
+            QVERIFY(!running.isListening());
+        }
+        QLocalSocket client;
+        client.connectToServer(SingleInstance::serverName(folder.path()));
+        QVERIFY(!client.waitForConnected(1000));
+    }
+
     // The terminal's answers need no folder: they never reach the running
     // program.
     void terminalAnswersLeaveTheRunningProgramAlone()
