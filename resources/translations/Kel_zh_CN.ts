@@ -4378,6 +4378,14 @@ settings in %3.</source>
         <source>The host was not asked to keep its settings: it is not connected.</source>
         <translation>未请求主机保存设置：主机未连接。</translation>
     </message>
+    <message>
+        <source>The program is installed for every user of this computer, its data in %1, so your work is kept in your own folders:
+scene layout, meeting project and working files in %2,
+settings in %3.</source>
+        <translation>程序已为本计算机的所有用户安装，其数据在 %1，因此您的工作保存在您自己的文件夹中：
+会场布局、会议工程和工作文件在 %2，
+设置在 %3。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -4707,6 +4715,44 @@ It is kept in memory and in the run journal; writing it is tried again every sec
     <message>
         <source>%1 of %2 bytes reached the disk.</source>
         <translation>%2 字节中只有 %1 字节写入了磁盘。</translation>
+    </message>
+</context>
+<context>
+    <name>SeatIdGuard</name>
+    <message>
+        <source>Seat ID %1 already belongs to another seat. Take it? The other seat is left without an ID.</source>
+        <translation>座位 ID %1 已属于另一个座位。要占用它吗？另一个座位将没有 ID。</translation>
+    </message>
+    <message>
+        <source>Take ID</source>
+        <translation>占用此 ID</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Seat IDs %1 already belong to %2 other seats. Take them? Those seats are left without an ID.</source>
+        <translation>座位 ID %1 已属于另外 %2 个座位。要占用它们吗？这些座位将没有 ID。</translation>
+    </message>
+    <message>
+        <source>Take IDs</source>
+        <translation>占用这些 ID</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>Already running</source>
+        <translation>已在运行</translation>
+    </message>
+    <message>
+        <source>Another kel is at work in the folder %1 and did not answer. This start ends; nothing was changed in that folder.</source>
+        <translation>另一个 kel 正在文件夹 %1 中工作，且没有应答。本次启动结束；该文件夹中没有任何改动。</translation>
+    </message>
+    <message>
+        <source>Another kel is at work in the folder %1 and did not answer, so %2 was not opened. Nothing was changed in that folder.</source>
+        <translation>另一个 kel 正在文件夹 %1 中工作，且没有应答，因此未打开 %2。该文件夹中没有任何改动。</translation>
     </message>
 </context>
 <context>

@@ -4404,6 +4404,14 @@ settings in %3.</translation>
         <source>The host was not asked to keep its settings: it is not connected.</source>
         <translation>The host was not asked to keep its settings: it is not connected.</translation>
     </message>
+    <message>
+        <source>The program is installed for every user of this computer, its data in %1, so your work is kept in your own folders:
+scene layout, meeting project and working files in %2,
+settings in %3.</source>
+        <translation>The program is installed for every user of this computer, its data in %1, so your work is kept in your own folders:
+scene layout, meeting project and working files in %2,
+settings in %3.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -4734,6 +4742,44 @@ It is kept in memory and in the run journal; writing it is tried again every sec
     <message>
         <source>%1 of %2 bytes reached the disk.</source>
         <translation>%1 of %2 bytes reached the disk.</translation>
+    </message>
+</context>
+<context>
+    <name>SeatIdGuard</name>
+    <message>
+        <source>Seat ID %1 already belongs to another seat. Take it? The other seat is left without an ID.</source>
+        <translation>Seat ID %1 already belongs to another seat. Take it? The other seat is left without an ID.</translation>
+    </message>
+    <message>
+        <source>Take ID</source>
+        <translation>Take ID</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Seat IDs %1 already belong to %2 other seats. Take them? Those seats are left without an ID.</source>
+        <translation>Seat IDs %1 already belong to %2 other seats. Take them? Those seats are left without an ID.</translation>
+    </message>
+    <message>
+        <source>Take IDs</source>
+        <translation>Take IDs</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>Already running</source>
+        <translation>Already running</translation>
+    </message>
+    <message>
+        <source>Another kel is at work in the folder %1 and did not answer. This start ends; nothing was changed in that folder.</source>
+        <translation>Another kel is at work in the folder %1 and did not answer. This start ends; nothing was changed in that folder.</translation>
+    </message>
+    <message>
+        <source>Another kel is at work in the folder %1 and did not answer, so %2 was not opened. Nothing was changed in that folder.</source>
+        <translation>Another kel is at work in the folder %1 and did not answer, so %2 was not opened. Nothing was changed in that folder.</translation>
     </message>
 </context>
 <context>

@@ -65,6 +65,18 @@ void seed(const DataPlaces& places)
 
 } // namespace
 
+const char* const kEveryUserInstallMarker = "installed-for-every-user";
+
+bool isSystemPrefix(const QString& prefix)
+{
+    const QString clean = QDir::cleanPath(prefix);
+    if (clean == QLatin1String("/usr") || clean == QLatin1String("/usr/local"))
+        return true;
+    // A package's own folder, /opt/<name>; deeper down lie the folders
+    // people make there, a checkout with its working folder among them.
+    return clean.startsWith(QLatin1String("/opt/")) && clean.count(QLatin1Char('/')) == 2;
+}
+
 DataPlaces DataPlaces::flat(const QString& folder)
 {
     DataPlaces places;
@@ -94,12 +106,18 @@ FolderWriteProbe setFolderWriteProbe(FolderWriteProbe probe)
 DataPlaces settleDataPlaces(const QString& programDir, const QString& userDataDir, const QString& userConfigDir)
 {
     const QString installed = QDir::cleanPath(QDir(programDir).filePath(kelSharedDataFromProgram()));
-    const QString shared = QFileInfo(installed).isDir() ? installed : programDir;
-    if (canWriteFolder(shared))
+    const bool isInstalled = QFileInfo(installed).isDir();
+    const QString shared = isInstalled ? installed : programDir;
+    // The prefix with its links resolved, as the program's own folder is.
+    const QString prefix = QFileInfo(QDir(programDir).filePath(QStringLiteral(".."))).canonicalFilePath();
+    const bool forEveryUser = (isInstalled && isSystemPrefix(prefix))
+        || QFileInfo::exists(QDir(shared).filePath(QLatin1String(kEveryUserInstallMarker)));
+    if (!forEveryUser && canWriteFolder(shared))
         return DataPlaces::flat(shared);
 
     DataPlaces places;
     places.shared = shared;
+    places.forEveryUser = forEveryUser;
     places.data = userDataDir;
     places.config = userConfigDir;
     places.inUserFolders = true;

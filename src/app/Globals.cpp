@@ -115,8 +115,12 @@ QStringList createDataFolders(const DataPlaces& places)
     g_strAppDir = withSlash(places.data);
     g_strSharedDir = withSlash(places.shared);
     g_strConfigDir = withSlash(places.config);
-    auto make = [&created](QString& global, const QString& parent, const char* name) {
+    // The shipped data of an install in the user's folders is only read:
+    // what it lacks is not made there (root could, inside the install).
+    auto make = [&created, &places](QString& global, const QString& parent, const char* name) {
         global = withSlash(parent + QLatin1String(name));
+        if (places.inUserFolders && global.startsWith(g_strSharedDir))
+            return;
         QDir dir(global);
         if (!dir.exists() && QDir().mkdir(global))
             created.append(global);

@@ -1364,12 +1364,15 @@ void MainWindow::tellDataPlaces(const DataPlaces& places)
     }
     if (!places.firstStart)
         return;
-    Prompts::tell(this, tr("Data folders"),
-                 tr("The program's folder %1 cannot be written, so your work is kept in your own folders:\n"
-                    "scene layout, meeting project and working files in %2,\n"
-                    "settings in %3.")
-                     .arg(shared, data, config),
-                 tr("OK"));
+    const QString why = places.forEveryUser
+        ? tr("The program is installed for every user of this computer, its data in %1, so your work is kept "
+             "in your own folders:\n"
+             "scene layout, meeting project and working files in %2,\n"
+             "settings in %3.")
+        : tr("The program's folder %1 cannot be written, so your work is kept in your own folders:\n"
+             "scene layout, meeting project and working files in %2,\n"
+             "settings in %3.");
+    Prompts::tell(this, tr("Data folders"), why.arg(shared, data, config), tr("OK"));
 }
 
 void MainWindow::sl_clickToolInstallSave()
@@ -2005,7 +2008,8 @@ void MainWindow::retranslatePages()
         }
         if (!pages)
             continue;
-        view->m_bShowSeatId = true;
+        // Only the name changes with the language: whether the page shows
+        // its seat ids is the operator's setting, stored with the page.
         view->updatePropertyPanel();
     }
     m_strTemplateName = tr("Template");

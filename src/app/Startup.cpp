@@ -136,11 +136,17 @@ DataPlaces prepareApplication(const QString& appDir)
 
 DataPlaces prepareProgramStart(const QString& appDir)
 {
-    const DataPlaces places = prepareDataFolders(appDir);
+    const DataPlaces places = appDir.isEmpty() ? settleDataPlaces() : DataPlaces::flat(appDir);
+    prepareProgramStart(places);
+    return places;
+}
+
+void prepareProgramStart(const DataPlaces& places)
+{
+    createDataFolders(places);
     checkProjectFilesAhead();
     createGlobalObjects();
     prepareSettings();
-    return places;
 }
 
 void finishStartup()

@@ -18,6 +18,8 @@ DataPlaces prepareApplication(const QString& appDir = QString());
 // as their folders are known (see checkProjectFilesAhead()) while the rest is
 // prepared. Returns where the data lies.
 DataPlaces prepareProgramStart(const QString& appDir = QString());
+// The same on places already settled (settleDataPlaces()).
+void prepareProgramStart(const DataPlaces& places);
 
 // Reads the system's font configuration (tens of files, which Qt otherwise
 // reads the first time it lists the fonts) on a thread of its own, from

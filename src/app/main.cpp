@@ -1,7 +1,9 @@
 #include "app/CommandLine.h"
+#include "app/DataPlaces.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "app/MyProxyStyle.h"
+#include "app/SingleInstance.h"
 #include "app/Startup.h"
 #include "app/Version.h"
 
@@ -25,10 +27,22 @@ int main(int argc, char* argv[])
 
     const FontConfigurationWarmUp fontConfiguration;
     QApplication app(argc, argv);
-    const StartupWarmUp warmUp(fontConfiguration);
     QGuiApplication::setDesktopFileName(QStringLiteral("kel"));
+    // One program per working folder: a later start hands its file to the
+    // one at work there and ends before it reads or writes anything.
+    const DataPlaces places = settleDataPlaces();
+    SingleInstance instance;
+    switch (instance.claim(places.data, request.file)) {
+    case SingleInstance::HandedOver:
+        return 0;
+    case SingleInstance::Refused:
+        return 1;
+    case SingleInstance::First:
+        break;
+    }
+    const StartupWarmUp warmUp(fontConfiguration);
     QApplication::setStyle(new MyProxyStyle);
-    const DataPlaces places = prepareProgramStart();
+    prepareProgramStart(places);
     // Read before the window is built: meanwhile the fonts the window's text
     // needs are being looked up on another thread.
     const QList<CArrangeView*> installPages = MainWindow::readInstallPages();
@@ -39,6 +53,7 @@ int main(int argc, char* argv[])
         MainWindow::setDockContentsLater(true);
         MainWindow window;
         g_pMainWindow = &window;
+        instance.deliverTo(&window);
         // The operator sees the scene layout while the meeting is read; then
         // where the work is kept, when that is news, and the project asked
         // for on the command line.

@@ -7,6 +7,7 @@
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
 #include "tools/CAction_SetSeatByID.h"
+#include "tools/SeatIdGuard.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -57,7 +58,11 @@ void CDlgSetSeatId::okClicked()
     auto* seat = soleSelected<CArrangeSeat>(scene);
     if (!seat || seat->m_nType != ITEM_SEAT)
         return;
-    giveSeatId(scene, seat, m_pSeatIdBox->value());
+    const int newId = m_pSeatIdBox->value();
+    // Kept open on a no, for another number.
+    if (!SeatIdGuard::mayTake(this, windowTitle(), SeatIdGuard::heldByOthers(scene, {seat}, newId, 1)))
+        return;
+    giveSeatId(scene, seat, newId);
     scene->update(QRectF());
     accept();
 }

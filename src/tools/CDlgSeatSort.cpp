@@ -4,8 +4,10 @@
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
 #include "tools/CAction_SetSeatByID.h"
+#include "tools/SeatIdGuard.h"
 #include "platform/widgets/TextFit.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QGraphicsScene>
 #include <QHBoxLayout>
@@ -60,16 +62,21 @@ CDlgSeatSort::CDlgSeatSort(QWidget* parent)
     setModal(true);
 
     int selected = 0;
-    if (QGraphicsScene* scene = currentScene())
+    auto* scene = qobject_cast<CArrangeScene*>(currentScene());
+    if (scene)
         selected = int(scene->selectedItems().size());
+    const int highestStart = std::max(1, kHighestNumber - selected);
 
     auto* startRow = new QHBoxLayout;
     startRow->addWidget(new QLabel(tr("Start Value:"), this));
     m_pStartBox = new QSpinBox(this);
     // The run must end at 3999 at the most.
-    m_pStartBox->setRange(1, std::max(1, kHighestNumber - selected));
+    m_pStartBox->setRange(1, highestStart);
     m_pStartBox->setFixedWidth(110);
-    m_pStartBox->setValue(1);
+    // Where the run takes no other seat's number, so that a plain OK leaves
+    // every seat of the hall with its own.
+    const QList<CArrangeSeat*> seats = scene ? selectedSeats(scene) : QList<CArrangeSeat*>();
+    m_pStartBox->setValue(SeatIdGuard::nextFreeStart(scene, seats, int(seats.size()), highestStart));
     startRow->addWidget(m_pStartBox);
     startRow->setAlignment(Qt::AlignLeft);
 
@@ -146,6 +153,14 @@ void CDlgSeatSort::sl_ok()
         return;
     QList<CArrangeSeat*> seats = selectedSeats(scene);
     sortSeats(seats, Order(m_pOrderBox->currentIndex()));
-    numberSeats(scene, seats, m_pStartBox->value());
+    const int start = m_pStartBox->value();
+    // Kept open on a no, for another start value.
+    if (!SeatIdGuard::mayTake(this, windowTitle(), SeatIdGuard::heldByOthers(scene, seats, start, int(seats.size())))) {
+        // The question came between the press and the release of OK.
+        if (auto* button = qobject_cast<QAbstractButton*>(sender()))
+            button->setDown(false);
+        return;
+    }
+    numberSeats(scene, seats, start);
     close();
 }

@@ -179,6 +179,64 @@ private Q_SLOTS:
         QCOMPARE(readFile(install.userConfig() + "/HostInfor.ini"), QByteArray("[config]\nHostIP=127.0.0.10\n"));
     }
 
+    // An install that serves every user never keeps anyone's work in its
+    // data, even where it can be written (root can write anywhere): the mark
+    // the install leaves is enough. Nothing is made inside the install.
+    void installForEveryUserUsesTheUsersFolders()
+    {
+        Install install;
+        writeFile(install.shared() + "/HostInfor.ini", "[config]\nHostIP=127.0.0.9\n");
+        writeFile(install.shared() + "/" + kEveryUserInstallMarker, "");
+        const QStringList shipped = filesBelow(install.dir.path() + "/usr");
+        QVERIFY(canWriteFolder(install.shared()));
+
+        const DataPlaces places = settleDataPlaces(install.bin(), install.userData(), install.userConfig());
+        QVERIFY(places.inUserFolders);
+        QVERIFY(places.forEveryUser);
+        QVERIFY(places.firstStart);
+        QVERIFY(places.writable);
+        QCOMPARE(places.data, install.userData());
+        QCOMPARE(places.config, install.userConfig());
+        QCOMPARE(readFile(install.userConfig() + "/HostInfor.ini"), QByteArray("[config]\nHostIP=127.0.0.9\n"));
+        // The install lacks some of its folders: they are not made there.
+        createDataFolders(places);
+        QVERIFY(!QFileInfo::exists(install.shared() + "/projectTemp"));
+        QCOMPARE(QDir(g_strProjectDir), QDir(install.userData() + "/Project"));
+        QVERIFY(QFileInfo(g_strProjectDir).isDir());
+        QCOMPARE(filesBelow(install.dir.path() + "/usr"), shipped);
+        QDirIterator folders(install.shared(), QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        QStringList made;
+        while (folders.hasNext())
+            made << folders.next().mid(install.shared().size() + 1);
+        made.sort();
+        QCOMPARE(made, (QStringList{"SeatTemplate", "sceneTemp", "sceneTemp/sceneTemp_EN"}));
+    }
+
+    // Which install prefixes serve every user: the system's own.
+    void systemPrefixes_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<bool>("system");
+        QTest::newRow("/usr") << "/usr" << true;
+        QTest::newRow("/usr/") << "/usr/" << true;
+        QTest::newRow("/usr/local") << "/usr/local" << true;
+        QTest::newRow("/opt/kel") << "/opt/kel" << true;
+        QTest::newRow("/opt/kel/") << "/opt/kel/" << true;
+        QTest::newRow("a checkout below /opt") << "/opt/src/kel/run" << false;
+        QTest::newRow("a working folder") << "/home/op/kel/run" << false;
+        QTest::newRow("a build below /usr/local") << "/usr/local/src/kel/build" << false;
+        QTest::newRow("/usr2") << "/usr2" << false;
+        QTest::newRow("a staging folder") << "/tmp/stage/usr" << false;
+        QTest::newRow("/optional") << "/optional/kel" << false;
+    }
+
+    void systemPrefixes()
+    {
+        QFETCH(QString, prefix);
+        QFETCH(bool, system);
+        QCOMPARE(isSystemPrefix(prefix), system);
+    }
+
     // The operator hears where the work is kept on the first start in the
     // user's folders only, and on every start when nothing can be kept.
     void operatorIsToldOnce()
@@ -216,6 +274,18 @@ private Q_SLOTS:
         window.tellDataPlaces(places);
         QCOMPARE(errors.size(), 2);
         QVERIFY(errors.at(1).contains(places.data));
+
+        // An install for every user: why the work is elsewhere, truly told
+        // (root could write into it).
+        places.writable = true;
+        places.firstStart = true;
+        places.forEveryUser = true;
+        window.tellDataPlaces(places);
+        QCOMPARE(told.size(), 6);
+        QVERIFY2(told.at(4).contains("every user") && !told.at(4).contains("cannot be written"),
+                 qPrintable(told.at(4)));
+        for (const QString& path : {places.shared, places.data, places.config})
+            QVERIFY2(told.at(4).contains(path), qPrintable(told.at(4)));
         KelTest::answerBoxes([](const QString&, const QString&, const QStringList&) { return 1; });
     }
 

@@ -41,6 +41,25 @@ QMap<QString, QString> desktopEntry(const QString& path)
     return keys;
 }
 
+// Every file and folder below the root with its size and time, to tell
+// that nothing was made, changed or removed there.
+QStringList entriesBelow(const QString& root)
+{
+    QStringList entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        entries << QStringLiteral("%1 %2 %3")
+                       .arg(info.filePath().mid(root.size()))
+                       .arg(info.isDir() ? -1 : info.size())
+                       .arg(info.lastModified().toMSecsSinceEpoch());
+    }
+    entries.sort();
+    return entries;
+}
+
 // An environment with no display of any kind.
 QProcessEnvironment headless()
 {
@@ -296,7 +315,7 @@ private Q_SLOTS:
         const QStringList shipped = filesBelow(copy);
 
         const QString home = dir.path() + "/home";
-        for (const QString& folder : {home, home + "/.local/share", home + "/.config"}) {
+        for (const QString& folder : {home, home + "/.local/share", home + "/.config", home + "/tmp"}) {
             QVERIFY(QDir().mkpath(folder));
             QFile::setPermissions(folder, QFileDevice::Permissions(0x7777));
         }
@@ -306,6 +325,8 @@ private Q_SLOTS:
         env.insert("XDG_DATA_HOME", home + "/.local/share");
         env.insert("XDG_CONFIG_HOME", home + "/.config");
         env.insert("XDG_CACHE_HOME", home + "/.cache");
+        // The socket a program leaves when it is ended goes with the test.
+        env.insert("TMPDIR", home + "/tmp");
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.remove("XDG_RUNTIME_DIR");
 
@@ -340,6 +361,72 @@ private Q_SLOTS:
         QVERIFY(ini.readAll().contains(address.toLatin1()));
         QVERIFY(QFileInfo(config + "Language").isDir());
         QCOMPARE(filesBelow(copy), shipped);
+    }
+
+    // An install for every user of the computer, made as a package is made
+    // (into /usr, staged below DESTDIR), started by the user the tests run
+    // as: root on the build machines, who could write into it. The work goes
+    // to that user's own folders and nothing is written into the install. A
+    // site's HostInfor.ini put into share/kel reaches the user's folders.
+    void installForEveryUserIsNotWrittenByRoot()
+    {
+        QTemporaryDir dest;
+        QVERIFY(dest.isValid());
+        QProcess install;
+        QProcessEnvironment installEnv = QProcessEnvironment::systemEnvironment();
+        installEnv.insert("DESTDIR", dest.path());
+        install.setProcessEnvironment(installEnv);
+        install.start(QStringLiteral(KEL_CMAKE),
+                      {QStringLiteral("--install"), QStringLiteral(KEL_BUILD_DIR), QStringLiteral("--prefix"),
+                       QStringLiteral("/usr")});
+        QVERIFY(install.waitForFinished(300000));
+        QVERIFY2(install.exitCode() == 0, install.readAllStandardError().constData());
+        const QString prefix = dest.path() + "/usr";
+        QVERIFY(QFileInfo(prefix + "/bin/kel").isExecutable());
+        QVERIFY(QFileInfo::exists(prefix + "/share/kel/installed-for-every-user"));
+        // A prefix of one's own carries no such mark.
+        QVERIFY(!QFileInfo::exists(m_root + "/share/kel/installed-for-every-user"));
+
+        const QString address = KelTest::loopbackAddress(213);
+        KelTest::writeLoopbackHostIni(prefix + "/share/kel", address);
+        const QStringList shipped = entriesBelow(prefix);
+
+        QTemporaryDir homeDir;
+        const QString home = homeDir.path();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home);
+        env.insert("XDG_DATA_HOME", home + "/.local/share");
+        env.insert("XDG_CONFIG_HOME", home + "/.config");
+        env.insert("XDG_CACHE_HOME", home + "/.cache");
+        // The socket a program leaves when it is ended goes with the test.
+        QVERIFY(QDir().mkpath(home + "/tmp"));
+        env.insert("TMPDIR", home + "/tmp");
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        CTestHost host;
+        host.setLifetime(120000);
+        QVERIFY(host.listen(address));
+        QProcess kel;
+        kel.setProcessEnvironment(env);
+        kel.setWorkingDirectory(home);
+        kel.start(prefix + "/bin/kel", {});
+        QVERIFY(kel.waitForStarted(10000));
+        const auto stop = qScopeGuard([&kel] {
+            kel.terminate();
+            if (!kel.waitForFinished(10000))
+                kel.kill();
+        });
+        // Up and connected to the host the site's settings name.
+        QTRY_VERIFY_WITH_TIMEOUT(host.isConnected(), 60000);
+        const QString data = home + "/.local/share/kel/";
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(data + "InstallerData/Install.db"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(data + "bmpRc"), 30000);
+        QVERIFY(QFileInfo::exists(data + "kel.lock"));
+        QFile ini(home + "/.config/kel/HostInfor.ini");
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QVERIFY(ini.readAll().contains(address.toLatin1()));
+        kel.terminate();
+        QVERIFY(kel.waitForFinished(30000));
+        QCOMPARE(entriesBelow(prefix), shipped);
     }
 };
 

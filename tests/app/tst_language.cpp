@@ -8,6 +8,7 @@
 #include "app/CDlgAbout.h"
 #include "app/CDlgLanguage.h"
 #include "app/CIni_LanguageSetting.h"
+#include "app/CMem_OneProject.h"
 #include "app/CZipFileMgr.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
@@ -19,6 +20,7 @@
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
 #include "scene/CArrangeView.h"
+#include "scene/CDatabaseProject.h"
 #include "scene/CTaskTab.h"
 
 #include <QAbstractButton>
@@ -113,6 +115,44 @@ QString filterWords(const QString& filter)
     words.remove(QRegularExpression(QStringLiteral("\\([^)]*\\)")));
     words.remove(QRegularExpression(QStringLiteral("\\*\\.[A-Za-z0-9]+")));
     return words;
+}
+
+// A meeting page as stored: name, kind and whether it shows its seat ids.
+struct StoredPage {
+    QString name;
+    int kind;
+    bool showSeatId;
+};
+
+// A "project.db" holding the pages, written through the program's store.
+void writeMeetingPages(const QString& path, const QList<StoredPage>& pages)
+{
+    QFile::remove(path);
+    QList<CArrangeView*> views;
+    {
+        CDatabaseProject db(path);
+        for (const StoredPage& p : pages) {
+            auto* view = new CArrangeView(nullptr);
+            views.append(view);
+            view->m_bShowSeatId = p.showSeatId;
+            CArrangeScene* scene = view->arrangeScene();
+            scene->m_strName = p.name;
+            scene->m_nPageKind = p.kind;
+            scene->setSeatId(1, scene->addSeat(QPointF(60, 0)));
+            QVERIFY(db.saveSceneRow(scene));
+            QVERIFY(db.saveSceneItems(scene));
+        }
+        QVERIFY(db.commit());
+    }
+    qDeleteAll(views);
+}
+
+QList<bool> seatIdDisplay(const MainWindow* window)
+{
+    QList<bool> shown;
+    for (CArrangeView* view : window->meetingProject()->m_pageList)
+        shown << view->m_bShowSeatId;
+    return shown;
 }
 
 // Counts the paint events of the widget it watches.
@@ -624,6 +664,35 @@ private Q_SLOTS:
         switchTo(1);
         QCOMPARE(tabs->tabText(0), QStringLiteral("Hall"));
         QCOMPARE(tabs->viewAt(0)->arrangeScene()->m_strName, QStringLiteral("Hall"));
+    }
+
+    // A switch changes texts only: every page keeps showing or hiding its
+    // seat ids as the operator set it, and the next save stores that.
+    void switchKeepsTheSeatIdDisplay()
+    {
+        const QList<StoredPage> stored = {{"Hall", PAGE_MAIN, false},
+                                          {"Template", PAGE_MAIN, false},
+                                          {"Rostrum", PAGE_MAIN, true},
+                                          {"Agenda", PAGE_BLANK, false},
+                                          {"Vote", PAGE_VOTE, true}};
+        QList<bool> expected;
+        for (const StoredPage& p : stored)
+            expected << p.showSeatId;
+        writeMeetingPages(g_strProjectDir + "project.db", stored);
+        startIn(0);
+        m_window->loadInstallProject();
+        m_window->loadMeetingProject();
+        QCOMPARE(seatIdDisplay(m_window.get()), expected);
+        switchTo(1);
+        QCOMPARE(seatIdDisplay(m_window.get()), expected);
+        switchTo(0);
+        QCOMPARE(seatIdDisplay(m_window.get()), expected);
+        switchTo(1);
+        m_window->sl_clickToolEditSave();
+        closeWindow();
+        newWindow();
+        m_window->loadMeetingProject();
+        QCOMPARE(seatIdDisplay(m_window.get()), expected);
     }
 
     // The file choosers' filters speak the language in use: no Chinese in

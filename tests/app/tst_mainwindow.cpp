@@ -976,8 +976,8 @@ private Q_SLOTS:
     }
 
     // After a language change the pages the operator named keep their names
-    // (the default name's switch is in tst_language); every main seat page
-    // shows its seat ids again; the menus read as at start.
+    // (the default name's switch is in tst_language) and whether they show
+    // their seat ids; the menus read as at start.
     void retranslateKeepsGivenPageNames()
     {
         writeProjectDatabase(g_strProjectDir + "project.db",
@@ -991,6 +991,7 @@ private Q_SLOTS:
         CMem_OneProject* project = window()->meetingProject();
         for (CArrangeView* v : project->m_pageList)
             v->m_bShowSeatId = false;
+        project->m_pageList.at(0)->m_bShowSeatId = true;
 
         window()->retranslateUi();
 
@@ -1007,7 +1008,7 @@ private Q_SLOTS:
         }
         QCOMPARE(names, (QStringList{"Main", "Agenda", "Second main"}));
         QCOMPARE(tabs, (QStringList{"Main", "Agenda", "Second main"}));
-        QCOMPARE(seatIds, (QList<bool>{true, false, true}));
+        QCOMPARE(seatIds, (QList<bool>{true, false, false}));
         QCOMPARE(window()->windowTitle(), QStringLiteral("Install.db[*] - Kel V3.929.1.7 connecting..."));
         QCOMPARE(window()->m_pToolMenu->title(), QStringLiteral("Tool[&T]"));
         QCOMPARE(window()->m_pModeMenu->title(), QStringLiteral("Modal Switch[&U]"));

@@ -154,6 +154,8 @@ private Q_SLOTS:
         QProcess kel;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
+        // The socket the program leaves when it is ended goes with the test.
+        env.insert("TMPDIR", dir.path());
         kel.setProcessEnvironment(env);
         kel.setWorkingDirectory(dir.path());
         kel.start(copy, {});

@@ -371,19 +371,26 @@ private Q_SLOTS:
 
     // -- seat id and rename ------------------------------------------------------
 
+    // An id another seat holds is taken only when the operator says so; a
+    // no keeps the dialog open for another number.
     void seatIdDialog_data()
     {
         QTest::addColumn<int>("newId");
+        QTest::addColumn<int>("answer"); // the button pressed if asked: 0 take, 1 cancel
+        QTest::addColumn<bool>("asked");
         QTest::addColumn<int>("seatAfter");
         QTest::addColumn<int>("holderAfter");
-        QTest::newRow("free id") << 40 << 40 << 9;
-        QTest::newRow("held id") << 9 << 9 << 0;
-        QTest::newRow("zero keeps the id") << 0 << 5 << 9;
-        QTest::newRow("own id") << 5 << 5 << 9;
+        QTest::newRow("free id") << 40 << 1 << false << 40 << 9;
+        QTest::newRow("held id, taken") << 9 << 0 << true << 9 << 0;
+        QTest::newRow("held id, kept") << 9 << 1 << true << 5 << 9;
+        QTest::newRow("zero keeps the id") << 0 << 1 << false << 5 << 9;
+        QTest::newRow("own id") << 5 << 1 << false << 5 << 9;
     }
     void seatIdDialog()
     {
         QFETCH(int, newId);
+        QFETCH(int, answer);
+        QFETCH(bool, asked);
         QFETCH(int, seatAfter);
         QFETCH(int, holderAfter);
         CArrangeSeat* holder = scene()->addSeat(QPointF(100, 100));
@@ -392,14 +399,30 @@ private Q_SLOTS:
         scene()->setSeatId(5, seat);
         seat->setSelected(true);
         const int maxBefore = g_nMaxSeatId;
-        auto* dlg = new CDlgSetSeatId(window());
+        QPointer<CDlgSetSeatId> dlg = new CDlgSetSeatId(window());
         dlg->loadFromSelection();
         QCOMPARE(dlg->seatIdBox()->value(), 5);
         dlg->seatIdBox()->setValue(newId);
         const int start = steps();
+        QStringList questions;
+        const Prompts::BoxHandler previous =
+            KelTest::answerBoxes([&questions, answer](const QString&, const QString& text, const QStringList&) {
+                questions << text;
+                return answer;
+            });
         dlg->okClicked();
+        Prompts::setBoxHandler(previous);
+        QCOMPARE(questions.size(), asked ? 1 : 0);
+        if (asked)
+            QVERIFY2(questions.first().contains(QLatin1String("9")), qPrintable(questions.first()));
         QCOMPARE(seat->m_nSeatId, seatAfter);
         QCOMPARE(holder->m_nSeatId, holderAfter);
+        if (asked && answer != 0) {
+            QCOMPARE(steps(), start);
+            QVERIFY(dlg && !dlg->result());
+            delete dlg;
+            return;
+        }
         QCOMPARE(steps(), start + 1);
         QCOMPARE(lastStep(), QStringLiteral("Change Seat ID"));
         QCOMPARE(g_nMaxSeatId.load(), qMax(maxBefore, newId));

@@ -13,6 +13,7 @@
 #include "tools/CToolCusor.h"
 #include "tools/CToolMgr.h"
 #include "tools/CToolScaleRubber.h"
+#include "tools/SeatIdGuard.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -468,6 +469,121 @@ private Q_SLOTS:
         for (CArrangeSeat* s : seats)
             QCOMPARE(s->m_nSeatId, 0);
         QVERIFY(undoTexts().isEmpty());
+    }
+
+    // The numbering dialog starts where its run takes no other seat's
+    // number; the selected seats' own numbers count as free.
+    void sortStartsAtTheNextFreeNumber_data()
+    {
+        QTest::addColumn<QList<int>>("others");   // ids of seats not selected
+        QTest::addColumn<QList<int>>("selected"); // ids of the selected seats (0: none)
+        QTest::addColumn<int>("start");
+        const auto range = [](int from, int to, int step = 1) {
+            QList<int> ids;
+            for (int id = from; id <= to; id += step)
+                ids.append(id);
+            return ids;
+        };
+        QTest::newRow("an empty page") << QList<int>{} << QList<int>{0, 0, 0} << 1;
+        QTest::newRow("rostrum and first row numbered") << range(1, 10) << QList<int>(10, 0) << 11;
+        QTest::newRow("a gap too small") << range(1, 5) + range(8, 20) << QList<int>{0, 0, 0} << 21;
+        QTest::newRow("a gap that fits") << range(1, 5) + range(9, 20) << QList<int>{0, 0, 0} << 6;
+        QTest::newRow("their own numbers") << range(1, 5) + range(10, 20) << QList<int>{6, 7, 8, 0} << 6;
+        QTest::newRow("no run left") << range(10, 3990, 10) << QList<int>(10, 0) << 1;
+    }
+
+    void sortStartsAtTheNextFreeNumber()
+    {
+        QFETCH(QList<int>, others);
+        QFETCH(QList<int>, selected);
+        QFETCH(int, start);
+        for (int i = 0; i < others.size(); ++i)
+            seatAt(QPointF(60 * (i % 60), 60 * (i / 60)), others.at(i));
+        for (int i = 0; i < selected.size(); ++i)
+            seatAt(QPointF(60 * i, -200), selected.at(i))->setSelected(true);
+        QPointer<CDlgSeatSort> dlg = CDlgSeatSort::openModal(m_win->window());
+        QCOMPARE(dlg->m_pStartBox->value(), start);
+        dlg->close();
+        QTRY_VERIFY(dlg.isNull());
+    }
+
+    // Return on the numbering dialog asks before it takes numbers other
+    // seats hold: with the rostrum and the first row numbered 1 to 10 and
+    // the start at 1, ten new seats would leave all of them without one.
+    void sortAsksBeforeTakingNumbers_data()
+    {
+        QTest::addColumn<int>("answer"); // 0 take, 1 cancel
+        QTest::newRow("taken") << 0;
+        QTest::newRow("kept") << 1;
+    }
+
+    void sortAsksBeforeTakingNumbers()
+    {
+        QFETCH(int, answer);
+        QList<CArrangeSeat*> front;
+        for (int id = 1; id <= 10; ++id)
+            front.append(seatAt(QPointF(60 * id, 0), id));
+        CArrangeSeat* back = seatAt(QPointF(0, 300), 30);
+        QList<CArrangeSeat*> added;
+        for (int i = 0; i < 10; ++i) {
+            added.append(seatAt(QPointF(60 * i, 200)));
+            added.last()->setSelected(true);
+        }
+        QPointer<CDlgSeatSort> dlg = CDlgSeatSort::openModal(m_win->window());
+        QVERIFY(QTest::qWaitForWindowExposed(dlg.data()));
+        dlg->m_pStartBox->setValue(1);
+        dlg->m_pStartBox->setFocus();
+        QStringList questions;
+        const Prompts::BoxHandler previous =
+            KelTest::answerBoxes([&questions, answer](const QString&, const QString& text, const QStringList&) {
+                questions << text;
+                return answer;
+            });
+        QTest::keyClick(dlg->m_pStartBox, Qt::Key_Return);
+        Prompts::setBoxHandler(previous);
+        QCOMPARE(questions.size(), 1);
+        QVERIFY2(questions.first().contains(QLatin1String("1-10")), qPrintable(questions.first()));
+        QCOMPARE(back->m_nSeatId, 30);
+        if (answer == 1) {
+            for (int id = 1; id <= 10; ++id)
+                QCOMPARE(front.at(id - 1)->m_nSeatId, id);
+            for (CArrangeSeat* seat : added)
+                QCOMPARE(seat->m_nSeatId, 0);
+            QVERIFY(undoTexts().isEmpty());
+            QVERIFY(dlg && dlg->isVisible()); // for another start value
+            dlg->close();
+            QTRY_VERIFY(dlg.isNull());
+            return;
+        }
+        QTRY_VERIFY(dlg.isNull());
+        for (int i = 0; i < 10; ++i) {
+            QCOMPARE(front.at(i)->m_nSeatId, 0);
+            QCOMPARE(added.at(i)->m_nSeatId, i + 1);
+        }
+        QCOMPARE(undoTexts(), QStringList{"Change Seat ID"});
+        scene()->m_history.undo();
+        for (int i = 0; i < 10; ++i) {
+            QCOMPARE(front.at(i)->m_nSeatId, i + 1);
+            QCOMPARE(added.at(i)->m_nSeatId, 0);
+        }
+    }
+
+    // The question names the numbers taken the short way.
+    void takenNumbersAsTheQuestionNamesThem_data()
+    {
+        QTest::addColumn<QList<int>>("ids");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one") << QList<int>{3} << "3";
+        QTest::newRow("a run") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10} << "1-10";
+        QTest::newRow("runs and single ones, unsorted") << QList<int>{20, 15, 2, 1, 22, 21} << "1-2, 15, 20-22";
+        QTest::newRow("nine runs") << QList<int>{1, 3, 5, 7, 9, 11, 13, 15, 17} << "1, 3, 5, 7, 9, 11, 13, 15, ...";
+    }
+
+    void takenNumbersAsTheQuestionNamesThem()
+    {
+        QFETCH(QList<int>, ids);
+        QFETCH(QString, text);
+        QCOMPARE(SeatIdGuard::idRuns(ids), text);
     }
 
     void renumberingActsOnlyOnTheCurrentScenesSeats()
