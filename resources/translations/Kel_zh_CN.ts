@@ -2452,6 +2452,26 @@
         <source>Upload to name plate %1: %2 of %3 cabinets accepted, %4 refused, %5 without answer.</source>
         <translation>上传到电子桌牌 %1：%3 个箱体中 %2 个已接受，%4 个被拒绝，%5 个无应答。</translation>
     </message>
+    <message>
+        <source>cabinet %1 of %2</source>
+        <translation>第 %1 个箱体（共 %2 个）</translation>
+    </message>
+    <message>
+        <source>Upload to name plate %1: %2.</source>
+        <translation>上传到电子桌牌 %1：%2。</translation>
+    </message>
+    <message>
+        <source>cabinet %1 refused</source>
+        <translation>第 %1 个箱体被拒绝</translation>
+    </message>
+    <message>
+        <source>cabinet %1 without answer</source>
+        <translation>第 %1 个箱体无应答</translation>
+    </message>
+    <message>
+        <source>Upload to name plate %1: %2; %3.</source>
+        <translation>上传到电子桌牌 %1：%2；%3。</translation>
+    </message>
 </context>
 <context>
     <name>CExcelEngine</name>

@@ -2459,6 +2459,26 @@
         <source>Upload to name plate %1: %2 of %3 cabinets accepted, %4 refused, %5 without answer.</source>
         <translation>Upload to name plate %1: %2 of %3 cabinets accepted, %4 refused, %5 without answer.</translation>
     </message>
+    <message>
+        <source>cabinet %1 of %2</source>
+        <translation>cabinet %1 of %2</translation>
+    </message>
+    <message>
+        <source>Upload to name plate %1: %2.</source>
+        <translation>Upload to name plate %1: %2.</translation>
+    </message>
+    <message>
+        <source>cabinet %1 refused</source>
+        <translation>cabinet %1 refused</translation>
+    </message>
+    <message>
+        <source>cabinet %1 without answer</source>
+        <translation>cabinet %1 without answer</translation>
+    </message>
+    <message>
+        <source>Upload to name plate %1: %2; %3.</source>
+        <translation>Upload to name plate %1: %2; %3.</translation>
+    </message>
 </context>
 <context>
     <name>CExcelEngine</name>
