@@ -4118,6 +4118,20 @@ settings in %3.</source>
     </message>
 </context>
 <context>
+    <name>MyIpPartLineEdit</name>
+    <message>
+        <source>Each part of an address is a number from 0 to 255</source>
+        <translation>地址的每一段都是 0 到 255 之间的数字</translation>
+    </message>
+</context>
+<context>
+    <name>MyMacPartLineEdit</name>
+    <message>
+        <source>Each part of a MAC address is two hexadecimal digits</source>
+        <translation>MAC 地址的每一段都是两位十六进制数字</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Button</source>

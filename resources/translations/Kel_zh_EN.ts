@@ -4128,6 +4128,20 @@ settings in %3.</translation>
     </message>
 </context>
 <context>
+    <name>MyIpPartLineEdit</name>
+    <message>
+        <source>Each part of an address is a number from 0 to 255</source>
+        <translation>Each part of an address is a number from 0 to 255</translation>
+    </message>
+</context>
+<context>
+    <name>MyMacPartLineEdit</name>
+    <message>
+        <source>Each part of a MAC address is two hexadecimal digits</source>
+        <translation>Each part of a MAC address is two hexadecimal digits</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Button</source>
