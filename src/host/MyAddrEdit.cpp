@@ -100,11 +100,8 @@ void MyAddrEdit::setText(const QString& text)
         pieces = text.split(m_separator, Qt::KeepEmptyParts);
     else if (m_refusedNote)
         qDebug("%s", m_refusedNote);
-    for (int i = 0; i < m_partEdits.size(); ++i) {
+    for (int i = 0; i < m_partEdits.size(); ++i)
         m_partEdits.at(i)->setText(pieces.value(i));
-        if (auto* part = qobject_cast<MyAddrPartLineEdit*>(m_partEdits.at(i)))
-            part->resetVisited();
-    }
 }
 
 void MyAddrEdit::textchangedslot(const QString& text)

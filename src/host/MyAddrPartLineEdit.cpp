@@ -23,12 +23,6 @@ MyAddrPartLineEdit::MyAddrPartLineEdit(int maxLength, QWidget* parent)
     connect(this, &QLineEdit::textChanged, this, &MyAddrPartLineEdit::updateMark);
 }
 
-void MyAddrPartLineEdit::resetVisited()
-{
-    m_bVisited = false;
-    updateMark();
-}
-
 void MyAddrPartLineEdit::updateMark()
 {
     // A full part that is still not valid cannot be mended by typing on; an

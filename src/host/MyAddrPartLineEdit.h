@@ -17,9 +17,6 @@ public:
     static const char* const kRefusedProperty;
 
     bool isRefused() const { return m_bRefused; }
-    // Forgets that the operator has been in the part, as a new value from
-    // the program does: an empty part is then not marked until it is left.
-    void resetVisited();
 
 protected:
     MyAddrPartLineEdit(int maxLength, QWidget* parent);
