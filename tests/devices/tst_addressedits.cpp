@@ -232,6 +232,10 @@ private Q_SLOTS:
         if (mend.isEmpty())
             return;
         QVERIFY(tabInto(e.dialog.get(), fields, refused.first()));
+        // While the operator is back in it, a part that more typing could
+        // mend is not marked; one past 255 stays marked.
+        MyAddrPartLineEdit* mending = fields.at(refused.first());
+        QCOMPARE(mending->isRefused(), mending->text().size() == mending->maxLength());
         typeKeys(mend);
         QCOMPARE(e.entry->text(), mended);
         for (MyAddrPartLineEdit* part : fields) {

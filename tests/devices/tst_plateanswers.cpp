@@ -129,6 +129,9 @@ private Q_SLOTS:
         for (const QPointer<QWidget>& w : open)
             delete w.data();
         QTRY_COMPARE_WITH_TIMEOUT(g_pEtextHost->pendingCommands(), 0, kAnswerWait);
+        // An upload a failed test left going would send into the next one.
+        for (CETextRevCell* cell : g_pEtextHost->cells())
+            QTRY_VERIFY_WITH_TIMEOUT(cell->queue().isEmpty(), kAnswerWait);
         for (auto& plate : m_plates)
             plate.reset();
     }
