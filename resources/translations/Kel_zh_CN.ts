@@ -2633,6 +2633,26 @@ This cannot be undone.</source>
         <source>Upload to name plate %1: %2 of %3 cabinets accepted, %4 refused, %5 without answer.</source>
         <translation>上传到电子桌牌 %1：%3 个箱体中 %2 个已接受，%4 个被拒绝，%5 个无应答。</translation>
     </message>
+    <message>
+        <source>cabinet %1 of %2</source>
+        <translation>第 %1 个箱体（共 %2 个）</translation>
+    </message>
+    <message>
+        <source>Upload to name plate %1: %2.</source>
+        <translation>上传到电子桌牌 %1：%2。</translation>
+    </message>
+    <message>
+        <source>cabinet %1 refused</source>
+        <translation>第 %1 个箱体被拒绝</translation>
+    </message>
+    <message>
+        <source>cabinet %1 without answer</source>
+        <translation>第 %1 个箱体无应答</translation>
+    </message>
+    <message>
+        <source>Upload to name plate %1: %2; %3.</source>
+        <translation>上传到电子桌牌 %1：%2；%3。</translation>
+    </message>
 </context>
 <context>
     <name>CExcelEngine</name>
@@ -4385,6 +4405,20 @@ settings in %3.</source>
         <translation>程序已为本计算机的所有用户安装，其数据在 %1，因此您的工作保存在您自己的文件夹中：
 会场布局、会议工程和工作文件在 %2，
 设置在 %3。</translation>
+    </message>
+</context>
+<context>
+    <name>MyIpPartLineEdit</name>
+    <message>
+        <source>Each part of an address is a number from 0 to 255</source>
+        <translation>地址的每一段都是 0 到 255 之间的数字</translation>
+    </message>
+</context>
+<context>
+    <name>MyMacPartLineEdit</name>
+    <message>
+        <source>Each part of a MAC address is two hexadecimal digits</source>
+        <translation>MAC 地址的每一段都是两位十六进制数字</translation>
     </message>
 </context>
 <context>

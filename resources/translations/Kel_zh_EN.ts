@@ -2647,6 +2647,26 @@ This cannot be undone.</translation>
         <source>Upload to name plate %1: %2 of %3 cabinets accepted, %4 refused, %5 without answer.</source>
         <translation>Upload to name plate %1: %2 of %3 cabinets accepted, %4 refused, %5 without answer.</translation>
     </message>
+    <message>
+        <source>cabinet %1 of %2</source>
+        <translation>cabinet %1 of %2</translation>
+    </message>
+    <message>
+        <source>Upload to name plate %1: %2.</source>
+        <translation>Upload to name plate %1: %2.</translation>
+    </message>
+    <message>
+        <source>cabinet %1 refused</source>
+        <translation>cabinet %1 refused</translation>
+    </message>
+    <message>
+        <source>cabinet %1 without answer</source>
+        <translation>cabinet %1 without answer</translation>
+    </message>
+    <message>
+        <source>Upload to name plate %1: %2; %3.</source>
+        <translation>Upload to name plate %1: %2; %3.</translation>
+    </message>
 </context>
 <context>
     <name>CExcelEngine</name>
@@ -4411,6 +4431,20 @@ settings in %3.</source>
         <translation>The program is installed for every user of this computer, its data in %1, so your work is kept in your own folders:
 scene layout, meeting project and working files in %2,
 settings in %3.</translation>
+    </message>
+</context>
+<context>
+    <name>MyIpPartLineEdit</name>
+    <message>
+        <source>Each part of an address is a number from 0 to 255</source>
+        <translation>Each part of an address is a number from 0 to 255</translation>
+    </message>
+</context>
+<context>
+    <name>MyMacPartLineEdit</name>
+    <message>
+        <source>Each part of a MAC address is two hexadecimal digits</source>
+        <translation>Each part of a MAC address is two hexadecimal digits</translation>
     </message>
 </context>
 <context>

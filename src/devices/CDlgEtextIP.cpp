@@ -59,6 +59,11 @@ CDlgEtextIP::CDlgEtextIP(QWidget* parent)
     layout->addLayout(cabinetRow);
     layout->addLayout(macRow);
 
+    // "OK" keeps the address and "Alter" sends the MAC address: each waits
+    // until its entry is whole, so a refused part is never kept or sent.
+    m_pIpEdit->enableWhileWhole(m_pOkButton);
+    m_pMacEdit->enableWhileWhole(m_pAlterButton);
+
     connect(m_pOkButton, &QPushButton::clicked, this, &CDlgEtextIP::sl_SendIp);
     connect(m_pAlterButton, &QPushButton::clicked, this, &CDlgEtextIP::sl_Mac);
 }

@@ -69,6 +69,12 @@ CDlgNetSetting::CDlgNetSetting(QWidget* parent)
 
     setFixedSizeForLayout(this, QSize(350, 160));
 
+    // Each button stays off until its entry holds a whole address: a part
+    // left empty or past 255 is refused, never stored or sent.
+    m_pHostIp->enableWhileWhole(m_pConnect);
+    m_pBackupIp->enableWhileWhole(m_pBackup);
+    m_pMac->enableWhileWhole(m_pMacOk);
+
     connect(m_pConnect, &QPushButton::pressed, this, &CDlgNetSetting::sl_clickLinkHost);
     connect(m_pBackup, &QPushButton::pressed, this, &CDlgNetSetting::sl_clickLinkBackupHost);
     connect(m_pMacOk, &QPushButton::pressed, this, &CDlgNetSetting::sl_clickMacEdit);
