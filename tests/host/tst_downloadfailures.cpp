@@ -269,6 +269,10 @@ private Q_SLOTS:
         QVERIFY(waiting.first()->isSingleShot());
         dlg->close();
         QTRY_VERIFY(dlg.isNull() || !dlg->isVisible());
+        // Whatever the closed download still sent reaches the host before
+        // its answers are counted again.
+        g_pHost->sl_SendHostOnline();
+        QTRY_VERIFY(m_host.frameBytes().contains(HostLink::marker()));
         m_boxes.clear();
 
         CDlgHostDataLoad::AnswerTimeouts t;
