@@ -372,6 +372,76 @@ private Q_SLOTS:
         QCOMPARE(recordCount(k), 1);
     }
 
+    void firstAndLastSeatsComeBack_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("sign-in") << int(Sign);
+        QTest::newRow("vote") << int(Vote);
+    }
+
+    // The seats at both ends of the range, 1 and 3999, keep what they sent
+    // through the journal and the record made from it; rows of the seats
+    // just outside it (0 and 4000), as a damaged journal might hold them,
+    // count for nobody.
+    void firstAndLastSeatsComeBack()
+    {
+        QFETCH(int, kind);
+        const Kind k = Kind(kind);
+        MeetingTest::resetMeetingState();
+        MeetingTest::addMember(1, QStringLiteral("First"), 1);
+        MeetingTest::addMember(2, QStringLiteral("Second"), 2);
+        MeetingTest::addMember(3, QStringLiteral("Next to last"), 3998);
+        MeetingTest::addMember(4, QStringLiteral("Last"), 3999);
+        QVERIFY(m_window->meetingProject()->save());
+        hostReportsStart(k);
+        seatReports(k, 1, 1);
+        seatReports(k, 3999, 3);
+        QVERIFY(RunJournal::instance().flush());
+
+        const QList<JournalRun> kept = RunJournal::readRuns(RunJournal::path());
+        QCOMPARE(kept.size(), 1);
+        QList<int> marked;
+        for (int seat = 0; seat < 4000; ++seat) {
+            if (k == Sign ? kept.first().sign.signedFlags[seat] != 0 : kept.first().vote.seatKeys[seat] != 0)
+                marked << seat;
+        }
+        QCOMPARE(marked, (QList<int>{1, 3999}));
+        if (k == Vote)
+            QCOMPARE(kept.first().vote.seatKeys[3999], 3);
+
+        const QByteArray journal = fileBytes(RunJournal::path());
+        const QByteArray database = fileBytes(dbPath());
+        RunRecordStore::instance().projectReplaced();
+        MeetingTest::resetMeetingState();
+        QVERIFY(KelTest::writeFileBytes(RunJournal::path(), journal));
+        QVERIFY(KelTest::writeFileBytes(dbPath(), database));
+        const int journalKind = k == Sign ? 0 : 1;
+        QVERIFY(KelTest::execOnFile(RunJournal::path(),
+                                    {QStringLiteral("INSERT INTO Seats VALUES (%1, 0, 2)").arg(journalKind),
+                                     QStringLiteral("INSERT INTO Seats VALUES (%1, 4000, 2)").arg(journalKind)}));
+
+        KelTest::ReportCatcher catcher;
+        m_window->loadMeetingProject();
+        QCOMPARE(catcher.reports.size(), 1);
+        QCOMPARE(recordCount(k), 1);
+        if (k == Sign) {
+            const CSignRecord* r = g_pSignResults->records.first();
+            QCOMPARE(r->signedCount, 2);
+            QCOMPARE(r->arrivedNames, (QStringList{"First", "Last"}));
+            QCOMPARE(r->absentNames, (QStringList{"Second", "Next to last"}));
+        } else {
+            const CVoteRecord* r = g_pVoteResults->records.first();
+            QCOMPARE(r->votedCount, 2);
+            QCOMPARE(r->keyCount1, 1);
+            QCOMPARE(r->keyCount3, 1);
+            QCOMPARE(r->voterNames[0], QStringList{"First"});
+            QCOMPARE(r->voterNames[1], QStringList());
+            QCOMPARE(r->voterNames[2], QStringList{"Last"});
+            QCOMPARE(r->voterNames[CVoteRecord::kNotVotedList], (QStringList{"Second", "Next to last"}));
+        }
+        QCOMPARE(stored(k), asSaved(k));
+    }
+
     // Another meeting opened during a run takes none of the old journal,
     // and a package saved during a run carries no journal.
     void openedPackageLeavesTheJournalBehind()

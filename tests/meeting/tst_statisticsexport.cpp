@@ -246,6 +246,39 @@ private Q_SLOTS:
         QVERIFY2(p.exitCode() == 0, (p.readAllStandardOutput() + p.readAllStandardError()).constData());
     }
 
+    // Every row of the layout is 22 high and no row after it has a height
+    // of its own, as another program reads the file.
+    void rowHeightsEndWithTheLastRow()
+    {
+        CSignRecord sign(QStringLiteral("Opening"), QStringLiteral("2024-03-01 09:00:00"), 5);
+        sign.signedCount = 3;
+        sign.arrivedNames = QStringList{ "A", "B", "C" };
+        sign.absentNames = QStringList{ "D", "E" };
+        const CVoteRecord vote = budget(1);
+        // The last rows: A9 of the sign-in example, A13 of the election.
+        const QList<QPair<Sheet, int>> sheets{ { signLayout(sign, sign.time), 9 },
+                                               { voteLayout(vote, vote.time, 1, false), 13 } };
+        QStringList args;
+        for (int i = 0; i < sheets.size(); ++i) {
+            const QString file = m_dir.filePath(QStringLiteral("heights%1.xlsx").arg(i));
+            QString error;
+            QVERIFY2(writeSheet(sheets.at(i).first, file, &error), qPrintable(error));
+            args << file << QString::number(sheets.at(i).second);
+        }
+        const QString script = QStringLiteral(
+            "import openpyxl, sys\n"
+            "for path, last in zip(sys.argv[1::2], sys.argv[2::2]):\n"
+            "    ws = openpyxl.load_workbook(path).active\n"
+            "    heights = {r: d.height for r, d in ws.row_dimensions.items() if d.height is not None}\n"
+            "    assert heights == {r: 22 for r in range(1, int(last) + 1)}, (path, heights)\n"
+            "print('ok')\n");
+        QProcess p;
+        const QString python = QFile::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3");
+        p.start(python, QStringList{ "-c", script } + args);
+        QVERIFY(p.waitForFinished(60000));
+        QVERIFY2(p.exitCode() == 0, (p.readAllStandardOutput() + p.readAllStandardError()).constData());
+    }
+
     // The hall: the page showed Agree 3, Abstain 1, Disagree 1 with 5 of 9
     // voted and 5 of 9 signed in; two sit at seats without a member, so the
     // lists name three. The files written by "Output Excel" carry the

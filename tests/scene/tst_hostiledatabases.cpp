@@ -22,6 +22,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QSqlDatabase>
@@ -80,6 +81,37 @@ void writeValidDatabase(const QString& path)
     QVERIFY(db.commit());
 }
 
+// The files a save cut off in the middle leaves: the database part written
+// (SQLite had to write pages out before the end: its cache holds ten) and
+// the journal holding what those pages were. The committed file held 400
+// pages named "a" to "z"; the save renamed the first 250.
+void writeCutOffSave(const QString& path)
+{
+    writeValidDatabase(path);
+    const QString name = QStringLiteral("cutoff");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("PRAGMA cache_size = 10")));
+        QVERIFY(q.exec(QStringLiteral("BEGIN")));
+        // The first 250 pages change; the last ones stay as they were.
+        QVERIFY(q.exec(QStringLiteral("UPDATE CArrangeScene SET SCENE_Name = 'cut off ' || SCENE_ID "
+                                      "WHERE SCENE_ID <= 250")));
+        QVERIFY(QFileInfo(path + "-journal").size() > 0);
+        // The files as the power cut leaves them.
+        const QByteArray file = readAll(path);
+        const QByteArray journal = readAll(path + "-journal");
+        QVERIFY(q.exec(QStringLiteral("ROLLBACK")));
+        q.finish();
+        db.close();
+        writeFile(path, file);
+        writeFile(path + "-journal", journal);
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
 struct Reports {
     Reports()
     {
@@ -116,6 +148,8 @@ private Q_SLOTS:
     void checkedAheadHoldsForTheSameFileOnly_data();
     void checkedAheadHoldsForTheSameFileOnly();
     void startUpSetsAsideBothDatabases();
+    void databaseWithItsJournal_data();
+    void databaseWithItsJournal();
     void storedIds_data();
     void storedIds();
     void countersNeverOverflow();
@@ -353,6 +387,77 @@ void TestHostileDatabases::startUpSetsAsideBothDatabases()
     QCOMPARE(readAll(UnreadableDatabase::folder() + aside.at(1)), projectJunk);
     QCOMPARE(UnreadableDatabase::problem(g_strInstallDir + "Install.db"), QString());
     QCOMPARE(UnreadableDatabase::problem(g_strProjectDir + "project.db"), QString());
+}
+
+void TestHostileDatabases::databaseWithItsJournal_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("setAside");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("save cut off, sound once rolled back") << "cut off" << false << "";
+    QTest::newRow("damaged where the journal holds nothing") << "damaged" << true << "";
+    QTest::newRow("not SQLite, a journal beside it") << "junk" << true << "not a database";
+    QTest::newRow("a folder in its place, a journal beside it") << "folder" << true << "not a file";
+}
+
+// A database with a journal beside it, as a save that was cut off leaves
+// it: the journal is rolled back first, as any open would, so a file it
+// makes sound again is kept; a file that stays unreadable is set aside,
+// and no journal is left behind for the fresh database to take as its own.
+void TestHostileDatabases::databaseWithItsJournal()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, setAside);
+    QFETCH(QString, reason);
+    const QString path = m_root + "project.db";
+    const QString journal = path + "-journal";
+    if (kind == "cut off" || kind == "damaged") {
+        writeCutOffSave(path);
+        QVERIFY(readAll(path).contains("cut off"));
+        if (kind == "damaged") {
+            // The last page, which the save did not change.
+            QByteArray bytes = readAll(path);
+            bytes.replace(bytes.size() - 4096 + 8, 64, QByteArray(64, '\xEE'));
+            writeFile(path, bytes);
+        }
+    } else if (kind == "junk") {
+        writeFile(path, QByteArray("not a database ").repeated(300));
+        writeCutOffSave(m_root + "other.db");
+        QVERIFY(QFile::copy(m_root + "other.db-journal", journal));
+    } else {
+        QVERIFY(QDir().mkpath(path));
+        writeFile(journal, QByteArray("a journal of the folder's time ").repeated(20));
+    }
+    const QByteArray journalBytes = readAll(journal);
+    QVERIFY(QFile::exists(journal));
+
+    Reports reports;
+    const QString moved = UnreadableDatabase::setAside(path);
+    QVERIFY(!QFile::exists(journal));
+    if (!setAside) {
+        QVERIFY2(moved.isEmpty(), qPrintable(moved));
+        QCOMPARE(reports.all, QStringList());
+        // As it was before the save began.
+        CDatabaseProject db(path);
+        const QList<CArrangeView*> views = db.loadScenes();
+        QCOMPARE(views.size(), 400);
+        QCOMPARE(views.first()->arrangeScene()->m_strName, QString(200, QLatin1Char('a')));
+        qDeleteAll(views);
+        return;
+    }
+    QVERIFY(!moved.isEmpty());
+    QCOMPARE(reports.all.size(), 1);
+    QVERIFY2(reports.all.first().contains(reason), qPrintable(reports.all.first()));
+    QVERIFY(QFileInfo::exists(moved));
+    // A journal the check did not roll back goes with its file.
+    if (kind == "folder")
+        QCOMPARE(readAll(moved + "-journal"), journalBytes);
+    // The fresh database is sound and empty, with no journal of another
+    // file's past.
+    QCOMPARE(UnreadableDatabase::problem(path), QString());
+    CDatabaseProject db(path);
+    QVERIFY(db.loadScenes().isEmpty());
+    QVERIFY(!QFile::exists(journal));
 }
 
 void TestHostileDatabases::storedIds_data()

@@ -160,6 +160,11 @@ bool writeXlsx(const QString& path, const QList<Workbook::Sheet>& sheets, const 
 QByteArray xlsBytes(const QList<Workbook::Sheet>& sheets, const QString& title);
 QString numberText(double value);
 
+// What all the parts of an .xlsx package may inflate to together; a test
+// lowers it to reach it with small parts.
+qint64 xlsxTotalBound();
+void setXlsxTotalBound(qint64 bytes);
+
 // The most cells a workbook read in may hold, all its sheets together; no
 // member list or seat table comes near it.
 constexpr qint64 kMaxCells = 1000000;

@@ -212,10 +212,23 @@ QByteArray sheetStream(const Workbook::Sheet& s, const QHash<QString, int>& sstI
     QByteArray out;
     record(out, 0x0809, bof(0x0010));
 
+    // Each cell's format: merged ranges show their alignment on every cell,
+    // empty ones too (written as blanks). Cells go out row by row.
+    QMap<QPair<int, int>, int> formats;
+    for (const Workbook::Merge& m : s.merges) {
+        const int x = xfFor(&m);
+        if (x == kXfCell)
+            continue;
+        for (int r = m.firstRow; r <= m.lastRow; ++r) {
+            for (int c = m.firstColumn; c <= m.lastColumn; ++c)
+                formats.insert(qMakePair(r, c), x);
+        }
+    }
+    // DIMENSIONS spans every cell record, the blanks of merged ranges too.
     int minRow = 0, maxRow = -1, minCol = 0, maxCol = -1;
     bool any = false;
-    for (auto it = s.cells.cbegin(); it != s.cells.cend(); ++it) {
-        const int r = it.key().first, c = it.key().second;
+    auto span = [&](const QPair<int, int>& at) {
+        const int r = at.first, c = at.second;
         if (!any) {
             minRow = maxRow = r;
             minCol = maxCol = c;
@@ -225,7 +238,11 @@ QByteArray sheetStream(const Workbook::Sheet& s, const QHash<QString, int>& sstI
         maxRow = std::max(maxRow, r);
         minCol = std::min(minCol, c);
         maxCol = std::max(maxCol, c);
-    }
+    };
+    for (auto it = s.cells.cbegin(); it != s.cells.cend(); ++it)
+        span(it.key());
+    for (auto it = formats.cbegin(); it != formats.cend(); ++it)
+        span(it.key());
     QByteArray dim;
     put32(dim, quint32(any ? minRow : 0));
     put32(dim, quint32(any ? maxRow + 1 : 0));
@@ -246,18 +263,6 @@ QByteArray sheetStream(const Workbook::Sheet& s, const QHash<QString, int>& sstI
         record(out, 0x0208, row);
     }
 
-    // Each cell's format: merged ranges show their alignment on every cell,
-    // empty ones too (written as blanks). Cells go out row by row.
-    QMap<QPair<int, int>, int> formats;
-    for (const Workbook::Merge& m : s.merges) {
-        const int x = xfFor(&m);
-        if (x == kXfCell)
-            continue;
-        for (int r = m.firstRow; r <= m.lastRow; ++r) {
-            for (int c = m.firstColumn; c <= m.lastColumn; ++c)
-                formats.insert(qMakePair(r, c), x);
-        }
-    }
     auto cellIt = s.cells.cbegin();
     auto formatIt = formats.cbegin();
     while (cellIt != s.cells.cend() || formatIt != formats.cend()) {

@@ -10,6 +10,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 // Reads .xlsx packages. Everything in them is treated as hostile: part sizes
@@ -23,7 +24,8 @@ namespace {
 // No part of a workbook the program writes comes near this; a part that
 // inflates beyond it is refused before it fills the memory.
 constexpr qint64 kMaxPartSize = 64 * 1024 * 1024;
-constexpr qint64 kMaxTotalSize = 256 * 1024 * 1024;
+// All parts read together; a test lowers it to reach it with small parts.
+std::atomic<qint64> g_maxTotalSize{ 256 * 1024 * 1024 };
 constexpr int kMaxSharedStrings = 4 * 1024 * 1024;
 constexpr int kMaxXlsxRows = 1048576;
 constexpr int kMaxXlsxColumns = 16384;
@@ -78,7 +80,7 @@ public:
                 return false;
             }
             m_total += n;
-            if (out->size() + n > kMaxPartSize || m_total > kMaxTotalSize) {
+            if (out->size() + n > kMaxPartSize || m_total > g_maxTotalSize.load()) {
                 unzCloseCurrentFile(m_zip);
                 *error = Workbook::tr("The workbook's part %1 is too large.").arg(name);
                 return false;
@@ -576,6 +578,16 @@ bool readSheet(Package& pkg, const QString& part, const QStringList& shared, con
     return true;
 }
 
+}
+
+qint64 WorkbookFormats::xlsxTotalBound()
+{
+    return g_maxTotalSize.load();
+}
+
+void WorkbookFormats::setXlsxTotalBound(qint64 bytes)
+{
+    g_maxTotalSize = bytes;
 }
 
 bool WorkbookFormats::readXlsx(const QString& path, QList<Workbook::Sheet>* sheets, QString* title, QString* error)
