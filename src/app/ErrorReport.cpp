@@ -26,6 +26,13 @@ void reportError(const QString& title, const QString& text)
         Prompts::critical(g_pMainWindow, title, text);
 }
 
+void reportInformation(const QString& title, const QString& text)
+{
+    qCInfo(lcErrorReport).noquote() << title << ":" << text;
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        Prompts::information(g_pMainWindow, title, text);
+}
+
 ErrorReportHandler setErrorReportHandler(ErrorReportHandler handler)
 {
     ErrorReportHandler previous = currentHandler();

@@ -12,6 +12,11 @@ using ErrorReportHandler = std::function<void(const QString& title, const QStrin
 
 void reportError(const QString& title, const QString& text);
 
+// News the operator should read that is no failure (results recovered after
+// the program's end): an information box, which tests answer through the
+// prompts family like any other box.
+void reportInformation(const QString& title, const QString& text);
+
 // Installs a handler and returns the previous one; an empty handler restores
 // the message box.
 ErrorReportHandler setErrorReportHandler(ErrorReportHandler handler);
