@@ -6,9 +6,11 @@
 // start recovers from the run journal is compared with what had been sent.
 //
 // Baseline, in rounds of its own beside the program's: a bare program
-// (journalloss_bare, Qt Core and Network only) reads the same reports from
-// the same host and writes each seat to a file the moment it reads it; what
-// it loses is what the link and the loaded machine lose anyway.
+// (journalloss_bare: Qt Core, Network and SQLite only) reads the same
+// reports from the same host and commits every read into an SQLite file as
+// durably as the run journal does, back to back. For the floor, the same
+// program writes each seat to a file the moment it reads it: what the link
+// and the loaded machine lose anyway.
 //
 //   build/bench/bench_journalloss [--rounds 5] [--rate 300] [--load 32]
 //
@@ -28,6 +30,7 @@
 #include "scene/CArrangeView.h"
 #include "scene/CDatabaseProject.h"
 #include "support/PromptAnswers.h"
+#include "support/TestHelpers.h"
 
 #include <QApplication>
 #include <QDir>
@@ -61,7 +64,9 @@ int runChild(int argc, char** argv)
     setErrorReportHandler([](const QString& title, const QString& text) {
         std::fprintf(stderr, "report: %s: %s\n", qPrintable(title), qPrintable(text));
     });
-    KelTest::answerBoxes([](const QString&, const QString&, const QStringList&) { return 0; });
+    // The second button: "No" to making the layout the main page, which
+    // would let the members go.
+    KelTest::answerBoxes([](const QString&, const QString&, const QStringList&) { return 1; });
     g_pHost->loadSettings();
     MainWindow window;
     g_pMainWindow = &window;
@@ -106,16 +111,22 @@ bool makeProgramFolder(QTemporaryDir& dir, const QString& address)
     return db.commit();
 }
 
+// Polls every pollMs; the program's own files are read no more often than
+// that, so the reading does not keep the program from writing them.
 template <class Condition>
-bool waitFor(Condition done, int ms)
+bool waitFor(Condition done, int ms, int pollMs = 2)
 {
     QElapsedTimer t;
     t.start();
     while (!done()) {
         if (t.elapsed() > ms)
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
+        QElapsedTimer pause;
+        pause.start();
+        do {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(2);
+        } while (pause.elapsed() < pollMs);
     }
     return true;
 }
@@ -147,6 +158,24 @@ int recoveredCount(const QString& db)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bench-read"));
     return count;
+}
+
+// The seats flagged in a bare SQLite journal.
+int keptFlags(const QString& file)
+{
+    int kept = 0;
+    {
+        QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-bare"));
+        c.setDatabaseName(file);
+        if (c.open()) {
+            QSqlQuery q(c);
+            if (q.exec(QStringLiteral("SELECT Flags FROM Seats")) && q.next())
+                kept = int(q.value(0).toByteArray().count('\x01'));
+        }
+        c.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench-bare"));
+    return kept;
 }
 
 // Sends seat reports 1, 2, 3, ... at the rate until killAtMs, then kills
@@ -238,7 +267,7 @@ int main(int argc, char** argv)
         burners.clear();
     };
 
-    std::vector<double> programMs, bareMs;
+    std::vector<double> programMs, bareMs, floorMs;
     bool ok = true;
     for (int round = 0; round < rounds && ok; ++round) {
         // A kill at a different moment of the run each round.
@@ -246,8 +275,8 @@ int main(int argc, char** argv)
 
         // The program.
         {
-            QFile::remove(journal);
-            QFile::remove(journal + QStringLiteral("-journal"));
+            for (const char* beside : {"", "-wal", "-shm", "-journal"})
+                QFile::remove(journal + QLatin1String(beside));
             QDir(folder + QStringLiteral("/journals")).removeRecursively();
             QFile db(projectDb);
             ok = db.open(QIODevice::WriteOnly | QIODevice::Truncate) && db.write(pristine) == pristine.size();
@@ -261,7 +290,7 @@ int main(int argc, char** argv)
                 break;
             }
             host.send(KelTest::hex("FE 03 02 00 FC"));
-            ok = waitFor([&] { return QFileInfo::exists(journal); }, 20000);
+            ok = waitFor([&] { return QFileInfo::exists(journal); }, 20000, 20);
             if (!ok) {
                 std::fprintf(stderr, "the run did not begin\n");
                 break;
@@ -275,7 +304,7 @@ int main(int argc, char** argv)
             again.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), folder});
             int kept = -1;
             ok = again.waitForStarted(10000)
-                && waitFor([&] { return (kept = recoveredCount(projectDb)) >= 0; }, 60000);
+                && waitFor([&] { return (kept = recoveredCount(projectDb)) >= 0; }, 60000, 250);
             again.kill();
             again.waitForFinished(10000);
             waitFor([&] { return !host.isConnected(); }, 10000);
@@ -289,12 +318,13 @@ int main(int argc, char** argv)
                         "= %.0f ms of reports\n",
                         round + 1, loadNow, killAtMs, sent, kept, sent - kept, lost);
         }
-        // The bare program, killed at the same moment.
-        {
-            const QString out = folder + QStringLiteral("/bare-%1.bin").arg(round);
+        // The bare programs, killed at the same moment.
+        for (const char* mode : {"sqlite", "write"}) {
+            const bool journalled = qstrcmp(mode, "sqlite") == 0;
+            const QString out = folder + QStringLiteral("/bare-%1-%2").arg(round).arg(QLatin1String(mode));
             QProcess child;
             child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            child.start(bare, {address, QString::number(CTestHost::kPort), out});
+            child.start(bare, {address, QString::number(CTestHost::kPort), out, QLatin1String(mode)});
             ok = child.waitForStarted(10000) && waitFor([&] { return host.isConnected(); }, 20000);
             if (!ok) {
                 std::fprintf(stderr, "the bare program did not connect (%s)\n", qPrintable(bare));
@@ -303,29 +333,32 @@ int main(int argc, char** argv)
             const double loadNow = loadAverage();
             const int sent = streamUntilKill(host, child, rate, killAtMs);
             waitFor([&] { return !host.isConnected(); }, 10000);
-            const int kept = int(QFileInfo(out).size() / 2);
+            const int kept = journalled ? keptFlags(out) : int(QFileInfo(out).size() / 2);
             const double lost = (sent - kept) * 1000.0 / rate;
-            bareMs.push_back(lost);
-            std::printf("round %d, baseline: load %.1f, killed after %d ms, %d reports sent, %d written, %d lost "
+            (journalled ? bareMs : floorMs).push_back(lost);
+            std::printf("round %d, %s: load %.1f, killed after %d ms, %d reports sent, %d kept, %d lost "
                         "= %.0f ms of reports\n",
-                        round + 1, loadNow, killAtMs, sent, kept, sent - kept, lost);
+                        round + 1, journalled ? "baseline (bare SQLite journal)" : "floor (bare reader)", loadNow,
+                        killAtMs, sent, kept, sent - kept, lost);
         }
         std::fflush(stdout);
     }
     stopBurners();
-    if (!ok || programMs.empty())
+    if (!ok || programMs.empty() || bareMs.empty() || floorMs.empty())
         return 1;
-    std::printf("journal loss under load: a sign-in of %d seats at %d reports/s, %d extra busy processes, %d "
-                "rounds\n",
+    std::printf("journal loss under load: a sign-in of %d seats at %d reports/s, killed 2.5 to 6.4 s into the run, "
+                "%d extra busy processes, %d rounds\n",
                 kSeats, rate, load, int(programMs.size()));
-    std::printf("  program, reports a kill lost: median %.0f ms, worst %.0f ms (aim: at most %d ms)\n",
+    std::printf("  program (hall shown in meeting control), reports a kill lost: median %.0f ms, worst %.0f ms "
+                "(aim: at most %d ms)\n",
                 median(programMs), *std::max_element(programMs.begin(), programMs.end()), RunJournal::kIntervalMs);
-    std::printf("  baseline, a bare reader writing each report at once: median %.0f ms, worst %.0f ms\n",
+    std::printf("  baseline, a bare program committing every read to an SQLite file as durably: median %.0f ms, "
+                "worst %.0f ms\n",
                 median(bareMs), *std::max_element(bareMs.begin(), bareMs.end()));
-    std::printf("  the journal's own share (program minus baseline): median %.0f ms\n",
-                median(programMs) - median(bareMs));
+    std::printf("  floor, a bare reader writing each report at once: median %.0f ms, worst %.0f ms\n",
+                median(floorMs), *std::max_element(floorMs.begin(), floorMs.end()));
     if (median(bareMs) > 0)
-        std::printf("  ratio %.2f\n", median(programMs) / median(bareMs));
+        std::printf("  ratio program / baseline %.2f\n", median(programMs) / median(bareMs));
     else
         std::printf("  ratio: the baseline lost nothing\n");
     return 0;

@@ -273,17 +273,21 @@ bool RunJournal::ensureOpen(QString* error)
     sqlite3_busy_timeout(db, 2000);
     m_pDb = db;
     m_strOpenPath = file;
-    // Free pages stay in the file (no vacuum), SQLite's rollback journal
-    // stays at its size between transactions, and nothing goes to a
-    // temporary file elsewhere: the room taken at a run's begin is all the
-    // journal's writes need.
-    bool ok = exec(db, "PRAGMA auto_vacuum = NONE", error) && exec(db, "PRAGMA temp_store = MEMORY", error)
-        && exec(db, "PRAGMA synchronous = FULL", error);
+    // Free pages stay in the file (no vacuum); every write goes to SQLite's
+    // write-ahead log, which a checkpoint copies into pages the file has and
+    // the next writes then overwrite from its start, kept at its size; and
+    // nothing goes to a temporary file elsewhere. One sync a commit.
+    bool ok = exec(db, "PRAGMA auto_vacuum = NONE", error) && exec(db, "PRAGMA temp_store = MEMORY", error);
     if (ok) {
-        Statement mode(db, "PRAGMA journal_mode = PERSIST");
-        ok = mode.step() == SQLITE_ROW && mode.text(0).compare(QLatin1String("persist"), Qt::CaseInsensitive) == 0;
+        Statement mode(db, "PRAGMA journal_mode = WAL");
+        ok = mode.step() == SQLITE_ROW && mode.text(0).compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
         if (!ok)
             *error = errorOf(db);
+    }
+    if (ok) {
+        const QByteArray checkpoint = "PRAGMA wal_autocheckpoint = " + QByteArray::number(kCheckpointPages);
+        ok = exec(db, "PRAGMA synchronous = FULL", error) && exec(db, "PRAGMA journal_size_limit = -1", error)
+            && exec(db, checkpoint.constData(), error);
     }
     if (ok)
         ok = exec(db, "BEGIN IMMEDIATE", error) && exec(db, kSchema, error);
@@ -326,26 +330,24 @@ bool RunJournal::ensureOpen(QString* error)
 
 bool RunJournal::reserve(QString* error)
 {
+    const QString log = m_strOpenPath + QStringLiteral("-wal");
     const qint64 pageSize = pragmaValue(m_pDb, "PRAGMA page_size");
     const qint64 freePages = pragmaValue(m_pDb, "PRAGMA freelist_count");
-    const qint64 journalBytes = QFileInfo(m_strOpenPath + QStringLiteral("-journal")).size();
-    if (pageSize > 0 && freePages * pageSize >= kReservedBytes && journalBytes >= kReservedBytes)
+    if (pageSize > 0 && freePages * pageSize >= kReservedBytes && QFileInfo(log).size() >= kReservedBytes)
         return true;
-    // A blob of the reserved size is written, changed in a transaction that
-    // is rolled back (SQLite's rollback journal keeps what it grew to), and
-    // deleted (its pages stay in the file, free for later writes).
+    // A blob of the reserved size is written (the log grows to hold it, the
+    // checkpoint puts its pages into the file) and deleted: its pages stay
+    // in the file, free for later writes, and the log keeps its size.
     const QByteArray insert = "INSERT INTO Reserve (Data) VALUES (zeroblob(" + QByteArray::number(kReservedBytes) + "))";
-    const QByteArray change = "UPDATE Reserve SET Data = randomblob(" + QByteArray::number(kReservedBytes) + ")";
     bool ok = exec(m_pDb, "BEGIN IMMEDIATE", error) && exec(m_pDb, insert.constData(), error)
         && exec(m_pDb, "COMMIT", error);
-    if (ok)
-        ok = exec(m_pDb, "BEGIN IMMEDIATE", error) && exec(m_pDb, change.constData(), error);
     rollback(m_pDb);
     if (!exec(m_pDb, "DELETE FROM Reserve", ok ? error : nullptr))
         ok = false;
+    if (ok)
+        ok = exec(m_pDb, "PRAGMA wal_checkpoint(PASSIVE)", error);
     const qint64 freeAfter = pragmaValue(m_pDb, "PRAGMA freelist_count");
-    const qint64 journalAfter = QFileInfo(m_strOpenPath + QStringLiteral("-journal")).size();
-    if (ok && (freeAfter * pageSize < kReservedBytes || journalAfter < kReservedBytes)) {
+    if (ok && (freeAfter * pageSize < kReservedBytes || QFileInfo(log).size() < kReservedBytes)) {
         *error = tr("the room a run needs could not be taken on the disk");
         ok = false;
     }
@@ -549,6 +551,9 @@ bool RunJournal::flush()
         if (ok) {
             m_nWritten = state->generation;
             m_nHanded = state->generation;
+            // The file alone then holds it all: a copy of it needs nothing
+            // from beside it.
+            exec(m_pDb, "PRAGMA wal_checkpoint(PASSIVE)", nullptr);
         }
     }
     for (const Followed& run : m_runs) {
@@ -600,8 +605,6 @@ void RunJournal::deleteRows(const QString& instance, const QList<qint64>& rows)
             return;
         }
         sqlite3_busy_timeout(own, 2000);
-        // The room the journal keeps stays: its rollback journal is kept.
-        exec(own, "PRAGMA journal_mode = PERSIST", nullptr);
         db = own;
     }
     {
@@ -825,10 +828,17 @@ void RunJournal::writtenAgain()
             .arg(QDir::toNativeSeparators(path())));
 }
 
+namespace {
+// What SQLite keeps beside a database: its write-ahead log and the log's
+// index, or a rollback journal (of a journal written before the log).
+const char* const kBeside[] = {"-wal", "-shm", "-journal"};
+}
+
 void RunJournal::removeFile(const QString& file)
 {
     QFile::remove(file);
-    QFile::remove(file + QStringLiteral("-journal"));
+    for (const char* suffix : kBeside)
+        QFile::remove(file + QLatin1String(suffix));
 }
 
 QString RunJournal::moveAside(const QString& file, const QString& why, QString* error)
@@ -859,12 +869,14 @@ QString RunJournal::moveAside(const QString& file, const QString& why, QString* 
             *error = source.errorString();
         return QString();
     }
-    // SQLite's rollback journal belongs to the file: a write cut off half-way
-    // is undone from it.
-    const QString rollback = file + QStringLiteral("-journal");
-    if (QFileInfo::exists(rollback) && !QFile::rename(rollback, target + QStringLiteral("-journal"))
-        && QFile::copy(rollback, target + QStringLiteral("-journal")))
-        QFile::remove(rollback);
+    // What SQLite keeps beside the file belongs to it: the log holds
+    // writes not yet copied into it, a rollback journal undoes one cut off.
+    for (const char* suffix : kBeside) {
+        const QString from = file + QLatin1String(suffix);
+        const QString to = target + QLatin1String(suffix);
+        if (QFileInfo::exists(from) && !QFile::rename(from, to) && QFile::copy(from, to))
+            QFile::remove(from);
+    }
     return target;
 }
 
@@ -887,15 +899,16 @@ JournalContents RunJournal::read(const QString& file)
     }
     // The journal writes its tables when it makes the file: an empty one
     // was cut off, by a damage or by the program's end in that very moment.
-    if (info.size() == 0 && !QFileInfo::exists(file + QStringLiteral("-journal"))) {
+    if (info.size() == 0 && !QFileInfo::exists(file + QStringLiteral("-wal"))
+        && !QFileInfo::exists(file + QStringLiteral("-journal"))) {
         contents.damage = tr("the file is empty");
         contents.unread << tr("every run it may hold");
         return contents;
     }
     sqlite3* db = nullptr;
     const QByteArray name = QFile::encodeName(file);
-    // Read and write: a write the program's end cut off half-way is undone
-    // from SQLite's rollback journal first, as any open would.
+    // Read and write: what the program's end left in SQLite's log is taken
+    // in (or a write cut off half-way undone) first, as any open does.
     if (sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         contents.damage = errorOf(db);
         contents.unread << tr("every run it may hold");

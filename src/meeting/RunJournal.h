@@ -71,20 +71,23 @@ struct JournalContents
 // is stored in "project.db", the same transaction notes there which row of
 // which journal it came from; the row leaves the journal right after. At the
 // next start a row still there, and not noted as stored, is turned into a
-// record. (Joining the journal to that transaction instead would make SQLite
-// cut the journal's kept rollback journal back to nothing at every store.)
+// record. (A transaction over both files would tie the journal's write-ahead
+// log to a rollback journal of the project's, which SQLite does not make
+// atomic.)
 //
 // The journal takes the room a run needs when the run begins: each run's row
 // is written at its full size then (a flag or key for every one of the 4000
-// seat ids), free pages are kept in the file and SQLite's rollback journal
-// (kept, not deleted, between transactions) is grown to hold more than any
-// later write changes. A disk that fills up during the run cannot stop the
-// journal; one that is full when the run begins is reported at once.
+// seat ids), free pages are kept in the file, and SQLite's write-ahead log,
+// kept at its size and overwritten from its start after each checkpoint, is
+// grown beyond what the writes between two checkpoints take. A disk that
+// fills up during the run cannot stop the journal; one that is full when the
+// run begins is reported at once.
 //
 // While a run is open the tallies' changes are handed to a writer thread at
-// least every kHandOffMs; the thread commits the newest state it was given,
-// so that the time a write waits for the disk neither stops the host's
-// reports from being counted nor lets the journal fall behind them.
+// least every kHandOffMs; the thread commits the newest state it was given
+// (one sync a commit, through the log), so that the time a write waits for
+// the disk neither stops the host's reports from being counted nor lets the
+// journal fall behind them.
 //
 // The file is a small SQLite database named without a dot: packages carry
 // only files whose names have one, so a journal never travels in a ".kel".
@@ -97,10 +100,12 @@ public:
     // The most of a run's reports a kill should lose; what the tallies
     // changed is handed to the writer well within it.
     static constexpr int kIntervalMs = 100;
-    static constexpr int kHandOffMs = 25;
+    static constexpr int kHandOffMs = 10;
     // The room taken for a run's later writes: free pages in the file and
-    // the size of SQLite's rollback journal beside it.
+    // the size of SQLite's write-ahead log beside it, which is copied into
+    // the file whenever it holds this many pages (far less than its size).
     static constexpr int kReservedBytes = 256 * 1024;
+    static constexpr int kCheckpointPages = 16;
 
     static RunJournal& instance();
     // The journal of the meeting project's working folder; empty without one.
@@ -149,9 +154,9 @@ public:
     static JournalContents read(const QString& file);
     // The runs it holds (nothing of a file that cannot be read).
     static QList<JournalRun> readRuns(const QString& file);
-    // Removes a journal file and SQLite's rollback journal beside it.
+    // Removes a journal file and what SQLite keeps beside it.
     static void removeFile(const QString& file);
-    // Moves a journal file (with SQLite's rollback journal) into
+    // Moves a journal file (with what SQLite keeps beside it) into
     // asideFolder(), under a name that says why and when. Returns where it
     // went; empty with the reason when it could not be moved.
     static QString moveAside(const QString& file, const QString& why, QString* error = nullptr);

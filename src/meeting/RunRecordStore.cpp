@@ -630,8 +630,10 @@ void RunRecordStore::packageOpened(bool opened)
         // The old meeting comes back from its files, and its journal with it.
         if (!aside.isEmpty() && !QFileInfo::exists(RunJournal::path())) {
             QFile::rename(aside, RunJournal::path());
-            if (QFileInfo::exists(aside + QStringLiteral("-journal")))
-                QFile::rename(aside + QStringLiteral("-journal"), RunJournal::path() + QStringLiteral("-journal"));
+            for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+                if (QFileInfo::exists(aside + QLatin1String(suffix)))
+                    QFile::rename(aside + QLatin1String(suffix), RunJournal::path() + QLatin1String(suffix));
+            }
         }
         return;
     }

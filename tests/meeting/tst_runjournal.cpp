@@ -94,6 +94,8 @@ int buttonIndex(const Prompts::Box& box, const QString& text)
 struct FilesLeft
 {
     QByteArray journal;
+    // SQLite's log beside the journal: the writes not yet copied into it.
+    QByteArray journalLog;
     QByteArray database;
     bool hasJournal = false;
 };
@@ -131,6 +133,7 @@ class TestRunJournal : public QObject
         FilesLeft left;
         left.hasJournal = QFile::exists(RunJournal::path());
         left.journal = fileBytes(RunJournal::path());
+        left.journalLog = fileBytes(RunJournal::path() + QStringLiteral("-wal"));
         left.database = fileBytes(dbPath());
         return left;
     }
@@ -147,6 +150,8 @@ class TestRunJournal : public QObject
     {
         if (left.hasJournal)
             QVERIFY(KelTest::writeFileBytes(RunJournal::path(), left.journal));
+        if (left.hasJournal && !left.journalLog.isEmpty())
+            QVERIFY(KelTest::writeFileBytes(RunJournal::path() + QStringLiteral("-wal"), left.journalLog));
         QVERIFY(KelTest::writeFileBytes(dbPath(), left.database));
     }
 
@@ -369,11 +374,12 @@ private Q_SLOTS:
         for (int seat = 1; seat <= 3; ++seat)
             seatReports(Vote, seat);
         QVERIFY(RunJournal::instance().flush());
-        const QByteArray journal = fileBytes(RunJournal::path());
+        const FilesLeft beforeStop = filesLeft();
         hostReportsStop(Vote);
         QVERIFY(!QFile::exists(RunJournal::path()));
         FilesLeft left = filesLeft();
-        left.journal = journal;
+        left.journal = beforeStop.journal;
+        left.journalLog = beforeStop.journalLog;
         left.hasJournal = true;
         programEnds();
         putBack(left);
@@ -408,6 +414,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, damage);
         FilesLeft left = interruptedSignIn();
+        // The flush left everything in the file itself; the damage is its.
+        left.journalLog.clear();
         QByteArray& bytes = left.journal;
         const int size = int(bytes.size());
         QRandomGenerator random(7);
