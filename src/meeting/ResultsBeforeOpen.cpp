@@ -97,7 +97,7 @@ bool ResultsBeforeOpen::keep(QWidget* parent, const QString& opening, const QStr
         if (n.waiting)
             line += tr(" (not yet stored in project.db)");
         if (n.interrupted)
-            line += tr(" (cut short by the program's end)");
+            line += tr(" (cut short before its stop)");
         if (n.failedCheck)
             line += tr(" (its figures failed their check)");
         lines << line;

@@ -818,7 +818,7 @@ int RunRecordStore::recoverInterrupted()
         }
         QString line = QStringLiteral("- ") + describeRun(run.kind, run.mode, run.time);
         if (!run.stopped)
-            line += tr(", cut short by the program's end (marked as interrupted)");
+            line += tr(", cut short before its stop (marked as interrupted)");
         if (failed)
             line += tr(", whose figures fail the check (%1): kept, marked as failing it")
                         .arg(problems.join(QLatin1String("; ")));
@@ -837,8 +837,8 @@ int RunRecordStore::recoverInterrupted()
 
     QString text;
     if (!journal.runs.isEmpty())
-        text = tr("The program ended before the result of %n run(s) was stored. What the run journal held is now "
-                  "in the results:",
+        text = tr("The run journal held %n run(s) whose result was not stored yet; what it held is now in the "
+                  "results:",
                   nullptr, int(journal.runs.size()))
             + QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
     if (!stillWaiting.isEmpty())

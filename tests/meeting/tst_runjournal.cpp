@@ -682,7 +682,7 @@ private Q_SLOTS:
         QVERIFY(KelTest::boxText(asked.first()).contains(QStringLiteral("1 result")));
         QVERIFY2(asked.first().informativeText.contains(QStringLiteral("the sign-in started at ") + time),
                  qPrintable(asked.first().informativeText));
-        QVERIFY(asked.first().informativeText.contains(QStringLiteral("cut short by the program's end")));
+        QVERIFY(asked.first().informativeText.contains(QStringLiteral("cut short before its stop")));
         QCOMPARE(KelTest::buttonTexts(asked.first()).last(), QStringLiteral("Cancel"));
         QVERIFY(KelTest::buttonTexts(asked.first()).at(asked.first().defaultButton) != QStringLiteral("Drop Them"));
         QCOMPARE(fileBytes(opening), openingBefore);
@@ -714,6 +714,72 @@ private Q_SLOTS:
         }
         // Opened, the new meeting asks nothing about the old one's results.
         QVERIFY(RunRecordStore::instance().recordsNotPacked().isEmpty());
+    }
+
+    void openingKeepsAJournalThatHoldsRuns_data()
+    {
+        QTest::addColumn<bool>("packageOpens");
+        QTest::newRow("the package opens") << true;
+        QTest::newRow("the package cannot be read") << false;
+    }
+
+    // A run whose record could not be stored is in the journal alone when
+    // another meeting is opened and its result dropped: the journal is moved
+    // aside, never deleted; an open that fails brings it back with the old
+    // meeting, and the run with it.
+    void openingKeepsAJournalThatHoldsRuns()
+    {
+        QFETCH(bool, packageOpens);
+        QVERIFY(KelTest::execOnFile(dbPath(), {QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON CSignResult "
+                                                              "BEGIN SELECT RAISE(ABORT, 'no room'); END")}));
+        KelTest::ReportCatcher catcher;
+        hostReportsStart(Sign);
+        seatReports(Sign, 2);
+        hostReportsStop(Sign);
+        QCOMPARE(RunRecordStore::instance().pendingCount(), 1);
+        QTRY_COMPARE(catcher.reports.size(), 1);
+        const QString time = g_pSignResults->records.first()->time;
+
+        const QString other = newFolder();
+        QVERIFY(QDir().mkpath(other));
+        QVERIFY(KelTest::writeFileBytes(other + QStringLiteral("/notes.txt"), "another meeting"));
+        const QString opening = m_dir.filePath(QStringLiteral("other%1.kel").arg(m_nFolder));
+        QVERIFY(g_pZipFileMgr->save(other, opening));
+        if (!packageOpens) {
+            QByteArray bytes = fileBytes(opening);
+            bytes.chop(3);
+            QVERIFY(KelTest::writeFileBytes(opening, bytes));
+        }
+        BoxCatcher boxes;
+        boxes.answer = [](const Prompts::Box& box) {
+            return box.title == QLatin1String("Results in no package") ? buttonIndex(box, QStringLiteral("Drop Them"))
+                                                                      : 0;
+        };
+        const Prompts::FileHandler files =
+            KelTest::answerFiles([&opening](const QString&, const QString&, const QString&) { return opening; });
+        m_window->sl_clickToolEditOpen();
+        Prompts::setFileHandler(files);
+        QCOMPARE(boxes.titled(QStringLiteral("Results in no package")).size(), 1);
+        QVERIFY(boxes.titled(QStringLiteral("Results in no package")).first().informativeText.contains(
+            QStringLiteral("not yet stored in project.db")));
+        const QStringList aside = asideFiles().filter(QStringLiteral("-replaced-"));
+        if (packageOpens) {
+            QVERIFY(!QFile::exists(RunJournal::path()));
+            QCOMPARE(aside.size(), 1);
+            const JournalRun kept = RunJournal::readRuns(RunJournal::asideFolder() + aside.first()).value(0);
+            QCOMPARE(kept.time, time);
+            QVERIFY(kept.stopped);
+            QCOMPARE(kept.sign.signedCount, 1);
+            QVERIFY(g_pSignResults->records.isEmpty());
+            return;
+        }
+        // The old meeting is back, its journal too, and the run from it.
+        QVERIFY(aside.isEmpty());
+        QCOMPARE(g_pSignResults->records.size(), 1);
+        QCOMPARE(g_pSignResults->records.first()->time, time);
+        QCOMPARE(g_pSignResults->records.first()->signedCount, 1);
+        QVERIFY(QFile::exists(RunJournal::path()));
+        QVERIFY(RunJournal::readRuns(RunJournal::path()).value(0).stopped);
     }
 
     // Results stored at a run's stop are in no package either, until the
