@@ -50,6 +50,7 @@ public:
     }
     ~Statement() { sqlite3_finalize(m_stmt); }
     Statement(const Statement&) = delete;
+    bool prepared() const { return m_stmt != nullptr; }
     Statement& operator=(const Statement&) = delete;
 
     void bind(int i, qint64 value) { sqlite3_bind_int64(m_stmt, i, value); }
@@ -580,7 +581,8 @@ QString RunJournal::instanceOf(const QString& file)
     sqlite3* db = nullptr;
     QString instance;
     const QByteArray name = QFile::encodeName(file);
-    if (sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    // Read and write, as SQLite's log needs its index written.
+    if (sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
         sqlite3_busy_timeout(db, 2000);
         Statement q(db, "SELECT Value FROM Journal WHERE Key = 'Instance'");
         if (q.step() == SQLITE_ROW)
@@ -592,7 +594,7 @@ QString RunJournal::instanceOf(const QString& file)
 
 void RunJournal::deleteRows(const QString& instance, const QList<qint64>& rows)
 {
-    if (instance.isEmpty() || rows.isEmpty())
+    if (rows.isEmpty())
         return;
     const QString file = path();
     std::lock_guard<std::mutex> handle(m_handleMutex);
@@ -608,9 +610,13 @@ void RunJournal::deleteRows(const QString& instance, const QList<qint64>& rows)
         db = own;
     }
     {
+        // Rows are taken only from the file they were read from; a journal
+        // written before files had an instance has no table to say it.
         Statement mine(db, "SELECT Value FROM Journal WHERE Key = 'Instance'");
-        if (mine.step() == SQLITE_ROW && mine.text(0) == instance && exec(db, "BEGIN IMMEDIATE", nullptr)) {
-            Statement q(db, "DELETE FROM Runs WHERE Id = ?");
+        const bool same = mine.prepared() ? (mine.step() == SQLITE_ROW && !instance.isEmpty() && mine.text(0) == instance)
+                                          : instance.isEmpty();
+        if (same && exec(db, "BEGIN IMMEDIATE", nullptr)) {
+            Statement q(db, "DELETE FROM Runs WHERE rowid = ?");
             bool ok = true;
             for (const qint64 row : rows) {
                 q.reset();

@@ -458,6 +458,7 @@ private Q_SLOTS:
         QTest::newRow("another project") << "other" << false;
         QTest::newRow("a journal naming no project, this project has an id") << "unnamed" << false;
         QTest::newRow("this project") << "same" << true;
+        QTest::newRow("a journal written before journals named a project, this project has none") << "old" << true;
     }
 
     // A journal is taken in only by the project it names.
@@ -485,6 +486,22 @@ private Q_SLOTS:
         }
         QVERIFY(KelTest::writeFileBytes(RunJournal::path(), journal));
         QVERIFY(KelTest::writeFileBytes(dbPath(), database));
+        if (journalFrom == QLatin1String("old")) {
+            // As the journal of a program from before project ids left it.
+            QVERIFY(QFile::remove(RunJournal::path()));
+            QVERIFY(KelTest::execOnFile(dbPath(), {QStringLiteral("DROP TABLE ProjectIdentity")}));
+            QVERIFY(KelTest::execOnFile(RunJournal::path(), {
+                QStringLiteral("CREATE TABLE Runs (Kind INTEGER PRIMARY KEY, Time TEXT, Title TEXT, Mode INTEGER, "
+                               "Secret INTEGER, Due INTEGER, Stopped INTEGER, CountType INTEGER, CustomNum INTEGER, "
+                               "CheckinFirst INTEGER, Counted INTEGER, Key1 INTEGER, Key2 INTEGER, Key3 INTEGER, "
+                               "Key4 INTEGER, Key5 INTEGER, Caption1 TEXT, Caption2 TEXT, Caption3 TEXT, "
+                               "Caption4 TEXT, Caption5 TEXT, CaptionSet INTEGER)"),
+                QStringLiteral("CREATE TABLE Seats (Kind INTEGER, Seat INTEGER, Value INTEGER, PRIMARY KEY (Kind, Seat))"),
+                QStringLiteral("INSERT INTO Runs (Kind, Time, Title, Mode, Secret, Due, Stopped, CountType, CustomNum, "
+                               "CheckinFirst, Counted) VALUES (0, '2031-05-05 10:00:00', '', 0, 0, 4, 0, 0, 1, 0, 3)"),
+                QStringLiteral("INSERT INTO Seats VALUES (0, 1, 1), (0, 2, 1), (0, 3, 1)")}));
+            journal = fileBytes(RunJournal::path());
+        }
         const int stored = rowsOfFile(dbPath(), QStringLiteral("SELECT count(*) FROM CSignResult")).value(0).value(0).toInt();
         KelTest::ReportCatcher catcher;
         BoxCatcher boxes;
@@ -494,8 +511,14 @@ private Q_SLOTS:
         if (adopted) {
             QCOMPARE(g_pSignResults->records.size(), stored + 1);
             QVERIFY(g_pSignResults->records.last()->interrupted);
-            QVERIFY(catcher.reports.isEmpty());
+            QCOMPARE(g_pSignResults->records.last()->arrivedNames,
+                     (QStringList{"Delegate 1", "Delegate 2", "Delegate 3"}));
+            QVERIFY2(catcher.reports.isEmpty(), qPrintable(catcher.reports.join('\n')));
             QVERIFY(setAside.isEmpty());
+            // Taken once: loaded again, nothing more comes back.
+            MeetingTest::resetMeetingState();
+            programStarts();
+            QCOMPARE(g_pSignResults->records.size(), stored + 1);
             return;
         }
         QCOMPARE(g_pSignResults->records.size(), stored);
