@@ -213,7 +213,7 @@ private Q_SLOTS:
         QTest::newRow("vote") << int(Vote);
     }
 
-    // The disk fills up early in a run of a full hall: the room the
+    // The disk fills up as a run of a full hall begins: the room the
     // journal took when the run began holds every unit's report, the stop
     // is kept in the journal when the record cannot be stored, and after
     // the program's end the run comes back whole.
@@ -226,13 +226,14 @@ private Q_SLOTS:
             QSKIP(qPrintable(disk.why()));
         useProgramFolder(disk.path() + QStringLiteral("/program"), 3999);
         hostReportsStart(k);
-        for (int seat = 1; seat <= 20; ++seat)
-            seatReports(k, seat);
-        QVERIFY(RunJournal::instance().flush());
         QVERIFY(disk.leaveFree(0));
         QVERIFY(disk.freeBytes() < 4096);
-        for (int seat = 21; seat <= 3999; ++seat)
+        for (int seat = 1; seat <= 3999; ++seat) {
             seatReports(k, seat);
+            // Written as the run goes, not in one write at its end.
+            if (seat % 100 == 0)
+                QVERIFY(RunJournal::instance().flush());
+        }
         QVERIFY(RunJournal::instance().flush());
 
         KelTest::ReportCatcher catcher;
