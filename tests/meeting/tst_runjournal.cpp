@@ -278,8 +278,8 @@ private Q_SLOTS:
     }
 
     // A record stored during another run leaves that run's room in place:
-    // the store joins the journal to its transaction without giving back
-    // what the journal took.
+    // taking the stored run's row out of the journal gives back nothing the
+    // journal took (its log stays at its size).
     void storeDuringAnotherRunKeepsItsRoom()
     {
         KelTest::SmallDisk disk(6 << 20);
