@@ -328,7 +328,10 @@ private Q_SLOTS:
         }
         KelTest::ReportCatcher catcher;
         hostReportsStart(Sign);
-        QTRY_COMPARE(catcher.reports.size(), 1);
+        // At once: as soon as the host link's handling returns, before any
+        // second try.
+        QCoreApplication::processEvents();
+        QCOMPARE(catcher.reports.size(), 1);
         QVERIFY2(catcher.reports.first().startsWith(QStringLiteral("Run journal|")), qPrintable(catcher.reports.first()));
         QVERIFY(catcher.reports.first().contains(QStringLiteral("kept in memory only")));
         seatReports(Sign, 1);
