@@ -455,6 +455,33 @@ private Q_SLOTS:
             QVERIFY(catcher.reports.first().contains(r->time));
     }
 
+    // Damage where no run is kept (an index of the journal's own table):
+    // the runs come back whole, and the file still goes aside, reported.
+    void damageBesideTheRunsStillSetsAside()
+    {
+        FilesLeft left = interruptedSignIn();
+        left.journalLog.clear();
+        const QString copy = m_dir.filePath(QStringLiteral("index-copy%1").arg(m_nFolder));
+        QVERIFY(KelTest::writeFileBytes(copy, left.journal));
+        const int page = rowsOfFile(copy, QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = "
+                                                         "'sqlite_autoindex_Journal_1'"))
+                             .value(0).value(0).toInt();
+        QVERIFY(page > 1);
+        QRandomGenerator random(11);
+        for (int i = (page - 1) * 4096; i < page * 4096; ++i)
+            left.journal[i] = char(random.bounded(256));
+        putBack(left);
+        KelTest::ReportCatcher catcher;
+        programStarts();
+        QCOMPARE(g_pSignResults->records.size(), 1);
+        QCOMPARE(g_pSignResults->records.first()->arrivedNames, (QStringList{"Delegate 1", "Delegate 2", "Delegate 3"}));
+        QVERIFY(!QFile::exists(RunJournal::path()));
+        QCOMPARE(asideFiles().filter(QStringLiteral("-damaged-")).size(), 1);
+        QCOMPARE(catcher.reports.size(), 1);
+        QVERIFY(catcher.reports.first().contains(QStringLiteral("could not be read whole")));
+        QVERIFY(catcher.reports.first().contains(g_pSignResults->records.first()->time));
+    }
+
     void foreignJournalIsSetAside_data()
     {
         QTest::addColumn<QString>("journalFrom");
