@@ -69,6 +69,8 @@ public:
     // Ready to run again with new values.
     void reset()
     {
+        if (!m_stmt)
+            return;
         sqlite3_reset(m_stmt);
         sqlite3_clear_bindings(m_stmt);
     }
