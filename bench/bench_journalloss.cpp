@@ -205,6 +205,19 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
+double mean(const std::vector<double>& v)
+{
+    double sum = 0;
+    for (double x : v)
+        sum += x;
+    return sum / double(v.size());
+}
+
+double worst(const std::vector<double>& v)
+{
+    return *std::max_element(v.begin(), v.end());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -349,16 +362,16 @@ int main(int argc, char** argv)
     std::printf("journal loss under load: a sign-in of %d seats at %d reports/s, killed 2.5 to 6.4 s into the run, "
                 "%d extra busy processes, %d rounds\n",
                 kSeats, rate, load, int(programMs.size()));
-    std::printf("  program (hall shown in meeting control), reports a kill lost: median %.0f ms, worst %.0f ms "
-                "(aim: at most %d ms)\n",
-                median(programMs), *std::max_element(programMs.begin(), programMs.end()), RunJournal::kIntervalMs);
-    std::printf("  baseline, a bare program committing every read to an SQLite file as durably: median %.0f ms, "
-                "worst %.0f ms\n",
-                median(bareMs), *std::max_element(bareMs.begin(), bareMs.end()));
-    std::printf("  floor, a bare reader writing each report at once: median %.0f ms, worst %.0f ms\n",
-                median(floorMs), *std::max_element(floorMs.begin(), floorMs.end()));
-    if (median(bareMs) > 0)
-        std::printf("  ratio program / baseline %.2f\n", median(programMs) / median(bareMs));
+    std::printf("  program (hall shown in meeting control), reports a kill lost: median %.0f ms, mean %.0f ms, worst "
+                "%.0f ms (aim: at most %d ms)\n",
+                median(programMs), mean(programMs), worst(programMs), RunJournal::kIntervalMs);
+    std::printf("  baseline, a bare program committing every read to an SQLite file the same way: median %.0f ms, "
+                "mean %.0f ms, worst %.0f ms\n",
+                median(bareMs), mean(bareMs), worst(bareMs));
+    std::printf("  floor, a bare reader writing each report at once: median %.0f ms, mean %.0f ms, worst %.0f ms\n",
+                median(floorMs), mean(floorMs), worst(floorMs));
+    if (mean(bareMs) > 0)
+        std::printf("  ratio of the means, program / baseline: %.2f\n", mean(programMs) / mean(bareMs));
     else
         std::printf("  ratio: the baseline lost nothing\n");
     return 0;
