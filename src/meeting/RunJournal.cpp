@@ -16,6 +16,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <climits>
 
 Q_LOGGING_CATEGORY(lcRunJournal, "kel.meeting")
