@@ -28,6 +28,7 @@
 #include "meeting/CSignRecordList.h"
 #include "meeting/CVoteRecord.h"
 #include "meeting/CVoteRecordList.h"
+#include "meeting/ResultsBeforeOpen.h"
 #include "meeting/RunRecordStore.h"
 #include "members/CDlgExcelIn.h"
 #include "members/CDlgExcelOut.h"
@@ -1306,9 +1307,15 @@ void MainWindow::openMeetingPackage(const QString& file)
     if (!Prompts::askYesNo(this, tr("Warning"), tr("It will replace the old Meeting, Do you want to replace it?\n"), tr("OK"),
                   tr("Cancel")))
         return;
+    // Results stored since the working meeting was last packed would go
+    // with it: the operator keeps them first, or lets them go.
+    if (!ResultsBeforeOpen::keep(this, file, m_strProjectFile,
+                                 [this](const QString& package) { return saveMeetingInto(package); }))
+        return;
     // The journal and any result still waiting to be stored belong to the
     // meeting being replaced; they must not reach the one opened.
-    RunRecordStore::instance().projectReplaced();
+    if (!RunRecordStore::instance().projectReplaced())
+        return;
     m_pCentralWidget->closeMeetingTabs();
     if (g_pUnitEnableOpt)
         g_pUnitEnableOpt->enableAll();
@@ -1323,6 +1330,7 @@ void MainWindow::openMeetingPackage(const QString& file)
     // meeting comes back from it, so a later save neither writes an emptied
     // meeting nor repacks into the bad file.
     const bool opened = g_pZipFileMgr->openPackage(file, g_strProjectDir);
+    RunRecordStore::instance().packageOpened(opened);
     if (opened)
         m_strProjectFile = file;
     loadMeetingProject();
@@ -1390,7 +1398,21 @@ void MainWindow::sl_clickToolEditSave()
         return; // reported; the package keeps what it holds
     markPagesSaved(false);
     const bool packed = m_strProjectFile.isEmpty() || g_pZipFileMgr->save(g_strProjectDir, m_strProjectFile);
+    if (packed && !m_strProjectFile.isEmpty())
+        RunRecordStore::instance().projectPacked();
     tellSaved(g_strProjectDir + QStringLiteral("project.db"), m_strProjectFile, packed);
+}
+
+bool MainWindow::saveMeetingInto(const QString& package)
+{
+    if (m_pMemProject && !m_pMemProject->save())
+        return false;
+    markPagesSaved(false);
+    const bool packed = g_pZipFileMgr->save(g_strProjectDir, package);
+    if (packed)
+        RunRecordStore::instance().projectPacked();
+    tellSaved(g_strProjectDir + QStringLiteral("project.db"), package, packed);
+    return packed;
 }
 
 // The working database is written either way; a package that could not be
@@ -1421,7 +1443,10 @@ void MainWindow::sl_clickToolEditASave()
     if (m_pMemProject && !m_pMemProject->save())
         return;
     markPagesSaved(false);
-    tellSavedAs(g_pZipFileMgr->saveAs(g_strProjectDir));
+    const QString package = g_pZipFileMgr->saveAs(g_strProjectDir);
+    if (!package.isEmpty())
+        RunRecordStore::instance().projectPacked();
+    tellSavedAs(package);
 }
 
 void MainWindow::tellSavedAs(const QString& package)

@@ -340,21 +340,36 @@ private Q_SLOTS:
         QVERIFY(KelTest::writeFileBytes(dbPath(), database));
 
         KelTest::ReportCatcher catcher;
+        QList<Prompts::Box> told;
+        const Prompts::BoxHandler answerer = Prompts::setBoxHandler([&told](const Prompts::Box& box) {
+            told.append(box);
+            return 0;
+        });
         m_window->loadMeetingProject();
-        QCOMPARE(catcher.reports.size(), 1);
-        QVERIFY(catcher.reports.first().contains(QStringLiteral("(interrupted)")));
+        Prompts::setBoxHandler(answerer);
+        // News, not a failure: an information box and no error.
+        QVERIFY2(catcher.reports.isEmpty(), qPrintable(catcher.reports.join('\n')));
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.first().icon, QMessageBox::Information);
+        QCOMPARE(told.first().title, QStringLiteral("Results recovered"));
+        QVERIFY(KelTest::boxText(told.first()).contains(QStringLiteral("marked as interrupted")));
         QCOMPARE(recordCount(k), 1);
         if (k == Sign) {
             const CSignRecord* r = g_pSignResults->records.first();
             QCOMPARE(r->time, time);
-            QCOMPARE(r->title, QStringLiteral("(interrupted)"));
+            // The mark is the record's own; the title stays the page's.
+            QCOMPARE(r->title, QString());
+            QVERIFY(r->interrupted);
+            QVERIFY(!r->failedCheck);
             QCOMPARE(r->signedCount, 3);
             QCOMPARE(r->arrivedNames, (QStringList{"Delegate 1", "Delegate 2", "Delegate 3"}));
             QCOMPARE(r->absentNames, QStringList{"Delegate 4"});
         } else {
             const CVoteRecord* r = g_pVoteResults->records.first();
             QCOMPARE(r->time, time);
-            QCOMPARE(r->title, QStringLiteral("(interrupted)"));
+            QCOMPARE(r->title, QString());
+            QVERIFY(r->interrupted);
+            QVERIFY(!r->failedCheck);
             QCOMPARE(r->votedCount, 3);
             QCOMPARE(r->keyCount1, 2);
             QCOMPARE(r->keyCount2, 1);
@@ -461,8 +476,11 @@ private Q_SLOTS:
 
         const Prompts::FileHandler chooser =
             KelTest::answerFiles([package](const QString&, const QString&, const QString&) { return package; });
+        // The open run is named before the open; its result is let go.
         const Prompts::BoxHandler answerer =
-            KelTest::answerBoxes([](const QString&, const QString&, const QStringList&) { return 0; });
+            KelTest::answerBoxes([](const QString& title, const QString&, const QStringList& buttons) {
+                return title == QLatin1String("Results in no package") ? int(buttons.indexOf("Drop Them")) : 0;
+            });
         KelTest::ReportCatcher catcher;
         m_window->sl_clickToolEditOpen();
         Prompts::setFileHandler(chooser);
