@@ -1,12 +1,13 @@
 #include "devices/CDlgEtextIP.h"
 
-#include "app/Globals.h"
 #include "devices/CEtextHost.h"
+#include "devices/DeviceGlobals.h"
 #include "devices/SelectedItemEdit.h"
 #include "host/MyIpAddrEdit.h"
 #include "host/MyMacAddrEdit.h"
 #include "platform/prompts/Prompts.h"
 #include "scene/CArrangeText.h"
+#include "scene/SceneGlobals.h"
 
 #include <QGraphicsScene>
 #include <QHBoxLayout>

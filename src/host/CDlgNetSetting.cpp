@@ -1,8 +1,7 @@
 #include "host/CDlgNetSetting.h"
 
-
-#include "app/Globals.h"
 #include "host/CHost.h"
+#include "host/HostGlobals.h"
 #include "host/MyIpAddrEdit.h"
 #include "host/MyMacAddrEdit.h"
 #include "platform/widgets/TextFit.h"

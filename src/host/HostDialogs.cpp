@@ -1,15 +1,15 @@
 #include "host/HostDialogs.h"
 
-#include "app/Globals.h"
-#include "host/CDlgEditVfd.h"
 #include "host/CDlgHostDataLoad.h"
 #include "host/CDlgHostDetSetting.h"
 #include "host/CDlgHostSetting.h"
 #include "host/CDlgNetSetting.h"
 #include "host/CDlgSendMsg.h"
 #include "host/CDlgSetSeatFunciton.h"
-#include "host/CThread_SendMemberInfo.h"
+#include "members/CDlgEditVfd.h"
+#include "members/CThread_SendMemberInfo.h"
 #include "platform/prompts/Prompts.h"
+#include "scene/SceneGlobals.h"
 
 #include <QCoreApplication>
 #include <QGraphicsScene>

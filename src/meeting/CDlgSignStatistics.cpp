@@ -1,8 +1,8 @@
 #include "meeting/CDlgSignStatistics.h"
 
-#include "app/Globals.h"
 #include "meeting/CSignRecord.h"
 #include "meeting/CSignRecordList.h"
+#include "meeting/MeetingGlobals.h"
 #include "meeting/StatisticsReports.h"
 
 #include <QLabel>

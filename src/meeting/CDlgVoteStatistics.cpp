@@ -1,8 +1,8 @@
 #include "meeting/CDlgVoteStatistics.h"
 
-#include "app/Globals.h"
 #include "meeting/CVoteRecord.h"
 #include "meeting/CVoteRecordList.h"
+#include "meeting/MeetingGlobals.h"
 #include "meeting/StatisticsReports.h"
 
 #include <QLabel>

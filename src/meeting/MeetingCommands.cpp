@@ -1,18 +1,19 @@
 #include "meeting/MeetingCommands.h"
 
-#include "app/Globals.h"
-#include "app/MainWindow.h"
 #include "host/CHost.h"
+#include "host/HostGlobals.h"
 #include "meeting/CDlgSignSetting.h"
 #include "meeting/CDlgVoteSetting.h"
 #include "meeting/CSignOpt.h"
+#include "meeting/MeetingGlobals.h"
 #include "scene/SceneCommands.h"
+#include "scene/WindowHooks.h"
 
 void registerMeetingCommands()
 {
     using namespace SceneCommands;
-    setCommand(ESceneCommand::SignSetting, [](CArrangeScene*) { CDlgSignSetting::openModal(g_pMainWindow); });
-    setCommand(ESceneCommand::VoteSetting, [](CArrangeScene*) { CDlgVoteSetting::openModal(g_pMainWindow); });
+    setCommand(ESceneCommand::SignSetting, [](CArrangeScene*) { CDlgSignSetting::openModal(WindowHooks::window()); });
+    setCommand(ESceneCommand::VoteSetting, [](CArrangeScene*) { CDlgVoteSetting::openModal(WindowHooks::window()); });
     setCommand(ESceneCommand::PatchSign, [](CArrangeScene*) {
         for (int seatId : selectedSeatIdsOfCurrentScene()) {
             if (g_pHost)

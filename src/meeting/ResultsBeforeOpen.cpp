@@ -1,14 +1,14 @@
 #include "meeting/ResultsBeforeOpen.h"
 
-#include "app/ErrorReport.h"
-#include "app/Globals.h"
 #include "meeting/CSignRecord.h"
 #include "meeting/CSignRecordList.h"
 #include "meeting/CVoteRecord.h"
 #include "meeting/CVoteRecordList.h"
+#include "meeting/MeetingGlobals.h"
 #include "meeting/RunRecordStore.h"
 #include "meeting/StatisticsExport.h"
 #include "platform/prompts/Prompts.h"
+#include "scene/SceneErrors.h"
 #include "scene/SceneNotices.h"
 
 #include <QDir>
@@ -132,7 +132,7 @@ bool ResultsBeforeOpen::keep(QWidget* parent, const QString& opening, const QStr
             if (QFileInfo(package).suffix().isEmpty())
                 package += QStringLiteral(".kel");
             if (samePath(package, opening)) {
-                reportError(tr("Results in no package"),
+                reportSceneError(tr("Results in no package"),
                             tr("%1 is the package being opened; saving into it would replace it. Nothing was saved "
                                "or opened.")
                                 .arg(QDir::toNativeSeparators(QFileInfo(package).absoluteFilePath())));
@@ -148,7 +148,7 @@ bool ResultsBeforeOpen::keep(QWidget* parent, const QString& opening, const QStr
         QStringList written;
         QString error;
         if (!exportResults(folder, &written, &error)) {
-            reportError(tr("Results in no package"),
+            reportSceneError(tr("Results in no package"),
                         tr("The results could not be exported to %1: %2\nNothing was opened.")
                             .arg(QDir::toNativeSeparators(folder), error));
             return false;

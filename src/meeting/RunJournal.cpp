@@ -1,10 +1,12 @@
 #include "meeting/RunJournal.h"
 
-#include "app/ErrorReport.h"
-#include "app/Globals.h"
 #include "host/CHost.h"
+#include "host/HostGlobals.h"
 #include "meeting/CSignOpt.h"
 #include "meeting/CVoteOpt.h"
+#include "meeting/MeetingGlobals.h"
+#include "scene/SceneErrors.h"
+#include "scene/SceneGlobals.h"
 #include "scene/SceneNotices.h"
 
 #include <QDateTime>
@@ -224,7 +226,7 @@ void RunJournal::reportProblem(const QString& reason)
                             "lost. Writing the journal is tried again every second.")
                              .arg(QDir::toNativeSeparators(path()), reason);
     QMetaObject::invokeMethod(
-        this, [text] { reportError(tr("Run journal"), text); }, Qt::QueuedConnection);
+        this, [text] { reportSceneError(tr("Run journal"), text); }, Qt::QueuedConnection);
 }
 
 void RunJournal::closeHandle()

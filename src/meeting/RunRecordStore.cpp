@@ -1,20 +1,22 @@
 #include "meeting/RunRecordStore.h"
 
-#include "app/ErrorReport.h"
-#include "app/Globals.h"
 #include "meeting/CSignOpt.h"
 #include "meeting/CSignRecord.h"
 #include "meeting/CSignRecordList.h"
 #include "meeting/CVoteOpt.h"
 #include "meeting/CVoteRecord.h"
 #include "meeting/CVoteRecordList.h"
+#include "meeting/MeetingGlobals.h"
 #include "meeting/ResultDigest.h"
 #include "meeting/ResultRows.h"
 #include "meeting/RunJournal.h"
 #include "members/CMemberMgr.h"
+#include "members/MemberGlobals.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CDatabaseProject.h"
 #include "scene/CommitGuard.h"
+#include "scene/SceneErrors.h"
+#include "scene/SceneGlobals.h"
 #include "scene/SceneNotices.h"
 
 #include <QDateTime>
@@ -514,7 +516,7 @@ void RunRecordStore::storeOrWait(RecordKind kind, const QString& time, bool held
              "project stores it too.")
               .arg(time, file, error);
     QMetaObject::invokeMethod(
-        this, [text] { reportError(tr("Result not stored"), text); }, Qt::QueuedConnection);
+        this, [text] { reportSceneError(tr("Result not stored"), text); }, Qt::QueuedConnection);
 }
 
 RunRecordStore::Pending& RunRecordStore::wait(RecordKind kind, const QString& time, bool held)
@@ -574,7 +576,7 @@ void RunRecordStore::retryPending()
         RunJournal::instance().runEnded(run.kind, run.time);
         confirmStored(run.kind, run.time);
         if (run.reported)
-            reportError(tr("Result stored"),
+            reportSceneError(tr("Result stored"),
                         tr("The result of the run started at %1 is now written to %2.")
                             .arg(run.time, QDir::toNativeSeparators(projectDb())));
     }
@@ -607,7 +609,7 @@ bool RunRecordStore::projectReplaced()
     QString moved;
     QString error;
     if (!RunJournal::instance().letGo(&moved, &error)) {
-        reportError(tr("Run journal"),
+        reportSceneError(tr("Run journal"),
                     tr("The run journal %1 holds runs of the working meeting and could not be moved to %2 (%3); "
                        "nothing was opened.")
                         .arg(QDir::toNativeSeparators(RunJournal::path()),
@@ -752,7 +754,7 @@ int RunRecordStore::recoverInterrupted()
     if (!belongs) {
         QString why;
         const QString moved = RunJournal::moveAside(file, QStringLiteral("other-project"), &why);
-        reportError(tr("Run journal set aside"),
+        reportSceneError(tr("Run journal set aside"),
                     moved.isEmpty()
                         ? tr("The run journal %1 belongs to another meeting project, not to the one in %2; its runs "
                              "were not taken into this meeting's results. It could not be moved aside (%3): move it "
@@ -771,7 +773,7 @@ int RunRecordStore::recoverInterrupted()
         QString why;
         damagedAt = RunJournal::moveAside(file, QStringLiteral("damaged"), &why);
         if (damagedAt.isEmpty()) {
-            reportError(tr("Run journal set aside"),
+            reportSceneError(tr("Run journal set aside"),
                         tr("The run journal %1 could not be read whole (%2), and it could not be moved aside (%3). "
                            "Nothing was taken from it; move it away by hand before the next run.")
                             .arg(shownFile, journal.damage, why));
@@ -860,6 +862,6 @@ int RunRecordStore::recoverInterrupted()
     if (damagedAt.isEmpty() && !anyFailed && stillWaiting.isEmpty())
         reportInformation(tr("Results recovered"), text);
     else
-        reportError(tr("Results recovered"), text);
+        reportSceneError(tr("Results recovered"), text);
     return int(journal.runs.size());
 }

@@ -1,9 +1,9 @@
 #include "members/CDlgBindSeatPerson.h"
 
-#include "app/Globals.h"
 #include "members/CExcelEngine.h"
 #include "members/CMemberMgr.h"
 #include "members/CTwtPersonInfo.h"
+#include "members/MemberGlobals.h"
 #include "members/MemberSeating.h"
 #include "platform/prompts/Prompts.h"
 

@@ -1,11 +1,10 @@
 #include "members/CExcelEngine.h"
 
-#include "app/Globals.h"
-#include "app/MainWindow.h"
 #include "members/CTwtPersonInfo.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/workbook/Workbook.h"
 #include "platform/workbook/WorkbookOpening.h"
+#include "scene/WindowHooks.h"
 
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -63,7 +62,7 @@ bool CExcelEngine::open(int nSheetIndex, bool bVisible)
         m_bNewFile = false;
         QString error;
         bool cancelled = false;
-        book = WorkbookOpening::open(g_pMainWindow, m_strFileName, &error, &cancelled);
+        book = WorkbookOpening::open(WindowHooks::window(), m_strFileName, &error, &cancelled);
         if (cancelled) {
             // The operator gave up the read: nothing to tell, nothing written.
             m_strError = error;
@@ -100,7 +99,7 @@ QStringList CExcelEngine::unkeptContent() const
 
 std::unique_ptr<QProgressDialog> CExcelEngine::newProgress()
 {
-    auto progress = std::make_unique<QProgressDialog>(g_pMainWindow);
+    auto progress = std::make_unique<QProgressDialog>(WindowHooks::window());
     progress->setFixedWidth(400);
     progress->setLabelText(tr("processing..."));
     progress->setRange(0, kProgressMaximum);

@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "host/CUnitDataOpt.h"
+#include "members/CAction_ImportMembers.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
 #include "members/MemberPhotos.h"
@@ -13,7 +14,7 @@
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
 #include "scene/CArrangeView.h"
-#include "tools/CAction_ImportMembers.h"
+#include "scene/WindowHooks.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -383,7 +384,7 @@ void CTwtPersonInfo::storePhoto(const QString& path, const QImage& picture, CMem
     if (path.isEmpty() || !member)
         return;
     if (picture.isNull()) {
-        Prompts::warning(g_pMainWindow, QString(),
+        Prompts::warning(WindowHooks::window(), QString(),
                          path + tr("\nImage formats and file extension does not match the format can not be imported!"));
         return;
     }

@@ -1,12 +1,13 @@
 #include "members/MemberActions.h"
 
-#include "app/Globals.h"
 #include "members/CDlgBindSeatPerson.h"
 #include "members/CDlgBrowsePhoto.h"
 #include "members/CDlgLinkMember.h"
 #include "members/CMemberMgr.h"
 #include "members/CTwtPersonInfo.h"
+#include "members/MemberGlobals.h"
 #include "platform/prompts/Prompts.h"
+#include "scene/SceneGlobals.h"
 
 #include <QGraphicsScene>
 #include <QPointer>

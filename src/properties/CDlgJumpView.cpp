@@ -5,9 +5,10 @@
 #include "app/MainWindow.h"
 #include "meeting/RunButtonItem.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/widgets/TextFit.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeView.h"
-#include "platform/widgets/TextFit.h"
+#include "scene/WindowHooks.h"
 
 #include <QComboBox>
 #include <QGraphicsScene>
@@ -64,7 +65,7 @@ CDlgJumpView::CDlgJumpView(QWidget* parent, QGraphicsScene* scene)
 
 CDlgJumpView* CDlgJumpView::openForScene(QGraphicsScene* scene)
 {
-    auto* dlg = new CDlgJumpView(g_pMainWindow, scene);
+    auto* dlg = new CDlgJumpView(WindowHooks::window(), scene);
     dlg->loadPages();
     dlg->show();
     return dlg;

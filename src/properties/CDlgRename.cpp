@@ -4,11 +4,13 @@
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "platform/prompts/Prompts.h"
+#include "properties/CAction_DlgReName.h"
 #include "properties/PropertySeams.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeView.h"
 #include "scene/CTaskTab.h"
-#include "tools/CAction_DlgReName.h"
+#include "scene/SceneHooks.h"
+#include "scene/WindowHooks.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -31,7 +33,7 @@ CDlgRename::CDlgRename(QWidget* parent, QTabBar* tabBar)
 
 CDlgRename* CDlgRename::openForTabBar(QTabBar* tabBar)
 {
-    auto* dlg = new CDlgRename(g_pMainWindow, tabBar);
+    auto* dlg = new CDlgRename(WindowHooks::window(), tabBar);
     dlg->setAttribute(Qt::WA_DeleteOnClose);
     dlg->setModal(true);
     dlg->show();
@@ -48,7 +50,7 @@ void CDlgRename::sl_ensure()
 {
     const QString name = m_pNameEdit->text().trimmed();
     CMem_OneProject* project = g_pMainWindow ? g_pMainWindow->meetingProject() : nullptr;
-    CTaskTab* pages = g_pMainWindow ? g_pMainWindow->meetingTabWidget() : nullptr;
+    CTaskTab* pages = SceneHooks::pages(false);
     if (!project || !pages || !m_pTabBar)
         return;
     CArrangeView* shown = pages->currentView();

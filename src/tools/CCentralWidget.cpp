@@ -1,12 +1,12 @@
 #include "tools/CCentralWidget.h"
 
-#include "app/Globals.h"
-#include "app/MainWindow.h"
 #include "meeting/CDlgSignStatistics.h"
 #include "meeting/CDlgVoteStatistics.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeView.h"
 #include "scene/CTaskTab.h"
+#include "scene/SceneGlobals.h"
+#include "scene/WindowHooks.h"
 
 #include <QGraphicsItem>
 #include <QGraphicsScene>
@@ -256,10 +256,10 @@ void showStatistics(QDialog* dialog)
 
 void CCentralWidget::sl_clickToolPrint()
 {
-    showStatistics(new CDlgSignStatistics(g_pMainWindow));
+    showStatistics(new CDlgSignStatistics(WindowHooks::window()));
 }
 
 void CCentralWidget::sl_clickToolVote()
 {
-    showStatistics(new CDlgVoteStatistics(g_pMainWindow));
+    showStatistics(new CDlgVoteStatistics(WindowHooks::window()));
 }

@@ -1,7 +1,7 @@
 #include "tools/CToolElect.h"
 
 #include "meeting/CArrangeElect.h"
-#include "meeting/RunButtonPlacing.h"
+#include "tools/RunButtonPlacing.h"
 
 CToolElect::CToolElect(QObject* parent)
     : CTool(parent)

@@ -1,7 +1,7 @@
 #include "tools/CToolRate.h"
 
 #include "meeting/CArrangeRate.h"
-#include "meeting/RunButtonPlacing.h"
+#include "tools/RunButtonPlacing.h"
 
 CToolRate::CToolRate(QObject* parent)
     : CTool(parent)

@@ -1,7 +1,7 @@
 #include "tools/CToolSign.h"
 
 #include "meeting/CArrangeSign.h"
-#include "meeting/RunButtonPlacing.h"
+#include "tools/RunButtonPlacing.h"
 
 CToolSign::CToolSign(QObject* parent)
     : CTool(parent)

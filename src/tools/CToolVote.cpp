@@ -1,7 +1,7 @@
 #include "tools/CToolVote.h"
 
 #include "meeting/CArrangeVote.h"
-#include "meeting/RunButtonPlacing.h"
+#include "tools/RunButtonPlacing.h"
 
 CToolVote::CToolVote(QObject* parent)
     : CTool(parent)

@@ -9,13 +9,11 @@
 
 #include "app/CComboBox.h"
 #include "app/CMem_OneProject.h"
-#include "app/CToolButton.h"
 #include "app/CTree_Project.h"
 #include "app/CUserMgr.h"
 #include "app/ErrorReport.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
-#include "app/SkinPicture.h"
 #include "host/CHost.h"
 #include "host/CUnitDataOpt.h"
 #include "members/CMember.h"
@@ -35,9 +33,11 @@
 #include "tools/CToolBtnEquipment.h"
 #include "tools/CToolBtnKB.h"
 #include "tools/CToolBtnSeat.h"
+#include "tools/CToolButton.h"
 #include "tools/CToolMgr.h"
 #include "tools/CToolRedoBtn.h"
 #include "tools/CToolUndoBtn.h"
+#include "tools/SkinPicture.h"
 
 #include <QAction>
 #include <QActionGroup>

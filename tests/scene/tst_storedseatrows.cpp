@@ -1,11 +1,11 @@
 #include "support/ProjectFiles.h"
 #include "support/SceneTestSupport.h"
 
-#include "app/Globals.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
 #include "scene/CArrangeView.h"
 #include "scene/CDatabaseProject.h"
+#include "scene/SceneGlobals.h"
 
 #include <QFile>
 #include <QSqlDatabase>
@@ -28,7 +28,6 @@ const char* const kPlain[] = {"101", "5", "10.5", "20.25", "30", "40", "1"};
 const double kPlainRead[] = {101, 5, 10.5, 20.25, 30, 40, 1};
 
 enum Column { ItemId, SeatId, X, Y, Width, Height, Mode };
-
 
 // The first column of each row of one statement on the file.
 QStringList firstColumn(const QString& path, const QString& sql)
