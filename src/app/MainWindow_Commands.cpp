@@ -142,7 +142,7 @@ void MainWindow::sl_applyTea()
 
 void MainWindow::sl_quickSetDesk()
 {
-    HostDialogs::sendAllMemberNames(this);
+    MemberActions::sendAllMemberNames(this);
 }
 
 void MainWindow::sl_saveVFD()

@@ -16,7 +16,6 @@ void registerHostCommands()
     setCommand(ESceneCommand::HostNet, [](CArrangeScene*) { HostDialogs::openNetSetting(WindowHooks::window()); });
     setCommand(ESceneCommand::SendMessage, [](CArrangeScene*) { HostDialogs::openSendMessage(WindowHooks::window()); });
     setCommand(ESceneCommand::SeatFunction, [](CArrangeScene*) { HostDialogs::openSeatFunction(WindowHooks::window()); });
-    setCommand(ESceneCommand::NameDisplay, [](CArrangeScene*) { HostDialogs::openEditVfd(WindowHooks::window()); });
     setCommand(ESceneCommand::DataDownload,
                [](CArrangeScene* scene) { HostDialogs::openDataDownload(WindowHooks::window(), scene); });
 

@@ -133,6 +133,11 @@ void loadVotes(QSqlQuery* query, CArrangeScene* scene)
 
 void registerRunButtonItems()
 {
+    // The placing tools make the buttons through the factory.
+    ItemFactory::setCreator(QStringLiteral("CArrangeSign"), [] { return static_cast<CArrangeItem*>(new CArrangeSign); });
+    ItemFactory::setCreator(QStringLiteral("CArrangeVote"), [] { return static_cast<CArrangeItem*>(new CArrangeVote); });
+    ItemFactory::setCreator(QStringLiteral("CArrangeElect"), [] { return static_cast<CArrangeItem*>(new CArrangeElect); });
+    ItemFactory::setCreator(QStringLiteral("CArrangeRate"), [] { return static_cast<CArrangeItem*>(new CArrangeRate); });
     ItemFactory::setTableLoader(QStringLiteral("CArrangeSign"), [](QSqlQuery* query, CArrangeScene* scene,
                                                                    QList<CArrangeItem*>*) {
         RunButtonStore::loadSigns(query, scene);

@@ -17,6 +17,7 @@ void registerMemberCommands()
     setCommand(ESceneCommand::LinkMember, [](CArrangeScene*) { MemberActions::linkSeatMember(WindowHooks::window()); });
     setCommand(ESceneCommand::LinkMembers, [](CArrangeScene*) { MemberActions::showBindSeatPersonDialog(); });
     setCommand(ESceneCommand::Attendance, [](CArrangeScene*) { MemberActions::browseAttendance(WindowHooks::window()); });
+    setCommand(ESceneCommand::NameDisplay, [](CArrangeScene*) { MemberActions::openEditVfd(WindowHooks::window()); });
 
     // The seat table of a project: the member bound to the seat, or else
     // the unit's own texts.

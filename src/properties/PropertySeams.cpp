@@ -1,13 +1,11 @@
 #include "properties/PropertySeams.h"
 
-#include "app/CMem_OneProject.h"
-#include "app/Globals.h"
-#include "app/MainWindow.h"
 #include "scene/ArrangeTypes.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeView.h"
 #include "scene/CTaskTab.h"
 #include "scene/SceneCommands.h"
+#include "scene/SceneGlobals.h"
 #include "scene/SceneHooks.h"
 #include "scene/WindowHooks.h"
 
@@ -91,11 +89,11 @@ void setCurrentSceneName(const QString& name)
 
 void renameShownPageTreeItem(const QString& name)
 {
-    if (workMode() != USER_EDIT || !g_pMainWindow || !g_pMainWindow->meetingProject())
+    if (workMode() != USER_EDIT || !WindowHooks::meetingPages())
         return;
     CTaskTab* pages = SceneHooks::pages(false);
     CArrangeView* view = pages ? pages->currentView() : nullptr;
-    if (QTreeWidgetItem* item = view ? g_pMainWindow->meetingProject()->treeItemOfView(view) : nullptr)
+    if (QTreeWidgetItem* item = view ? WindowHooks::pageTreeItem(view) : nullptr)
         item->setText(0, name);
 }
 
