@@ -53,6 +53,7 @@ namespace {
 void registerCommands()
 {
     setSceneErrorReporter(&reportError);
+    setSceneInformationReporter(&reportInformation);
     // The window, looked up when asked: a later window is found as well.
     SceneHooks::setPagesSource([](bool layout) -> CTaskTab* {
         if (!g_pMainWindow)

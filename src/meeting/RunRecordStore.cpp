@@ -860,7 +860,7 @@ int RunRecordStore::recoverInterrupted()
     // A clean recovery is news; a journal that failed its reading, figures
     // that fail their check or a store that waits are problems.
     if (damagedAt.isEmpty() && !anyFailed && stillWaiting.isEmpty())
-        reportInformation(tr("Results recovered"), text);
+        reportSceneInformation(tr("Results recovered"), text);
     else
         reportSceneError(tr("Results recovered"), text);
     return int(journal.runs.size());
