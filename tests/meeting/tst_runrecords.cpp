@@ -395,9 +395,8 @@ private Q_SLOTS:
     }
 
     // The seats at both ends of the range, 1 and 3999, keep what they sent
-    // through the journal and the record made from it; rows of the seats
-    // just outside it (0 and 4000), as a damaged journal might hold them,
-    // count for nobody.
+    // through the journal and the record made from it; seat 0, just outside
+    // it, counts for nobody whatever a damaged journal holds for it.
     void firstAndLastSeatsComeBack()
     {
         QFETCH(int, kind);
@@ -430,10 +429,12 @@ private Q_SLOTS:
         MeetingTest::resetMeetingState();
         QVERIFY(KelTest::writeFileBytes(RunJournal::path(), journal));
         QVERIFY(KelTest::writeFileBytes(dbPath(), database));
-        const int journalKind = k == Sign ? 0 : 1;
+        // A journal keeps a byte for every seat id from 0: the byte of seat
+        // 0, which no unit has, is set as a damaged journal might hold it.
+        // (Seat 4000 has no byte: a longer row is a damaged journal, set
+        // aside whole.)
         QVERIFY(KelTest::execOnFile(RunJournal::path(),
-                                    {QStringLiteral("INSERT INTO Seats VALUES (%1, 0, 2)").arg(journalKind),
-                                     QStringLiteral("INSERT INTO Seats VALUES (%1, 4000, 2)").arg(journalKind)}));
+                                    {QStringLiteral("UPDATE Runs SET Seats = X'02' || substr(Seats, 2)")}));
 
         KelTest::ReportCatcher catcher;
         m_window->loadMeetingProject();
