@@ -615,7 +615,7 @@ void TestSpreadsheets::importSaysWhatItRead_data()
     const QStringList members{QString::fromUtf8("张三"), "Li", "Wang Wu", "Zhao", "Qian",
                               QString(10000, QChar(u'长')) + "end"};
     const QStringList membersSaid{"6 member(s) imported.", "They were added to the member list.",
-                                  // seats 1 to 4; "true" and an empty cell are no seat number
+                                  // seats 1 to 4; "TRUE" and an empty cell are no seat number
                                   "4 of them have a seat number that is on no page and were left without a seat.",
                                   // "zhang.jpg" with no picture folder chosen, and "#DIV/0!"
                                   "2 picture(s) named in the sheet are not pictures in the picture folder; those "
@@ -707,8 +707,8 @@ void TestSpreadsheets::importedPicturesShow()
     delete dialog;
 }
 
-// A workbook LibreOffice wrote, with a formula, merges, a fill, a date
-// format and a column width in its other sheet: the seat table is not
+// A workbook LibreOffice wrote, with a formula, merges, a fill and a date
+// format in its other sheet (its column width is kept): the seat table is not
 // written into it, the operator is told what would be lost, and may choose
 // a new file instead.
 void TestSpreadsheets::exportNeverDamagesAnotherProgramsWorkbook_data()
@@ -735,8 +735,7 @@ void TestSpreadsheets::exportNeverDamagesAnotherProgramsWorkbook()
     dialog.sl_ExportExecl();
     QCOMPARE(hashOf(theirs), hash);
     QCOMPARE(m_errors.size(), errors);
-    for (const char* lost : {"formulas", "number and date formats", "fonts, fills, borders or alignment",
-                             "column widths"})
+    for (const char* lost : {"formulas", "number and date formats", "fonts, fills, borders or alignment"})
         QVERIFY2(m_errors.first().contains(QLatin1String(lost)), qPrintable(m_errors.first()));
     QVERIFY(m_errors.first().contains(QStringLiteral("theirs.xls")));
     QCOMPARE(m_infos, written ? QStringList{"Export success!"} : QStringList());
