@@ -2402,16 +2402,16 @@ This cannot be undone.</source>
         <translation>姓名</translation>
     </message>
     <message>
-        <source>Voting Info</source>
-        <translation>表决信息</translation>
-    </message>
-    <message>
         <source>Counted at seats without a member (not listed by name): %1 per</source>
         <translation>其中无成员座位（未列姓名）：%1 人</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot;: %3 of %4 signed in</source>
         <translation>%1“%2”：%4 人中 %3 人已签到</translation>
+    </message>
+    <message>
+        <source>Sign-in Info</source>
+        <translation>签到信息</translation>
     </message>
 </context>
 <context>
@@ -2569,10 +2569,6 @@ This cannot be undone.</source>
     <message>
         <source>Time:</source>
         <translation>时间：</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>姓名</translation>
     </message>
     <message>
         <source>Not Voted</source>
@@ -4371,14 +4367,6 @@ settings in %3.</source>
         <translation>未到： </translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>姓名</translation>
-    </message>
-    <message>
-        <source>Sign-in Info</source>
-        <translation>签到信息</translation>
-    </message>
-    <message>
         <source>Arrival</source>
         <translation>已到</translation>
     </message>
@@ -4847,6 +4835,18 @@ It was moved to %3 and a new, empty database was made in its place; nothing was 
     <message>
         <source>The reading of the workbook was cancelled.</source>
         <translation>已取消读取工作簿。</translation>
+    </message>
+    <message>
+        <source>sheet or workbook protection</source>
+        <translation>工作表或工作簿保护</translation>
+    </message>
+    <message>
+        <source>tab colours</source>
+        <translation>工作表标签颜色</translation>
+    </message>
+    <message>
+        <source>document properties</source>
+        <translation>文档属性</translation>
     </message>
 </context>
 <context>
