@@ -546,6 +546,10 @@
         <source>Close</source>
         <translation>关闭</translation>
     </message>
+    <message>
+        <source>Seat table written to %1.</source>
+        <translation>座位表已写入 %1。</translation>
+    </message>
 </context>
 <context>
     <name>CDlgBrowsePhoto</name>

@@ -551,6 +551,10 @@
         <source>Close</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Seat table written to %1.</source>
+        <translation>Seat table written to %1.</translation>
+    </message>
 </context>
 <context>
     <name>CDlgBrowsePhoto</name>

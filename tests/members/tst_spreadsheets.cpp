@@ -992,6 +992,8 @@ void TestSpreadsheets::exportKeepsWhatTheWorkbookSaysOfItself()
     dialog.sl_ExportExecl();
     QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
     QCOMPARE(m_infos, QStringList{"Export success!"});
+    QCOMPARE(m_win->window()->statusBar()->currentMessage(),
+             QStringLiteral("Seat table written to %1.").arg(QDir::toNativeSeparators(theirs)));
     QVERIFY(hashOf(theirs) != hash);
     QCOMPARE(features(theirs), before);
     QString error;

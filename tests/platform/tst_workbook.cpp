@@ -1422,13 +1422,17 @@ private Q_SLOTS:
         auto back = Workbook::open(file, &error);
         QVERIFY2(back, qPrintable(error));
         QVERIFY(!back->sheet(0).columnWidths.contains(6));
-        // Written back, the widths stay as they were.
+        // Written back, the widths stay as they were, to another reader too.
         const QMap<int, double> widths = back->sheet(0).columnWidths;
+        QVERIFY(!widths.isEmpty());
         QVERIFY(back->setText(0, 9, 9, QStringLiteral("x")));
         QVERIFY2(back->save(file, &error), qPrintable(error));
         auto again = Workbook::open(file, &error);
         QVERIFY2(again, qPrintable(error));
         QCOMPARE(again->sheet(0).columnWidths, widths);
+        const QString rewritten =
+            runChecker(QStringLiteral(KEL_TESTS_DIR "/platform/check_column_widths.py"), { file, path("widths.json") });
+        QVERIFY2(rewritten.isEmpty(), qPrintable(rewritten));
     }
 
 private:
