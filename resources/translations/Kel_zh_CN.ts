@@ -546,6 +546,10 @@
         <source>Close</source>
         <translation>关闭</translation>
     </message>
+    <message>
+        <source>Seat table written to %1.</source>
+        <translation>座位表已写入 %1。</translation>
+    </message>
 </context>
 <context>
     <name>CDlgBrowsePhoto</name>
@@ -2410,16 +2414,16 @@ This cannot be undone.</source>
         <translation>姓名</translation>
     </message>
     <message>
-        <source>Voting Info</source>
-        <translation>表决信息</translation>
-    </message>
-    <message>
         <source>Counted at seats without a member (not listed by name): %1 per</source>
         <translation>其中无成员座位（未列姓名）：%1 人</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot;: %3 of %4 signed in</source>
         <translation>%1“%2”：%4 人中 %3 人已签到</translation>
+    </message>
+    <message>
+        <source>Sign-in Info</source>
+        <translation>签到信息</translation>
     </message>
 </context>
 <context>
@@ -2577,10 +2581,6 @@ This cannot be undone.</source>
     <message>
         <source>Time:</source>
         <translation>时间：</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>姓名</translation>
     </message>
     <message>
         <source>Not Voted</source>
@@ -4452,14 +4452,6 @@ settings in %3.</source>
         <translation>未到： </translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>姓名</translation>
-    </message>
-    <message>
-        <source>Sign-in Info</source>
-        <translation>签到信息</translation>
-    </message>
-    <message>
         <source>Arrival</source>
         <translation>已到</translation>
     </message>
@@ -5252,6 +5244,18 @@ It was moved to %3 and a new, empty database was made in its place; nothing was 
     <message>
         <source>The file cannot be written: %1. The file already there was kept as it was.</source>
         <translation>无法写入文件：%1。原有的文件已原样保留。</translation>
+    </message>
+    <message>
+        <source>sheet or workbook protection</source>
+        <translation>工作表或工作簿保护</translation>
+    </message>
+    <message>
+        <source>tab colours</source>
+        <translation>工作表标签颜色</translation>
+    </message>
+    <message>
+        <source>document properties</source>
+        <translation>文档属性</translation>
     </message>
 </context>
 <context>

@@ -551,6 +551,10 @@
         <source>Close</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Seat table written to %1.</source>
+        <translation>Seat table written to %1.</translation>
+    </message>
 </context>
 <context>
     <name>CDlgBrowsePhoto</name>
@@ -2424,16 +2428,16 @@ This cannot be undone.</translation>
         <translation>Name</translation>
     </message>
     <message>
-        <source>Voting Info</source>
-        <translation>Voting Info</translation>
-    </message>
-    <message>
         <source>Counted at seats without a member (not listed by name): %1 per</source>
         <translation>Counted at seats without a member (not listed by name): %1 per</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot;: %3 of %4 signed in</source>
         <translation>%1 &quot;%2&quot;: %3 of %4 signed in</translation>
+    </message>
+    <message>
+        <source>Sign-in Info</source>
+        <translation>Sign-in Info</translation>
     </message>
 </context>
 <context>
@@ -2591,10 +2595,6 @@ This cannot be undone.</translation>
     <message>
         <source>Time:</source>
         <translation>Time:</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
     </message>
     <message>
         <source>Not Voted</source>
@@ -4478,14 +4478,6 @@ settings in %3.</translation>
         <translation>Non-arrival: </translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Sign-in Info</source>
-        <translation>Sign-in Info</translation>
-    </message>
-    <message>
         <source>Arrival</source>
         <translation>Arrival</translation>
     </message>
@@ -5283,6 +5275,18 @@ It was moved to %3 and a new, empty database was made in its place; nothing was 
     <message>
         <source>The file cannot be written: %1. The file already there was kept as it was.</source>
         <translation>The file cannot be written: %1. The file already there was kept as it was.</translation>
+    </message>
+    <message>
+        <source>sheet or workbook protection</source>
+        <translation>sheet or workbook protection</translation>
+    </message>
+    <message>
+        <source>tab colours</source>
+        <translation>tab colours</translation>
+    </message>
+    <message>
+        <source>document properties</source>
+        <translation>document properties</translation>
     </message>
 </context>
 <context>

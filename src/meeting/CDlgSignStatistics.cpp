@@ -91,5 +91,5 @@ void CDlgSignStatistics::sl_clickExcel()
     const CSignRecord* r = chosenRecord();
     if (!checkChosen(r != nullptr))
         return;
-    exportSheet(StatisticsExport::signLayout(*r, chosenTime()));
+    exportSheet(StatisticsExport::signLayout(*r, chosenTime()), r->title);
 }

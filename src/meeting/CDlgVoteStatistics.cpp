@@ -136,5 +136,5 @@ void CDlgVoteStatistics::sl_clickExcel()
     const CVoteRecord* r = chosenRecord();
     if (!checkChosen(r != nullptr))
         return;
-    exportSheet(StatisticsExport::voteLayout(*r, chosenTime(), m_nMode, m_bSecret));
+    exportSheet(StatisticsExport::voteLayout(*r, chosenTime(), m_nMode, m_bSecret), r->title);
 }

@@ -178,6 +178,8 @@ bool CExcelEngine::writeFromTable(QTableWidget* table)
                     setCellValue(i + 2, mapped(c), cell->text());
         advance(progress.get(), i + 2);
     }
+    // Long names and paths show whole; a column the file made wider stays so.
+    m_pWorkBook->fitColumns(m_nSheetIndex - 1, Workbook::Range{ 0, 0, table->rowCount() + 1, 6 });
     advance(progress.get(), kProgressMaximum);
     return save();
 }
