@@ -463,12 +463,19 @@ inline int CHostFrameCodec::parseHostState(const uchar* r, int& rd, int wr, Host
         const uchar* at = r + rd;
         if (at[0] != 0x00 || at[1] != 0x02)
             return DECODE_NOT_THIS;
-        uchar high = 0;
-        for (int i = 8; i < kStateFrameSize; i += 2)
-            high |= at[i];
-        if (high > 0x0F)
-            return DECODE_NOT_THIS;
         std::memcpy(b, at, kStateFrameSize);
+        // The upper nibble of every id's high byte, a word at a time: the
+        // bytes at even offsets of each word, whatever the machine's byte
+        // order.
+        static constexpr uchar kHighNibbles[8] = {0xF0, 0, 0xF0, 0, 0xF0, 0, 0xF0, 0};
+        quint64 mask, ids[3];
+        quint32 mask4, last;
+        std::memcpy(&mask, kHighNibbles, sizeof mask);
+        std::memcpy(&mask4, kHighNibbles, sizeof mask4);
+        std::memcpy(ids, b + 8, sizeof ids);
+        std::memcpy(&last, b + 32, sizeof last);
+        if (((ids[0] | ids[1] | ids[2]) & mask) != 0 || (last & mask4) != 0)
+            return DECODE_NOT_THIS;
     } else {
         if (!r || rd < 0 || rd >= kRingSize || wr < 0 || wr >= kRingSize)
             return DECODE_NOT_THIS;
