@@ -35,14 +35,29 @@
 
 Q_DECLARE_LOGGING_CATEGORY(lcDatabase)
 
-// The stored id of a row, or false (with a warning) when the row must be
-// skipped because its id is not a whole number the counters can hold.
-static bool rowId(const QVariant& value, const char* table, int* id)
+bool CDatabaseProject::storedId(const QVariant& value, const char* table, int* id)
 {
     if (StoredValues::readId(value, id))
         return true;
     qCWarning(lcDatabase).noquote() << "skipped a row of" << table << "with the id" << value.toString();
     return false;
+}
+
+void CDatabaseProject::placeStored(CArrangeItem* item, const QVariant& x, const QVariant& y)
+{
+    item->setPos(StoredValues::position(x, y));
+}
+
+void CDatabaseProject::sizeStored(CArrangeItem* item, const QVariant& width, const QVariant& height)
+{
+    const QSizeF size = StoredValues::size(width, height);
+    item->setWidth(size.width());
+    item->setHeight(size.height());
+}
+
+static bool rowId(const QVariant& value, const char* table, int* id)
+{
+    return CDatabaseProject::storedId(value, table, id);
 }
 
 static bool rowId(const QSqlQuery* q, int column, const char* table, int* id)
@@ -229,10 +244,8 @@ void CDatabaseProject::loadSeats(CArrangeScene* scene)
         seat->m_nItemId = itemId;
         const int seatId = rows.value(1).toInt();
         seat->m_nSeatId = seatId;
-        seat->setX(StoredValues::coordinate(rows.value(2)));
-        seat->setY(StoredValues::coordinate(rows.value(3)));
-        seat->setWidth(StoredValues::length(rows.value(4)));
-        seat->setHeight(StoredValues::length(rows.value(5)));
+        placeStored(seat, rows.value(2), rows.value(3));
+        sizeStored(seat, rows.value(4), rows.value(5));
         seat->m_nDisplayMode = rows.value(6).toInt();
         // The tooltip is built when the seat is first hovered, not here:
         // building thousands of them looked up thousands of photo files.
@@ -257,10 +270,8 @@ static void readBorder(CArrangeShape* shape, const QSqlQuery* q, int first)
 static void readGeometry(CArrangeItem* item, const QSqlQuery* q, int id)
 {
     item->m_nItemId = id;
-    item->setX(StoredValues::coordinate(q->value(1)));
-    item->setY(StoredValues::coordinate(q->value(2)));
-    item->setWidth(StoredValues::length(q->value(3)));
-    item->setHeight(StoredValues::length(q->value(4)));
+    CDatabaseProject::placeStored(item, q->value(1), q->value(2));
+    CDatabaseProject::sizeStored(item, q->value(3), q->value(4));
 }
 
 template <class Shape>
@@ -491,12 +502,11 @@ void CDatabaseProject::loadTexts(CArrangeScene* scene)
             continue;
         auto* text = constructLoaded<CArrangeText>(g_itemIdCounter);
         text->m_nItemId = itemId;
-        text->setWidth(StoredValues::length(m_pQuery->value(1)));
-        text->setHeight(StoredValues::length(m_pQuery->value(2)));
-        text->setX(StoredValues::coordinate(m_pQuery->value(3)));
-        text->setY(StoredValues::coordinate(m_pQuery->value(4)));
+        sizeStored(text, m_pQuery->value(1), m_pQuery->value(2));
+        placeStored(text, m_pQuery->value(3), m_pQuery->value(4));
         text->m_strIP = m_pQuery->value(5).toString();
-        text->m_nBoxCount = m_pQuery->value(6).toInt();
+        // The cabinets make the plate's width.
+        text->m_nBoxCount = StoredValues::boxCount(m_pQuery->value(6));
         text->m_strText = m_pQuery->value(7).toString();
         text->m_strFamily = m_pQuery->value(8).toString();
         text->m_bBold = nonZeroFlag(m_pQuery->value(9));
@@ -524,10 +534,11 @@ void CDatabaseProject::loadPDFs(CArrangeScene* scene)
             continue;
         auto* pdf = constructLoaded<CArrangePDF>(g_itemIdCounter);
         pdf->m_nItemId = itemId;
-        pdf->setX(StoredValues::coordinate(m_pQuery->value(1)));
-        pdf->setY(StoredValues::coordinate(m_pQuery->value(2)));
-        pdf->setWidth(qRound(StoredValues::length(m_pQuery->value(3))));
-        pdf->setHeight(qRound(StoredValues::length(m_pQuery->value(4))));
+        placeStored(pdf, m_pQuery->value(1), m_pQuery->value(2));
+        // The page's size is kept in whole pixels.
+        const QSizeF size = StoredValues::size(m_pQuery->value(3), m_pQuery->value(4));
+        pdf->setWidth(qRound(size.width()));
+        pdf->setHeight(qRound(size.height()));
         pdf->m_nPage = m_pQuery->value(5).toInt();
         pdf->loadPage();
         scene->addItem(pdf);
