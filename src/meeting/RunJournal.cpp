@@ -113,8 +113,11 @@ void RunJournal::reportProblem(const QString& reason)
 
 void RunJournal::closeHandle()
 {
+    // A statement may still be open when the handle goes (a count read just
+    // before): the connection is then closed once that statement is done,
+    // where a plain close would leave it open and unreachable.
     if (m_pDb)
-        sqlite3_close(m_pDb);
+        sqlite3_close_v2(m_pDb);
     m_pDb = nullptr;
     m_strOpenPath.clear();
 }
@@ -155,7 +158,7 @@ bool RunJournal::ensureOpen(QString* error)
                         nullptr)
         != SQLITE_OK) {
         *error = errorOf(db);
-        sqlite3_close(db);
+        sqlite3_close_v2(db);
         return false;
     }
     sqlite3_busy_timeout(db, 2000);
@@ -475,7 +478,7 @@ QString RunJournal::instanceOf(const QString& file)
         if (q.step() == SQLITE_ROW)
             instance = q.text(0);
     }
-    sqlite3_close(db);
+    sqlite3_close_v2(db);
     return instance;
 }
 
@@ -490,7 +493,7 @@ void RunJournal::deleteRows(const QString& instance, const QList<qint64>& rows)
     if (!db) {
         const QByteArray name = QFile::encodeName(file);
         if (!QFileInfo(file).isFile() || sqlite3_open_v2(name.constData(), &own, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-            sqlite3_close(own);
+            sqlite3_close_v2(own);
             return;
         }
         sqlite3_busy_timeout(own, 2000);
@@ -515,7 +518,7 @@ void RunJournal::deleteRows(const QString& instance, const QList<qint64>& rows)
         }
     }
     if (own)
-        sqlite3_close(own);
+        sqlite3_close_v2(own);
 }
 
 bool RunJournal::letGo(QString* movedTo, QString* error)

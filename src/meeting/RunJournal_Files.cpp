@@ -95,7 +95,7 @@ JournalContents RunJournal::read(const QString& file)
     if (sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         contents.damage = errorOf(db);
         contents.unread << tr("every run it may hold");
-        sqlite3_close(db);
+        sqlite3_close_v2(db);
         return contents;
     }
     sqlite3_busy_timeout(db, 2000);
@@ -132,7 +132,7 @@ JournalContents RunJournal::read(const QString& file)
         }
         if (rc != SQLITE_DONE) {
             failed(tr("every run it may hold"));
-            sqlite3_close(db);
+            sqlite3_close_v2(db);
             return contents;
         }
     }
@@ -140,7 +140,7 @@ JournalContents RunJournal::read(const QString& file)
         if (contents.damage.isEmpty())
             contents.damage = tr("it has no table of runs");
         contents.unread << tr("every run it may hold");
-        sqlite3_close(db);
+        sqlite3_close_v2(db);
         return contents;
     }
     contents.namesNoProject = !hasJournal;
@@ -272,6 +272,6 @@ JournalContents RunJournal::read(const QString& file)
     }
     if (contents.runs.isEmpty() && contents.damage.isEmpty())
         contents.holdsNothing = true;
-    sqlite3_close(db);
+    sqlite3_close_v2(db);
     return contents;
 }

@@ -399,6 +399,40 @@ private Q_SLOTS:
         QCOMPARE(rowsOfFile(dbPath(), QStringLiteral("SELECT count(*) FROM CVoteResult")), (QList<QVariantList>{{1}}));
     }
 
+    // Once a run's record is stored its journal goes, and with it every
+    // handle on it: a connection left open would hold the deleted file (and
+    // its log) for the rest of the program, one more with every run.
+    void storedRunLeavesNothingOpen_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("sign-in") << int(Sign);
+        QTest::newRow("vote") << int(Vote);
+    }
+
+    void storedRunLeavesNothingOpen()
+    {
+        QFETCH(int, kind);
+        const Kind k = Kind(kind);
+        const QString journal = QFileInfo(RunJournal::path()).absoluteFilePath();
+        for (int run = 0; run < 3; ++run) {
+            hostReportsStart(k);
+            for (int seat = 1; seat <= 3; ++seat)
+                seatReports(k, seat);
+            QVERIFY(RunJournal::instance().flush());
+            hostReportsStop(k);
+            QTRY_COMPARE(RunRecordStore::instance().pendingCount(), 0);
+        }
+        QVERIFY(!QFile::exists(journal));
+        QStringList open;
+        const QDir fds(QStringLiteral("/proc/self/fd"));
+        for (const QFileInfo& fd : fds.entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)) {
+            const QString target = fd.symLinkTarget();
+            if (target.startsWith(journal))
+                open.append(target);
+        }
+        QVERIFY2(open.isEmpty(), qPrintable(open.join(QLatin1Char(' '))));
+    }
+
     void damagedJournalIsSetAside_data()
     {
         QTest::addColumn<QString>("damage");
