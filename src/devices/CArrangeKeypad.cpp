@@ -3,6 +3,7 @@
 #include "app/Globals.h"
 #include "host/CHost.h"
 #include "scene/CPictureCache.h"
+#include "scene/RowWriter.h"
 
 #include <QPainter>
 #include <QSqlQuery>
@@ -104,10 +105,9 @@ void CArrangeKeypad::clearPressed()
         b = false;
 }
 
-void CArrangeKeypad::bindPosition(QSqlQuery* query) const
+void CArrangeKeypad::bindPosition(RowWriter& row) const
 {
-    query->addBindValue(pos().x());
-    query->addBindValue(pos().y());
+    row << pos().x() << pos().y();
 }
 
 void CArrangeKeypad::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)

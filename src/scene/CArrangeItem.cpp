@@ -7,6 +7,7 @@
 #include "scene/SceneNotices.h"
 #include "scene/SelectionMenus.h"
 #include "scene/ISceneTools.h"
+#include "scene/RowWriter.h"
 
 #include <QDebug>
 #include <QGraphicsScene>
@@ -217,12 +218,9 @@ void CArrangeItem::save(QSqlQuery*)
 {
 }
 
-void CArrangeItem::bindGeometry(QSqlQuery* query) const
+void CArrangeItem::bindGeometry(RowWriter& row) const
 {
-    query->addBindValue(pos().x());
-    query->addBindValue(pos().y());
-    query->addBindValue(width());
-    query->addBindValue(height());
+    row << pos().x() << pos().y() << width() << height();
 }
 
 int CArrangeItem::sceneIdForRow() const
