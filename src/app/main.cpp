@@ -6,8 +6,8 @@
 #include "app/SingleInstance.h"
 #include "app/Startup.h"
 #include "app/StartupMarks.h"
-#include "app/Version.h"
 #include "scene/CArrangeView.h"
+#include "platform/Version.h"
 
 #include <QApplication>
 

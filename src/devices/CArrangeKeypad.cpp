@@ -1,9 +1,10 @@
 #include "devices/CArrangeKeypad.h"
 
-#include "app/Globals.h"
 #include "host/CHost.h"
+#include "host/HostGlobals.h"
 #include "scene/CPictureCache.h"
 #include "scene/RowWriter.h"
+#include "scene/SceneGlobals.h"
 
 #include <QPainter>
 #include <QSqlQuery>

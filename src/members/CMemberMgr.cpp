@@ -1,7 +1,5 @@
 #include "members/CMemberMgr.h"
 
-#include "app/Globals.h"
-#include "app/MainWindow.h"
 #include "members/CMember.h"
 #include "members/CMemberAction.h"
 #include "members/MemberPhotoImport.h"
@@ -11,6 +9,7 @@
 #include "scene/CArrangeSeat.h"
 #include "scene/RowWriter.h"
 #include "scene/SceneNotices.h"
+#include "scene/WindowHooks.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -259,7 +258,7 @@ int CMemberMgr::importPhotos(QList<CMember*>& added, QList<CMember*>* attached)
     if (paths.isEmpty())
         return 0;
     auto unreadable = [](const QString& path) {
-        Prompts::warning(g_pMainWindow, QString(),
+        Prompts::warning(WindowHooks::window(), QString(),
                          path + tr("\nImage formats and file extension does not match the format can not be imported!"));
     };
     // A file that is no picture is told at once, and is not asked about.
@@ -282,7 +281,7 @@ int CMemberMgr::importPhotos(QList<CMember*>& added, QList<CMember*>* attached)
         if (plan.unmatched.size() > kShown)
             names << tr("and %n more", nullptr, int(plan.unmatched.size()) - kShown);
         Prompts::Box box;
-        box.parent = g_pMainWindow;
+        box.parent = WindowHooks::window();
         box.icon = QMessageBox::Question;
         box.title = tr("Import Personal Picture");
         box.text = tr("%n picture(s) match no member by name:", nullptr, int(plan.unmatched.size()))

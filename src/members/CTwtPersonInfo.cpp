@@ -1,11 +1,11 @@
 #include "members/CTwtPersonInfo.h"
 
-#include "app/CMem_OneProject.h"
-#include "app/Globals.h"
-#include "app/MainWindow.h"
 #include "host/CUnitDataOpt.h"
+#include "host/HostGlobals.h"
+#include "members/CAction_ImportMembers.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
+#include "members/MemberGlobals.h"
 #include "members/MemberPhotos.h"
 #include "members/PersonPictureDelegate.h"
 #include "platform/prompts/Prompts.h"
@@ -13,7 +13,8 @@
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
 #include "scene/CArrangeView.h"
-#include "tools/CAction_ImportMembers.h"
+#include "scene/SceneGlobals.h"
+#include "scene/WindowHooks.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -113,9 +114,8 @@ void CTwtPersonInfo::contextMenuEvent(QContextMenuEvent* event)
 
 QList<CArrangeView*> CTwtPersonInfo::meetingPages()
 {
-    if (!g_pMainWindow || !g_pMainWindow->meetingProject())
-        return {};
-    return g_pMainWindow->meetingProject()->m_pageList;
+    const QList<CArrangeView*>* pages = WindowHooks::meetingPages();
+    return pages ? *pages : QList<CArrangeView*>();
 }
 
 void CTwtPersonInfo::loadSeats()
@@ -383,7 +383,7 @@ void CTwtPersonInfo::storePhoto(const QString& path, const QImage& picture, CMem
     if (path.isEmpty() || !member)
         return;
     if (picture.isNull()) {
-        Prompts::warning(g_pMainWindow, QString(),
+        Prompts::warning(WindowHooks::window(), QString(),
                          path + tr("\nImage formats and file extension does not match the format can not be imported!"));
         return;
     }

@@ -1,10 +1,10 @@
 #include "members/MemberPhotoImport.h"
 
-#include "app/Globals.h"
+#include "members/CAction_ImportMembers.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
+#include "members/MemberGlobals.h"
 #include "members/MemberPhotos.h"
-#include "tools/CAction_ImportMembers.h"
 
 #include <QHash>
 #include <QImage>

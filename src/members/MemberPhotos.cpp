@@ -1,6 +1,6 @@
 #include "members/MemberPhotos.h"
 
-#include "app/Globals.h"
+#include "scene/SceneGlobals.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,10 +1,11 @@
 #include "scene/CArrangeDynamicText.h"
 
-#include "app/Globals.h"
 #include "scene/ArrangeTypes.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CFindData.h"
 #include "scene/RowWriter.h"
+#include "scene/PreparedOnce.h"
+#include "scene/SceneGlobals.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

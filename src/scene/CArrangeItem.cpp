@@ -1,13 +1,14 @@
 #include "scene/CArrangeItem.h"
 
-#include "app/Globals.h"
 #include "scene/ArrangeTypes.h"
-#include "scene/StoredValues.h"
 #include "scene/CArrangeScene.h"
+#include "scene/ISceneTools.h"
+#include "scene/SceneGlobals.h"
 #include "scene/SceneNotices.h"
 #include "scene/SelectionMenus.h"
 #include "scene/ISceneTools.h"
 #include "scene/RowWriter.h"
+#include "scene/StoredValues.h"
 
 #include <QDebug>
 #include <QGraphicsScene>

@@ -1,10 +1,11 @@
 #include "scene/CArrangePDF.h"
 
-#include "app/Globals.h"
 #include "platform/files/SafeFileWriter.h"
 #include "scene/CPictureCache.h"
 #include "scene/PictureFiles.h"
 #include "scene/RowWriter.h"
+#include "scene/PreparedOnce.h"
+#include "scene/SceneGlobals.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 // as the style-sheet label of one row showed it, yet no row holds a widget,
 // and only the pictures of the rows shown are decoded, each once.
 
-#include "support/KelTestSupport.h"
+#include "support/SceneTestSupport.h"
 
 #include "members/CExcelEngine.h"
 #include "members/CTwtPersonInfo.h"
@@ -78,7 +78,7 @@ private:
 void TestSeatPersonTable::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    KelTest::initGlobals(m_dir);
+    KelTest::initScene(m_dir);
 }
 
 void TestSeatPersonTable::previewLooksAsTheStyleSheetLabel_data()
