@@ -4,7 +4,6 @@
 #include "scene/CArrangeScene.h"
 #include "scene/CFindData.h"
 #include "scene/RowWriter.h"
-#include "scene/PreparedOnce.h"
 #include "scene/SceneGlobals.h"
 
 #include <QCoreApplication>

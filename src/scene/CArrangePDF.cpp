@@ -4,7 +4,6 @@
 #include "scene/CPictureCache.h"
 #include "scene/PictureFiles.h"
 #include "scene/RowWriter.h"
-#include "scene/PreparedOnce.h"
 #include "scene/SceneGlobals.h"
 
 #include <QCoreApplication>

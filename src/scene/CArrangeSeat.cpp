@@ -1,6 +1,5 @@
 #include "scene/CArrangeSeat.h"
 
-#include "scene/PreparedOnce.h"
 #include "scene/SceneGlobals.h"
 #include "scene/SeatLabels.h"
 
