@@ -1,30 +1,27 @@
 // Opening the program on a full hall: a program folder whose scene layout
 // and meeting project both hold a page of 3999 seats, with 3999 members
 // bound to them (each with a JPEG photo), their name cards and a sign-in and
-// a vote result. Timed from starting the process to the page painted in the
-// shown window, the start-up steps being those of the program's main. The
-// program paints its scene-layout page before it reads the meeting project;
-// how long until that is read too (and the host link opening) is printed
-// beside it.
+// a vote result. The program is the kel the build made, copied into that
+// folder and started there as the operator starts it, unmodified: with
+// KEL_STARTUP_MARKS set it writes when its first page has been painted and
+// when, its start-up steps done, it answers the operator.
 //
-// Baseline, in the same run and taking turns with it: a bare Qt program
-// that shows an empty QMainWindow maximised, timed from start to its first
-// paint. All run as fresh processes of this benchmark, so all pay for
-// starting a process and Qt alike. For scale, the program opening a program
-// folder without any project: its own window.
+// Baseline, taking turns with it in the same run: a bare Qt Widgets program
+// of its own (bench_bare_window, linked with Qt Widgets alone) that shows an
+// empty QMainWindow maximised and writes the same two lines by the same
+// means. Both are timed as whole processes, from just before this benchmark
+// starts them to each line, on the system's monotonic clock; after its lines
+// kel is ended at once (what it does on closing is not part of opening).
+// For scale, kel on a folder without any project: its own window.
 //
-// Both are timed on the display the benchmark runs on (the X display named
-// by DISPLAY, e.g. under xvfb-run), where the operator opens the program,
-// and on Qt's offscreen platform. The goal is judged on the display: there
-// the bare window also pays for connecting to it and for a window of its
-// own, as every program does. Offscreen, the bare window pays for almost
-// nothing but starting the process, so its ratio is printed for scale. With
-// no display, only the offscreen figures are printed.
+// Timed on the display the benchmark runs on (the X display named by
+// DISPLAY, e.g. under xvfb-run), where the aims are judged: there the bare
+// program also pays for connecting to the display and for a window of its
+// own, as every program does. Then on Qt's offscreen platform, for scale:
+// there the bare program pays for almost nothing but starting a process.
 //
-//   bench_projectopen                      (rounds: -rounds N, default 7)
-//   bench_projectopen --make-folder DIR    writes the program folder and ends
-//   bench_projectopen --program DIR        one opening of it (for a profiler)
-//   bench_projectopen --program-ready DIR  the same, ending once the meeting is read
+//   xvfb-run -a -s "-screen 0 1920x1080x24" bench_projectopen   (rounds: -rounds N, default 7)
+//   bench_projectopen --make-folder DIR    writes the program folder, kel in it, and ends
 
 #include "support/KelTestSupport.h"
 
@@ -32,34 +29,21 @@
 
 #include "app/CMem_OneProject.h"
 #include "app/Globals.h"
-#include "app/MainWindow.h"
-#include "app/MyProxyStyle.h"
-#include "app/Startup.h"
-#include "host/CHost.h"
-#include "host/CUnitDataOpt.h"
-#include "meeting/CSignRecord.h"
-#include "meeting/CSignRecordList.h"
-#include "meeting/CVoteRecord.h"
-#include "meeting/CVoteRecordList.h"
-#include "members/CMember.h"
-#include "members/CMemberMgr.h"
 #include "scene/CArrangeScene.h"
-#include "scene/CArrangeSeat.h"
 #include "scene/CArrangeView.h"
 #include "scene/CDatabaseProject.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
-#include <QMainWindow>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -68,61 +52,10 @@ namespace {
 
 constexpr int kSeats = 3999;
 
-// Ends the process right after the watched widget's next paint: what the
-// operator sees is there; tearing the program down is not part of opening.
-class PaintedExit : public QObject
+qint64 monotonicNs()
 {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            QTimer::singleShot(0, [] {
-                std::fflush(stdout);
-                std::_Exit(0);
-            });
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-int runBare(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setCentralWidget(new QWidget);
-    window.showMaximized();
-    PaintedExit painted;
-    window.installEventFilter(&painted);
-    window.update();
-    return app.exec();
-}
-
-// The steps of the program's main, on the given program folder. Ends at the
-// page's first paint, or once the meeting is read when `untilReady`.
-int runProgram(int argc, char** argv, const QString& programDir, bool untilReady)
-{
-    const FontConfigurationWarmUp fontConfiguration;
-    QApplication app(argc, argv);
-    const StartupWarmUp warmUp(fontConfiguration);
-    QApplication::setStyle(new MyProxyStyle);
-    prepareProgramStart(programDir);
-    const QList<CArrangeView*> installPages = MainWindow::readInstallPages();
-    MainWindow::setDockContentsLater(true);
-    MainWindow window;
-    g_pMainWindow = &window;
-    window.openAtStart(installPages, [untilReady] {
-        if (untilReady) {
-            std::fflush(stdout);
-            std::_Exit(0);
-        }
-    });
-    PaintedExit painted;
-    QWidget* page = currentView() ? currentView()->viewport() : static_cast<QWidget*>(&window);
-    // Installed last, so it sees the paint first: the exit is queued ahead
-    // of the steps that follow the first paint.
-    if (!untilReady)
-        page->installEventFilter(&painted);
-    page->update();
-    return app.exec();
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 void copyFolder(const QString& from, const QString& to)
@@ -136,15 +69,24 @@ void copyFolder(const QString& from, const QString& to)
     }
 }
 
-// The program folder: scene layout, meeting project, photos, seat icons and
-// a host settings file naming a loopback address.
-bool makeProgramFolder(QTemporaryDir& dir)
+// What the program needs beside it to start as it ships: itself, the seat
+// icons, the translations and a host settings file naming a loopback
+// address.
+bool addProgram(const QString& folder, const QString& host)
+{
+    copyFolder(QStringLiteral(KEL_BIN_DIR "/SeatTemplate"), folder + QStringLiteral("/SeatTemplate"));
+    copyFolder(QStringLiteral(KEL_BIN_DIR "/Language"), folder + QStringLiteral("/Language"));
+    KelTest::writeLoopbackHostIni(folder, host);
+    const QString program = folder + QStringLiteral("/kel");
+    QFile::remove(program);
+    return QFile::copy(QStringLiteral(KEL_PROGRAM), program)
+        && QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// The program folder: scene layout, meeting project and photos, the program.
+bool makeProgramFolder(QTemporaryDir& dir, const QString& host)
 {
     KelTest::initGlobals(dir);
-    KelTest::writeLoopbackHostIni(dir.path(), KelTest::loopbackAddress(234));
-    copyFolder(QStringLiteral(KEL_BIN_DIR "/SeatTemplate"), dir.path() + QStringLiteral("/SeatTemplate"));
-    copyFolder(QStringLiteral(KEL_BIN_DIR "/Language"), dir.path() + QStringLiteral("/Language"));
-
     QImage photo(300, 400, QImage::Format_RGB32);
     CArrangeView* view = makeMeetingHall(kSeats, [&photo](const QString& path, int id) {
         photo.fill(QColor::fromHsv((id * 37) % 360, 60 + id % 150, 100 + id % 150));
@@ -167,24 +109,76 @@ bool makeProgramFolder(QTemporaryDir& dir)
         project.saveTo(db);
         stored = db.commit() && stored;
     }
-    return stored;
+    return stored && addProgram(dir.path(), host);
 }
 
-double timedRun(const QString& platform, const QStringList& arguments, bool* ok)
+// Only a loopback host may be named: the program connects to it at start.
+bool namesLoopbackHost(const QString& folder)
+{
+    QSettings ini(folder + QStringLiteral("/HostInfor.ini"), QSettings::IniFormat);
+    for (const char* key : {"/config/HostIP", "/config/HostBackupIP"}) {
+        if (!ini.value(QLatin1String(key)).toString().startsWith(QLatin1String("127.")))
+            return false;
+    }
+    return true;
+}
+
+struct Moments {
+    double painted = 0;
+    double answering = 0;
+};
+
+// One start of the program, timed from just before it is started to the
+// lines it writes; ended once it has written both.
+bool timedRun(const QString& program, const QString& platform, Moments* moments)
 {
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    environment.insert(QStringLiteral("KEL_STARTUP_MARKS"), QStringLiteral("1"));
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QElapsedTimer t;
-    t.start();
-    child.start(QCoreApplication::applicationFilePath(), arguments);
-    const bool finished = child.waitForFinished(120000);
-    const double ms = t.nsecsElapsed() / 1e6;
-    *ok = finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
-    return ms;
+    child.setWorkingDirectory(QFileInfo(program).absolutePath());
+    const qint64 start = monotonicNs();
+    child.start(program, {});
+    qint64 painted = 0;
+    qint64 answering = 0;
+    QByteArray pending;
+    while (answering == 0 && child.waitForReadyRead(120000)) {
+        pending += child.readAllStandardOutput();
+        int end;
+        while ((end = pending.indexOf('\n')) >= 0) {
+            const QList<QByteArray> words = pending.left(end).split(' ');
+            pending.remove(0, end + 1);
+            if (words.size() != 3 || words[0] != "kel-mark")
+                continue;
+            if (words[1] == "painted")
+                painted = words[2].toLongLong();
+            else if (words[1] == "answering")
+                answering = words[2].toLongLong();
+        }
+    }
+    if (child.state() != QProcess::NotRunning) {
+        child.kill();
+        child.waitForFinished(30000);
+    }
+    // A clean start for the next run: what the killed program left.
+    QFile::remove(QFileInfo(program).absolutePath() + QStringLiteral("/kel.lock"));
+    if (painted == 0 || answering == 0)
+        return false;
+    moments->painted = (painted - start) / 1e6;
+    moments->answering = (answering - start) / 1e6;
+    return true;
 }
+
+struct Series {
+    std::vector<double> painted, answering;
+    void add(const Moments& m)
+    {
+        painted.push_back(m.painted);
+        answering.push_back(m.answering);
+    }
+};
 
 double median(std::vector<double> v)
 {
@@ -192,28 +186,24 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
+double best(const std::vector<double>& v)
+{
+    return *std::min_element(v.begin(), v.end());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // A child runs on the platform its parent chose for it.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc >= 2 && qstrcmp(argv[1], "--bare") == 0)
-        return runBare(argc, argv);
-    if (argc >= 3 && qstrcmp(argv[1], "--program") == 0)
-        return runProgram(argc, argv, QString::fromLocal8Bit(argv[2]), false);
-    if (argc >= 3 && qstrcmp(argv[1], "--program-ready") == 0)
-        return runProgram(argc, argv, QString::fromLocal8Bit(argv[2]), true);
-
     if (argc >= 3 && qstrcmp(argv[1], "--make-folder") == 0) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
         QApplication app(argc, argv);
         QDir().mkpath(QString::fromLocal8Bit(argv[2]));
         QTemporaryDir dir(QString::fromLocal8Bit(argv[2]) + QStringLiteral("/kel-XXXXXX"));
         dir.setAutoRemove(false);
-        if (!makeProgramFolder(dir))
+        if (!makeProgramFolder(dir, KelTest::loopbackAddress(234)))
             return 1;
-        std::printf("%s\n", qPrintable(dir.path()));
+        std::printf("%s/kel\n", qPrintable(dir.path()));
         return 0;
     }
 
@@ -222,8 +212,7 @@ int main(int argc, char** argv)
         if (qstrcmp(argv[i], "-rounds") == 0)
             rounds = std::max(1, std::atoi(argv[i + 1]));
 
-    // Read before this process makes its own application on the offscreen
-    // platform.
+    // Read before this process makes its own application offscreen.
     QStringList platforms;
     if (!qEnvironmentVariableIsEmpty("DISPLAY"))
         platforms.append(QStringLiteral("xcb"));
@@ -231,77 +220,76 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
 
     struct Figures {
-        std::vector<double> program, bare, windowOnly, ready;
+        Series program, bare, windowOnly;
     };
     QList<Figures> figures;
     {
         QApplication app(argc, argv);
+        const QString host = KelTest::loopbackAddress(234);
         QTemporaryDir dir;
-        dir.setAutoRemove(false);
-        if (!makeProgramFolder(dir)) {
+        if (!makeProgramFolder(dir, host)) {
             std::fprintf(stderr, "the program folder could not be written\n");
             return 1;
         }
-        const QString folder = dir.path();
-        bool ok = true;
-        // The same program folder without the scene layout, the project and
+        // The program on a folder without the scene layout, the project and
         // the photos.
         QTemporaryDir emptyDir;
-        const QString empty = emptyDir.path();
-        copyFolder(folder + QStringLiteral("/SeatTemplate"), empty + QStringLiteral("/SeatTemplate"));
-        copyFolder(folder + QStringLiteral("/Language"), empty + QStringLiteral("/Language"));
-        QFile::copy(folder + QStringLiteral("/HostInfor.ini"), empty + QStringLiteral("/HostInfor.ini"));
+        if (!addProgram(emptyDir.path(), host) || !namesLoopbackHost(dir.path())
+            || !namesLoopbackHost(emptyDir.path())) {
+            std::fprintf(stderr, "the program folders could not be written with a loopback host\n");
+            return 1;
+        }
+        const QString program = dir.path() + QStringLiteral("/kel");
+        const QString programAlone = emptyDir.path() + QStringLiteral("/kel");
+        const QString bare = QStringLiteral(KEL_BARE_WINDOW);
+        bool ok = true;
         for (const QString& platform : qAsConst(platforms)) {
             Figures f;
-            // One of each first: the files are in the page cache for all.
-            timedRun(platform, {QStringLiteral("--bare")}, &ok);
-            timedRun(platform, {QStringLiteral("--program"), folder}, &ok);
-            timedRun(platform, {QStringLiteral("--program"), empty}, &ok);
-            timedRun(platform, {QStringLiteral("--program-ready"), folder}, &ok);
+            Moments m;
+            // One of each first: every file is in the page cache for all.
+            for (const QString& p : {bare, program, programAlone})
+                ok = timedRun(p, platform, &m) && ok;
             for (int round = 0; round < rounds && ok; ++round) {
-                bool good = true;
-                f.bare.push_back(timedRun(platform, {QStringLiteral("--bare")}, &good));
-                ok = ok && good;
-                f.program.push_back(timedRun(platform, {QStringLiteral("--program"), folder}, &good));
-                ok = ok && good;
-                f.windowOnly.push_back(timedRun(platform, {QStringLiteral("--program"), empty}, &good));
-                ok = ok && good;
-                f.ready.push_back(timedRun(platform, {QStringLiteral("--program-ready"), folder}, &good));
-                ok = ok && good;
+                ok = timedRun(bare, platform, &m) && ok;
+                f.bare.add(m);
+                ok = timedRun(program, platform, &m) && ok;
+                f.program.add(m);
+                ok = timedRun(programAlone, platform, &m) && ok;
+                f.windowOnly.add(m);
             }
             if (!ok) {
-                std::fprintf(stderr, "a child did not open and paint on the %s platform\n", qPrintable(platform));
-                break;
+                std::fprintf(stderr, "a program did not paint and answer on the %s platform\n",
+                             qPrintable(platform));
+                return 1;
             }
             figures.append(f);
         }
-        QDir(folder).removeRecursively();
-        if (!ok)
-            return 1;
     }
-    std::printf("open: program folder with a scene layout and a meeting project of %d seats each, %d members with "
-                "photos, name cards, a sign-in and a vote result\n",
-                kSeats, kSeats);
+    std::printf("open: kel on a program folder with a scene layout and a meeting project of %d seats each, %d "
+                "members with photos, name cards, a sign-in and a vote result; %d runs of each, taking turns\n",
+                kSeats, kSeats, rounds);
     for (int i = 0; i < figures.size(); ++i) {
         const Figures& f = figures.at(i);
         const bool display = platforms.at(i) != QLatin1String("offscreen");
         std::printf("  %s (%s platform):\n", display ? "on the display" : "offscreen, for scale",
                     qPrintable(platforms.at(i)));
-        std::printf("    program, start to the page painted in the shown window: median %.1f ms (best %.1f) over %d "
-                    "runs\n",
-                    median(f.program), *std::min_element(f.program.begin(), f.program.end()), rounds);
-        std::printf("    baseline, a bare QMainWindow shown maximised, start to first paint: median %.1f ms (best "
-                    "%.1f)\n",
-                    median(f.bare), *std::min_element(f.bare.begin(), f.bare.end()));
-        std::printf("    ratio %.2f%s\n", median(f.program) / median(f.bare), display ? " (goal <= 2.5)" : "");
-        std::printf("    for scale, the program on a folder without a project, start to its window painted: median "
-                    "%.1f ms; the hall adds %.1f ms\n",
-                    median(f.windowOnly), median(f.program) - median(f.windowOnly));
-        std::printf("    for scale, the program until the meeting project is read too and the host link opening: "
-                    "median %.1f ms\n",
-                    median(f.ready));
+        std::printf("    kel, start to its first page painted:      median %6.1f ms (best %.1f)\n",
+                    median(f.program.painted), best(f.program.painted));
+        std::printf("    kel, start until it answers the operator:  median %6.1f ms (best %.1f)\n",
+                    median(f.program.answering), best(f.program.answering));
+        std::printf("    baseline, bare Qt Widgets program, a QMainWindow shown maximised: painted median %.1f ms "
+                    "(best %.1f), answering median %.1f ms\n",
+                    median(f.bare.painted), best(f.bare.painted), median(f.bare.answering));
+        std::printf("    ratio painted %.2f%s, answering %.2f%s\n",
+                    median(f.program.painted) / median(f.bare.painted), display ? " (aim <= 2.5)" : "",
+                    median(f.program.answering) / median(f.bare.answering), display ? " (aim <= 3)" : "");
+        std::printf("    for scale, kel on a folder without a project: painted median %.1f ms, answering median "
+                    "%.1f ms; the hall adds %.1f ms to the paint and %.1f ms to the answer\n",
+                    median(f.windowOnly.painted), median(f.windowOnly.answering),
+                    median(f.program.painted) - median(f.windowOnly.painted),
+                    median(f.program.answering) - median(f.windowOnly.answering));
     }
     if (platforms.size() == 1)
-        std::printf("  (no display: run under a display, e.g. xvfb-run, for the figure the goal is judged on)\n");
+        std::printf("  (no display: run under a display, e.g. xvfb-run, for the figures the aims are judged on)\n");
     return 0;
 }

@@ -374,7 +374,7 @@ int main(int argc, char** argv)
     std::printf("  baseline, sqlite3 C API:    median %6.1f ms (best %.1f), same tables and rows, one statement "
                 "per table prepared once\n",
                 median(baseSaves), *std::min_element(baseSaves.begin(), baseSaves.end()));
-    std::printf("  ratio %.2f (goal <= 3)\n", median(saves) / median(baseSaves));
+    std::printf("  ratio %.2f (aim 2, at most 2.5)\n", median(saves) / median(baseSaves));
     std::printf("load:                         median %6.1f ms (best %.1f) over %d rounds\n", median(loads),
                 *std::min_element(loads.begin(), loads.end()), kRounds);
     std::printf("  baseline, sqlite3 C API:    median %6.1f ms (best %.1f), the load's %zu SELECT statements run "

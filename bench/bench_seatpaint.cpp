@@ -6,9 +6,11 @@
 // The whole-page figures print their own baseline: the same seats drawn as
 // pictures rendered beforehand, at the same places, into the same image,
 // taking turns with the view's own repaint of the page; no page background
-// in either; the medians give the ratio. Beside them: the view with every
-// seat painting itself, the seats' own paint without the view, and the
-// scene rendering the page for a print.
+// in either; the medians give the ratio. The steady repaint is of a page
+// painted before; beside it the first repaint of a page just made and shown,
+// whose seats have kept no picture yet, against the same blits. Beside them:
+// the view with every seat painting itself, the seats' own paint without the
+// view, and the scene rendering the page for a print.
 // Every seat has a member with a photo of its own, so that the close-up
 // scales and draws a different picture for every seat.
 
@@ -347,9 +349,48 @@ private Q_SLOTS:
             }
             return t.nsecsElapsed() / 1e6;
         };
+        // A page made afresh from the same seats, as a page read from its
+        // file is, and shown the way the page's view is: its first repaint,
+        // before any seat kept a picture. Shown without a window of its own,
+        // so that no paint of the platform comes before the one timed.
+        auto firstRepaintOfFreshPage = [&] {
+            CArrangeView fresh;
+            CArrangeScene* scene = fresh.arrangeScene();
+            for (int id = 1; id <= kSeats; ++id) {
+                const CArrangeSeat* model = m_scene->seatById(id);
+                auto* seat = new CArrangeSeat;
+                scene->addItem(seat);
+                seat->setPos(model->pos());
+                seat->m_nDisplayMode = model->m_nDisplayMode;
+                scene->setSeatId(id, seat);
+            }
+            scene->setSceneRect(m_scene->sceneRect());
+            scene->setBackgroundBrush(Qt::NoBrush);
+            fresh.setFrameShape(QFrame::NoFrame);
+            fresh.setRenderHints(m_view->renderHints());
+            fresh.viewport()->setAutoFillBackground(false);
+            fresh.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            fresh.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            fresh.setAttribute(Qt::WA_DontShowOnScreen);
+            fresh.resize(page);
+            fresh.show();
+            fresh.m_nZoom = 150;
+            fresh.applyZoom();
+            fresh.horizontalScrollBar()->setValue(fresh.horizontalScrollBar()->minimum());
+            fresh.verticalScrollBar()->setValue(fresh.verticalScrollBar()->minimum());
+            fresh.centerOn(QPointF(page.width() / 2.0, page.height() / 2.0));
+            if (fresh.viewportTransform() != m_view->viewportTransform())
+                qFatal("the fresh page is not shown as the page is");
+            image.fill(Qt::white);
+            QElapsedTimer t;
+            t.start();
+            fresh.viewport()->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            return t.nsecsElapsed() / 1e6;
+        };
         repaintPage(); // warm the caches
         drawSprites();
-        std::vector<double> pageTimes, baseTimes, directTimes, seatBySeatTimes, renderTimes;
+        std::vector<double> pageTimes, baseTimes, directTimes, seatBySeatTimes, renderTimes, firstTimes,
+            firstBaseTimes;
         for (int round = 0; round < 31; ++round) {
             pageTimes.push_back(repaintPage());
             baseTimes.push_back(drawSprites());
@@ -357,6 +398,12 @@ private Q_SLOTS:
                 directTimes.push_back(paintSeatsDirectly());
                 seatBySeatTimes.push_back(repaintSeatBySeat());
                 renderTimes.push_back(renderScene());
+            }
+        }
+        if (!plainItems) {
+            for (int round = 0; round < 7; ++round) {
+                firstTimes.push_back(firstRepaintOfFreshPage());
+                firstBaseTimes.push_back(drawSprites());
             }
         }
         for (QGraphicsItem* item : others)
@@ -378,6 +425,15 @@ private Q_SLOTS:
               "either; ratio %.2f%s",
               QTest::currentDataTag(), image.width(), image.height(), kSeats, seatsShown, pageMs, sprites.size(),
               baseMs, pageMs / baseMs, plainItems ? "" : " (goal <= 1.5)");
+        if (!firstTimes.empty()) {
+            const double firstMs = median(firstTimes);
+            const double firstBaseMs = median(firstBaseTimes);
+            qInfo("%s: first repaint of a freshly shown page of the same %d seats: median %.1f ms over %zu pages; "
+                  "baseline, the blits beside it: median %.1f ms; ratio %.2f (aim <= 2); the steady repaint above: "
+                  "%.2f",
+                  QTest::currentDataTag(), kSeats, firstMs, firstTimes.size(), firstBaseMs, firstMs / firstBaseMs,
+                  pageMs / baseMs);
+        }
         if (!directTimes.empty()) {
             const double directMs = median(directTimes);
             const double seatBySeatMs = median(seatBySeatTimes);

@@ -1,10 +1,12 @@
-// Cost of the statistics dialogs on a full hall: a vote record of 3999
-// names shown in the table, and its report printed to a PDF file - laid out
-// and drawn afresh, and drawn again from the kept layout (what the preview's
-// later paint requests and the print after the preview cost) - against
-// QPdfWriter drawing the same table directly: the same rows, cells, borders
-// and texts on the same pages, with no layout of its own. The report as the
-// HTML document printed it before is measured beside them.
+// Cost of the statistics dialogs on a full hall: a vote record of 3999 and
+// of 8000 names shown in the table, and its report printed to a PDF file -
+// laid out and drawn afresh, and drawn again from the kept layout (what the
+// preview's later paint requests and the print after the preview cost) -
+// against QPdfWriter drawing the same table directly: the same rows, cells,
+// borders and texts on the same pages, with no layout of its own; the print
+// and the baseline take turns. The report as the HTML document printed it
+// before is measured beside them. Each size prints its time per name, so
+// growth worse than linear shows.
 #include "app/Globals.h"
 #include "meeting/CDlgVoteStatistics.h"
 #include "meeting/CVoteRecord.h"
@@ -31,7 +33,8 @@
 
 namespace {
 
-const int kNames = 3999;
+// The sizes a hall reaches.
+const int kNames[] = {3999, 8000};
 const int kRounds = 5;
 
 double median(std::vector<double> v)
@@ -53,42 +56,36 @@ double timeMs(F f, int rounds = kRounds)
     return median(ms);
 }
 
-}
-
-int main(int argc, char** argv)
+// One size of record: the table, the report's print and the baselines.
+void measure(int names, const QString& pdf)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    createGlobalObjects();
-    createDataFolders(dir.path());
-
-    auto* r = new CVoteRecord(QStringLiteral("Budget"), QStringLiteral("2024-03-01 09:30:00"), 0, false, kNames);
+    auto* r = new CVoteRecord(QStringLiteral("Budget"), QStringLiteral("2024-03-01 09:30:00"), 0, false, names);
     r->keyName1 = QStringLiteral("Agree");
     r->keyName2 = QStringLiteral("Abstain");
     r->keyName3 = QStringLiteral("Disagree");
-    for (int i = 0; i < kNames; ++i)
+    for (int i = 0; i < names; ++i)
         r->voterNames[i % 4 == 3 ? CVoteRecord::kNotVotedList : i % 4].append(QStringLiteral("Member %1").arg(i + 1));
-    r->votedCount = kNames - r->voterNames[CVoteRecord::kNotVotedList].size();
-    g_pVoteResults->records.append(r);
+    r->votedCount = names - r->voterNames[CVoteRecord::kNotVotedList].size();
+    qDeleteAll(g_pVoteResults->records);
+    g_pVoteResults->records = {r};
 
-    std::printf("record: %d names, %d voted\n", kNames, r->votedCount);
+    std::printf("record: %d names, %d voted\n", names, r->votedCount);
 
     CDlgVoteStatistics dlg(nullptr);
     const double fill = timeMs([&] {
         dlg.timeCombo()->setCurrentIndex(-1);
         dlg.timeCombo()->setCurrentIndex(0);
     });
-    std::printf("table filled with %d rows: %.1f ms (median of %d)\n", dlg.tableModel()->rowCount(), fill, kRounds);
+    std::printf("  table filled with %d rows: %.1f ms (median of %d), %.2f us a name\n", dlg.tableModel()->rowCount(),
+                fill, kRounds, fill * 1000 / names);
 
     QString html;
     const double build = timeMs([&] { html = StatisticsReports::voteReport(*r, r->time, 0); });
-    std::printf("report HTML built: %.2f ms, %lld characters\n", build, static_cast<long long>(html.size()));
+    std::printf("  report HTML built: %.2f ms, %lld characters\n", build, static_cast<long long>(html.size()));
 
     const ReportTable::Content content = StatisticsReports::voteTable(*r, r->time, 0);
     QFont font = QGuiApplication::font();
     PdfTextRepair::prepare(font);
-    const QString pdf = dir.filePath("report.pdf");
     auto pdfPrinter = [&pdf](QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
@@ -97,7 +94,7 @@ int main(int argc, char** argv)
     // The report as the dialog prints it the first time: laid out, drawn,
     // and what it drew noted for the PDF's text.
     int pages = 0;
-    const double print = timeMs([&] {
+    auto print = [&] {
         QPrinter printer(QPrinter::ScreenResolution);
         pdfPrinter(printer);
         ReportTable table(content, font);
@@ -105,21 +102,12 @@ int main(int argc, char** argv)
         PdfTextRepair repair;
         table.noteText(repair);
         pages = table.pageCount();
-    });
-    const qint64 printBytes = QFileInfo(pdf).size();
-
-    // Again from the kept layout.
-    ReportTable kept(content, font);
-    const double again = timeMs([&] {
-        QPrinter printer(QPrinter::ScreenResolution);
-        pdfPrinter(printer);
-        kept.print(&printer);
-    });
+    };
 
     // The same table drawn directly: every row a fixed height, the header
     // rows again at the top of every page, each cell a rectangle and its
     // text.
-    const double direct = timeMs([&] {
+    auto direct = [&] {
         QPdfWriter writer(pdf);
         writer.setResolution(QPrinter(QPrinter::ScreenResolution).resolution());
         QPainter p(&writer);
@@ -151,6 +139,25 @@ int main(int argc, char** argv)
             drawRow(content.rows.at(i), y);
             y += rowHeight;
         }
+    };
+
+    // The print and its baseline take turns, round by round.
+    std::vector<double> printMs, directMs;
+    qint64 printBytes = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        printMs.push_back(timeMs(print, 1));
+        printBytes = QFileInfo(pdf).size();
+        directMs.push_back(timeMs(direct, 1));
+    }
+    const double printed = median(printMs);
+    const double drawn = median(directMs);
+
+    // Again from the kept layout.
+    ReportTable kept(content, font);
+    const double again = timeMs([&] {
+        QPrinter printer(QPrinter::ScreenResolution);
+        pdfPrinter(printer);
+        kept.print(&printer);
     });
 
     // The HTML document the report was printed through before.
@@ -165,12 +172,28 @@ int main(int argc, char** argv)
         },
         3);
 
-    std::printf("report printed to PDF: %.1f ms, %d pages, %lld bytes (median of %d)\n", print, pages,
-                static_cast<long long>(printBytes), kRounds);
-    std::printf("  again from the kept layout: %.1f ms\n", again);
-    std::printf("baseline, QPdfWriter drawing the same table directly: %.1f ms\n", direct);
-    std::printf("ratio print / baseline: %.2f (aim <= 2)\n", print / direct);
-    std::printf("before: the HTML document printed: %.1f ms (median of 3), %.1f x the print now\n", document,
-                document / print);
+    std::printf("  report printed to PDF: %.1f ms, %d pages, %lld bytes (median of %d), %.2f us a name\n", printed,
+                pages, static_cast<long long>(printBytes), kRounds, printed * 1000 / names);
+    std::printf("    again from the kept layout: %.1f ms\n", again);
+    std::printf("  baseline, QPdfWriter drawing the same table directly: %.1f ms (median of %d, taking turns), %.2f "
+                "us a name\n",
+                drawn, kRounds, drawn * 1000 / names);
+    std::printf("  ratio print / baseline at %d names: %.2f (aim <= 2)\n", names, printed / drawn);
+    std::printf("  before: the HTML document printed: %.1f ms (median of 3), %.1f x the print now\n", document,
+                document / printed);
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    createGlobalObjects();
+    createDataFolders(dir.path());
+    const QString pdf = dir.filePath("report.pdf");
+    for (int names : kNames)
+        measure(names, pdf);
     return 0;
 }

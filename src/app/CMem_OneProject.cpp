@@ -15,6 +15,7 @@
 #include "scene/CArrangeView.h"
 #include "scene/CDatabaseProject.h"
 #include "scene/CTaskTab.h"
+#include "scene/RowWriter.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -145,12 +146,12 @@ bool CMem_OneProject::saveTo(CDatabaseProject& db, QProgressDialog* progress)
     }
     step(progress, 3);
     if (g_pSignResults && !g_pSignResults->saveAll(query)) {
-        db.fail(tr("Writing the sign-in results"), query->lastError().text());
+        db.fail(tr("Writing the sign-in results"), RowWriter::failureOf(query));
         return false;
     }
     step(progress, 4);
     if (g_pVoteResults && !g_pVoteResults->saveAll(query)) {
-        db.fail(tr("Writing the vote results"), query->lastError().text());
+        db.fail(tr("Writing the vote results"), RowWriter::failureOf(query));
         return false;
     }
     step(progress, 5);

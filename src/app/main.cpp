@@ -5,6 +5,8 @@
 #include "app/MyProxyStyle.h"
 #include "app/SingleInstance.h"
 #include "app/Startup.h"
+#include "app/StartupMarks.h"
+#include "scene/CArrangeView.h"
 #include "platform/Version.h"
 
 #include <QApplication>
@@ -61,7 +63,9 @@ int main(int argc, char* argv[])
             window.tellDataPlaces(places);
             if (!file.isEmpty())
                 window.openPackageFile(file);
+            StartupMarks::answering();
         });
+        StartupMarks::watchFirstPaint(currentView() ? currentView()->viewport() : static_cast<QWidget*>(&window));
         result = app.exec();
     }
     finishProjectChecks();

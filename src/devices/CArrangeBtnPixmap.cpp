@@ -4,6 +4,7 @@
 #include "scene/PictureFiles.h"
 
 #include "devices/DevicesLog.h"
+#include "scene/RowWriter.h"
 
 #include <QDebug>
 #include <QPainter>
@@ -90,19 +91,18 @@ void CArrangeBtnPixmap::save(QSqlQuery* query)
 {
     if (!query)
         return;
-    query->prepare(QStringLiteral(
+    RowWriter row(query, QStringLiteral(
         "INSERT OR REPLACE INTO CArrangeBtnPixmap (BPM_PixmapID, BPM_X, BPM_Y, BPM_Width, BPM_Height, "
         "BPM_BorderColor, BPM_BorderStyle, BPM_BorderOpacity, BPM_BorderSize, BPM_TEXT, BPM_FontFamily, "
         "BPM_FontSize, BPM_Bold, BPM_Italic, BPM_Underline, BPM_FontColor, BPM_FontColorOpacity, "
         "BPM_LoadPicture, BPM_SCENEID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    query->addBindValue(m_nItemId);
-    bindGeometry(query);
-    bindBorder(query);
-    bindFontColumns(query);
-    query->addBindValue(m_strPicture);
-    query->addBindValue(sceneIdForRow());
-    if (!query->exec()) {
-        qCDebug(lcDevices).noquote() << query->lastQuery() << "error";
+    row << m_nItemId;
+    bindGeometry(row);
+    bindBorder(row);
+    bindFontColumns(row);
+    row << m_strPicture << sceneIdForRow();
+    if (!row.exec()) {
+        qCDebug(lcDevices).noquote() << "picture button row not written:" << RowWriter::failureOf(query);
         return;
     }
     saveMacroRows(query);

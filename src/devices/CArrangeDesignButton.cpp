@@ -2,6 +2,7 @@
 
 #include "devices/CMsg_ProessThread.h"
 #include "scene/FontWeight.h"
+#include "scene/RowWriter.h"
 
 #include <QGraphicsScene>
 #include <QLinearGradient>
@@ -125,34 +126,26 @@ void CArrangeDesignButton::paintGlossFace(QPainter* painter, bool ellipse)
     painter->restore();
 }
 
-void CArrangeDesignButton::bindFontColumns(QSqlQuery* query) const
+void CArrangeDesignButton::bindFontColumns(RowWriter& row) const
 {
-    query->addBindValue(m_strText);
-    query->addBindValue(m_font.family());
-    query->addBindValue(int(m_font.pointSizeF()));
-    query->addBindValue(FontWeight::boldFlag(m_font));
-    query->addBindValue(m_font.style() != QFont::StyleNormal ? 1 : 0);
-    query->addBindValue(m_font.underline() ? 1 : 0);
-    query->addBindValue(uint(m_textColor.rgb()));
-    query->addBindValue(m_nTextOpacity);
+    row << m_strText << m_font.family() << int(m_font.pointSizeF()) << FontWeight::boldFlag(m_font)
+        << (m_font.style() != QFont::StyleNormal ? 1 : 0) << (m_font.underline() ? 1 : 0) << uint(m_textColor.rgb())
+        << m_nTextOpacity;
 }
 
 bool CArrangeDesignButton::saveMacroRows(QSqlQuery* query) const
 {
     // A save of one page into the working file does not empty the table
     // first; the button's earlier rows go before its current ones are written.
-    query->prepare(QStringLiteral("DELETE FROM CmdMacroList WHERE CMD_BtnID = ?"));
-    query->addBindValue(m_nItemId);
-    if (!query->exec())
+    RowWriter earlier(query, QStringLiteral("DELETE FROM CmdMacroList WHERE CMD_BtnID = ?"));
+    earlier << m_nItemId;
+    if (!earlier.exec())
         return false;
     for (int i = 0; i < m_listMacro.size(); ++i) {
-        query->prepare(QStringLiteral(
+        RowWriter row(query, QStringLiteral(
             "INSERT INTO CmdMacroList (CMD_BtnID, CMD_Command, CMD_RepeatDelay, CMD_Order) VALUES (?, ?, ?, ?)"));
-        query->addBindValue(m_nItemId);
-        query->addBindValue(m_listMacro.at(i).m_strCommand);
-        query->addBindValue(m_listMacro.at(i).m_nDelay);
-        query->addBindValue(i);
-        if (!query->exec())
+        row << m_nItemId << m_listMacro.at(i).m_strCommand << m_listMacro.at(i).m_nDelay << i;
+        if (!row.exec())
             return false;
     }
     return true;

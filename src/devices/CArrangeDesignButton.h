@@ -11,6 +11,7 @@
 
 class CMsg_ProessThread;
 class QPainter;
+class RowWriter;
 
 // Base of the design buttons: a face with a text that, in meeting control,
 // runs the button's command macro when clicked.
@@ -55,10 +56,10 @@ protected:
     // (bright at the top, at the bottom while pressed), then the text.
     void paintGlossFace(QPainter* painter, bool ellipse);
     // Replaces the button's rows of CmdMacroList by its macro, the entries
-    // numbered from 0. Stops at a failure and leaves it on the query.
+    // numbered from 0. Stops at a failure, which is kept for the caller.
     bool saveMacroRows(QSqlQuery* query) const;
     // The font and text columns shared by every button row.
-    void bindFontColumns(QSqlQuery* query) const;
+    void bindFontColumns(RowWriter& row) const;
 
     CMsg_ProessThread* m_pMacroThread;
 };

@@ -1,6 +1,7 @@
 #include "devices/CArrangeGlossButton.h"
 
 #include "devices/DevicesLog.h"
+#include "scene/RowWriter.h"
 
 #include <QDebug>
 #include <QObject>
@@ -26,20 +27,20 @@ void CArrangeGlossButton::saveGlossRow(QSqlQuery* query, const char* table, cons
     if (!query)
         return;
     const QString p = QLatin1String(prefix);
-    query->prepare(QStringLiteral(
+    RowWriter row(query, QStringLiteral(
         "INSERT OR REPLACE INTO %3 (%1, %2X, %2Y, %2Width, %2Height, "
         "%2BorderColor, %2BorderStyle, %2BorderOpacity, %2BorderSize, %2FillColor, %2FillOpacity, "
         "%2TEXT, %2FontFamily, %2FontSize, %2Bold, %2Italic, %2Underline, %2FontColor, "
         "%2FontColorOpacity, %2SCENEID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                       .arg(QLatin1String(key), p, QLatin1String(table)));
-    query->addBindValue(m_nItemId);
-    bindGeometry(query);
-    bindBorder(query);
-    bindFill(query);
-    bindFontColumns(query);
-    query->addBindValue(sceneIdForRow());
-    if (!query->exec()) {
-        qCDebug(lcDevices).noquote() << query->lastQuery() << "error";
+                                .arg(QLatin1String(key), p, QLatin1String(table)));
+    row << m_nItemId;
+    bindGeometry(row);
+    bindBorder(row);
+    bindFill(row);
+    bindFontColumns(row);
+    row << sceneIdForRow();
+    if (!row.exec()) {
+        qCDebug(lcDevices).noquote() << "design button row not written:" << RowWriter::failureOf(query);
         return;
     }
     saveMacroRows(query);

@@ -1,6 +1,7 @@
 #include "devices/CArrangeKBCamera.h"
 
 #include "devices/DevicesLog.h"
+#include "scene/RowWriter.h"
 
 #include <QDebug>
 #include <QSqlQuery>
@@ -132,18 +133,17 @@ void CArrangeKBCamera::save(QSqlQuery* query)
 {
     if (!query)
         return;
-    query->prepare(QStringLiteral(
+    RowWriter row(query, QStringLiteral(
         "INSERT OR REPLACE INTO CArrangeKBCamera (ABC_CameraID, ABC_X, ABC_Y, ABC_Up, ABC_All, ABC_Down, "
         "ABC_Left, ABC_Right, ABC_Far, ABC_Near, ABC_Add, ABC_Reduce, ABC_Stop, ABC_COM, ABC_SCENEID) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    query->addBindValue(m_nItemId);
-    bindPosition(query);
+    row << m_nItemId;
+    bindPosition(row);
     for (const auto field : CKBCameraTexts::fields())
-        query->addBindValue(this->*field);
-    query->addBindValue(m_nComIndex);
-    query->addBindValue(sceneIdForRow());
-    if (!query->exec())
-        qCDebug(lcDevices).noquote() << query->lastQuery() << "error";
+        row << this->*field;
+    row << m_nComIndex << sceneIdForRow();
+    if (!row.exec())
+        qCDebug(lcDevices).noquote() << "camera keypad row not written:" << RowWriter::failureOf(query);
 }
 
 QString CArrangeKBCamera::backgroundPicture(int variant) const

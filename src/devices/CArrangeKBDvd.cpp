@@ -1,6 +1,7 @@
 #include "devices/CArrangeKBDvd.h"
 
 #include "devices/DevicesLog.h"
+#include "scene/RowWriter.h"
 
 #include <QDebug>
 #include <QSqlQuery>
@@ -93,21 +94,20 @@ void CArrangeKBDvd::save(QSqlQuery* query)
     // Each step stops at a failure and leaves it on the query, so the
     // project's save sees it and keeps the file as it was. Only the probe
     // may fail: it tells whether the Play column still has to be added.
-    query->prepare(QStringLiteral(
+    RowWriter row(query, QStringLiteral(
         "INSERT OR REPLACE INTO CArrangeKBDvd (ABD_DvdID, ABD_X, ABD_Y, ABD_Power, ABD_Mute, ABD_InOut, "
         "ABD_Menu, ABD_Back, ABD_Set, ABD_Next, ABD_Previous, ABD_Stop, ABD_Pause, ABD_Up, ABD_Down, "
         "ABD_Left, ABD_Right, ABD_Ok, ABD_COM, ABD_SCENEID) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    query->addBindValue(m_nItemId);
-    bindPosition(query);
+    row << m_nItemId;
+    bindPosition(row);
     for (int c : {DVD_CMD_POWER, DVD_CMD_MUTE, DVD_CMD_INOUT, DVD_CMD_MENU, DVD_CMD_BACK, DVD_CMD_SET, DVD_CMD_NEXT,
                   DVD_CMD_PREVIOUS, DVD_CMD_STOP, DVD_CMD_PAUSE, DVD_CMD_UP, DVD_CMD_DOWN, DVD_CMD_LEFT,
                   DVD_CMD_RIGHT, DVD_CMD_OK})
-        query->addBindValue(m_strCommands[c]);
-    query->addBindValue(m_nComIndex);
-    query->addBindValue(sceneIdForRow());
-    if (!query->exec()) {
-        qCDebug(lcDevices).noquote() << query->lastQuery() << "error";
+        row << m_strCommands[c];
+    row << m_nComIndex << sceneIdForRow();
+    if (!row.exec()) {
+        qCDebug(lcDevices).noquote() << "DVD keypad row not written:" << RowWriter::failureOf(query);
         return;
     }
     const bool hasPlay = query->exec(QStringLiteral("SELECT ABD_Play FROM CArrangeKBDvd"));
@@ -116,11 +116,10 @@ void CArrangeKBDvd::save(QSqlQuery* query)
         qCDebug(lcDevices).noquote() << query->lastQuery() << "error";
         return;
     }
-    query->prepare(QStringLiteral("UPDATE CArrangeKBDvd SET ABD_Play = ? WHERE ABD_DvdID = ?"));
-    query->addBindValue(m_strCommands[DVD_CMD_PLAY]);
-    query->addBindValue(m_nItemId);
-    if (!query->exec())
-        qCDebug(lcDevices).noquote() << query->lastQuery() << "error";
+    RowWriter play(query, QStringLiteral("UPDATE CArrangeKBDvd SET ABD_Play = ? WHERE ABD_DvdID = ?"));
+    play << m_strCommands[DVD_CMD_PLAY] << m_nItemId;
+    if (!play.exec())
+        qCDebug(lcDevices).noquote() << "DVD keypad Play key not written:" << RowWriter::failureOf(query);
 }
 
 int CArrangeKBDvd::artworkVariant(int language) const

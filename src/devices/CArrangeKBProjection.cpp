@@ -1,6 +1,7 @@
 #include "devices/CArrangeKBProjection.h"
 
 #include "devices/DevicesLog.h"
+#include "scene/RowWriter.h"
 
 #include <QDebug>
 #include <QSqlQuery>
@@ -78,18 +79,17 @@ void CArrangeKBProjection::save(QSqlQuery* query)
 {
     if (!query)
         return;
-    query->prepare(QStringLiteral(
+    RowWriter row(query, QStringLiteral(
         "INSERT OR REPLACE INTO CArrangeKBProjection (ABP_ProjectionID, ABP_X, ABP_Y, ABP_Up, ABP_Stop, "
         "ABP_Down, ABP_On, ABP_Off, ABP_AV, ABP_VGA, ABP_DVI, ABP_HDMI, ABP_COM, ABP_SCENEID) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    query->addBindValue(m_nItemId);
-    bindPosition(query);
+    row << m_nItemId;
+    bindPosition(row);
     for (const auto field : CKBProjectionTexts::fields())
-        query->addBindValue(this->*field);
-    query->addBindValue(m_nComIndex);
-    query->addBindValue(sceneIdForRow());
-    if (!query->exec())
-        qCDebug(lcDevices).noquote() << query->lastQuery() << "error";
+        row << this->*field;
+    row << m_nComIndex << sceneIdForRow();
+    if (!row.exec())
+        qCDebug(lcDevices).noquote() << "projector keypad row not written:" << RowWriter::failureOf(query);
 }
 
 QString CArrangeKBProjection::backgroundPicture(int variant) const

@@ -3,6 +3,7 @@
 #include "host/CHost.h"
 #include "host/HostGlobals.h"
 #include "scene/CPictureCache.h"
+#include "scene/RowWriter.h"
 #include "scene/SceneGlobals.h"
 
 #include <QPainter>
@@ -105,10 +106,9 @@ void CArrangeKeypad::clearPressed()
         b = false;
 }
 
-void CArrangeKeypad::bindPosition(QSqlQuery* query) const
+void CArrangeKeypad::bindPosition(RowWriter& row) const
 {
-    query->addBindValue(pos().x());
-    query->addBindValue(pos().y());
+    row << pos().x() << pos().y();
 }
 
 void CArrangeKeypad::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)

@@ -7,6 +7,8 @@
 #include <QRectF>
 #include <QString>
 
+class RowWriter;
+
 // What the camera, projector and DVD keypads share: a design size with key
 // areas that scale with the item, pictures for every key at rest and
 // pressed, the settings-dialog entry of their property mask and the host
@@ -57,7 +59,7 @@ protected:
     void setPressed(int key, bool on);
     void clearPressed();
     // The row of a keypad save: its position columns.
-    void bindPosition(QSqlQuery* query) const;
+    void bindPosition(RowWriter& row) const;
 
     double m_dDesignWidth;
     double m_dDesignHeight;

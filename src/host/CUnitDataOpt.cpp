@@ -1,11 +1,14 @@
 #include "host/CUnitDataOpt.h"
 
 #include "host/HostTypes.h"
+#include "scene/RowWriter.h"
 
 #include <QLoggingCategory>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+
+#include <optional>
 
 Q_DECLARE_LOGGING_CATEGORY(lcHost)
 
@@ -50,23 +53,20 @@ void CUnitDataOpt::save(QSqlQuery* query)
     if (!query)
         return;
     // One statement for all rows, compiled for the first.
-    bool prepared = false;
+    std::optional<RowWriter> row;
     for (int id = 0; id < 4000; ++id) {
         if (m_names[id].isEmpty() && m_careers[id].isEmpty() && m_others[id].isEmpty())
             continue;
-        if (!prepared) {
-            query->prepare(QStringLiteral(
-                "INSERT OR REPLACE INTO CUnitDataOpt (CUD_ID, CUD_Name, CUD_Career, CUD_Other) VALUES (?, ?, ?, ?)"));
-            prepared = true;
-        }
-        query->addBindValue(id);
+        if (!row)
+            row.emplace(query, QStringLiteral("INSERT OR REPLACE INTO CUnitDataOpt (CUD_ID, CUD_Name, CUD_Career, "
+                                              "CUD_Other) VALUES (?, ?, ?, ?)"));
         // An empty text is stored as '' rather than NULL.
-        query->addBindValue(m_names[id].isNull() ? QStringLiteral("") : m_names[id]);
-        query->addBindValue(m_careers[id].isNull() ? QStringLiteral("") : m_careers[id]);
-        query->addBindValue(m_others[id].isNull() ? QStringLiteral("") : m_others[id]);
-        if (!query->exec()) {
-            // The error stays on the query: the save ends here.
-            qCDebug(lcHost) << "name card of" << id << "not saved:" << query->lastError().text();
+        *row << id << (m_names[id].isNull() ? QStringLiteral("") : m_names[id])
+             << (m_careers[id].isNull() ? QStringLiteral("") : m_careers[id])
+             << (m_others[id].isNull() ? QStringLiteral("") : m_others[id]);
+        if (!row->exec()) {
+            // The failure is kept: the save ends here.
+            qCDebug(lcHost) << "name card of" << id << "not saved:" << RowWriter::failureOf(query);
             return;
         }
     }

@@ -1,11 +1,14 @@
 #include "host/CUnitEnableOpt.h"
 
 #include "host/HostTypes.h"
+#include "scene/RowWriter.h"
 
 #include <QLoggingCategory>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+
+#include <optional>
 
 Q_DECLARE_LOGGING_CATEGORY(lcHost)
 
@@ -50,25 +53,19 @@ void CUnitEnableOpt::save(QSqlQuery* query)
         return;
     // Only units with something switched off get a row.
     // One statement for all rows, compiled for the first.
-    bool prepared = false;
+    std::optional<RowWriter> row;
     for (int id = 0; id < 4000; ++id) {
         const std::atomic<bool>* f = m_flags[id];
         if (f[FlagMic] && f[FlagSign] && f[FlagVote] && f[FlagTea] && f[FlagUnit])
             continue;
-        if (!prepared) {
-            query->prepare(QStringLiteral("INSERT OR REPLACE INTO CUnitEnableOpt (CUE_ID, CUE_All, CUE_Sign, CUE_Vote, "
-                                          "CUE_Tea, CUE_Mic) VALUES (?, ?, ?, ?, ?, ?)"));
-            prepared = true;
-        }
-        query->addBindValue(id);
-        query->addBindValue(f[FlagUnit] ? 1 : 0);
-        query->addBindValue(f[FlagSign] ? 1 : 0);
-        query->addBindValue(f[FlagVote] ? 1 : 0);
-        query->addBindValue(f[FlagTea] ? 1 : 0);
-        query->addBindValue(f[FlagMic] ? 1 : 0);
-        if (!query->exec()) {
-            // The error stays on the query: the save ends here.
-            qCDebug(lcHost) << "unit permissions of" << id << "not saved:" << query->lastError().text();
+        if (!row)
+            row.emplace(query, QStringLiteral("INSERT OR REPLACE INTO CUnitEnableOpt (CUE_ID, CUE_All, CUE_Sign, "
+                                              "CUE_Vote, CUE_Tea, CUE_Mic) VALUES (?, ?, ?, ?, ?, ?)"));
+        *row << id << (f[FlagUnit] ? 1 : 0) << (f[FlagSign] ? 1 : 0) << (f[FlagVote] ? 1 : 0) << (f[FlagTea] ? 1 : 0)
+             << (f[FlagMic] ? 1 : 0);
+        if (!row->exec()) {
+            // The failure is kept: the save ends here.
+            qCDebug(lcHost) << "unit permissions of" << id << "not saved:" << RowWriter::failureOf(query);
             return;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "meeting/CSignRecord.h"
 #include "meeting/CVoteRecord.h"
+#include "scene/RowWriter.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -124,24 +125,18 @@ bool writeRows(QSqlQuery* q, int kind, QList<DigestRow>& rows)
             row.link = linkOf(kind, previous, row.digest);
         previous = row.link;
     }
-    q->prepare(QStringLiteral("DELETE FROM CResultDigest WHERE CRD_Kind = ?"));
-    q->addBindValue(kind);
-    if (!q->exec())
+    RowWriter earlier(q, QStringLiteral("DELETE FROM CResultDigest WHERE CRD_Kind = ?"));
+    earlier << kind;
+    if (!earlier.exec())
         return false;
-    q->prepare(QStringLiteral("INSERT INTO CResultDigest (CRD_Kind, CRD_Seq, CRD_Time, CRD_Ordinal, "
-                              "CRD_Interrupted, CRD_FailedCheck, CRD_Digest, CRD_Link) "
-                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+    RowWriter insert(q, QStringLiteral("INSERT INTO CResultDigest (CRD_Kind, CRD_Seq, CRD_Time, CRD_Ordinal, "
+                                       "CRD_Interrupted, CRD_FailedCheck, CRD_Digest, CRD_Link) "
+                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
     for (int i = 0; i < rows.size(); ++i) {
         const DigestRow& row = rows.at(i);
-        q->addBindValue(kind);
-        q->addBindValue(i);
-        q->addBindValue(row.time);
-        q->addBindValue(row.ordinal);
-        q->addBindValue(row.interrupted ? 1 : 0);
-        q->addBindValue(row.failedCheck ? 1 : 0);
-        q->addBindValue(row.digest);
-        q->addBindValue(row.link);
-        if (!q->exec())
+        insert << kind << i << row.time << row.ordinal << (row.interrupted ? 1 : 0) << (row.failedCheck ? 1 : 0)
+               << row.digest << row.link;
+        if (!insert.exec())
             return false;
     }
     return true;

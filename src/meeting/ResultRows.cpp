@@ -1,6 +1,7 @@
 #include "meeting/ResultRows.h"
 
-#include <QSqlError>
+#include "scene/RowWriter.h"
+
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -31,13 +32,12 @@ bool insert(QSqlQuery* query, const QString& table, const QStringList& columns, 
         lastColumns = columns;
         lastNumbered = rowCounter != nullptr;
     }
-    if (query->lastQuery() != lastSql || query->lastError().type() != QSqlError::NoError)
-        query->prepare(lastSql);
+    RowWriter row(query, lastSql);
     if (rowCounter)
-        query->addBindValue((*rowCounter)++);
+        row << (*rowCounter)++;
     for (const QVariant& v : values)
-        query->addBindValue(v);
-    return query->exec();
+        row << v;
+    return row.exec();
 }
 
 qint64 firstFreeRowId(QSqlQuery* query, const QStringList& tables)

@@ -1,7 +1,7 @@
 #include "meeting/RunButtonItem.h"
 
 #include "platform/prompts/Prompts.h"
-#include "scene/PreparedOnce.h"
+#include "scene/RowWriter.h"
 
 #include "host/CHost.h"
 #include "host/HostGlobals.h"
@@ -144,28 +144,20 @@ void RunButtonItem::save(QSqlQuery* query)
 {
     if (!query)
         return;
-    if (isSignButton()) {
-        prepareOnce(query, QStringLiteral(
-            "INSERT OR REPLACE INTO CArrangeSign (SIGN_ID, SIGN_X, SIGN_Y, SIGN_TYPE, SIGN_NUM, SIGN_JUMPVIEW, "
-            "SIGN_SCENEID, SIGN_Width, SIGN_Height) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    } else {
-        prepareOnce(query, QStringLiteral(
-            "INSERT OR REPLACE INTO CArrangeVote (VOTE_ID, VOTE_X, VOTE_Y, VOTE_TYPE, VOTE_NUM, VOTE_JUMPVIEW, "
-            "VOTE_ITEMTYPE, VOTE_SCENEID, VOTE_Width, VOTE_Height) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    }
-    query->addBindValue(m_nItemId);
-    query->addBindValue(pos().x());
-    query->addBindValue(pos().y());
-    query->addBindValue(m_nType);
-    query->addBindValue(m_nCustomNum);
-    query->addBindValue(m_strJumpView);
+    RowWriter row(query,
+                  isSignButton()
+                      ? QStringLiteral("INSERT OR REPLACE INTO CArrangeSign (SIGN_ID, SIGN_X, SIGN_Y, SIGN_TYPE, SIGN_NUM, "
+                                       "SIGN_JUMPVIEW, SIGN_SCENEID, SIGN_Width, SIGN_Height) "
+                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                      : QStringLiteral("INSERT OR REPLACE INTO CArrangeVote (VOTE_ID, VOTE_X, VOTE_Y, VOTE_TYPE, VOTE_NUM, "
+                                       "VOTE_JUMPVIEW, VOTE_ITEMTYPE, VOTE_SCENEID, VOTE_Width, VOTE_Height) "
+                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    row << m_nItemId << pos().x() << pos().y() << m_nType << m_nCustomNum << m_strJumpView;
     if (!isSignButton())
-        query->addBindValue(m_pKind->itemType);
+        row << m_pKind->itemType;
     auto* page = qobject_cast<CArrangeScene*>(scene());
-    query->addBindValue(page ? page->m_nSceneId : 0);
-    query->addBindValue(width());
-    query->addBindValue(height());
-    if (!query->exec())
+    row << (page ? page->m_nSceneId : 0) << width() << height();
+    if (!row.exec())
         qDebug() << m_pKind->saveError;
 }
 

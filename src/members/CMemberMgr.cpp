@@ -7,6 +7,7 @@
 #include "platform/prompts/Prompts.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
+#include "scene/RowWriter.h"
 #include "scene/SceneNotices.h"
 #include "scene/WindowHooks.h"
 
@@ -206,18 +207,13 @@ void CMemberMgr::saveAll(QSqlQuery* query)
 {
     if (!query)
         return;
-    // One prepared statement for every row: a meeting may have thousands.
-    query->prepare(QStringLiteral("INSERT OR REPLACE INTO CMember (MB_ID, MB_Name, MB_Career, MB_PhotoName, "
-                                  "MB_SeatID, MB_Other) VALUES (?, ?, ?, ?, ?, ?)"));
+    // One statement for every row: a meeting may have thousands.
+    RowWriter row(query, QStringLiteral("INSERT OR REPLACE INTO CMember (MB_ID, MB_Name, MB_Career, MB_PhotoName, "
+                                        "MB_SeatID, MB_Other) VALUES (?, ?, ?, ?, ?, ?)"));
     for (const CMember* m : qAsConst(m_members)) {
-        query->bindValue(0, m->m_nId);
-        query->bindValue(1, m->m_strName);
-        query->bindValue(2, m->m_strCareer);
-        query->bindValue(3, m->m_strPhotoName);
-        query->bindValue(4, m->m_nSeatId);
-        query->bindValue(5, m->m_strOther);
-        if (!query->exec())
-            return; // the error stays on the query for the caller to see
+        row << m->m_nId << m->m_strName << m->m_strCareer << m->m_strPhotoName << m->m_nSeatId << m->m_strOther;
+        if (!row.exec())
+            return; // the failure is kept for the caller to see
     }
 }
 

@@ -1,5 +1,7 @@
 #include "scene/CArrangeColor.h"
 
+#include "scene/RowWriter.h"
+
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -25,8 +27,7 @@ void CArrangeColor::copyTo(CArrangeItem* target)
     other->m_nFillOpacity = m_nFillOpacity;
 }
 
-void CArrangeColor::bindFill(QSqlQuery* query) const
+void CArrangeColor::bindFill(RowWriter& row) const
 {
-    query->addBindValue(uint(m_fillColor.rgb()));
-    query->addBindValue(m_nFillOpacity);
+    row << uint(m_fillColor.rgb()) << m_nFillOpacity;
 }

@@ -21,7 +21,7 @@ public:
 protected:
     // The fill columns of a row: the colour as 0xFFRRGGBB (its own alpha is
     // not kept; the opacity is) and the opacity.
-    void bindFill(QSqlQuery* query) const;
+    void bindFill(RowWriter& row) const;
 };
 
 #endif

@@ -1,9 +1,8 @@
 #include "scene/CArrangeColumn.h"
 
-#include "scene/PreparedOnce.h"
-
 #include "scene/CArrangeScene.h"
 #include "scene/ChartFigures.h"
+#include "scene/RowWriter.h"
 
 #include <QPainter>
 #include <QSqlQuery>
@@ -132,30 +131,25 @@ void CArrangeColumn::save(QSqlQuery* query)
 {
     if (!query)
         return;
-    prepareOnce(query, QStringLiteral(
+    RowWriter row(query, QStringLiteral(
         "INSERT OR REPLACE INTO CArrangeColumn (AC_ColumnID, AC_X, AC_Y, AC_Width, AC_Height, AC_BorderColor, "
         "AC_BorderStyle, AC_BorderOpacity, AC_BorderSize, AC_MaxNum, AC_SCENEID) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    query->addBindValue(m_nItemId);
-    bindGeometry(query);
-    bindBorder(query);
-    query->addBindValue(m_nMaxNum);
-    query->addBindValue(sceneIdForRow());
-    // A failed row ends the save; the error stays on the query.
-    if (!query->exec())
+    row << m_nItemId;
+    bindGeometry(row);
+    bindBorder(row);
+    row << m_nMaxNum << sceneIdForRow();
+    // A failed row ends the save; the failure is kept for the caller.
+    if (!row.exec())
         return;
 
     for (const CColumnBarData& bar : qAsConst(m_barList)) {
-        prepareOnce(query, QStringLiteral(
+        RowWriter barRow(query, QStringLiteral(
             "INSERT OR REPLACE INTO ColumnScene (CS_ID, CS_FillColor, CS_Value, CS_ColorName, CS_Type, "
             "CS_TypeName) VALUES (?, ?, ?, ?, ?, ?)"));
-        query->addBindValue(m_nItemId);
-        query->addBindValue(uint(bar.m_color.rgba()));
-        query->addBindValue(bar.m_nValue);
-        query->addBindValue(bar.m_strColorName);
-        query->addBindValue(bar.m_nType);
-        query->addBindValue(bar.m_strTypeName);
-        if (!query->exec())
+        barRow << m_nItemId << uint(bar.m_color.rgba()) << bar.m_nValue << bar.m_strColorName << bar.m_nType
+               << bar.m_strTypeName;
+        if (!barRow.exec())
             return;
     }
 }

@@ -1,10 +1,9 @@
 #include "scene/CArrangeDynamicText.h"
 
-#include "scene/PreparedOnce.h"
-
 #include "scene/ArrangeTypes.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CFindData.h"
+#include "scene/RowWriter.h"
 #include "scene/SceneGlobals.h"
 
 #include <QCoreApplication>
@@ -102,18 +101,16 @@ void CArrangeDynamicText::save(QSqlQuery* query)
 {
     if (!query)
         return;
-    prepareOnce(query, QStringLiteral(
+    RowWriter row(query, QStringLiteral(
         "INSERT OR REPLACE INTO CArrangeDynamicText (ADT_DynamicID, ADT_X, ADT_Y, ADT_Width, ADT_Height, "
         "ADT_FillColor, ADT_FillOpacity, ADT_DynamicType, ADT_Text, ADT_DynamicText, ADT_FontFamily, "
         "ADT_FontSize, ADT_Bold, ADT_Italic, ADT_Underline, ADT_SCENEID) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    query->addBindValue(m_nItemId);
-    bindGeometry(query);
-    bindFill(query);
-    query->addBindValue(m_nDynamicType);
-    query->addBindValue(m_strText);
-    query->addBindValue(m_strDynamicText);
-    bindFont(query);
-    query->addBindValue(sceneIdForRow());
-    query->exec();
+    row << m_nItemId;
+    bindGeometry(row);
+    bindFill(row);
+    row << m_nDynamicType << m_strText << m_strDynamicText;
+    bindFont(row);
+    row << sceneIdForRow();
+    row.exec();
 }

@@ -1,6 +1,7 @@
 #include "scene/CArrangeFont.h"
 
 #include "scene/FontWeight.h"
+#include "scene/RowWriter.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -34,11 +35,8 @@ void CArrangeFont::copyTo(CArrangeItem* target)
     other->m_font = m_font;
 }
 
-void CArrangeFont::bindFont(QSqlQuery* query) const
+void CArrangeFont::bindFont(RowWriter& row) const
 {
-    query->addBindValue(m_font.family());
-    query->addBindValue(m_font.pointSize());
-    query->addBindValue(FontWeight::boldFlag(m_font));
-    query->addBindValue(m_font.style() != QFont::StyleNormal ? 1 : 0);
-    query->addBindValue(m_font.underline() ? 1 : 0);
+    row << m_font.family() << m_font.pointSize() << FontWeight::boldFlag(m_font)
+        << (m_font.style() != QFont::StyleNormal ? 1 : 0) << (m_font.underline() ? 1 : 0);
 }

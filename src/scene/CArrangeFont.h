@@ -23,7 +23,7 @@ public:
 protected:
     // The font columns of a text row: family, whole point size, then the
     // bold (stored weight above 50), italic and underline flags as 0 or 1.
-    void bindFont(QSqlQuery* query) const;
+    void bindFont(RowWriter& row) const;
 };
 
 #endif

@@ -1,6 +1,6 @@
 #include "scene/CArrangeHostItem.h"
 
-#include "scene/PreparedOnce.h"
+#include "scene/RowWriter.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -58,10 +58,10 @@ void CArrangeHostItem::save(QSqlQuery* query)
 {
     if (!query)
         return;
-    prepareOnce(query, QStringLiteral("INSERT OR REPLACE INTO CArrangeHost (HOST_ID, HOST_X, HOST_Y, HOST_Width, "
-                                  "HOST_Height, HOST_SCENEID) VALUES (?, ?, ?, ?, ?, ?)"));
-    query->addBindValue(m_nItemId);
-    bindGeometry(query);
-    query->addBindValue(sceneIdForRow());
-    query->exec();
+    RowWriter row(query, QStringLiteral("INSERT OR REPLACE INTO CArrangeHost (HOST_ID, HOST_X, HOST_Y, HOST_Width, "
+                                        "HOST_Height, HOST_SCENEID) VALUES (?, ?, ?, ?, ?, ?)"));
+    row << m_nItemId;
+    bindGeometry(row);
+    row << sceneIdForRow();
+    row.exec();
 }

@@ -6,6 +6,8 @@
 #include "scene/SceneGlobals.h"
 #include "scene/SceneNotices.h"
 #include "scene/SelectionMenus.h"
+#include "scene/ISceneTools.h"
+#include "scene/RowWriter.h"
 #include "scene/StoredValues.h"
 
 #include <QDebug>
@@ -217,12 +219,9 @@ void CArrangeItem::save(QSqlQuery*)
 {
 }
 
-void CArrangeItem::bindGeometry(QSqlQuery* query) const
+void CArrangeItem::bindGeometry(RowWriter& row) const
 {
-    query->addBindValue(pos().x());
-    query->addBindValue(pos().y());
-    query->addBindValue(width());
-    query->addBindValue(height());
+    row << pos().x() << pos().y() << width() << height();
 }
 
 int CArrangeItem::sceneIdForRow() const

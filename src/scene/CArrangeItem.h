@@ -8,6 +8,7 @@
 #include <QRect>
 
 class QSqlQuery;
+class RowWriter;
 
 // Base of every object placed on a scene. Items move only through the editing
 // tools (which record each move), so Qt's own drag handling never runs.
@@ -62,7 +63,7 @@ protected:
 
     // Row helpers of the item savers: every item row carries the item's
     // position and size in this order, and the id of its scene.
-    void bindGeometry(QSqlQuery* query) const;
+    void bindGeometry(RowWriter& row) const;
     int sceneIdForRow() const;
 
     // duplicate() for the live statistic items: the copy is also registered

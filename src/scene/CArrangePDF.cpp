@@ -1,10 +1,9 @@
 #include "scene/CArrangePDF.h"
 
-#include "scene/PreparedOnce.h"
-
 #include "platform/files/SafeFileWriter.h"
 #include "scene/CPictureCache.h"
 #include "scene/PictureFiles.h"
+#include "scene/RowWriter.h"
 #include "scene/SceneGlobals.h"
 
 #include <QCoreApplication>
@@ -196,14 +195,13 @@ void CArrangePDF::save(QSqlQuery* query)
 {
     if (!query)
         return;
-    prepareOnce(query, QStringLiteral(
+    RowWriter row(query, QStringLiteral(
         "INSERT OR REPLACE INTO CArrangePDF (PDF_ID, PDF_X, PDF_Y, PDF_Weight, PDF_Height, PDF_ImgNum, "
         "PDF_SCENEID) VALUES (?, ?, ?, ?, ?, ?, ?)"));
-    query->addBindValue(m_nItemId);
-    bindGeometry(query);
-    query->addBindValue(m_nPage);
-    query->addBindValue(sceneIdForRow());
-    query->exec();
+    row << m_nItemId;
+    bindGeometry(row);
+    row << m_nPage << sceneIdForRow();
+    row.exec();
 }
 
 void writePdfConverterConfig()

@@ -1,9 +1,8 @@
 #include "scene/CArrangePixmap.h"
 
-#include "scene/PreparedOnce.h"
-
 #include "scene/CPictureCache.h"
 #include "scene/PictureFiles.h"
+#include "scene/RowWriter.h"
 
 #include <QGraphicsScene>
 #include <QPainter>
@@ -71,12 +70,11 @@ void CArrangePixmap::save(QSqlQuery* query)
 {
     if (!query)
         return;
-    prepareOnce(query, QStringLiteral(
+    RowWriter row(query, QStringLiteral(
         "INSERT OR REPLACE INTO CArrangePixmap (AP_PixmapID, AP_X, AP_Y, AP_Width, AP_Height, "
         "AP_LoadPicture, AP_SCENEID) VALUES (?, ?, ?, ?, ?, ?, ?)"));
-    query->addBindValue(m_nItemId);
-    bindGeometry(query);
-    query->addBindValue(m_strPicturePath);
-    query->addBindValue(sceneIdForRow());
-    query->exec();
+    row << m_nItemId;
+    bindGeometry(row);
+    row << m_strPicturePath << sceneIdForRow();
+    row.exec();
 }

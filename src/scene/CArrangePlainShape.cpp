@@ -1,7 +1,7 @@
 #include "scene/CArrangePlainShape.h"
 
 #include "scene/BorderPenScope.h"
-#include "scene/PreparedOnce.h"
+#include "scene/RowWriter.h"
 
 #include <QPainter>
 #include <QSqlQuery>
@@ -38,11 +38,11 @@ void CArrangePlainShape::paintPlainShape(QPainter* painter, const QStyleOptionGr
 
 bool CArrangePlainShape::savePlainRow(QSqlQuery* query, const QString& insertSql)
 {
-    prepareOnce(query, insertSql);
-    query->addBindValue(m_nItemId);
-    bindGeometry(query);
-    bindBorder(query);
-    bindFill(query);
-    query->addBindValue(sceneIdForRow());
-    return query->exec();
+    RowWriter row(query, insertSql);
+    row << m_nItemId;
+    bindGeometry(row);
+    bindBorder(row);
+    bindFill(row);
+    row << sceneIdForRow();
+    return row.exec();
 }

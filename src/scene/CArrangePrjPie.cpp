@@ -1,10 +1,10 @@
 #include "scene/CArrangePrjPie.h"
 
 #include "scene/BorderPenScope.h"
-#include "scene/PreparedOnce.h"
 
 #include "scene/CArrangeScene.h"
 #include "scene/ChartFigures.h"
+#include "scene/RowWriter.h"
 
 #include <QPainter>
 #include <QSqlQuery>
@@ -116,29 +116,25 @@ void CArrangePrjPie::save(QSqlQuery* query)
 {
     if (!query)
         return;
-    prepareOnce(query, QStringLiteral(
+    RowWriter row(query, QStringLiteral(
         "INSERT OR REPLACE INTO CArrangePrjPie (APP_PrjPieID, APP_X, APP_Y, APP_Width, APP_Height, "
         "APP_BorderColor, APP_BorderStyle, APP_BorderOpacity, APP_BorderSize, APP_SCENEID) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    query->addBindValue(m_nItemId);
-    bindGeometry(query);
-    bindBorder(query);
-    query->addBindValue(sceneIdForRow());
-    // A failed row ends the save; the error stays on the query.
-    if (!query->exec())
+    row << m_nItemId;
+    bindGeometry(row);
+    bindBorder(row);
+    row << sceneIdForRow();
+    // A failed row ends the save; the failure is kept for the caller.
+    if (!row.exec())
         return;
 
     for (const CPieSliceData& slice : qAsConst(m_sliceList)) {
-        prepareOnce(query, QStringLiteral(
+        RowWriter sliceRow(query, QStringLiteral(
             "INSERT OR REPLACE INTO PrjPieScene (PS_ID, PS_TypeColor, PS_Angle, PS_ColorName, PS_Type, "
             "PS_TypeName) VALUES (?, ?, ?, ?, ?, ?)"));
-        query->addBindValue(m_nItemId);
-        query->addBindValue(uint(slice.m_color.rgba()));
-        query->addBindValue(slice.m_nValue);
-        query->addBindValue(slice.m_strColorName);
-        query->addBindValue(slice.m_nType);
-        query->addBindValue(slice.m_strTypeName);
-        if (!query->exec())
+        sliceRow << m_nItemId << uint(slice.m_color.rgba()) << slice.m_nValue << slice.m_strColorName
+                 << slice.m_nType << slice.m_strTypeName;
+        if (!sliceRow.exec())
             return;
     }
 }

@@ -15,6 +15,7 @@
 #include "scene/CArrangeView.h"
 #include "scene/SceneGlobals.h"
 #include "scene/SceneUndoSteps.h"
+#include "scene/RowWriter.h"
 #include "scene/SeatMemberInfo.h"
 #include "scene/StoredValues.h"
 
@@ -289,19 +290,13 @@ void CArrangeScene::saveScene(QSqlQuery* query)
     if (!query)
         return;
     const QPointF middle = viewMiddle(m_pView);
-    query->prepare(QStringLiteral(
+    RowWriter row(query, QStringLiteral(
         "INSERT OR REPLACE INTO CArrangeScene (SCENE_ID, SCENE_Name, SCENE_X, SCENE_Y, SCENE_SCALE, "
         "SCENE_BGColor, SCENE_BGPath, SCENE_SeatIDState, SCENE_TYPE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    query->addBindValue(m_nSceneId);
-    query->addBindValue(m_strName);
-    query->addBindValue(middle.x());
-    query->addBindValue(middle.y());
-    query->addBindValue(m_pView ? m_pView->m_nZoom : 150);
-    query->addBindValue(uint(backgroundBrush().color().rgba()));
-    query->addBindValue(m_pView ? m_pView->m_strBackgroundPicture : QString());
-    query->addBindValue(m_pView && m_pView->m_bShowSeatId ? 1 : 0);
-    query->addBindValue(m_nPageKind);
-    query->exec();
+    row << m_nSceneId << m_strName << middle.x() << middle.y() << (m_pView ? m_pView->m_nZoom : 150)
+        << uint(backgroundBrush().color().rgba()) << (m_pView ? m_pView->m_strBackgroundPicture : QString())
+        << (m_pView && m_pView->m_bShowSeatId ? 1 : 0) << m_nPageKind;
+    row.exec();
 }
 
 void CArrangeScene::saveItems(QSqlQuery* query)

@@ -1,6 +1,5 @@
 #include "scene/CArrangeSeat.h"
 
-#include "scene/PreparedOnce.h"
 #include "scene/SceneGlobals.h"
 #include "scene/SeatLabels.h"
 
@@ -8,6 +7,7 @@
 
 #include "scene/COneRenderTemp.h"
 #include "scene/CPictureCache.h"
+#include "scene/RowWriter.h"
 
 #include <QCache>
 #include <QCoreApplication>
@@ -799,13 +799,11 @@ void CArrangeSeat::save(QSqlQuery* query)
 {
     if (!query)
         return;
-    prepareOnce(query, QStringLiteral(
+    RowWriter row(query, QStringLiteral(
         "INSERT OR REPLACE INTO CArrangeSeat (DAS_ItemID, DAS_SeatID, DAS_X, DAS_Y, DAS_Width, DAS_Height, "
         "DAS_DisplayModel, DAS_SCENEID) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-    query->addBindValue(m_nItemId);
-    query->addBindValue(m_nSeatId);
-    bindGeometry(query);
-    query->addBindValue(m_nDisplayMode);
-    query->addBindValue(sceneIdForRow());
-    query->exec();
+    row << m_nItemId << m_nSeatId;
+    bindGeometry(row);
+    row << m_nDisplayMode << sceneIdForRow();
+    row.exec();
 }

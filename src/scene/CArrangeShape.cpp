@@ -1,5 +1,7 @@
 #include "scene/CArrangeShape.h"
 
+#include "scene/RowWriter.h"
+
 #include <QPen>
 #include <QSqlQuery>
 #include <QVariant>
@@ -38,10 +40,7 @@ QPen CArrangeShape::borderPen() const
     return QPen(QBrush(c, Qt::SolidPattern), m_nBorderSize, Qt::PenStyle(style), Qt::SquareCap, Qt::BevelJoin);
 }
 
-void CArrangeShape::bindBorder(QSqlQuery* query) const
+void CArrangeShape::bindBorder(RowWriter& row) const
 {
-    query->addBindValue(uint(m_borderColor.rgb()));
-    query->addBindValue(m_nBorderStyle);
-    query->addBindValue(m_nBorderOpacity);
-    query->addBindValue(m_nBorderSize);
+    row << uint(m_borderColor.rgb()) << m_nBorderStyle << m_nBorderOpacity << m_nBorderSize;
 }

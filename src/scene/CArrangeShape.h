@@ -32,7 +32,7 @@ public:
 protected:
     // The border columns of a row, in the order every shape table has them:
     // colour (0xFFRRGGBB), style, opacity, size.
-    void bindBorder(QSqlQuery* query) const;
+    void bindBorder(RowWriter& row) const;
 
 public:
     QColor m_borderColor;

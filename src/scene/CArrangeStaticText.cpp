@@ -1,6 +1,6 @@
 #include "scene/CArrangeStaticText.h"
 
-#include "scene/PreparedOnce.h"
+#include "scene/RowWriter.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -96,15 +96,15 @@ void CArrangeStaticText::save(QSqlQuery* query)
 {
     if (!query)
         return;
-    prepareOnce(query, QStringLiteral(
+    RowWriter row(query, QStringLiteral(
         "INSERT OR REPLACE INTO CArrangeStaticText (AST_StaticID, AST_X, AST_Y, AST_Width, AST_Height, "
         "AST_FillColor, AST_FillOpacity, AST_Text, AST_FontFamily, AST_FontSize, AST_Bold, AST_Italic, "
         "AST_Underline, AST_SCENEID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    query->addBindValue(m_nItemId);
-    bindGeometry(query);
-    bindFill(query);
-    query->addBindValue(m_strText);
-    bindFont(query);
-    query->addBindValue(sceneIdForRow());
-    query->exec();
+    row << m_nItemId;
+    bindGeometry(row);
+    bindFill(row);
+    row << m_strText;
+    bindFont(row);
+    row << sceneIdForRow();
+    row.exec();
 }

@@ -1,11 +1,12 @@
 #include "scene/CArrangeText.h"
-
-#include "scene/PreparedOnce.h"
+#include "scene/RowWriter.h"
 
 #include <QFont>
 #include <QPainter>
 #include <QSqlQuery>
 #include <QVariant>
+
+#include <optional>
 
 CArrangeText::CArrangeText()
     : CArrangeItem(nullptr)
@@ -103,23 +104,19 @@ void CArrangeText::save(QSqlQuery* query)
         "INSERT OR REPLACE INTO CArrangeText (TEXT_ID, TEXT_X, TEXT_Y, TEXT_Width, TEXT_Height, TEXT_IP, "
         "TEXT_Box, TEXT_Text, TEXT_Family, TEXT_Bold, TEXT_Italic, TEXT_FontSize, TEXT_SCENEID, TEXT_MAC) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    if (!prepareOnce(query, sql)) {
+    std::optional<RowWriter> row;
+    row.emplace(query, sql);
+    if (!row->isReady()) {
         // The MAC address column is added the first time a file without it
         // is written; older programs read such a file as before.
-        if (!query->exec(QStringLiteral("ALTER TABLE CArrangeText ADD TEXT_MAC VCHAR")) || !query->prepare(sql))
+        if (!query->exec(QStringLiteral("ALTER TABLE CArrangeText ADD TEXT_MAC VCHAR")))
             return;
+        row.emplace(query, sql);
     }
-    query->addBindValue(m_nItemId);
-    bindGeometry(query);
-    query->addBindValue(m_strIP);
-    query->addBindValue(m_nBoxCount);
-    query->addBindValue(m_strText);
-    query->addBindValue(m_strFamily);
-    query->addBindValue(m_bBold ? 1 : 0);
-    query->addBindValue(m_bItalic ? 1 : 0);
-    query->addBindValue(m_nPointSize);
-    query->addBindValue(sceneIdForRow());
-    query->addBindValue(m_strMac);
-    query->exec();
+    *row << m_nItemId;
+    bindGeometry(*row);
+    *row << m_strIP << m_nBoxCount << m_strText << m_strFamily << (m_bBold ? 1 : 0) << (m_bItalic ? 1 : 0)
+         << m_nPointSize << sceneIdForRow() << m_strMac;
+    row->exec();
 }
 

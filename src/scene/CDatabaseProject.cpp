@@ -17,6 +17,7 @@
 #include "scene/CommitGuard.h"
 #include "scene/FontWeight.h"
 #include "scene/ItemFactory.h"
+#include "scene/RowWriter.h"
 #include "scene/SceneErrors.h"
 #include "scene/SceneGlobals.h"
 #include "scene/StoredValues.h"
@@ -233,6 +234,7 @@ CDatabaseProject::CDatabaseProject(const QString& path)
         fail(tr("Opening the file"), m_db.lastError().text());
     } else {
         m_pGuard = std::make_unique<CommitGuard>(m_db);
+        m_pRows = std::make_unique<RowStatements>(m_db);
         if (connectionHook())
             connectionHook()(m_db);
         m_bInTransaction = m_db.transaction();
@@ -255,6 +257,7 @@ CDatabaseProject::~CDatabaseProject()
         finish(false);
     }
     m_itemQueries.clear();
+    m_pRows.reset();
     delete m_pQuery;
     m_pQuery = nullptr;
     m_pGuard.reset();
@@ -319,10 +322,10 @@ bool CDatabaseProject::exec(const QString& sql, const QVariantList& values)
 
 bool CDatabaseProject::check(const QString& what)
 {
-    const QSqlError error = m_pQuery->lastError();
-    if (error.type() == QSqlError::NoError)
+    const QString failure = RowWriter::failureOf(m_pQuery);
+    if (failure.isEmpty())
         return true;
-    fail(what, error.text());
+    fail(what, failure);
     return false;
 }
 
@@ -366,10 +369,10 @@ bool CDatabaseProject::saveSceneItems(CArrangeScene* scene)
         else
             query->finish();
         item->save(query.get());
-        if (query->lastError().type() == QSqlError::NoError)
+        const QString failure = RowWriter::failureOf(query.get());
+        if (failure.isEmpty())
             continue;
-        fail(tr("Writing item %1 of the page \"%2\"").arg(item->m_nItemId).arg(scene->m_strName),
-             query->lastError().text());
+        fail(tr("Writing item %1 of the page \"%2\"").arg(item->m_nItemId).arg(scene->m_strName), failure);
         return false;
     }
     return true;
@@ -420,6 +423,9 @@ bool CDatabaseProject::finish(bool report)
 {
     m_bFinished = true;
     m_itemQueries.clear();
+    // Compiled statements would keep the file open past its close.
+    if (m_pRows)
+        m_pRows->release();
     if (m_pQuery) {
         m_pQuery->finish();
         m_pQuery->clear();

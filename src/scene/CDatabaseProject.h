@@ -18,6 +18,7 @@
 
 class CArrangeItem;
 class CommitGuard;
+class RowStatements;
 class CArrangeScene;
 class CArrangeView;
 
@@ -145,6 +146,8 @@ private:
 
     QSqlDatabase m_db;
     std::unique_ptr<CommitGuard> m_pGuard;
+    // The statements the savers' rows go through, compiled once a save.
+    std::unique_ptr<RowStatements> m_pRows;
     QSqlQuery* m_pQuery;
     // Buttons loaded and waiting for their macros.
     QList<CArrangeItem*> m_loadedButtons;
