@@ -69,6 +69,8 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QEvent>
+#include <QPalette>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QPointer>
@@ -279,15 +281,33 @@ CTree_Project* MainWindow::projectTree()
     return m_pProjectTree;
 }
 
+bool MainWindow::isDarkPalette(const QPalette& palette)
+{
+    return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
+}
+
+// The sheet's colours are fixed, so there is one for light desktops and one
+// for dark ones: the desktop's own texts and message boxes follow its
+// palette, and the window's backgrounds must agree with them.
 void MainWindow::applyStyleSheet()
 {
-    QFile file(QStringLiteral(":/images/myStyleSheet.qss"));
+    m_bDarkSheet = isDarkPalette(QApplication::palette());
+    QFile file(m_bDarkSheet ? QStringLiteral(":/images/myStyleSheet-dark.qss")
+                            : QStringLiteral(":/images/myStyleSheet.qss"));
     QString sheet;
     if (file.open(QIODevice::ReadOnly)) {
         QTextStream in(&file);
         sheet = in.readAll();
     }
     setStyleSheet(sheet);
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    // The desktop changed between light and dark while the program runs.
+    if (event->type() == QEvent::ApplicationPaletteChange && isDarkPalette(QApplication::palette()) != m_bDarkSheet)
+        applyStyleSheet();
+    QMainWindow::changeEvent(event);
 }
 
 // ---------------------------------------------------------------------------
@@ -389,7 +409,20 @@ void MainWindow::setScaleText(double factor)
     const double percent = std::trunc(factor * 100.0);
     const double limit = double(std::numeric_limits<int>::max());
     const int value = int(qBound(-limit, percent, limit));
-    m_pScaleBox->lineEdit()->setText(QString::number(value) + QLatin1Char('%'));
+    // Both boxes: meeting control shows the view tool bar's.
+    for (QComboBox* box : {m_pScaleBox, static_cast<QComboBox*>(m_pViewScaleBox)}) {
+        if (box && box->lineEdit())
+            box->lineEdit()->setText(QString::number(value) + QLatin1Char('%'));
+    }
+}
+
+void MainWindow::refreshScaleBox()
+{
+    // What the page is drawn at, whichever way it got there (kept with the
+    // page, a zoom command, the wheel, undo).
+    CArrangeView* view = m_pCentralWidget ? m_pCentralWidget->currentView() : nullptr;
+    if (view)
+        setScaleText(view->transform().m11());
 }
 
 void MainWindow::sl_clickedComboBox(int nIndex)

@@ -365,7 +365,7 @@ private Q_SLOTS:
         window()->sl_clickToolOpen();
         flushDeletes();
 
-        QCOMPARE(m_openRequests, QStringList{"Open File|./|" + filter});
+        QCOMPARE(m_openRequests, QStringList{"Open File|" + KelTest::documentsFolder() + "|" + filter});
         QCOMPARE(m_questions.size(), warned ? 1 : 0);
         if (warned) {
             QCOMPARE(m_questions.at(0).title, QStringLiteral("Warning"));

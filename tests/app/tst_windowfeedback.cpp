@@ -116,7 +116,7 @@ private Q_SLOTS:
         KelTest::answerPromptsByDefault();
     }
 
-    // The title names the mode's file and carries Qt's unsaved mark from
+    // The title carries Qt's unsaved mark from
     // an edit until the save (or an undo back to the saved step); the save
     // names the file it wrote in the status line.
     void titleMarksUnsavedWork_data()
@@ -135,7 +135,8 @@ private Q_SLOTS:
         newWindow();
         g_pUserMgr->switchMode(mode);
         CArrangeScene* page = workPage(mode);
-        QVERIFY2(window()->windowTitle().startsWith(file + "[*] - KEL "), qPrintable(window()->windowTitle()));
+        // No package opened or saved yet: the working database is not named.
+        QVERIFY2(window()->windowTitle().startsWith("Untitled[*] - KEL "), qPrintable(window()->windowTitle()));
         QVERIFY(!window()->isWindowModified());
 
         moveFirstItem(page);
@@ -321,7 +322,7 @@ private Q_SLOTS:
         window()->retranslateUi();
         QVERIFY2(window()->windowTitle().contains("(Connected)"), qPrintable(window()->windowTitle()));
         QVERIFY(!window()->windowTitle().contains("onnecting..."));
-        QVERIFY(window()->windowTitle().startsWith("Install.db[*] - Kel Conference System "));
+        QVERIFY(window()->windowTitle().startsWith("Untitled[*] - Kel Conference System "));
         host.clearFrames();
         window()->sl_saveVFD();
         QCOMPARE(window()->statusBar()->currentMessage(), QStringLiteral("The host was asked to keep its settings."));
