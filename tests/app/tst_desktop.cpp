@@ -165,6 +165,15 @@ class TestDesktop : public QObject
         }
     }
 
+    // The window agrees with the desktop's message boxes: its menu bar is
+    // dark on a dark desktop and light on a light one.
+    void checkAgreesWithTheDesktop(bool dark)
+    {
+        const QImage menus = window()->menuBar()->grab().toImage();
+        const QColor back = menus.pixelColor(menus.width() - 2, menus.height() / 2);
+        QCOMPARE(luminance(back) < 0.2, dark);
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -223,11 +232,7 @@ private Q_SLOTS:
         g_pUserMgr->switchMode(mode);
         QCoreApplication::processEvents();
         checkReadable(QString::fromLatin1(QTest::currentDataTag()));
-        // The window agrees with the desktop's message boxes: its menu bar
-        // is dark on a dark desktop and light on a light one.
-        const QImage menus = window()->menuBar()->grab().toImage();
-        const QColor back = menus.pixelColor(menus.width() - 2, menus.height() / 2);
-        QCOMPARE(luminance(back) < 0.2, dark);
+        checkAgreesWithTheDesktop(dark);
     }
 
     // The desktop turned dark, then light again, while the program runs.
@@ -238,9 +243,11 @@ private Q_SLOTS:
         QApplication::setPalette(darkPalette());
         QCoreApplication::processEvents();
         checkReadable(QStringLiteral("turned dark"));
+        checkAgreesWithTheDesktop(true);
         QApplication::setPalette(m_lightPalette);
         QCoreApplication::processEvents();
         checkReadable(QStringLiteral("turned light"));
+        checkAgreesWithTheDesktop(false);
     }
 
     // "kel meeting.kel" and a double click in the file manager: the meeting
