@@ -104,6 +104,34 @@ Q_LOGGING_CATEGORY(lcMainWindow, "kel.app.window")
 
 namespace {
 
+// Calls back when the desktop's palette changes while the program runs
+// (turned dark or light): Qt tells the application object alone, not its
+// windows.
+class PaletteWatcher : public QObject
+{
+public:
+    PaletteWatcher(std::function<void()> changed, QObject* parent)
+        : QObject(parent)
+        , m_changed(std::move(changed))
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange)
+            m_changed();
+        return false;
+    }
+
+private:
+    std::function<void()> m_changed;
+};
+
+} // namespace
+
+namespace {
+
 const int kButtonSize = 30;
 
 CArrangeTabBar* meetingTabBar()
@@ -143,6 +171,12 @@ MainWindow::MainWindow(QWidget* parent)
     setWindowTitle(m_strLinkTitle);
     setWindowIcon(QIcon(QStringLiteral(":/images/kel.svg")));
     applyStyleSheet();
+    new PaletteWatcher(
+        [this] {
+            if (isDarkPalette(QApplication::palette()) != m_bDarkSheet)
+                applyStyleSheet();
+        },
+        this);
 
     createActions();
     createMenus();
@@ -300,14 +334,6 @@ void MainWindow::applyStyleSheet()
         sheet = in.readAll();
     }
     setStyleSheet(sheet);
-}
-
-void MainWindow::changeEvent(QEvent* event)
-{
-    // The desktop changed between light and dark while the program runs.
-    if (event->type() == QEvent::ApplicationPaletteChange && isDarkPalette(QApplication::palette()) != m_bDarkSheet)
-        applyStyleSheet();
-    QMainWindow::changeEvent(event);
 }
 
 // ---------------------------------------------------------------------------

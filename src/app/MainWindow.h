@@ -116,10 +116,11 @@ public:
     bool openingPending() const { return bool(m_pendingOpening); }
     // Opens a project package as the open buttons do: an ".Ikel" as the scene
     // layout, a ".kel" as the meeting project (asking first, as they do).
-    // Anything else, or a missing file, is reported.
+    // Anything else, or a missing file, is reported. A project opened is
+    // shown in the mode that works on it, unless meeting control is shown.
     void openPackageFile(const QString& path);
-    void openInstallPackage(const QString& file);
-    // True when the package was opened.
+    // Each true when the package was opened.
+    bool openInstallPackage(const QString& file);
     bool openMeetingPackage(const QString& file);
 
     // Tells the operator, on the first start that keeps the work in the
@@ -276,7 +277,6 @@ private Q_SLOTS:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     void createActions();

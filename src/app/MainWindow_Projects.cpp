@@ -423,19 +423,20 @@ void MainWindow::sl_clickToolInstallOpen()
                                          tr("KEL Project(*.Ikel)")));
 }
 
-void MainWindow::openInstallPackage(const QString& file)
+bool MainWindow::openInstallPackage(const QString& file)
 {
     if (file.isEmpty() || !QFileInfo(file).isFile())
-        return;
+        return false;
     // A package that cannot be read whole leaves the layout's files as they
     // were (the package code reports why), and no later save writes into it.
     if (!g_pZipFileMgr->openPackage(file, g_strInstallDir))
-        return;
+        return false;
     m_strInstallFile = file;
     m_pCentralWidget->closeSceneTab();
     loadInstallProject();
     showStatusMessage(tr("Package %1 opened.").arg(QDir::toNativeSeparators(file)));
     keepProjectFile(true, file);
+    return true;
 }
 
 void MainWindow::sl_clickToolEditOpen()
@@ -495,11 +496,15 @@ void MainWindow::openPackageFile(const QString& path)
         return;
     }
     if (info.suffix().compare(QLatin1String("Ikel"), Qt::CaseInsensitive) == 0) {
-        openInstallPackage(info.absoluteFilePath());
+        // A layout opened is shown in scene layout, but not from meeting
+        // control, where a run may be under way.
+        if (openInstallPackage(info.absoluteFilePath()) && g_pUserMgr
+            && g_pUserMgr->currentMode() == USER_EDIT)
+            g_pUserMgr->switchMode(USER_PROJECT);
     } else if (info.suffix().compare(QLatin1String("kel"), Qt::CaseInsensitive) == 0) {
         const bool opened = openMeetingPackage(info.absoluteFilePath());
         // The meeting opened is shown where it is worked on. Meeting
-        // control keeps its mode (a run may be under way there); the
+        // control keeps its mode; the
         // question whether to load the layout into the meeting is not asked,
         // since the meeting just opened is what the operator wants to see.
         if (opened && g_pUserMgr && g_pUserMgr->currentMode() == USER_PROJECT) {

@@ -287,7 +287,8 @@ private Q_SLOTS:
     }
 
     // A scene layout opened from outside is shown in scene layout; one that
-    // cannot be opened changes neither the mode nor the title.
+    // cannot be opened changes neither the mode nor the title. Meeting
+    // control keeps its mode (a run may be under way).
     void layoutOpenedFromOutside()
     {
         newWindow();
@@ -295,6 +296,10 @@ private Q_SLOTS:
         const QString package = m_dir.filePath("hall.Ikel");
         QFile::remove(package);
         QVERIFY(g_pZipFileMgr->save(g_strInstallDir, package));
+        g_pUserMgr->switchMode(USER_CONSUMER);
+        window()->openPackageFile(package);
+        QCOMPARE(g_pUserMgr->currentMode(), int(USER_CONSUMER));
+        g_pUserMgr->switchMode(USER_EDIT);
         window()->openPackageFile(package);
         QCOMPARE(g_pUserMgr->currentMode(), int(USER_PROJECT));
         QVERIFY2(window()->windowTitle().startsWith("hall.Ikel[*] - "), qPrintable(window()->windowTitle()));

@@ -234,6 +234,7 @@ private Q_SLOTS:
         m_answer = 1;
         m_openRequests.clear();
         m_openAnswer.clear();
+        Prompts::setFolderMemoryFile(QString()); // every chooser starts afresh
         m_saveRequests.clear();
         m_saveAnswer.clear();
         m_errors.clear();

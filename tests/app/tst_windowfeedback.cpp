@@ -13,6 +13,7 @@
 #include "app/CZipFileMgr.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "app/RecentProjects.h"
 #include "host/CHost.h"
 #include "host/CUnitDataOpt.h"
 #include "members/CMember.h"
@@ -99,6 +100,7 @@ private Q_SLOTS:
     {
         dropWindow();
         QFile::remove(MainWindow::windowStateFile());
+        QFile::remove(RecentProjects::defaultFile()); // the title's file of an earlier test
         QFile::remove(g_strProjectDir + "project.db");
         QFile::remove(g_strInstallDir + "Install.db");
         MeetingTest::clearMembers();
@@ -322,7 +324,9 @@ private Q_SLOTS:
         window()->retranslateUi();
         QVERIFY2(window()->windowTitle().contains("(Connected)"), qPrintable(window()->windowTitle()));
         QVERIFY(!window()->windowTitle().contains("onnecting..."));
-        QVERIFY(window()->windowTitle().startsWith("Untitled[*] - Kel Conference System "));
+        QVERIFY2(window()->windowTitle().startsWith(QCoreApplication::translate("MainWindow", "Untitled")
+                                                    + "[*] - Kel Conference System "),
+                 qPrintable(window()->windowTitle()));
         host.clearFrames();
         window()->sl_saveVFD();
         QCOMPARE(window()->statusBar()->currentMessage(), QStringLiteral("The host was asked to keep its settings."));

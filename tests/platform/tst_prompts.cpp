@@ -285,6 +285,7 @@ private slots:
         answer = gone;
         Prompts::existingFolder(nullptr, QStringLiteral("Folder"), Prompts::Place{QStringLiteral("photo")});
         answer.clear();
+        starts.clear();
 
         // The next start reads them from the settings file; a folder gone
         // since gives the documents folder again.
