@@ -487,35 +487,6 @@ bool MainWindow::openMeetingPackage(const QString& file)
     return opened;
 }
 
-void MainWindow::openPackageFile(const QString& path)
-{
-    const QFileInfo info(path);
-    const QString shown = QDir::toNativeSeparators(info.absoluteFilePath());
-    if (!info.isFile()) {
-        reportError(tr("Open File"), tr("The project %1 was not found.").arg(shown));
-        return;
-    }
-    if (info.suffix().compare(QLatin1String("Ikel"), Qt::CaseInsensitive) == 0) {
-        // A layout opened is shown in scene layout, but not from meeting
-        // control, where a run may be under way.
-        if (openInstallPackage(info.absoluteFilePath()) && g_pUserMgr
-            && g_pUserMgr->currentMode() == USER_EDIT)
-            g_pUserMgr->switchMode(USER_PROJECT);
-    } else if (info.suffix().compare(QLatin1String("kel"), Qt::CaseInsensitive) == 0) {
-        const bool opened = openMeetingPackage(info.absoluteFilePath());
-        // The meeting opened is shown where it is worked on. Meeting
-        // control keeps its mode; the
-        // question whether to load the layout into the meeting is not asked,
-        // since the meeting just opened is what the operator wants to see.
-        if (opened && g_pUserMgr && g_pUserMgr->currentMode() == USER_PROJECT) {
-            m_bTemplateAsked = true;
-            g_pUserMgr->switchMode(USER_EDIT);
-        }
-    } else
-        reportError(tr("Open File"),
-                    tr("%1 is not a project: meetings end in .kel and scene layouts in .Ikel.").arg(shown));
-}
-
 void MainWindow::tellDataPlaces(const DataPlaces& places)
 {
     if (!places.inUserFolders)

@@ -1,9 +1,12 @@
-// The packages the operator opened or saved: the one each working folder
-// comes from, named in the title, and File > "Recent Projects".
+// The packages the operator opened or saved: one opened from outside (the
+// command line, the file manager, the recent projects), the one each
+// working folder comes from, named in the title, and File > "Recent
+// Projects".
 
 #include "app/MainWindow.h"
 
 #include "app/CUserMgr.h"
+#include "app/ErrorReport.h"
 #include "app/Globals.h"
 #include "app/RecentProjects.h"
 #include "scene/ArrangeTypes.h"
@@ -15,6 +18,35 @@
 #include <QMenu>
 
 Q_DECLARE_LOGGING_CATEGORY(lcMainWindow)
+
+void MainWindow::openPackageFile(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString shown = QDir::toNativeSeparators(info.absoluteFilePath());
+    if (!info.isFile()) {
+        reportError(tr("Open File"), tr("The project %1 was not found.").arg(shown));
+        return;
+    }
+    if (info.suffix().compare(QLatin1String("Ikel"), Qt::CaseInsensitive) == 0) {
+        // A layout opened is shown in scene layout, but not from meeting
+        // control, where a run may be under way.
+        if (openInstallPackage(info.absoluteFilePath()) && g_pUserMgr
+            && g_pUserMgr->currentMode() == USER_EDIT)
+            g_pUserMgr->switchMode(USER_PROJECT);
+    } else if (info.suffix().compare(QLatin1String("kel"), Qt::CaseInsensitive) == 0) {
+        const bool opened = openMeetingPackage(info.absoluteFilePath());
+        // The meeting opened is shown where it is worked on (meeting
+        // control keeps its mode), without the question whether to load the
+        // layout into it: the meeting just opened is what is wanted.
+        if (opened && g_pUserMgr && g_pUserMgr->currentMode() == USER_PROJECT) {
+            m_bTemplateAsked = true;
+            g_pUserMgr->switchMode(USER_EDIT);
+        }
+    } else {
+        reportError(tr("Open File"),
+                    tr("%1 is not a project: meetings end in .kel and scene layouts in .Ikel.").arg(shown));
+    }
+}
 
 QString MainWindow::titleFileName() const
 {
