@@ -5,6 +5,8 @@ set(ENV{QT_QPA_PLATFORM} offscreen)
 set(ENV{LC_ALL} C.UTF-8)
 set(ENV{LANG} C.UTF-8)
 set(ENV{LANGUAGE} en)
+# The help follows the language the operator chose; the page is English.
+set(ENV{KEL_LANGUAGE} en)
 execute_process(COMMAND "${PROGRAM}" --help OUTPUT_VARIABLE help RESULT_VARIABLE rc ERROR_QUIET)
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "${PROGRAM} --help failed: ${rc}")

@@ -3685,10 +3685,6 @@ Image formats and file extension does not match the format can not be imported!<
         <translation>选择文件</translation>
     </message>
     <message>
-        <source>./</source>
-        <translation>./</translation>
-    </message>
-    <message>
         <source>*.png *.jpg</source>
         <translation>*.png *.jpg</translation>
     </message>
@@ -4405,6 +4401,22 @@ settings in %3.</source>
         <translation>程序已为本计算机的所有用户安装，其数据在 %1，因此您的工作保存在您自己的文件夹中：
 会场布局、会议工程和工作文件在 %2，
 设置在 %3。</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>未命名</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there.</source>
+        <translation>%1 已不存在。</translation>
+    </message>
+    <message>
+        <source>(none yet)</source>
+        <translation>（暂无）</translation>
+    </message>
+    <message>
+        <source>Recent Projects</source>
+        <translation>最近的工程</translation>
     </message>
 </context>
 <context>

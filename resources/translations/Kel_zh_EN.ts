@@ -3708,10 +3708,6 @@ Image formats and file extension does not match the format can not be imported!<
         <translation>File Choice</translation>
     </message>
     <message>
-        <source>./</source>
-        <translation>./</translation>
-    </message>
-    <message>
         <source>*.png *.jpg</source>
         <translation>*.png *.jpg</translation>
     </message>
@@ -4431,6 +4427,22 @@ settings in %3.</source>
         <translation>The program is installed for every user of this computer, its data in %1, so your work is kept in your own folders:
 scene layout, meeting project and working files in %2,
 settings in %3.</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there.</source>
+        <translation>%1 is no longer there.</translation>
+    </message>
+    <message>
+        <source>(none yet)</source>
+        <translation>(none yet)</translation>
+    </message>
+    <message>
+        <source>Recent Projects</source>
+        <translation>Recent Projects</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "platform/files/IniFile.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QSettings>
 #include <QTranslator>
 
@@ -66,10 +67,34 @@ QString languageFileName(int language)
     return language == 1 ? QStringLiteral("Kel_zh_EN.qm") : QStringLiteral("Kel_zh_CN.qm");
 }
 
+QTranslator* qtTranslator()
+{
+    // Lives as long as the program's own translator.
+    static QTranslator* translator = new QTranslator;
+    return translator;
+}
+
+bool loadQtTranslation(int language)
+{
+    QTranslator* translator = qtTranslator();
+    QCoreApplication::removeTranslator(translator);
+    if (language == 1)
+        return true;
+    // Qt's own texts (file, font and colour choosers, the edit boxes' menus,
+    // the standard buttons) as the system ships them.
+    if (!translator->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    QCoreApplication::installTranslator(translator);
+    return true;
+}
+
 bool loadTranslator(int language)
 {
     if (!g_pTranslator)
         return false;
+    // Installed before the program's, so the program's own texts win where
+    // both translate the same one.
+    loadQtTranslation(language);
     if (!g_pTranslator->load(languageFileName(language), g_strSharedDir + QStringLiteral("Language/")))
         return false;
     // Installed once: a second install would list the same translator twice.

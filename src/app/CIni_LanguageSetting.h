@@ -8,6 +8,7 @@
 #include <memory>
 
 class QSettings;
+class QTranslator;
 
 // The language ini, "KelSoftConfigure.ini": key "/config/Language", 0 Chinese, 1 English.
 class CIni_LanguageSetting
@@ -48,5 +49,11 @@ QString languageFileName(int language);
 // one translator and installs it when the load succeeded. A failed load leaves
 // the translator empty, so the interface shows the source texts.
 bool loadTranslator(int language);
+
+// Qt's own translation (qtbase_zh_CN from Qt's translations folder) for
+// Chinese, installed beside the program's; removed for English. False when
+// Chinese is asked for and the file is not there.
+bool loadQtTranslation(int language);
+QTranslator* qtTranslator();
 
 #endif

@@ -561,7 +561,9 @@ QString CZipFileMgr::saveAs(const QString& folder) const
         : tr("KEL Project(*.Ikel)");
     const QString caption = tr("Save As");
     QString chosen =
-        Prompts::saveFile(nullptr, caption, QStringLiteral("./"), filter, QFileDialog::DontConfirmOverwrite);
+        Prompts::saveFile(nullptr, caption, Prompts::Place{withSlash(folder) == withSlash(g_strInstallDir)
+                                                               ? QStringLiteral("layout") : QStringLiteral("package")},
+                          filter, QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty())
         return QString();
     // The suffix tells the two kinds apart, so it follows the folder packed,

@@ -1,9 +1,14 @@
 #include "app/CommandLine.h"
 
+#include "app/CIni_LanguageSetting.h"
+#include "app/DataPlaces.h"
+#include "app/Globals.h"
 #include "platform/Version.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -71,6 +76,31 @@ CommandLineRequest readCommandLine(const QStringList& arguments)
     }
     request.file = files.value(0);
     return request;
+}
+
+int terminalLanguage()
+{
+    // Set by whoever needs one language whatever the operator chose (the
+    // manual page is written from the English help at build time).
+    const QByteArray forced = qgetenv("KEL_LANGUAGE").trimmed().toLower();
+    if (forced.startsWith("en"))
+        return 1;
+    if (forced.startsWith("zh"))
+        return 0;
+    const DataPlaces places = findDataPlaces();
+    CIni_LanguageSetting setting(QDir(places.config).filePath(QStringLiteral("Language/KelSoftConfigure.ini")));
+    setting.readLanguage();
+    return g_nLanguage;
+}
+
+void useTerminalLanguage()
+{
+    const int language = terminalLanguage();
+    const DataPlaces places = findDataPlaces();
+    static QTranslator own;
+    if (own.load(languageFileName(language), QDir(places.shared).filePath(QStringLiteral("Language"))))
+        QCoreApplication::installTranslator(&own);
+    loadQtTranslation(language);
 }
 
 int answerOnTerminal(const CommandLineRequest& request)

@@ -25,6 +25,13 @@ void setUpCommandLine(QCommandLineParser& parser);
 // object.
 CommandLineRequest readCommandLine(const QStringList& arguments);
 
+// The language of the answers on the terminal: the one the operator chose
+// for the window, or the system's on a first start (0 Chinese, 1 English);
+// KEL_LANGUAGE ("en" or "zh") in the environment overrides both.
+int terminalLanguage();
+// Installs the translations of that language. Needs a QCoreApplication.
+void useTerminalLanguage();
+
 // Prints the answer to a request other than Start and returns the exit
 // status: 0 for help and version, 1 for a wrong command line. Needs a
 // QCoreApplication (the help names the program as it was called).

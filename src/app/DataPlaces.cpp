@@ -135,6 +135,26 @@ DataPlaces settleDataPlaces(const QString& programDir, const QString& userDataDi
     return places;
 }
 
+DataPlaces findDataPlaces()
+{
+    const QString programDir = QCoreApplication::applicationDirPath();
+    const QString installed = QDir::cleanPath(QDir(programDir).filePath(kelSharedDataFromProgram()));
+    const bool isInstalled = QFileInfo(installed).isDir();
+    const QString shared = isInstalled ? installed : programDir;
+    const QString prefix = QFileInfo(QDir(programDir).filePath(QStringLiteral(".."))).canonicalFilePath();
+    const bool forEveryUser = (isInstalled && isSystemPrefix(prefix))
+        || QFileInfo::exists(QDir(shared).filePath(QLatin1String(kEveryUserInstallMarker)));
+    if (!forEveryUser && canWriteFolder(shared))
+        return DataPlaces::flat(shared);
+    DataPlaces places;
+    places.shared = shared;
+    places.forEveryUser = forEveryUser;
+    places.data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    places.config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    places.inUserFolders = true;
+    return places;
+}
+
 DataPlaces settleDataPlaces()
 {
     return settleDataPlaces(QCoreApplication::applicationDirPath(),

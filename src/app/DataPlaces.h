@@ -46,6 +46,9 @@ DataPlaces settleDataPlaces(const QString& programDir, const QString& userDataDi
                             const QString& userConfigDir);
 // The same for the running program and the user's standard folders.
 DataPlaces settleDataPlaces();
+// Where the running program's places are, as settleDataPlaces() finds them,
+// but making and seeding nothing: for the answers given on the terminal.
+DataPlaces findDataPlaces();
 
 // The file an install that serves every user carries in its shipped data
 // (written by "cmake --install" into a system prefix, and so into the

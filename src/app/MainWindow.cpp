@@ -69,6 +69,8 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QEvent>
+#include <QPalette>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QPointer>
@@ -99,6 +101,34 @@
 #include <limits>
 
 Q_LOGGING_CATEGORY(lcMainWindow, "kel.app.window")
+
+namespace {
+
+// Calls back when the desktop's palette changes while the program runs
+// (turned dark or light): Qt tells the application object alone, not its
+// windows.
+class PaletteWatcher : public QObject
+{
+public:
+    PaletteWatcher(std::function<void()> changed, QObject* parent)
+        : QObject(parent)
+        , m_changed(std::move(changed))
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange)
+            m_changed();
+        return false;
+    }
+
+private:
+    std::function<void()> m_changed;
+};
+
+} // namespace
 
 namespace {
 
@@ -141,6 +171,12 @@ MainWindow::MainWindow(QWidget* parent)
     setWindowTitle(m_strLinkTitle);
     setWindowIcon(QIcon(QStringLiteral(":/images/kel.svg")));
     applyStyleSheet();
+    new PaletteWatcher(
+        [this] {
+            if (isDarkPalette(QApplication::palette()) != m_bDarkSheet)
+                applyStyleSheet();
+        },
+        this);
 
     createActions();
     createMenus();
@@ -279,9 +315,19 @@ CTree_Project* MainWindow::projectTree()
     return m_pProjectTree;
 }
 
+bool MainWindow::isDarkPalette(const QPalette& palette)
+{
+    return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
+}
+
+// The sheet's colours are fixed, so there is one for light desktops and one
+// for dark ones: the desktop's own texts and message boxes follow its
+// palette, and the window's backgrounds must agree with them.
 void MainWindow::applyStyleSheet()
 {
-    QFile file(QStringLiteral(":/images/myStyleSheet.qss"));
+    m_bDarkSheet = isDarkPalette(QApplication::palette());
+    QFile file(m_bDarkSheet ? QStringLiteral(":/images/myStyleSheet-dark.qss")
+                            : QStringLiteral(":/images/myStyleSheet.qss"));
     QString sheet;
     if (file.open(QIODevice::ReadOnly)) {
         QTextStream in(&file);
@@ -389,7 +435,20 @@ void MainWindow::setScaleText(double factor)
     const double percent = std::trunc(factor * 100.0);
     const double limit = double(std::numeric_limits<int>::max());
     const int value = int(qBound(-limit, percent, limit));
-    m_pScaleBox->lineEdit()->setText(QString::number(value) + QLatin1Char('%'));
+    // Both boxes: meeting control shows the view tool bar's.
+    for (QComboBox* box : {m_pScaleBox, static_cast<QComboBox*>(m_pViewScaleBox)}) {
+        if (box && box->lineEdit())
+            box->lineEdit()->setText(QString::number(value) + QLatin1Char('%'));
+    }
+}
+
+void MainWindow::refreshScaleBox()
+{
+    // What the page is drawn at, whichever way it got there (kept with the
+    // page, a zoom command, the wheel, undo).
+    CArrangeView* view = m_pCentralWidget ? m_pCentralWidget->currentView() : nullptr;
+    if (view)
+        setScaleText(view->transform().m11());
 }
 
 void MainWindow::sl_clickedComboBox(int nIndex)

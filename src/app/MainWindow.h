@@ -39,6 +39,7 @@ class QContextMenuEvent;
 class QDockWidget;
 class QLabel;
 class QMenu;
+class QPalette;
 class QProgressBar;
 class QToolBar;
 
@@ -115,10 +116,12 @@ public:
     bool openingPending() const { return bool(m_pendingOpening); }
     // Opens a project package as the open buttons do: an ".Ikel" as the scene
     // layout, a ".kel" as the meeting project (asking first, as they do).
-    // Anything else, or a missing file, is reported.
+    // Anything else, or a missing file, is reported. A project opened is
+    // shown in the mode that works on it, unless meeting control is shown.
     void openPackageFile(const QString& path);
-    void openInstallPackage(const QString& file);
-    void openMeetingPackage(const QString& file);
+    // Each true when the package was opened.
+    bool openInstallPackage(const QString& file);
+    bool openMeetingPackage(const QString& file);
 
     // Tells the operator, on the first start that keeps the work in the
     // user's own folders, where it is kept; and on every start when not even
@@ -175,8 +178,14 @@ public:
     void setLinkTitle(const QString& title);
     void refreshTitle();
     void markMeetingChanged();
-    // The file the title names: the open package, else the working database.
+    // The file the title names: the package the mode's working folder was
+    // last opened from or saved as (kept across starts), else "Untitled".
     QString titleFileName() const;
+    // Records the package the layout's or the meeting's working folder now
+    // comes from (empty: none), for the title and the recent projects.
+    void keepProjectFile(bool layout, const QString& package);
+    // Shows the zoom the current page is drawn at in the zoom boxes.
+    void refreshScaleBox();
 
     // Where the window keeps its geometry and each work mode's docks
     // between starts (an ini file in the settings folder).
@@ -285,6 +294,8 @@ private:
     void createDockContents();
     void createConnections();
     void applyStyleSheet();
+    // A dark desktop: its window colour darker than its text.
+    static bool isDarkPalette(const QPalette& palette);
     void setUpScaleBox(QComboBox* box);
     void switchMainPageSeats(int displayMode);
     // The template question: what "Yes" would replace.
@@ -411,6 +422,8 @@ public:
     // The "load new template?" question was asked since scene layout was
     // last entered.
     bool m_bTemplateAsked;
+    // The style sheet in use is the dark desktop's.
+    bool m_bDarkSheet = false;
     // The default page name as last shown, so a language change knows which
     // pages still carry it.
     QString m_strTemplateName;
@@ -421,6 +434,13 @@ public:
     // opened successfully. A save repacks only into a known path.
     QString m_strInstallFile;
     QString m_strProjectFile;
+    // The packages the title names (see keepProjectFile).
+    QString m_strLayoutShownFile;
+    QString m_strMeetingShownFile;
+    // File > "Recent Projects", filled each time it opens.
+    QMenu* m_pRecentMenu = nullptr;
+    void createRecentMenu();
+    void fillRecentMenu();
 
 private:
     std::function<void()> m_pendingOpening;

@@ -198,6 +198,8 @@ void MainWindow::createMenus()
     m_pFileMenu = menuBar()->addMenu(QString());
     m_pFileMenu->addAction(m_pActNew);
     m_pFileMenu->addAction(m_pActOpen);
+    createRecentMenu();
+    m_pFileMenu->addMenu(m_pRecentMenu);
     m_pFileMenu->addSeparator();
     m_pFileMenu->addAction(m_pActSave);
     m_pFileMenu->addAction(m_pActSaveAs);
@@ -244,7 +246,12 @@ void MainWindow::setUpScaleBox(QComboBox* box)
 {
     box->setEditable(false);
     auto* edit = new QLineEdit(nullptr);
-    edit->setEnabled(false);
+    // Read-only rather than disabled: it tells the zoom in the text's own
+    // colour, not in the grey of something out of use. Clicks pass to the
+    // box, which opens its list as before.
+    edit->setReadOnly(true);
+    edit->setAttribute(Qt::WA_TransparentForMouseEvents);
+    edit->setFocusPolicy(Qt::NoFocus);
     edit->setText(QStringLiteral("100%"));
     box->setLineEdit(edit);
     box->setMinimumContentsLength(10);
@@ -439,6 +446,10 @@ void MainWindow::createControlToolBar()
 
 void MainWindow::createConnections()
 {
+    for (CTaskTab* tabs : {sceneTabWidget(), meetingTabWidget()}) {
+        if (tabs)
+            connect(tabs, &QTabWidget::currentChanged, this, [this] { refreshScaleBox(); });
+    }
     connect(m_pActLayoutMode, &QAction::triggered, this, &MainWindow::sl_ClickedToolInstall);
     connect(m_pActEditMode, &QAction::triggered, this, &MainWindow::sl_ClickedToolEdit);
     connect(m_pActControlMode, &QAction::triggered, this, &MainWindow::sl_ClickedToolUse);

@@ -161,6 +161,7 @@ void MainWindow::enterMode(int mode)
     restoreModeState(mode);
     m_nShownMode = mode;
     refreshTitle();
+    refreshScaleBox();
 }
 
 // The docks follow the table above when a mode is entered; what the operator
@@ -238,15 +239,6 @@ void MainWindow::markMeetingChanged()
 {
     m_bMeetingChanged = true;
     refreshTitle();
-}
-
-QString MainWindow::titleFileName() const
-{
-    const bool layout = !g_pUserMgr || g_pUserMgr->currentMode() == USER_PROJECT;
-    const QString package = layout ? m_strInstallFile : m_strProjectFile;
-    if (!package.isEmpty())
-        return QFileInfo(package).fileName();
-    return layout ? QStringLiteral("Install.db") : QStringLiteral("project.db");
 }
 
 void MainWindow::refreshTitle()

@@ -18,6 +18,7 @@
 #include "app/CZipFileMgr.h"
 #include "app/DataPlaces.h"
 #include "app/ErrorReport.h"
+#include "app/RecentProjects.h"
 #include "app/Globals.h"
 #include "app/Startup.h"
 #include "devices/CArrangeEtextDialog.h"
@@ -418,45 +419,48 @@ void MainWindow::sl_ClickToolQuit()
 
 void MainWindow::sl_clickToolInstallOpen()
 {
-    openInstallPackage(Prompts::openFile(nullptr, tr("Open File"), QStringLiteral("./"), tr("KEL Project(*.Ikel)")));
+    openInstallPackage(Prompts::openFile(nullptr, tr("Open File"), Prompts::Place{QStringLiteral("layout")},
+                                         tr("KEL Project(*.Ikel)")));
 }
 
-void MainWindow::openInstallPackage(const QString& file)
+bool MainWindow::openInstallPackage(const QString& file)
 {
     if (file.isEmpty() || !QFileInfo(file).isFile())
-        return;
+        return false;
     // A package that cannot be read whole leaves the layout's files as they
     // were (the package code reports why), and no later save writes into it.
     if (!g_pZipFileMgr->openPackage(file, g_strInstallDir))
-        return;
+        return false;
     m_strInstallFile = file;
     m_pCentralWidget->closeSceneTab();
     loadInstallProject();
     showStatusMessage(tr("Package %1 opened.").arg(QDir::toNativeSeparators(file)));
-    refreshTitle();
+    keepProjectFile(true, file);
+    return true;
 }
 
 void MainWindow::sl_clickToolEditOpen()
 {
-    openMeetingPackage(Prompts::openFile(nullptr, tr("Open File"), QStringLiteral("./"), tr("KEL Project(*.kel)")));
+    openMeetingPackage(Prompts::openFile(nullptr, tr("Open File"), Prompts::Place{QStringLiteral("package")},
+                                         tr("KEL Project(*.kel)")));
 }
 
-void MainWindow::openMeetingPackage(const QString& file)
+bool MainWindow::openMeetingPackage(const QString& file)
 {
     if (file.isEmpty() || !QFileInfo(file).isFile())
-        return;
+        return false;
     if (!Prompts::askYesNo(this, tr("Warning"), tr("It will replace the old Meeting, Do you want to replace it?\n"), tr("OK"),
                   tr("Cancel")))
-        return;
+        return false;
     // Results stored since the working meeting was last packed would go
     // with it: the operator keeps them first, or lets them go.
     if (!ResultsBeforeOpen::keep(this, file, m_strProjectFile,
                                  [this](const QString& package) { return saveMeetingInto(package); }))
-        return;
+        return false;
     // The journal and any result still waiting to be stored belong to the
     // meeting being replaced; they must not reach the one opened.
     if (!RunRecordStore::instance().projectReplaced())
-        return;
+        return false;
     m_pCentralWidget->closeMeetingTabs();
     if (g_pUnitEnableOpt)
         g_pUnitEnableOpt->enableAll();
@@ -475,26 +479,12 @@ void MainWindow::openMeetingPackage(const QString& file)
     if (opened)
         m_strProjectFile = file;
     loadMeetingProject();
-    if (opened)
+    if (opened) {
         showStatusMessage(tr("Package %1 opened.").arg(QDir::toNativeSeparators(file)));
-    refreshTitle();
-}
-
-void MainWindow::openPackageFile(const QString& path)
-{
-    const QFileInfo info(path);
-    const QString shown = QDir::toNativeSeparators(info.absoluteFilePath());
-    if (!info.isFile()) {
-        reportError(tr("Open File"), tr("The project %1 was not found.").arg(shown));
-        return;
+        keepProjectFile(false, file);
     }
-    if (info.suffix().compare(QLatin1String("Ikel"), Qt::CaseInsensitive) == 0)
-        openInstallPackage(info.absoluteFilePath());
-    else if (info.suffix().compare(QLatin1String("kel"), Qt::CaseInsensitive) == 0)
-        openMeetingPackage(info.absoluteFilePath());
-    else
-        reportError(tr("Open File"),
-                    tr("%1 is not a project: meetings end in .kel and scene layouts in .Ikel.").arg(shown));
+    refreshTitle();
+    return opened;
 }
 
 void MainWindow::tellDataPlaces(const DataPlaces& places)
@@ -530,6 +520,8 @@ void MainWindow::sl_clickToolInstallSave()
         return; // reported; the package keeps what it holds
     markPagesSaved(true);
     const bool packed = m_strInstallFile.isEmpty() || g_pZipFileMgr->save(g_strInstallDir, m_strInstallFile);
+    if (packed && !m_strInstallFile.isEmpty())
+        RecentProjects::add(m_strInstallFile);
     tellSaved(g_strInstallDir + QStringLiteral("Install.db"), m_strInstallFile, packed);
 }
 
@@ -539,8 +531,10 @@ void MainWindow::sl_clickToolEditSave()
         return; // reported; the package keeps what it holds
     markPagesSaved(false);
     const bool packed = m_strProjectFile.isEmpty() || g_pZipFileMgr->save(g_strProjectDir, m_strProjectFile);
-    if (packed && !m_strProjectFile.isEmpty())
+    if (packed && !m_strProjectFile.isEmpty()) {
         RunRecordStore::instance().projectPacked();
+        RecentProjects::add(m_strProjectFile);
+    }
     tellSaved(g_strProjectDir + QStringLiteral("project.db"), m_strProjectFile, packed);
 }
 
@@ -564,7 +558,12 @@ void MainWindow::sl_clickToolInstallASave()
     if (!saveInstallProject())
         return;
     markPagesSaved(true);
-    tellSavedAs(g_pZipFileMgr->saveAs(g_strInstallDir));
+    const QString package = g_pZipFileMgr->saveAs(g_strInstallDir);
+    // The title names the file the working layout was saved as; a later
+    // save still repacks the package it was opened from.
+    if (!package.isEmpty())
+        keepProjectFile(true, package);
+    tellSavedAs(package);
 }
 
 void MainWindow::sl_clickToolEditASave()
@@ -573,8 +572,10 @@ void MainWindow::sl_clickToolEditASave()
         return;
     markPagesSaved(false);
     const QString package = g_pZipFileMgr->saveAs(g_strProjectDir);
-    if (!package.isEmpty())
+    if (!package.isEmpty()) {
         RunRecordStore::instance().projectPacked();
+        keepProjectFile(false, package);
+    }
     tellSavedAs(package);
 }
 
@@ -615,4 +616,5 @@ void MainWindow::runAddPageDialog()
 void MainWindow::forgetInstallPackage()
 {
     m_strInstallFile.clear();
+    keepProjectFile(true, QString());
 }

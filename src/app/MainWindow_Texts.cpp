@@ -135,6 +135,8 @@ void MainWindow::retranslateUi()
 void MainWindow::applyTexts()
 {
     m_pFileMenu->setTitle(tr("File[&F]"));
+    m_pRecentMenu->setTitle(tr("Recent Projects"));
+    fillRecentMenu();
     m_pHostMenu->setTitle(tr("Host[&E]"));
     m_pToolMenu->setTitle(tr("Tool[&T]"));
     m_pModeMenu->setTitle(tr("Modal Switch[&U]"));

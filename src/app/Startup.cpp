@@ -3,6 +3,7 @@
 #include "app/CIni_LanguageSetting.h"
 #include "app/Globals.h"
 #include "host/CHost.h"
+#include "platform/prompts/Prompts.h"
 #include "scene/CFindData.h"
 #include "scene/CArrangePDF.h"
 #include "scene/UnreadableDatabase.h"
@@ -118,6 +119,8 @@ DataPlaces prepareDataFolders(const QString& appDir)
 void prepareSettings()
 {
     installFontSubstitutes();
+    // Each chooser starts where the last of its kind was answered.
+    Prompts::setFolderMemoryFile(g_strConfigDir + QStringLiteral("Folders.ini"));
     loadLanguage();
     // The captions follow the language just read.
     CFindData::initTypeNames();

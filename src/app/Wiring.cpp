@@ -60,9 +60,11 @@ void registerCommands()
             return nullptr;
         return layout ? g_pMainWindow->sceneTabWidget() : g_pMainWindow->meetingTabWidget();
     });
-    SceneHooks::setScaleDisplay([](double scale) {
+    // A page zoomed in the background (loading, the mirror) must not show
+    // its zoom for the page in front: the box reads the current page's.
+    SceneHooks::setScaleDisplay([](double) {
         if (g_pMainWindow)
-            g_pMainWindow->setScaleText(scale);
+            g_pMainWindow->refreshScaleBox();
     });
     SceneHooks::setHelpOpener([] {
         if (g_pMainWindow)

@@ -24,6 +24,7 @@ int main(int argc, char* argv[])
     const CommandLineRequest request = readCommandLine(arguments);
     if (request.action != CommandLineRequest::Start) {
         QCoreApplication app(argc, argv);
+        useTerminalLanguage();
         return answerOnTerminal(request);
     }
 

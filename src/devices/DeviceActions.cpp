@@ -24,7 +24,7 @@ namespace {
 QString askForPicture()
 {
     return Prompts::openFile(
-        nullptr, QCoreApplication::translate("CArrangeScene", "Import Members"), QStringLiteral("./"),
+        nullptr, QCoreApplication::translate("CArrangeScene", "Import Members"), Prompts::Place{QStringLiteral("picture")},
         QCoreApplication::translate("CArrangeScene", "All Supported Files (*.bmp *.jpg *.png *.gif *.svg);;")
             + QCoreApplication::translate(
                 "CArrangeScene", "BMP Files (*.bmp);;SVG Files (*.svg);;PNG Files (*.png);;JPG Files (*.jpg);;GIF Files (*.gif)"));

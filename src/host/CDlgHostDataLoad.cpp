@@ -264,7 +264,7 @@ void CDlgHostDataLoad::sl_LoadFile()
     m_nOffset = 0;
     m_nPacketNo = 0;
     sl_DowloadIndexChanged(m_pKindCombo->currentIndex());
-    const QString chosen = Prompts::openFile(nullptr, tr("Open File"), QStringLiteral("./"), m_strFileFilter);
+    const QString chosen = Prompts::openFile(nullptr, tr("Open File"), Prompts::Place{QStringLiteral("download")}, m_strFileFilter);
     if (chosen.isEmpty()) {
         m_nState = 0;
         return;

@@ -303,7 +303,7 @@ void CDlgRecordStatistics::writePdf(const QString& recordTitle)
     if (!checkChosen(!content.rows.isEmpty()))
         return;
     const QString caption = tr("Output PDF");
-    QString path = Prompts::saveFile(this, caption, defaultPdfPath(reportTitle(recordTitle)),
+    QString path = Prompts::saveFile(this, caption, Prompts::Place{QStringLiteral("pdf"), defaultPdfPath(reportTitle(recordTitle))},
                                      tr("PDF files (*.pdf)"), {}, QStringLiteral("pdf"));
     if (path.isEmpty())
         return;
@@ -365,7 +365,7 @@ QString CDlgRecordStatistics::reportTitle(const QString& recordTitle) const
 
 void CDlgRecordStatistics::keepReport(const ReportTable::Content& content)
 {
-    QFont font = QGuiApplication::font();
+    QFont font = ReportTable::reportFont();
     PdfTextRepair::prepare(font);
     if (!m_report || !(m_report->content() == content) || !(m_report->font() == font)) {
         m_report = std::make_unique<ReportTable>(content, font);
@@ -444,7 +444,8 @@ void CDlgRecordStatistics::exportSheet(const StatisticsExport::Sheet& sheet, con
     // side. Qt splits filter patterns on blanks, and its dialogs add no
     // suffix of their own unless told.
     QString path = Prompts::saveFile(this, tr("Output Excel"),
-                                     defaultExportPath(reportTitle(recordTitle), QStringLiteral("xlsx")),
+                                     Prompts::Place{QStringLiteral("workbook"),
+                                                    defaultExportPath(reportTitle(recordTitle), QStringLiteral("xlsx"))},
                                      tr("Excel File(*.xlsx)"), {}, QStringLiteral("xlsx"));
     if (path.isEmpty())
         return;

@@ -3,6 +3,7 @@
 #include "platform/pdf/PdfTextRepair.h"
 
 #include <QGuiApplication>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -100,6 +101,30 @@ void measure(QTextLayout& tl, double* minWidth, double* maxWidth)
 }
 
 } // namespace
+
+const char* const ReportTable::kChineseFamily = "Noto Sans CJK SC";
+
+QFont ReportTable::reportFont()
+{
+    QFont font = QGuiApplication::font();
+    const QString chinese = QString::fromLatin1(kChineseFamily);
+    QStringList families = font.families();
+    if (families.isEmpty())
+        families.append(font.family());
+    families.removeAll(chinese);
+    // An interface font that draws Han characters itself (a Japanese or
+    // traditional-Chinese face) would draw them in its own forms: the
+    // simplified-Chinese face goes first then.
+    const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(families.constFirst());
+    const bool drawsHan = systems.contains(QFontDatabase::Japanese)
+        || systems.contains(QFontDatabase::TraditionalChinese) || systems.contains(QFontDatabase::SimplifiedChinese);
+    if (drawsHan)
+        families.prepend(chinese);
+    else
+        families.append(chinese);
+    font.setFamilies(families);
+    return font;
+}
 
 ReportTable::ReportTable(Content content, const QFont& font)
     : m_content(std::move(content))

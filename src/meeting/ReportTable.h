@@ -55,6 +55,14 @@ public:
     using Progress = std::function<void(int done, int total)>;
 
     ReportTable(Content content, const QFont& font);
+
+    // The font reports are written in: the interface's, with the
+    // simplified-Chinese face named for the Chinese text it lacks, so names
+    // in Chinese take their Chinese forms whatever the system's locale (the
+    // system's own fallback would take the Japanese face under any locale
+    // but a Chinese one).
+    static QFont reportFont();
+    static const char* const kChineseFamily;
     ~ReportTable();
     ReportTable(const ReportTable&) = delete;
     ReportTable& operator=(const ReportTable&) = delete;

@@ -125,7 +125,7 @@ bool ResultsBeforeOpen::keep(QWidget* parent, const QString& opening, const QStr
     if (answer == 0) {
         QString package = ownPackage ? workingPackage : QString();
         if (package.isEmpty()) {
-            package = Prompts::saveFile(parent, tr("Save As"), QStringLiteral("./"), QStringLiteral("KEL Project(*.kel)"),
+            package = Prompts::saveFile(parent, tr("Save As"), Prompts::Place{QStringLiteral("package")}, QStringLiteral("KEL Project(*.kel)"),
                                         {}, QStringLiteral("kel"));
             if (package.isEmpty())
                 return false;
@@ -142,7 +142,7 @@ bool ResultsBeforeOpen::keep(QWidget* parent, const QString& opening, const QStr
         return saveInto(package);
     }
     if (answer == 1) {
-        const QString folder = Prompts::existingFolder(parent, tr("Export Results"), QStringLiteral("./"));
+        const QString folder = Prompts::existingFolder(parent, tr("Export Results"), Prompts::Place{QStringLiteral("results")});
         if (folder.isEmpty())
             return false;
         QStringList written;

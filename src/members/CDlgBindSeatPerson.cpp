@@ -88,7 +88,7 @@ int CDlgBindSeatPerson::unplacedRows() const
 
 void CDlgBindSeatPerson::sl_ImportExecl()
 {
-    const QString path = Prompts::openFile(this, tr("Open Excel"), QString(), tr("*.xls"), QFileDialog::ReadOnly);
+    const QString path = Prompts::openFile(this, tr("Open Excel"), Prompts::Place{QStringLiteral("workbook")}, tr("*.xls"), QFileDialog::ReadOnly);
     if (path.isEmpty())
         return;
     CExcelEngine engine(path);
@@ -99,7 +99,7 @@ void CDlgBindSeatPerson::sl_ImportExecl()
 
 void CDlgBindSeatPerson::sl_ExportExecl()
 {
-    QString path = Prompts::saveFile(this, tr("Save Excel"), QString(), tr("*.xls"), {}, QStringLiteral("xls"));
+    QString path = Prompts::saveFile(this, tr("Save Excel"), Prompts::Place{QStringLiteral("workbook")}, tr("*.xls"), {}, QStringLiteral("xls"));
     bool offered = false;
     for (;;) {
         if (path.isEmpty())
@@ -137,6 +137,6 @@ void CDlgBindSeatPerson::sl_ExportExecl()
         if (offered)
             return;
         offered = true;
-        path = Prompts::saveFile(this, tr("Save the seat table to a new file"), QString(), tr("*.xls"), {}, QStringLiteral("xls"));
+        path = Prompts::saveFile(this, tr("Save the seat table to a new file"), Prompts::Place{QStringLiteral("workbook")}, tr("*.xls"), {}, QStringLiteral("xls"));
     }
 }

@@ -119,7 +119,7 @@ void CDlgExcelIn::buildUi()
 void CDlgExcelIn::openWorkbook()
 {
     // Qt splits filter patterns on blanks; a ";" list would match no file.
-    const QString path = Prompts::openFile(this, tr("Select xls File"), QStringLiteral("./"),
+    const QString path = Prompts::openFile(this, tr("Select xls File"), Prompts::Place{QStringLiteral("workbook")},
                                            tr("Excel Files (*.xls *.xlsx)"), QFileDialog::ReadOnly);
     if (path.isEmpty())
         return;
@@ -156,7 +156,7 @@ int CDlgExcelIn::exec()
 
 void CDlgExcelIn::sl_SelectPath()
 {
-    m_pFolderEdit->setText(Prompts::existingFolder(nullptr, tr("Select Folder"), QStringLiteral("./"),
+    m_pFolderEdit->setText(Prompts::existingFolder(nullptr, tr("Select Folder"), Prompts::Place{QStringLiteral("photo-folder")},
                                                    QFileDialog::ShowDirsOnly | QFileDialog::ReadOnly));
 }
 

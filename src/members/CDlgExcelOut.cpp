@@ -114,7 +114,7 @@ void CDlgExcelOut::sl_Preview()
 void CDlgExcelOut::sl_Output()
 {
     const auto book = buildWorkbook();
-    QString path = Prompts::saveFile(this, tr("Save File"), QStringLiteral("./"), tr("Excel File(*.xlsx)"),
+    QString path = Prompts::saveFile(this, tr("Save File"), Prompts::Place{QStringLiteral("workbook")}, tr("Excel File(*.xlsx)"),
                                      {}, QStringLiteral("xlsx"));
     if (path.isEmpty())
         return;

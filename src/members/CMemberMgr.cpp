@@ -252,7 +252,7 @@ void CMemberMgr::loadAll(QSqlQuery* query)
 int CMemberMgr::importPhotos(QList<CMember*>& added, QList<CMember*>* attached)
 {
     const QStringList paths = Prompts::openFiles(
-        nullptr, tr("Import Personal Picture"), QStringLiteral("./"),
+        nullptr, tr("Import Personal Picture"), Prompts::Place{QStringLiteral("photo")},
         tr("All Supported Files (*.bmp *.jpg *.png *.gif);;")
             + tr("BMP Files (*.bmp);;PNG Files (*.png);;JPG Files (*.jpg);;GIF Files (*.gif)"));
     if (paths.isEmpty())

@@ -265,7 +265,7 @@ void CTwtPersonInfo::sl_CellClicked(int nRow, int nColumn)
 {
     if (nColumn != 7)
         return;
-    const QString path = Prompts::openFile(this, tr("File Choice"), tr("./"), tr("*.png *.jpg"));
+    const QString path = Prompts::openFile(this, tr("File Choice"), Prompts::Place{QStringLiteral("photo")}, tr("*.png *.jpg"));
     if (path.isEmpty())
         return;
     if (QTableWidgetItem* cell = item(nRow, 6))

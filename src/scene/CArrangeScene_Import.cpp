@@ -85,7 +85,7 @@ void CArrangeScene::clearFolder(QString folder)
 QString CArrangeScene::importPicture()
 {
     const QString chosen = Prompts::openFile(
-        nullptr, tr("Import Members"), QStringLiteral("./"),
+        nullptr, tr("Import Members"), Prompts::Place{QStringLiteral("picture")},
         tr("All Supported Files (*.bmp *.jpg *.png *.gif *.svg);;")
             + tr("BMP Files (*.bmp);;SVG Files (*.svg);;PNG Files (*.png);;JPG Files (*.jpg);;GIF Files (*.gif)"));
     if (chosen.isEmpty())
@@ -128,7 +128,8 @@ void CArrangeScene::sl_prop_loadpix()
 
 void CArrangeScene::sl_prop_importPDF()
 {
-    const QString pdf = Prompts::openFile(nullptr, tr("open pdf file"), QStringLiteral("./"), tr("PDF File (*.pdf)"));
+    const QString pdf = Prompts::openFile(nullptr, tr("open pdf file"), Prompts::Place{QStringLiteral("pdf-page")},
+                                            tr("PDF File (*.pdf)"));
     if (pdf.isEmpty())
         return;
     QList<CArrangePDF*> items;

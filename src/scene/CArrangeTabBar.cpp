@@ -151,7 +151,7 @@ void CArrangeTabBar::sl_changeBGPic()
     CArrangeView* view = m_pTargetView;
     if (!view)
         return;
-    const QString file = Prompts::openFile(this, tr("Open Config"), QString(), tr("Config Files (*.*)"));
+    const QString file = Prompts::openFile(this, tr("Open Config"), Prompts::Place{QStringLiteral("config")}, tr("Config Files (*.*)"));
     // The dialog may have outlived the page.
     if (!m_pTargetView)
         return;

@@ -77,8 +77,9 @@ double CArrangeView::scaleFactor() const
 void CArrangeView::applyZoom()
 {
     const double s = scaleFactor();
-    SceneHooks::showScale(s);
+    // Told once drawn at it: whoever shows the zoom may read it off the view.
     setTransform(QTransform::fromScale(s, s));
+    SceneHooks::showScale(s);
 }
 
 void CArrangeView::applyZoomAndCenter()

@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -281,6 +282,64 @@ private Q_SLOTS:
         else
             QCOMPARE(stdErr, QString());
         QCOMPARE(filesBelow(m_root), before);
+    }
+
+    // The help speaks the language the window would: the one the operator
+    // saved, else the system's on a first start. KEL_LANGUAGE overrides
+    // both, as the manual page's build does.
+    void helpFollowsTheLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("saved"); // the language ini's value, empty for none
+        QTest::addColumn<QString>("forced");
+        QTest::addColumn<bool>("chinese");
+        QTest::newRow("Chinese locale, first start") << "zh_CN.UTF-8" << "" << "" << true;
+        QTest::newRow("Chinese locale, English saved") << "zh_CN.UTF-8" << "1" << "" << false;
+        QTest::newRow("English locale, Chinese saved") << "C.UTF-8" << "0" << "" << true;
+        QTest::newRow("English locale, first start") << "C.UTF-8" << "" << "" << false;
+        QTest::newRow("Chinese saved, English forced") << "zh_CN.UTF-8" << "0" << "en" << false;
+    }
+
+    void helpFollowsTheLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, saved);
+        QFETCH(QString, forced);
+        QFETCH(bool, chinese);
+        // A program in a prefix of its own keeps its settings beside its data.
+        const QString ini = m_root + "/share/kel/Language/KelSoftConfigure.ini";
+        QFile::remove(ini);
+        const auto removeIni = qScopeGuard([ini] { QFile::remove(ini); });
+        if (!saved.isEmpty()) {
+            QFile file(ini);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[config]\nLanguage=" + saved.toLatin1() + "\n");
+        }
+        QProcessEnvironment env = headless();
+        env.insert("LANG", locale);
+        env.insert("LC_ALL", locale);
+        env.remove("LC_MESSAGES");
+        env.remove("LANGUAGE");
+        env.remove("KEL_LANGUAGE");
+        if (!forced.isEmpty())
+            env.insert("KEL_LANGUAGE", forced);
+        QProcess kel;
+        kel.setProcessEnvironment(env);
+        kel.start(m_root + "/bin/kel", {QStringLiteral("--help")});
+        QVERIFY(kel.waitForFinished(30000));
+        QCOMPARE(kel.exitCode(), 0);
+        const QString help = QString::fromUtf8(kel.readAllStandardOutput());
+        const QString english = QStringLiteral("The operator's program of a digital conference system");
+        const QString inChinese = QStringLiteral("数字会议系统的操作程序");
+        QVERIFY2(help.contains(chinese ? inChinese : english), qPrintable(help));
+        QVERIFY2(!help.contains(chinese ? english : inChinese), qPrintable(help));
+        // Qt's own words of the help follow as well.
+        const bool qtChinese =
+            QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_zh_CN.qm");
+        if (chinese && !qtChinese)
+            return; // Qt's own translations (qt6-translations-l10n) are not installed
+        const QString usage = chinese ? QStringLiteral("用法：") : QStringLiteral("Usage:");
+        QVERIFY2(help.contains(usage), qPrintable(help));
     }
 
     // A copy of the install that cannot be written, run by an ordinary user

@@ -513,7 +513,7 @@ private Q_SLOTS:
         QCOMPARE(m_window->m_pFileMenu->title(), QStringLiteral("File[&F]"));
         QCOMPARE(toolMenuTitle(), QStringLiteral("Tool[&T]"));
         QCOMPARE(m_window->m_pModeMenu->title(), QStringLiteral("Modal Switch[&U]"));
-        QCOMPARE(m_window->windowTitle(), QStringLiteral("Install.db[*] - Kel V3.929.1.7 connecting..."));
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Untitled[*] - Kel V3.929.1.7 connecting..."));
         QCOMPARE(storedLanguage(), QStringLiteral("0")); // written only when the window goes
 
         useLanguageDialog({"Chinese"}, "OK");

@@ -820,7 +820,7 @@ private Q_SLOTS:
         }
     }
 
-    // The file tool bar's box shows the page's zoom truncated to a whole
+    // The zoom boxes show the page's zoom truncated to a whole
     // percentage; its items zoom the current page by 50 % steps.
     void scaleText_data()
     {
@@ -842,7 +842,8 @@ private Q_SLOTS:
         QCOMPARE(window()->m_pScaleBox->lineEdit()->text(), QStringLiteral("100%"));
         window()->setScaleText(factor);
         QCOMPARE(window()->m_pScaleBox->lineEdit()->text(), text);
-        QCOMPARE(window()->m_pViewScaleBox->lineEdit()->text(), QStringLiteral("100%"));
+        // Meeting control shows the view tool bar's box: it tells the same.
+        QCOMPARE(window()->m_pViewScaleBox->lineEdit()->text(), text);
     }
 
     void scaleBoxZoomsThePage_data()
@@ -1054,7 +1055,7 @@ private Q_SLOTS:
         QCOMPARE(names, (QStringList{"Main", "Agenda", "Second main"}));
         QCOMPARE(tabs, (QStringList{"Main", "Agenda", "Second main"}));
         QCOMPARE(seatIds, (QList<bool>{true, false, false}));
-        QCOMPARE(window()->windowTitle(), QStringLiteral("Install.db[*] - Kel V3.929.1.7 connecting..."));
+        QCOMPARE(window()->windowTitle(), QStringLiteral("Untitled[*] - Kel V3.929.1.7 connecting..."));
         QCOMPARE(window()->m_pToolMenu->title(), QStringLiteral("Tool[&T]"));
         QCOMPARE(window()->m_pModeMenu->title(), QStringLiteral("Modal Switch[&U]"));
         QCOMPARE(window()->m_pActExit->text(), QStringLiteral("Exit(&X)"));

@@ -234,6 +234,7 @@ private Q_SLOTS:
         m_answer = 1;
         m_openRequests.clear();
         m_openAnswer.clear();
+        Prompts::setFolderMemoryFile(QString()); // every chooser starts afresh
         m_saveRequests.clear();
         m_saveAnswer.clear();
         m_errors.clear();
@@ -365,7 +366,7 @@ private Q_SLOTS:
         window()->sl_clickToolOpen();
         flushDeletes();
 
-        QCOMPARE(m_openRequests, QStringList{"Open File|./|" + filter});
+        QCOMPARE(m_openRequests, QStringList{"Open File|" + KelTest::documentsFolder() + "|" + filter});
         QCOMPARE(m_questions.size(), warned ? 1 : 0);
         if (warned) {
             QCOMPARE(m_questions.at(0).title, QStringLiteral("Warning"));

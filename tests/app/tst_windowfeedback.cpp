@@ -13,6 +13,7 @@
 #include "app/CZipFileMgr.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "app/RecentProjects.h"
 #include "host/CHost.h"
 #include "host/CUnitDataOpt.h"
 #include "members/CMember.h"
@@ -99,6 +100,7 @@ private Q_SLOTS:
     {
         dropWindow();
         QFile::remove(MainWindow::windowStateFile());
+        QFile::remove(RecentProjects::defaultFile()); // the title's file of an earlier test
         QFile::remove(g_strProjectDir + "project.db");
         QFile::remove(g_strInstallDir + "Install.db");
         MeetingTest::clearMembers();
@@ -116,7 +118,7 @@ private Q_SLOTS:
         KelTest::answerPromptsByDefault();
     }
 
-    // The title names the mode's file and carries Qt's unsaved mark from
+    // The title carries Qt's unsaved mark from
     // an edit until the save (or an undo back to the saved step); the save
     // names the file it wrote in the status line.
     void titleMarksUnsavedWork_data()
@@ -135,7 +137,8 @@ private Q_SLOTS:
         newWindow();
         g_pUserMgr->switchMode(mode);
         CArrangeScene* page = workPage(mode);
-        QVERIFY2(window()->windowTitle().startsWith(file + "[*] - KEL "), qPrintable(window()->windowTitle()));
+        // No package opened or saved yet: the working database is not named.
+        QVERIFY2(window()->windowTitle().startsWith("Untitled[*] - KEL "), qPrintable(window()->windowTitle()));
         QVERIFY(!window()->isWindowModified());
 
         moveFirstItem(page);
@@ -321,7 +324,9 @@ private Q_SLOTS:
         window()->retranslateUi();
         QVERIFY2(window()->windowTitle().contains("(Connected)"), qPrintable(window()->windowTitle()));
         QVERIFY(!window()->windowTitle().contains("onnecting..."));
-        QVERIFY(window()->windowTitle().startsWith("Install.db[*] - Kel Conference System "));
+        QVERIFY2(window()->windowTitle().startsWith(QCoreApplication::translate("MainWindow", "Untitled")
+                                                    + "[*] - Kel Conference System "),
+                 qPrintable(window()->windowTitle()));
         host.clearFrames();
         window()->sl_saveVFD();
         QCOMPARE(window()->statusBar()->currentMessage(), QStringLiteral("The host was asked to keep its settings."));

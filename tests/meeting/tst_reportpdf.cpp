@@ -17,7 +17,9 @@
 #include "meeting/CVoteRecordList.h"
 #include "scene/CDatabaseProject.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -119,6 +121,30 @@ private Q_SLOTS:
         for (char32_t c : text.toUcs4())
             QVERIFY2(c < 0x2E80 || c > 0x2FDF, qPrintable(text)); // no radical in place of an ideograph
         QCOMPARE(pdfTitle(pdf), QStringLiteral("人大会议 Ctrl+F5 2024-03-01 09:00:00"));
+    }
+
+    // Chinese names take their Chinese forms (骨, 直, 关 and 说 differ from
+    // the Japanese ones) on a PC whose locale is not Chinese, as this
+    // program's is (see main): the simplified-Chinese face is embedded, the
+    // Japanese one is not.
+    void chineseTextTakesTheSimplifiedChineseFace()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdffonts")).isEmpty())
+            QSKIP("pdffonts (poppler-utils) is not installed");
+        if (!QFontDatabase::families().contains(QStringLiteral("Noto Sans CJK SC")))
+            QSKIP("the simplified-Chinese face (fonts-noto-cjk) is not installed");
+        auto* r = new CSignRecord(QStringLiteral("说明会"), QStringLiteral("2024-03-01 09:00:00"), 3);
+        r->signedCount = 2;
+        r->arrivedNames = {QStringLiteral("骨直"), QStringLiteral("关说")};
+        r->absentNames = {QStringLiteral("Effie Flynn")};
+        g_pSignResults->records.append(r);
+        CDlgSignStatistics dlg(nullptr);
+        const QString pdf = savePdf(&dlg, QStringLiteral("forms.pdf"));
+        QVERIFY2(pageText(pdf, 1).contains(QStringLiteral("骨直")), qPrintable(pageText(pdf, 1)));
+
+        const QString fonts = poppler(QStringLiteral("pdffonts"), {pdf});
+        QVERIFY2(fonts.contains(QStringLiteral("NotoSansCJKsc"), Qt::CaseInsensitive), qPrintable(fonts));
+        QVERIFY2(!fonts.contains(QStringLiteral("CJKjp"), Qt::CaseInsensitive), qPrintable(fonts));
     }
 
     // A vote of many members runs over several pages; each page starts with
@@ -247,5 +273,17 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestReportPdf)
+int main(int argc, char* argv[])
+{
+    // As on a PC whose locale is not Chinese: the system's font fallback
+    // then prefers the Japanese face for Han characters.
+    qputenv("LANG", "C.UTF-8");
+    qputenv("LC_ALL", "C.UTF-8");
+    qunsetenv("LANGUAGE");
+    qunsetenv("FC_LANG");
+    QApplication app(argc, argv);
+    TestReportPdf test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_reportpdf.moc"

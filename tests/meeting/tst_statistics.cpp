@@ -733,8 +733,8 @@ private Q_SLOTS:
         QTest::mouseClick(buttonNamed(&dlg, QStringLiteral("Output PDF")), Qt::LeftButton);
 
         QCOMPARE(asked.kind, Prompts::FileKind::SaveFile);
-        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        QCOMPARE(QFileInfo(asked.dir).absolutePath(), QDir(documents).absolutePath());
+        // The documents folder, the home folder where there is none.
+        QCOMPARE(QFileInfo(asked.dir).absolutePath(), QDir(KelTest::documentsFolder()).absolutePath());
         QCOMPARE(QFileInfo(asked.dir).fileName(), QStringLiteral("Budget 2024-03-01 09-30-00.pdf"));
         const QString written = pdf + QStringLiteral(".pdf");
         QVERIFY(QFileInfo(written).size() > 0);

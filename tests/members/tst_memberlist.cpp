@@ -368,7 +368,7 @@ void TestMemberList::importPicturesTwice()
     QList<CMember*> added;
     QCOMPARE(g_pMemberMgr->importPhotos(added), 2);
     QCOMPARE(offered.at(0), QStringLiteral("Import Personal Picture"));
-    QCOMPARE(offered.at(1), QStringLiteral("./"));
+    QCOMPARE(offered.at(1), KelTest::documentsFolder());
     QVERIFY(offered.at(2).startsWith("All Supported Files (*.bmp *.jpg *.png *.gif);;BMP Files (*.bmp)"));
     QCOMPARE(added.size(), 2);
     QCOMPARE(g_pMemberMgr->m_members, added);

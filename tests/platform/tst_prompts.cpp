@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -235,6 +237,67 @@ private slots:
 
         QVERIFY(Prompts::setFileHandler({}));
         QVERIFY(!Prompts::setFileHandler({}));
+    }
+
+    // Each kind of chooser starts where the last one of its kind was
+    // answered: the documents folder the first time, a folder gone since,
+    // or after a cancelled chooser of a kind never answered; the folders
+    // are kept in the settings file for the next start.
+    void choosersStartInTheirKindsLastFolder()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString first = !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+        const QString ini = dir.filePath(QStringLiteral("Folders.ini"));
+        const QString books = dir.filePath(QStringLiteral("books"));
+        const QString reports = dir.filePath(QStringLiteral("reports"));
+        const QString gone = dir.filePath(QStringLiteral("stick"));
+        for (const QString& folder : {books, reports, gone})
+            QVERIFY(QDir().mkpath(folder));
+        Prompts::setFolderMemoryFile(ini);
+
+        QStringList starts;
+        QString answer;
+        Prompts::setFileHandler([&](const Prompts::FileQuestion& q) {
+            starts << q.dir;
+            return answer.isEmpty() ? QStringList() : QStringList{answer};
+        });
+        // First time: the documents folder, the proposed name in it.
+        answer = books + QStringLiteral("/members.xlsx");
+        Prompts::openFile(nullptr, QStringLiteral("Open"), Prompts::Place{QStringLiteral("workbook")}, QString());
+        answer = reports + QStringLiteral("/vote.pdf");
+        Prompts::saveFile(nullptr, QStringLiteral("PDF"), Prompts::Place{QStringLiteral("pdf"), QStringLiteral("/x/vote.pdf")},
+                          QString());
+        QCOMPARE(starts, (QStringList{first, QDir(first).filePath(QStringLiteral("vote.pdf"))}));
+        starts.clear();
+        // Again: each where its own kind was answered; a cancelled one
+        // leaves its kind's folder as it was.
+        answer.clear();
+        Prompts::saveFile(nullptr, QStringLiteral("Save"), Prompts::Place{QStringLiteral("workbook"), QStringLiteral("seats.xls")},
+                          QString());
+        Prompts::openFile(nullptr, QStringLiteral("Open"), Prompts::Place{QStringLiteral("workbook")}, QString());
+        Prompts::saveFile(nullptr, QStringLiteral("PDF"), Prompts::Place{QStringLiteral("pdf")}, QString());
+        Prompts::openFile(nullptr, QStringLiteral("Open"), Prompts::Place{QStringLiteral("picture")}, QString());
+        QCOMPARE(starts, (QStringList{books + QStringLiteral("/seats.xls"), books, reports, first}));
+        starts.clear();
+        // A folder chooser keeps the folder chosen itself.
+        answer = gone;
+        Prompts::existingFolder(nullptr, QStringLiteral("Folder"), Prompts::Place{QStringLiteral("photo")});
+        answer.clear();
+        starts.clear();
+
+        // The next start reads them from the settings file; a folder gone
+        // since gives the documents folder again.
+        Prompts::setFolderMemoryFile(ini);
+        QVERIFY(QDir(gone).removeRecursively());
+        Prompts::openFile(nullptr, QStringLiteral("Open"), Prompts::Place{QStringLiteral("workbook")}, QString());
+        Prompts::openFile(nullptr, QStringLiteral("Open"), Prompts::Place{QStringLiteral("pdf")}, QString());
+        Prompts::existingFolder(nullptr, QStringLiteral("Folder"), Prompts::Place{QStringLiteral("photo")});
+        QCOMPARE(starts, (QStringList{books, reports, first}));
+
+        Prompts::setFileHandler({});
+        Prompts::setFolderMemoryFile(QString());
     }
 
     void dialogsThroughRunner()

@@ -67,6 +67,7 @@ private Q_SLOTS:
         m_previousReporter = setErrorReportHandler([this](const QString&, const QString& text) { m_reports << text; });
         m_chosen.clear();
         m_captions.clear();
+        Prompts::setFolderMemoryFile(QString());
         KelTest::answerFiles([this](const QString& caption, const QString& dir, const QString& filter) {
             m_captions << caption + QLatin1Char('|') + dir + QLatin1Char('|') + filter;
             return m_chosen;
@@ -93,7 +94,7 @@ private Q_SLOTS:
         m_chosen = m_files.filePath("logo.png");
         scene->sl_prop_loadpix();
         QCOMPARE(m_captions.value(0),
-                 QStringLiteral("Import Members|./|All Supported Files (*.bmp *.jpg *.png *.gif *.svg);;"
+                 QStringLiteral("Import Members|") + KelTest::documentsFolder() + QStringLiteral("|All Supported Files (*.bmp *.jpg *.png *.gif *.svg);;"
                                 "BMP Files (*.bmp);;SVG Files (*.svg);;PNG Files (*.png);;JPG Files (*.jpg);;"
                                 "GIF Files (*.gif)"));
         const QString first = g_strImageDir + QStringLiteral("logo.png");
@@ -204,7 +205,7 @@ private Q_SLOTS:
         m_chosen = pdf;
         QSignalSpy finished(&scene->m_pdfProcess, &QProcess::finished);
         scene->sl_prop_importPDF();
-        QCOMPARE(m_captions.value(0), QStringLiteral("open pdf file|./|PDF File (*.pdf)"));
+        QCOMPARE(m_captions.value(0), QStringLiteral("open pdf file|") + KelTest::documentsFolder() + QStringLiteral("|PDF File (*.pdf)"));
         QVERIFY(scene->pdfProgress().isVisible());
         QCOMPARE(scene->pdfProgress().labelText(), QStringLiteral("processing..."));
         QCOMPARE(scene->m_pdfProcess.arguments(),

@@ -1,5 +1,9 @@
 #include "PromptAnswers.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
 #include <QPushButton>
 #include <QMessageBox>
 
@@ -12,8 +16,15 @@ void answerPromptsByDefault()
     Prompts::setDialogRunner([](QDialog*) { return 0; });
 }
 
+QString documentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 void cancelFileChoosers()
 {
+    Prompts::setFolderMemoryFile(QString());
     Prompts::setFileHandler([](const Prompts::FileQuestion&) { return QStringList(); });
 }
 

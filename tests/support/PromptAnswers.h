@@ -20,6 +20,12 @@ void answerPromptsByDefault();
 // The file choosers' part of it alone.
 void cancelFileChoosers();
 
+// Where a chooser starts the first time: the documents folder, the home
+// folder where there is none. cancelFileChoosers() (and so
+// answerPromptsByDefault()) forgets the folders earlier choosers were
+// answered in, so a test starts there.
+QString documentsFolder();
+
 // The texts of a box's buttons in order, a standard button by the text its
 // box shows.
 QStringList buttonTexts(const Prompts::Box& box);

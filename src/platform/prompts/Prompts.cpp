@@ -1,7 +1,14 @@
 #include "platform/prompts/Prompts.h"
 
+#include "platform/files/IniFile.h"
+
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 
 #include <utility>
 
@@ -166,9 +173,55 @@ QStringList chooseFiles(const FileQuestion& question)
     return {one};
 }
 
-QString chooseOne(const FileQuestion& question)
+struct FolderMemory {
+    QString file;
+    QHash<QString, QString> folders; // kind -> folder, this run's answers
+};
+
+FolderMemory& folderMemory()
+{
+    static FolderMemory memory;
+    return memory;
+}
+
+QString folderKey(const QString& kind)
+{
+    return QStringLiteral("folders/") + kind;
+}
+
+void rememberFolder(const QString& kind, const QString& folder)
+{
+    FolderMemory& memory = folderMemory();
+    memory.folders.insert(kind, folder);
+    // Not kept for the next start when the file cannot be written; this run
+    // still starts there.
+    if (!memory.file.isEmpty())
+        IniFile::write(memory.file, {{folderKey(kind), folder}});
+}
+
+// The place's folder, with the proposed name when there is one.
+FileQuestion placed(FileQuestion question, const Place& place)
+{
+    question.place = place.kind;
+    const QString folder = startFolder(place.kind);
+    question.dir = place.fileName.isEmpty() ? folder : QDir(folder).filePath(QFileInfo(place.fileName).fileName());
+    return question;
+}
+
+QStringList chooseAndRemember(const FileQuestion& question)
 {
     const QStringList chosen = chooseFiles(question);
+    if (!question.place.isEmpty() && !chosen.isEmpty()) {
+        const QFileInfo answer(chosen.constFirst());
+        rememberFolder(question.place,
+                       question.kind == FileKind::Folder ? answer.absoluteFilePath() : answer.absolutePath());
+    }
+    return chosen;
+}
+
+QString chooseOne(const FileQuestion& question)
+{
+    const QStringList chosen = chooseAndRemember(question);
     return chosen.isEmpty() ? QString() : chosen.constFirst();
 }
 
@@ -256,6 +309,55 @@ QMessageBox* showModeless(const Box& box)
 FileHandler setFileHandler(FileHandler handler)
 {
     return std::exchange(fileHandler(), std::move(handler));
+}
+
+void setFolderMemoryFile(const QString& iniFile)
+{
+    folderMemory() = FolderMemory{iniFile, {}};
+}
+
+QString documentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
+QString startFolder(const QString& kind)
+{
+    const FolderMemory& memory = folderMemory();
+    QString folder = memory.folders.value(kind);
+    if (folder.isEmpty() && !memory.file.isEmpty())
+        folder = QSettings(memory.file, QSettings::IniFormat).value(folderKey(kind)).toString();
+    // A folder removed or unmounted since (a USB stick) is not offered.
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return documentsFolder();
+    return folder;
+}
+
+QString openFile(QWidget* parent, const QString& caption, const Place& place, const QString& filter,
+                 QFileDialog::Options options)
+{
+    return chooseOne(placed({FileKind::OpenFile, parent, caption, QString(), filter, options, QString()}, place));
+}
+
+QStringList openFiles(QWidget* parent, const QString& caption, const Place& place, const QString& filter,
+                      QFileDialog::Options options)
+{
+    return chooseAndRemember(
+        placed({FileKind::OpenFiles, parent, caption, QString(), filter, options, QString()}, place));
+}
+
+QString saveFile(QWidget* parent, const QString& caption, const Place& place, const QString& filter,
+                 QFileDialog::Options options, const QString& defaultSuffix)
+{
+    return chooseOne(placed({FileKind::SaveFile, parent, caption, QString(), filter, options, defaultSuffix}, place));
+}
+
+QString existingFolder(QWidget* parent, const QString& caption, const Place& place, QFileDialog::Options options)
+{
+    return chooseOne(placed({FileKind::Folder, parent, caption, QString(), QString(), options, QString()}, place));
 }
 
 QString openFile(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,

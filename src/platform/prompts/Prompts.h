@@ -88,7 +88,27 @@ struct FileQuestion {
     QFileDialog::Options options;
     // A save chooser adds it to a name typed without a suffix.
     QString defaultSuffix;
+    // The kind of files asked for, when the chooser starts where the last
+    // one of its kind was answered (see Place); dir is then that folder.
+    QString place;
 };
+
+// Where a chooser starts: in the folder a chooser of the same kind was last
+// answered in ("package", "layout", "workbook", "pdf", "picture", ...; kept
+// between starts, see setFolderMemoryFile), the documents folder the first
+// time or when that folder is gone; a save chooser proposes fileName there.
+struct Place {
+    QString kind;
+    QString fileName;
+};
+
+// The ini file that keeps each kind's folder between starts; empty keeps
+// them for this run only.
+void setFolderMemoryFile(const QString& iniFile);
+// The folder a chooser of the kind starts in.
+QString startFolder(const QString& kind);
+// The operator's documents folder (his home when there is none).
+QString documentsFolder();
 
 // Returns the chosen paths; empty for a cancelled chooser.
 using FileHandler = std::function<QStringList(const FileQuestion& question)>;
@@ -102,6 +122,16 @@ QStringList openFiles(QWidget* parent, const QString& caption, const QString& di
 QString saveFile(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
                  QFileDialog::Options options = {}, const QString& defaultSuffix = {});
 QString existingFolder(QWidget* parent, const QString& caption, const QString& dir,
+                       QFileDialog::Options options = QFileDialog::ShowDirsOnly);
+// The same, starting where the last chooser of the place's kind was answered,
+// and remembering where this one is.
+QString openFile(QWidget* parent, const QString& caption, const Place& place, const QString& filter,
+                 QFileDialog::Options options = {});
+QStringList openFiles(QWidget* parent, const QString& caption, const Place& place, const QString& filter,
+                      QFileDialog::Options options = {});
+QString saveFile(QWidget* parent, const QString& caption, const Place& place, const QString& filter,
+                 QFileDialog::Options options = {}, const QString& defaultSuffix = {});
+QString existingFolder(QWidget* parent, const QString& caption, const Place& place,
                        QFileDialog::Options options = QFileDialog::ShowDirsOnly);
 
 // ---- Modal dialogs ----
