@@ -16,7 +16,7 @@ workdir="${KEL_WORKDIR:-$here/run}"
 
 packages=(
     g++ cmake ninja-build ccache pkg-config lld
-    qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite
+    qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libqt6sql6-sqlite
     qt6-svg-dev libqt6svgwidgets6 qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     libgl-dev libpoppler-qt6-dev poppler-utils libsqlite3-dev
     fonts-noto-cjk xvfb xauth desktop-file-utils shared-mime-info

@@ -546,6 +546,10 @@
         <source>Close</source>
         <translation>关闭</translation>
     </message>
+    <message>
+        <source>Seat table written to %1.</source>
+        <translation>座位表已写入 %1。</translation>
+    </message>
 </context>
 <context>
     <name>CDlgBrowsePhoto</name>
@@ -2410,16 +2414,16 @@ This cannot be undone.</source>
         <translation>姓名</translation>
     </message>
     <message>
-        <source>Voting Info</source>
-        <translation>表决信息</translation>
-    </message>
-    <message>
         <source>Counted at seats without a member (not listed by name): %1 per</source>
         <translation>其中无成员座位（未列姓名）：%1 人</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot;: %3 of %4 signed in</source>
         <translation>%1“%2”：%4 人中 %3 人已签到</translation>
+    </message>
+    <message>
+        <source>Sign-in Info</source>
+        <translation>签到信息</translation>
     </message>
 </context>
 <context>
@@ -2579,10 +2583,6 @@ This cannot be undone.</source>
         <translation>时间：</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>姓名</translation>
-    </message>
-    <message>
         <source>Not Voted</source>
         <translation>未表决</translation>
     </message>
@@ -2632,6 +2632,26 @@ This cannot be undone.</source>
     <message>
         <source>Upload to name plate %1: %2 of %3 cabinets accepted, %4 refused, %5 without answer.</source>
         <translation>上传到电子桌牌 %1：%3 个箱体中 %2 个已接受，%4 个被拒绝，%5 个无应答。</translation>
+    </message>
+    <message>
+        <source>cabinet %1 of %2</source>
+        <translation>第 %1 个箱体（共 %2 个）</translation>
+    </message>
+    <message>
+        <source>Upload to name plate %1: %2.</source>
+        <translation>上传到电子桌牌 %1：%2。</translation>
+    </message>
+    <message>
+        <source>cabinet %1 refused</source>
+        <translation>第 %1 个箱体被拒绝</translation>
+    </message>
+    <message>
+        <source>cabinet %1 without answer</source>
+        <translation>第 %1 个箱体无应答</translation>
+    </message>
+    <message>
+        <source>Upload to name plate %1: %2; %3.</source>
+        <translation>上传到电子桌牌 %1：%2；%3。</translation>
     </message>
 </context>
 <context>
@@ -4388,6 +4408,20 @@ settings in %3.</source>
     </message>
 </context>
 <context>
+    <name>MyIpPartLineEdit</name>
+    <message>
+        <source>Each part of an address is a number from 0 to 255</source>
+        <translation>地址的每一段都是 0 到 255 之间的数字</translation>
+    </message>
+</context>
+<context>
+    <name>MyMacPartLineEdit</name>
+    <message>
+        <source>Each part of a MAC address is two hexadecimal digits</source>
+        <translation>MAC 地址的每一段都是两位十六进制数字</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Button</source>
@@ -4416,14 +4450,6 @@ settings in %3.</source>
     <message>
         <source>Non-arrival: </source>
         <translation>未到： </translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>姓名</translation>
-    </message>
-    <message>
-        <source>Sign-in Info</source>
-        <translation>签到信息</translation>
     </message>
     <message>
         <source>Arrival</source>
@@ -4643,16 +4669,171 @@ settings in %3.</source>
     </message>
 </context>
 <context>
-    <name>RunJournal</name>
+    <name>ResultsBeforeOpen</name>
     <message>
-        <source>The run journal %1 cannot be written: %2
-The run goes on; should the program end before the run stops, what arrived since the journal&apos;s last write is lost.</source>
-        <translation>无法写入运行日志 %1：%2
-运行继续进行；如果程序在运行停止前结束，自日志上次写入以来收到的内容将会丢失。</translation>
+        <source> (still running: what it receives after the open joins no record)</source>
+        <translation>（仍在进行：打开后收到的内容不会计入任何记录）</translation>
     </message>
+    <message>
+        <source> (not yet stored in project.db)</source>
+        <translation>（尚未存入 project.db）</translation>
+    </message>
+    <message>
+        <source> (cut short before its stop)</source>
+        <translation>（在停止前被中断）</translation>
+    </message>
+    <message>
+        <source> (its figures failed their check)</source>
+        <translation>（其数据未通过核查）</translation>
+    </message>
+    <message>
+        <source>Results in no package</source>
+        <translation>未保存到任何工程包的结果</translation>
+    </message>
+    <message numerus="yes">
+        <source>The working meeting holds %n result(s) that no package holds yet. Opening %1 replaces the working meeting, and they would be lost with it:</source>
+        <translation>
+            <numerusform>当前会议中有 %n 个结果尚未保存到任何工程包。打开 %1 将替换当前会议，这些结果也会随之丢失：</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save into %1</source>
+        <translation>保存到 %1</translation>
+    </message>
+    <message>
+        <source>Save as Package...</source>
+        <translation>另存为工程包...</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>导出...</translation>
+    </message>
+    <message>
+        <source>Drop Them</source>
+        <translation>放弃这些结果</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>%1 is the package being opened; saving into it would replace it. Nothing was saved or opened.</source>
+        <translation>%1 是正要打开的工程包，保存到其中会将其替换。未保存也未打开任何内容。</translation>
+    </message>
+    <message>
+        <source>Export Results</source>
+        <translation>导出结果</translation>
+    </message>
+    <message>
+        <source>The results could not be exported to %1: %2
+Nothing was opened.</source>
+        <translation>结果未能导出到 %1：%2
+未打开任何内容。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n result(s) exported to %1.</source>
+        <translation>
+            <numerusform>已将 %n 个结果导出到 %1。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RunJournal</name>
     <message>
         <source>Run journal</source>
         <translation>运行日志</translation>
+    </message>
+    <message>
+        <source>The run journal %1 cannot be written: %2
+The run goes on, but what it receives is kept in memory only: should the program end before the run&apos;s record is stored, the run is lost. Writing the journal is tried again every second.</source>
+        <translation>无法写入运行日志 %1：%2
+运行继续进行，但收到的内容只保存在内存中：如果程序在该运行的记录存储之前结束，该运行将会丢失。程序每秒重试写入一次运行日志。</translation>
+    </message>
+    <message>
+        <source>There is no meeting project folder.</source>
+        <translation>没有会议工程文件夹。</translation>
+    </message>
+    <message>
+        <source>an earlier journal is in its place and cannot be moved (%1)</source>
+        <translation>该位置已有一个较早的日志，且无法移走（%1）</translation>
+    </message>
+    <message>
+        <source>An earlier run journal that is not this meeting&apos;s was moved to %1.</source>
+        <translation>一个不属于本会议的较早运行日志已移至 %1。</translation>
+    </message>
+    <message>
+        <source>the room a run needs could not be taken on the disk</source>
+        <translation>磁盘上无法预留运行所需的空间</translation>
+    </message>
+    <message>
+        <source>the journal is not open</source>
+        <translation>日志未打开</translation>
+    </message>
+    <message>
+        <source>The run journal %1 is written again: it holds what the open runs received.</source>
+        <translation>运行日志 %1 已恢复写入：其中保存了进行中的运行已收到的内容。</translation>
+    </message>
+    <message>
+        <source>%1 is not a file</source>
+        <translation>%1 不是文件</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>无法创建文件夹 %1</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>它不是文件</translation>
+    </message>
+    <message>
+        <source>every run it may hold</source>
+        <translation>其中可能保存的所有运行</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>文件为空</translation>
+    </message>
+    <message>
+        <source>the file is damaged: %1</source>
+        <translation>文件已损坏：%1</translation>
+    </message>
+    <message>
+        <source>it has no table of runs</source>
+        <translation>其中没有运行表</translation>
+    </message>
+    <message>
+        <source>the meeting project it belongs to</source>
+        <translation>其所属的会议工程</translation>
+    </message>
+    <message>
+        <source>a run of a kind the program does not know</source>
+        <translation>一个程序无法识别类型的运行</translation>
+    </message>
+    <message numerus="yes">
+        <source>any run after the %n it could read</source>
+        <translation>
+            <numerusform>已读取的 %n 个运行之后的所有运行</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it has no table of seats</source>
+        <translation>其中没有座位表</translation>
+    </message>
+    <message>
+        <source>the seats of the sign-in started at %1, so its names</source>
+        <translation>开始于 %1 的签到的座位，因而缺少其名单</translation>
+    </message>
+    <message>
+        <source>the seats of the vote started at %1, so its names</source>
+        <translation>开始于 %1 的表决的座位，因而缺少其名单</translation>
+    </message>
+    <message>
+        <source>the seats of a run cannot be read</source>
+        <translation>无法读取某次运行的座位</translation>
     </message>
 </context>
 <context>
@@ -4688,10 +4869,6 @@ It is kept in memory and in the run journal; writing it is tried again every sec
         <translation>开始于 %1 的运行结果现已写入 %2。</translation>
     </message>
     <message>
-        <source>(interrupted)</source>
-        <translation>（已中断）</translation>
-    </message>
-    <message>
         <source>They could not be written to %1 yet (%2); writing is tried again every second, and saving the project stores them too.</source>
         <translation>这些结果暂时未能写入 %1（%2）；程序每秒重试写入一次，保存工程时也会将其存储。</translation>
     </message>
@@ -4699,11 +4876,131 @@ It is kept in memory and in the run journal; writing it is tried again every sec
         <source>Results recovered</source>
         <translation>结果已恢复</translation>
     </message>
+    <message>
+        <source>the sign-in started at %1</source>
+        <translation>开始于 %1 的签到</translation>
+    </message>
+    <message>
+        <source>the election started at %1</source>
+        <translation>开始于 %1 的选举</translation>
+    </message>
+    <message>
+        <source>the rating started at %1</source>
+        <translation>开始于 %1 的评议</translation>
+    </message>
+    <message>
+        <source>the vote started at %1</source>
+        <translation>开始于 %1 的表决</translation>
+    </message>
+    <message>
+        <source>its start time &quot;%1&quot; is no time</source>
+        <translation>其开始时间“%1”不是有效时间</translation>
+    </message>
     <message numerus="yes">
-        <source>The program ended while %n run(s) were open. What they had received was kept in the run journal and is now in the results; a run cut short has &quot;%1&quot; after its title.</source>
+        <source>%n value(s) that no tally holds</source>
         <translation>
-            <numerusform>程序在 %n 个运行进行中时结束。这些运行已收到的内容保存在运行日志中，现已加入结果；被中断的运行在标题后带有“%1”。</numerusform>
+            <numerusform>%n 个任何计数都不会出现的值</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>its seats could not be read</source>
+        <translation>无法读取其座位</translation>
+    </message>
+    <message>
+        <source>%1 due</source>
+        <translation>应到 %1</translation>
+    </message>
+    <message>
+        <source>%1 signed in of %2 due, with %3 seats reported</source>
+        <translation>应到 %2，已签到 %1，而上报的座位为 %3 个</translation>
+    </message>
+    <message>
+        <source>vote mode %1 is none the program knows</source>
+        <translation>表决方式 %1 不是程序所知的方式</translation>
+    </message>
+    <message>
+        <source>%1 voted of %2 due, with %3 seats on a key</source>
+        <translation>应投 %2，已投 %1，而按键的座位为 %3 个</translation>
+    </message>
+    <message>
+        <source>key %1 counted %2 times, with %3 seats on it</source>
+        <translation>按键 %1 计数 %2 次，而按此键的座位为 %3 个</translation>
+    </message>
+    <message>
+        <source>The result of the run started at %1 could not be written to %2: %3
+It is kept in memory only, since the run journal could not be written either: should the program end before the result is stored, it is lost. Writing it is tried again every second, and saving the project stores it too.</source>
+        <translation>开始于 %1 的运行结果未能写入 %2：%3
+由于运行日志也无法写入，结果只保存在内存中：如果程序在结果存储之前结束，结果将会丢失。程序每秒重试写入一次，保存工程时也会将其存储。</translation>
+    </message>
+    <message>
+        <source>The result of the run started at %1 waits for %2, which a save or another program holds; it is kept in memory and in the run journal until it is stored.</source>
+        <translation>开始于 %1 的运行结果正在等待 %2（正被保存操作或其他程序占用）；在存储之前，结果保留在内存和运行日志中。</translation>
+    </message>
+    <message>
+        <source>The result of the run started at %1 waits for %2, which a save or another program holds; it is kept in memory only until it is stored.</source>
+        <translation>开始于 %1 的运行结果正在等待 %2（正被保存操作或其他程序占用）；在存储之前，结果只保存在内存中。</translation>
+    </message>
+    <message>
+        <source>The result of the run started at %1 is not stored in %2 yet (%3); it is kept in memory and in the run journal, and storing it is tried again every second.</source>
+        <translation>开始于 %1 的运行结果尚未存入 %2（%3）；结果保留在内存和运行日志中，程序每秒重试存储一次。</translation>
+    </message>
+    <message>
+        <source>The result of the run started at %1 is not stored in %2 yet (%3); it is kept in memory only, and storing it is tried again every second.</source>
+        <translation>开始于 %1 的运行结果尚未存入 %2（%3）；结果只保存在内存中，程序每秒重试存储一次。</translation>
+    </message>
+    <message>
+        <source>Run journal</source>
+        <translation>运行日志</translation>
+    </message>
+    <message>
+        <source>The run journal %1 holds runs of the working meeting and could not be moved to %2 (%3); nothing was opened.</source>
+        <translation>运行日志 %1 保存着当前会议的运行，且无法移至 %2（%3）；未打开任何内容。</translation>
+    </message>
+    <message>
+        <source>The run journal of the meeting that was replaced was moved to %1.</source>
+        <translation>被替换会议的运行日志已移至 %1。</translation>
+    </message>
+    <message>
+        <source>Run journal set aside</source>
+        <translation>运行日志已移走</translation>
+    </message>
+    <message>
+        <source>The run journal %1 belongs to another meeting project, not to the one in %2; its runs were not taken into this meeting&apos;s results. It could not be moved aside (%3): move it away by hand before the next run.</source>
+        <translation>运行日志 %1 属于另一个会议工程，而不是 %2 中的工程；其中的运行未加入本会议的结果。该日志无法移走（%3）：请在下次运行前手动将其移走。</translation>
+    </message>
+    <message>
+        <source>The run journal %1 belongs to another meeting project, not to the one in %2; its runs were not taken into this meeting&apos;s results. It was moved to %3; nothing was deleted.</source>
+        <translation>运行日志 %1 属于另一个会议工程，而不是 %2 中的工程；其中的运行未加入本会议的结果。该日志已移至 %3，未删除任何内容。</translation>
+    </message>
+    <message>
+        <source>The run journal %1 could not be read whole (%2), and it could not be moved aside (%3). Nothing was taken from it; move it away by hand before the next run.</source>
+        <translation>运行日志 %1 无法完整读取（%2），且无法移走（%3）。未从中取出任何内容；请在下次运行前手动将其移走。</translation>
+    </message>
+    <message>
+        <source>the meeting project it belongs to could not be read</source>
+        <translation>无法读取其所属的会议工程</translation>
+    </message>
+    <message>
+        <source>, cut short before its stop (marked as interrupted)</source>
+        <translation>，在停止前被中断（已标记为中断）</translation>
+    </message>
+    <message>
+        <source>, whose figures fail the check (%1): kept, marked as failing it</source>
+        <translation>，其数据未通过核查（%1）：已保留，并标记为未通过核查</translation>
+    </message>
+    <message numerus="yes">
+        <source>The run journal held %n run(s) whose result was not stored yet; what it held is now in the results:</source>
+        <translation>
+            <numerusform>运行日志中保存着 %n 个结果尚未存储的运行；其内容现已加入结果：</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The run journal %1 could not be read whole (%2). It was moved to %3; nothing was deleted.</source>
+        <translation>运行日志 %1 无法完整读取（%2）。该日志已移至 %3，未删除任何内容。</translation>
+    </message>
+    <message>
+        <source>Not recovered: %1.</source>
+        <translation>未能恢复：%1。</translation>
     </message>
 </context>
 <context>
@@ -4947,6 +5244,18 @@ It was moved to %3 and a new, empty database was made in its place; nothing was 
     <message>
         <source>The file cannot be written: %1. The file already there was kept as it was.</source>
         <translation>无法写入文件：%1。原有的文件已原样保留。</translation>
+    </message>
+    <message>
+        <source>sheet or workbook protection</source>
+        <translation>工作表或工作簿保护</translation>
+    </message>
+    <message>
+        <source>tab colours</source>
+        <translation>工作表标签颜色</translation>
+    </message>
+    <message>
+        <source>document properties</source>
+        <translation>文档属性</translation>
     </message>
 </context>
 <context>

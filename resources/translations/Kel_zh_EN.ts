@@ -551,6 +551,10 @@
         <source>Close</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Seat table written to %1.</source>
+        <translation>Seat table written to %1.</translation>
+    </message>
 </context>
 <context>
     <name>CDlgBrowsePhoto</name>
@@ -2424,16 +2428,16 @@ This cannot be undone.</translation>
         <translation>Name</translation>
     </message>
     <message>
-        <source>Voting Info</source>
-        <translation>Voting Info</translation>
-    </message>
-    <message>
         <source>Counted at seats without a member (not listed by name): %1 per</source>
         <translation>Counted at seats without a member (not listed by name): %1 per</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot;: %3 of %4 signed in</source>
         <translation>%1 &quot;%2&quot;: %3 of %4 signed in</translation>
+    </message>
+    <message>
+        <source>Sign-in Info</source>
+        <translation>Sign-in Info</translation>
     </message>
 </context>
 <context>
@@ -2593,10 +2597,6 @@ This cannot be undone.</translation>
         <translation>Time:</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
         <source>Not Voted</source>
         <translation>Not Voted</translation>
     </message>
@@ -2646,6 +2646,26 @@ This cannot be undone.</translation>
     <message>
         <source>Upload to name plate %1: %2 of %3 cabinets accepted, %4 refused, %5 without answer.</source>
         <translation>Upload to name plate %1: %2 of %3 cabinets accepted, %4 refused, %5 without answer.</translation>
+    </message>
+    <message>
+        <source>cabinet %1 of %2</source>
+        <translation>cabinet %1 of %2</translation>
+    </message>
+    <message>
+        <source>Upload to name plate %1: %2.</source>
+        <translation>Upload to name plate %1: %2.</translation>
+    </message>
+    <message>
+        <source>cabinet %1 refused</source>
+        <translation>cabinet %1 refused</translation>
+    </message>
+    <message>
+        <source>cabinet %1 without answer</source>
+        <translation>cabinet %1 without answer</translation>
+    </message>
+    <message>
+        <source>Upload to name plate %1: %2; %3.</source>
+        <translation>Upload to name plate %1: %2; %3.</translation>
     </message>
 </context>
 <context>
@@ -4414,6 +4434,20 @@ settings in %3.</translation>
     </message>
 </context>
 <context>
+    <name>MyIpPartLineEdit</name>
+    <message>
+        <source>Each part of an address is a number from 0 to 255</source>
+        <translation>Each part of an address is a number from 0 to 255</translation>
+    </message>
+</context>
+<context>
+    <name>MyMacPartLineEdit</name>
+    <message>
+        <source>Each part of a MAC address is two hexadecimal digits</source>
+        <translation>Each part of a MAC address is two hexadecimal digits</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Button</source>
@@ -4442,14 +4476,6 @@ settings in %3.</translation>
     <message>
         <source>Non-arrival: </source>
         <translation>Non-arrival: </translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Sign-in Info</source>
-        <translation>Sign-in Info</translation>
     </message>
     <message>
         <source>Arrival</source>
@@ -4669,16 +4695,174 @@ settings in %3.</translation>
     </message>
 </context>
 <context>
-    <name>RunJournal</name>
+    <name>ResultsBeforeOpen</name>
     <message>
-        <source>The run journal %1 cannot be written: %2
-The run goes on; should the program end before the run stops, what arrived since the journal&apos;s last write is lost.</source>
-        <translation>The run journal %1 cannot be written: %2
-The run goes on; should the program end before the run stops, what arrived since the journal&apos;s last write is lost.</translation>
+        <source> (still running: what it receives after the open joins no record)</source>
+        <translation> (still running: what it receives after the open joins no record)</translation>
     </message>
+    <message>
+        <source> (not yet stored in project.db)</source>
+        <translation> (not yet stored in project.db)</translation>
+    </message>
+    <message>
+        <source> (cut short before its stop)</source>
+        <translation> (cut short before its stop)</translation>
+    </message>
+    <message>
+        <source> (its figures failed their check)</source>
+        <translation> (its figures failed their check)</translation>
+    </message>
+    <message>
+        <source>Results in no package</source>
+        <translation>Results in no package</translation>
+    </message>
+    <message numerus="yes">
+        <source>The working meeting holds %n result(s) that no package holds yet. Opening %1 replaces the working meeting, and they would be lost with it:</source>
+        <translation>
+            <numerusform>The working meeting holds %n result(s) that no package holds yet. Opening %1 replaces the working meeting, and they would be lost with it:</numerusform>
+            <numerusform>The working meeting holds %n result(s) that no package holds yet. Opening %1 replaces the working meeting, and they would be lost with it:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save into %1</source>
+        <translation>Save into %1</translation>
+    </message>
+    <message>
+        <source>Save as Package...</source>
+        <translation>Save as Package...</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Export...</translation>
+    </message>
+    <message>
+        <source>Drop Them</source>
+        <translation>Drop Them</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>%1 is the package being opened; saving into it would replace it. Nothing was saved or opened.</source>
+        <translation>%1 is the package being opened; saving into it would replace it. Nothing was saved or opened.</translation>
+    </message>
+    <message>
+        <source>Export Results</source>
+        <translation>Export Results</translation>
+    </message>
+    <message>
+        <source>The results could not be exported to %1: %2
+Nothing was opened.</source>
+        <translation>The results could not be exported to %1: %2
+Nothing was opened.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n result(s) exported to %1.</source>
+        <translation>
+            <numerusform>%n result(s) exported to %1.</numerusform>
+            <numerusform>%n result(s) exported to %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RunJournal</name>
     <message>
         <source>Run journal</source>
         <translation>Run journal</translation>
+    </message>
+    <message>
+        <source>The run journal %1 cannot be written: %2
+The run goes on, but what it receives is kept in memory only: should the program end before the run&apos;s record is stored, the run is lost. Writing the journal is tried again every second.</source>
+        <translation>The run journal %1 cannot be written: %2
+The run goes on, but what it receives is kept in memory only: should the program end before the run&apos;s record is stored, the run is lost. Writing the journal is tried again every second.</translation>
+    </message>
+    <message>
+        <source>There is no meeting project folder.</source>
+        <translation>There is no meeting project folder.</translation>
+    </message>
+    <message>
+        <source>an earlier journal is in its place and cannot be moved (%1)</source>
+        <translation>an earlier journal is in its place and cannot be moved (%1)</translation>
+    </message>
+    <message>
+        <source>An earlier run journal that is not this meeting&apos;s was moved to %1.</source>
+        <translation>An earlier run journal that is not this meeting&apos;s was moved to %1.</translation>
+    </message>
+    <message>
+        <source>the room a run needs could not be taken on the disk</source>
+        <translation>the room a run needs could not be taken on the disk</translation>
+    </message>
+    <message>
+        <source>the journal is not open</source>
+        <translation>the journal is not open</translation>
+    </message>
+    <message>
+        <source>The run journal %1 is written again: it holds what the open runs received.</source>
+        <translation>The run journal %1 is written again: it holds what the open runs received.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file</source>
+        <translation>%1 is not a file</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>the folder %1 cannot be made</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>it is not a file</translation>
+    </message>
+    <message>
+        <source>every run it may hold</source>
+        <translation>every run it may hold</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>the file is damaged: %1</source>
+        <translation>the file is damaged: %1</translation>
+    </message>
+    <message>
+        <source>it has no table of runs</source>
+        <translation>it has no table of runs</translation>
+    </message>
+    <message>
+        <source>the meeting project it belongs to</source>
+        <translation>the meeting project it belongs to</translation>
+    </message>
+    <message>
+        <source>a run of a kind the program does not know</source>
+        <translation>a run of a kind the program does not know</translation>
+    </message>
+    <message numerus="yes">
+        <source>any run after the %n it could read</source>
+        <translation>
+            <numerusform>any run after the %n it could read</numerusform>
+            <numerusform>any run after the %n it could read</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it has no table of seats</source>
+        <translation>it has no table of seats</translation>
+    </message>
+    <message>
+        <source>the seats of the sign-in started at %1, so its names</source>
+        <translation>the seats of the sign-in started at %1, so its names</translation>
+    </message>
+    <message>
+        <source>the seats of the vote started at %1, so its names</source>
+        <translation>the seats of the vote started at %1, so its names</translation>
+    </message>
+    <message>
+        <source>the seats of a run cannot be read</source>
+        <translation>the seats of a run cannot be read</translation>
     </message>
 </context>
 <context>
@@ -4714,10 +4898,6 @@ It is kept in memory and in the run journal; writing it is tried again every sec
         <translation>The result of the run started at %1 is now written to %2.</translation>
     </message>
     <message>
-        <source>(interrupted)</source>
-        <translation>(interrupted)</translation>
-    </message>
-    <message>
         <source>They could not be written to %1 yet (%2); writing is tried again every second, and saving the project stores them too.</source>
         <translation>They could not be written to %1 yet (%2); writing is tried again every second, and saving the project stores them too.</translation>
     </message>
@@ -4725,12 +4905,133 @@ It is kept in memory and in the run journal; writing it is tried again every sec
         <source>Results recovered</source>
         <translation>Results recovered</translation>
     </message>
+    <message>
+        <source>the sign-in started at %1</source>
+        <translation>the sign-in started at %1</translation>
+    </message>
+    <message>
+        <source>the election started at %1</source>
+        <translation>the election started at %1</translation>
+    </message>
+    <message>
+        <source>the rating started at %1</source>
+        <translation>the rating started at %1</translation>
+    </message>
+    <message>
+        <source>the vote started at %1</source>
+        <translation>the vote started at %1</translation>
+    </message>
+    <message>
+        <source>its start time &quot;%1&quot; is no time</source>
+        <translation>its start time &quot;%1&quot; is no time</translation>
+    </message>
     <message numerus="yes">
-        <source>The program ended while %n run(s) were open. What they had received was kept in the run journal and is now in the results; a run cut short has &quot;%1&quot; after its title.</source>
+        <source>%n value(s) that no tally holds</source>
         <translation>
-            <numerusform>The program ended while %n run(s) were open. What they had received was kept in the run journal and is now in the results; a run cut short has &quot;%1&quot; after its title.</numerusform>
-            <numerusform>The program ended while %n run(s) were open. What they had received was kept in the run journal and is now in the results; a run cut short has &quot;%1&quot; after its title.</numerusform>
+            <numerusform>%n value(s) that no tally holds</numerusform>
+            <numerusform>%n value(s) that no tally holds</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>its seats could not be read</source>
+        <translation>its seats could not be read</translation>
+    </message>
+    <message>
+        <source>%1 due</source>
+        <translation>%1 due</translation>
+    </message>
+    <message>
+        <source>%1 signed in of %2 due, with %3 seats reported</source>
+        <translation>%1 signed in of %2 due, with %3 seats reported</translation>
+    </message>
+    <message>
+        <source>vote mode %1 is none the program knows</source>
+        <translation>vote mode %1 is none the program knows</translation>
+    </message>
+    <message>
+        <source>%1 voted of %2 due, with %3 seats on a key</source>
+        <translation>%1 voted of %2 due, with %3 seats on a key</translation>
+    </message>
+    <message>
+        <source>key %1 counted %2 times, with %3 seats on it</source>
+        <translation>key %1 counted %2 times, with %3 seats on it</translation>
+    </message>
+    <message>
+        <source>The result of the run started at %1 could not be written to %2: %3
+It is kept in memory only, since the run journal could not be written either: should the program end before the result is stored, it is lost. Writing it is tried again every second, and saving the project stores it too.</source>
+        <translation>The result of the run started at %1 could not be written to %2: %3
+It is kept in memory only, since the run journal could not be written either: should the program end before the result is stored, it is lost. Writing it is tried again every second, and saving the project stores it too.</translation>
+    </message>
+    <message>
+        <source>The result of the run started at %1 waits for %2, which a save or another program holds; it is kept in memory and in the run journal until it is stored.</source>
+        <translation>The result of the run started at %1 waits for %2, which a save or another program holds; it is kept in memory and in the run journal until it is stored.</translation>
+    </message>
+    <message>
+        <source>The result of the run started at %1 waits for %2, which a save or another program holds; it is kept in memory only until it is stored.</source>
+        <translation>The result of the run started at %1 waits for %2, which a save or another program holds; it is kept in memory only until it is stored.</translation>
+    </message>
+    <message>
+        <source>The result of the run started at %1 is not stored in %2 yet (%3); it is kept in memory and in the run journal, and storing it is tried again every second.</source>
+        <translation>The result of the run started at %1 is not stored in %2 yet (%3); it is kept in memory and in the run journal, and storing it is tried again every second.</translation>
+    </message>
+    <message>
+        <source>The result of the run started at %1 is not stored in %2 yet (%3); it is kept in memory only, and storing it is tried again every second.</source>
+        <translation>The result of the run started at %1 is not stored in %2 yet (%3); it is kept in memory only, and storing it is tried again every second.</translation>
+    </message>
+    <message>
+        <source>Run journal</source>
+        <translation>Run journal</translation>
+    </message>
+    <message>
+        <source>The run journal %1 holds runs of the working meeting and could not be moved to %2 (%3); nothing was opened.</source>
+        <translation>The run journal %1 holds runs of the working meeting and could not be moved to %2 (%3); nothing was opened.</translation>
+    </message>
+    <message>
+        <source>The run journal of the meeting that was replaced was moved to %1.</source>
+        <translation>The run journal of the meeting that was replaced was moved to %1.</translation>
+    </message>
+    <message>
+        <source>Run journal set aside</source>
+        <translation>Run journal set aside</translation>
+    </message>
+    <message>
+        <source>The run journal %1 belongs to another meeting project, not to the one in %2; its runs were not taken into this meeting&apos;s results. It could not be moved aside (%3): move it away by hand before the next run.</source>
+        <translation>The run journal %1 belongs to another meeting project, not to the one in %2; its runs were not taken into this meeting&apos;s results. It could not be moved aside (%3): move it away by hand before the next run.</translation>
+    </message>
+    <message>
+        <source>The run journal %1 belongs to another meeting project, not to the one in %2; its runs were not taken into this meeting&apos;s results. It was moved to %3; nothing was deleted.</source>
+        <translation>The run journal %1 belongs to another meeting project, not to the one in %2; its runs were not taken into this meeting&apos;s results. It was moved to %3; nothing was deleted.</translation>
+    </message>
+    <message>
+        <source>The run journal %1 could not be read whole (%2), and it could not be moved aside (%3). Nothing was taken from it; move it away by hand before the next run.</source>
+        <translation>The run journal %1 could not be read whole (%2), and it could not be moved aside (%3). Nothing was taken from it; move it away by hand before the next run.</translation>
+    </message>
+    <message>
+        <source>the meeting project it belongs to could not be read</source>
+        <translation>the meeting project it belongs to could not be read</translation>
+    </message>
+    <message>
+        <source>, cut short before its stop (marked as interrupted)</source>
+        <translation>, cut short before its stop (marked as interrupted)</translation>
+    </message>
+    <message>
+        <source>, whose figures fail the check (%1): kept, marked as failing it</source>
+        <translation>, whose figures fail the check (%1): kept, marked as failing it</translation>
+    </message>
+    <message numerus="yes">
+        <source>The run journal held %n run(s) whose result was not stored yet; what it held is now in the results:</source>
+        <translation>
+            <numerusform>The run journal held %n run(s) whose result was not stored yet; what it held is now in the results:</numerusform>
+            <numerusform>The run journal held %n run(s) whose result was not stored yet; what it held is now in the results:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The run journal %1 could not be read whole (%2). It was moved to %3; nothing was deleted.</source>
+        <translation>The run journal %1 could not be read whole (%2). It was moved to %3; nothing was deleted.</translation>
+    </message>
+    <message>
+        <source>Not recovered: %1.</source>
+        <translation>Not recovered: %1.</translation>
     </message>
 </context>
 <context>
@@ -4974,6 +5275,18 @@ It was moved to %3 and a new, empty database was made in its place; nothing was 
     <message>
         <source>The file cannot be written: %1. The file already there was kept as it was.</source>
         <translation>The file cannot be written: %1. The file already there was kept as it was.</translation>
+    </message>
+    <message>
+        <source>sheet or workbook protection</source>
+        <translation>sheet or workbook protection</translation>
+    </message>
+    <message>
+        <source>tab colours</source>
+        <translation>tab colours</translation>
+    </message>
+    <message>
+        <source>document properties</source>
+        <translation>document properties</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,6 @@
 #include "app/CDlgAbout.h"
 
-#include "app/Version.h"
+#include "platform/Version.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #include "app/DataPlaces.h"
 
-#include "app/Version.h"
+#include "platform/Version.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -29,10 +29,6 @@ void reportError(const QString& title, const QString& text)
 void reportInformation(const QString& title, const QString& text)
 {
     qCInfo(lcErrorReport).noquote() << title << ":" << text;
-    if (currentHandler()) {
-        currentHandler()(title, text);
-        return;
-    }
     if (qobject_cast<QApplication*>(QCoreApplication::instance()))
         Prompts::information(g_pMainWindow, title, text);
 }

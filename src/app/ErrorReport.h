@@ -11,9 +11,10 @@
 using ErrorReportHandler = std::function<void(const QString& title, const QString& text)>;
 
 void reportError(const QString& title, const QString& text);
-// What the operator must know that is no failure (results put back after
-// the program ended during a run): the same handler hears it; the program
-// shows an information box.
+
+// News the operator should read that is no failure (results recovered after
+// the program's end): an information box, which tests answer through the
+// prompts family like any other box.
 void reportInformation(const QString& title, const QString& text);
 
 // Installs a handler and returns the previous one; an empty handler restores

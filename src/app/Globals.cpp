@@ -31,26 +31,11 @@
 
 QTranslator* g_pTranslator = nullptr;
 
-CHost* g_pHost = nullptr;
-CEtextHost* g_pEtextHost = nullptr;
-CToolMgr* g_pToolMgr = nullptr;
 CUserMgr* g_pUserMgr = nullptr;
-CMemberMgr* g_pMemberMgr = nullptr;
 CZipFileMgr* g_pZipFileMgr = nullptr;
 CProjectionExpandScreen* g_pProjectionScreen = nullptr;
-COneRenderManager* g_pRenderMgr = nullptr;
-CMicOpt* g_pMicOpt = nullptr;
-CTeaOpt* g_pTeaOpt = nullptr;
-CSignOpt* g_pSignOpt = nullptr;
-CVoteOpt* g_pVoteOpt = nullptr;
-CUnitEnableOpt* g_pUnitEnableOpt = nullptr;
-CUnitTypeOpt* g_pUnitTypeOpt = nullptr;
-CUnitDataOpt* g_pUnitDataOpt = nullptr;
-CSignRecordList* g_pSignResults = nullptr;
-CVoteRecordList* g_pVoteResults = nullptr;
 
 MainWindow* g_pMainWindow = nullptr;
-int g_nNextSeatId = 1;
 
 namespace {
 
@@ -171,20 +156,4 @@ QList<QGraphicsScene*> currentSceneViews()
             scenes.append(mirrored);
     }
     return scenes;
-}
-
-bool setResultScene(QGraphicsScene* scene)
-{
-    if (!scene)
-        return false;
-    // A deleted page must not stay the result scene: charts compare against
-    // it and result records take their title from it.
-    static QMetaObject::Connection watch;
-    QObject::disconnect(watch);
-    g_pResultScene = scene;
-    watch = QObject::connect(scene, &QObject::destroyed, [](QObject* gone) {
-        if (g_pResultScene == gone)
-            g_pResultScene = nullptr;
-    });
-    return true;
 }

@@ -430,6 +430,9 @@ private:
     void markPagesSaved(bool layout);
     void tellSaved(const QString& database, const QString& package, bool packed);
     void tellSavedAs(const QString& package);
+    // Saves the meeting and packs it into that package (not remembered as
+    // the meeting's own); true when the package was written.
+    bool saveMeetingInto(const QString& package);
     // Runs with unique object names on the tool bars: the style sheet
     // selects them by their shared names, the kept state tells them apart
     // by theirs.

@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "app/CMem_OneProject.h"
 #include "app/CUserMgr.h"
 #include "app/ErrorReport.h"
 #include "app/Globals.h"
@@ -38,10 +39,12 @@
 #include "scene/SceneErrors.h"
 #include "scene/SceneHooks.h"
 #include "scene/SceneNotices.h"
+#include "scene/WindowHooks.h"
 #include "tools/CCentralWidget.h"
 #include "tools/CToolCusor.h"
 #include "tools/CToolMgr.h"
 #include "tools/ToolCommands.h"
+#include "tools/ToolHooks.h"
 
 namespace {
 
@@ -50,6 +53,7 @@ namespace {
 void registerCommands()
 {
     setSceneErrorReporter(&reportError);
+    setSceneInformationReporter(&reportInformation);
     // The window, looked up when asked: a later window is found as well.
     SceneHooks::setPagesSource([](bool layout) -> CTaskTab* {
         if (!g_pMainWindow)
@@ -67,6 +71,18 @@ void registerCommands()
     SceneHooks::setCursorReset([] {
         if (g_pMainWindow && g_pMainWindow->centralArea())
             g_pMainWindow->centralArea()->setCursor(Qt::ArrowCursor);
+    });
+    WindowHooks::setWindowSource([]() -> QWidget* { return g_pMainWindow; });
+    WindowHooks::setMeetingPagesSource([]() -> const QList<CArrangeView*>* {
+        CMem_OneProject* project = g_pMainWindow ? g_pMainWindow->meetingProject() : nullptr;
+        return project ? &project->m_pageList : nullptr;
+    });
+    WindowHooks::setPageTreeItemSource([](CArrangeView* view) -> QTreeWidgetItem* {
+        CMem_OneProject* project = g_pMainWindow ? g_pMainWindow->meetingProject() : nullptr;
+        return project ? project->treeItemOfView(view) : nullptr;
+    });
+    ToolHooks::setCentralAreaSource([]() -> CCentralWidget* {
+        return g_pMainWindow ? g_pMainWindow->centralArea() : nullptr;
     });
     // The item classes the scene loads and adds without knowing them.
     registerDeviceItems();

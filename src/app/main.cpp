@@ -5,7 +5,7 @@
 #include "app/MyProxyStyle.h"
 #include "app/SingleInstance.h"
 #include "app/Startup.h"
-#include "app/Version.h"
+#include "platform/Version.h"
 
 #include <QApplication>
 

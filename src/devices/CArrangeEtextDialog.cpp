@@ -1,14 +1,15 @@
 #include "devices/CArrangeEtextDialog.h"
 
-#include "app/Globals.h"
-#include "platform/prompts/Prompts.h"
+#include "devices/CAction_Text.h"
 #include "devices/CEtextBitmap.h"
 #include "devices/CEtextHost.h"
 #include "devices/CEtextPacket.h"
-#include "properties/CWidgetDlg.h"
-#include "scene/CArrangeText.h"
-#include "tools/CAction_Text.h"
+#include "devices/CWidgetDlg.h"
+#include "devices/DeviceGlobals.h"
+#include "platform/prompts/Prompts.h"
 #include "platform/widgets/TextFit.h"
+#include "scene/CArrangeText.h"
+#include "scene/SceneGlobals.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,8 +1,9 @@
 #include "devices/CArrangeKeypad.h"
 
-#include "app/Globals.h"
 #include "host/CHost.h"
+#include "host/HostGlobals.h"
 #include "scene/CPictureCache.h"
+#include "scene/SceneGlobals.h"
 
 #include <QPainter>
 #include <QSqlQuery>

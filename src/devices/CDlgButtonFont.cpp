@@ -1,9 +1,9 @@
 #include "devices/CDlgButtonFont.h"
 
-#include "app/Globals.h"
+#include "devices/CAction_BtnFont.h"
 #include "devices/CArrangeDesignButton.h"
 #include "devices/SelectedItemEdit.h"
-#include "tools/CAction_BtnFont.h"
+#include "scene/SceneGlobals.h"
 
 #include <QGraphicsScene>
 

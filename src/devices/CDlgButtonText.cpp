@@ -1,9 +1,9 @@
 #include "devices/CDlgButtonText.h"
 
-#include "app/Globals.h"
+#include "devices/CAction_DlgText.h"
 #include "devices/CArrangeDesignButton.h"
 #include "devices/SelectedItemEdit.h"
-#include "tools/CAction_DlgText.h"
+#include "scene/SceneGlobals.h"
 
 #include <QGraphicsScene>
 #include <QHBoxLayout>

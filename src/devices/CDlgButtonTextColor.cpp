@@ -1,10 +1,10 @@
 #include "devices/CDlgButtonTextColor.h"
 
-#include "app/Globals.h"
+#include "devices/CAction_BtnTextColor.h"
 #include "devices/CArrangeDesignButton.h"
 #include "devices/SelectedItemEdit.h"
-#include "tools/CAction_BtnTextColor.h"
 #include "platform/widgets/TextFit.h"
+#include "scene/SceneGlobals.h"
 
 #include <QColorDialog>
 #include <QGraphicsScene>

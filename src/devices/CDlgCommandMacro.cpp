@@ -1,10 +1,10 @@
 #include "devices/CDlgCommandMacro.h"
 
-#include "app/Globals.h"
+#include "devices/CAction_CommandMacro.h"
 #include "devices/CArrangeDesignButton.h"
-#include "devices/SelectedItemEdit.h"
 #include "devices/CMsg_ProessThread.h"
-#include "tools/CAction_CommandMacro.h"
+#include "devices/SelectedItemEdit.h"
+#include "scene/SceneGlobals.h"
 
 #include <QCloseEvent>
 #include <QGraphicsScene>

@@ -1,12 +1,13 @@
 #include "devices/CDlgEtextIP.h"
 
-#include "app/Globals.h"
 #include "devices/CEtextHost.h"
+#include "devices/DeviceGlobals.h"
 #include "devices/SelectedItemEdit.h"
 #include "host/MyIpAddrEdit.h"
 #include "host/MyMacAddrEdit.h"
 #include "platform/prompts/Prompts.h"
 #include "scene/CArrangeText.h"
+#include "scene/SceneGlobals.h"
 
 #include <QGraphicsScene>
 #include <QHBoxLayout>
@@ -58,6 +59,11 @@ CDlgEtextIP::CDlgEtextIP(QWidget* parent)
     layout->addLayout(ipRow);
     layout->addLayout(cabinetRow);
     layout->addLayout(macRow);
+
+    // "OK" keeps the address and "Alter" sends the MAC address: each waits
+    // until its entry is whole, so a refused part is never kept or sent.
+    m_pIpEdit->enableWhileWhole(m_pOkButton);
+    m_pMacEdit->enableWhileWhole(m_pAlterButton);
 
     connect(m_pOkButton, &QPushButton::clicked, this, &CDlgEtextIP::sl_SendIp);
     connect(m_pAlterButton, &QPushButton::clicked, this, &CDlgEtextIP::sl_Mac);

@@ -1,11 +1,11 @@
 #include "devices/CDlgKBCamera.h"
 
-#include "app/Globals.h"
+#include "devices/CAction_KBCamera.h"
 #include "devices/CArrangeKBCamera.h"
 #include "devices/KeypadDialogRows.h"
 #include "devices/SelectedItemEdit.h"
-#include "tools/CAction_KBCamera.h"
 #include "platform/widgets/TextFit.h"
+#include "scene/SceneGlobals.h"
 
 #include <QGraphicsScene>
 #include <QHBoxLayout>

@@ -1,11 +1,11 @@
 #include "devices/CDlgKBDvd.h"
 
-#include "app/Globals.h"
+#include "devices/CAction_KBDVD.h"
 #include "devices/CArrangeKBDvd.h"
 #include "devices/KeypadDialogRows.h"
 #include "devices/SelectedItemEdit.h"
-#include "tools/CAction_KBDVD.h"
 #include "platform/widgets/TextFit.h"
+#include "scene/SceneGlobals.h"
 
 #include <QComboBox>
 #include <QGraphicsScene>

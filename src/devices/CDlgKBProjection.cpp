@@ -1,10 +1,10 @@
 #include "devices/CDlgKBProjection.h"
 
-#include "app/Globals.h"
+#include "devices/CAction_KBProjection.h"
 #include "devices/CArrangeKBProjection.h"
 #include "devices/KeypadDialogRows.h"
 #include "devices/SelectedItemEdit.h"
-#include "tools/CAction_KBProjection.h"
+#include "scene/SceneGlobals.h"
 
 #include <QComboBox>
 #include <QGraphicsScene>

@@ -77,11 +77,26 @@ void CETextRevCell::enqueue(const CEtextPacket& packet)
 
 void CETextRevCell::sendHead()
 {
+    sendHead(Lapse::None);
+}
+
+void CETextRevCell::sendHead(Lapse lapse)
+{
     if (m_queue.isEmpty())
         return;
-    const CEtextPacket& head = m_queue.first();
+    CEtextPacket& head = m_queue.first();
     if (m_pHost)
         m_pHost->sendData(m_strPeerIP, head.m_bitmap, head.m_nLength, head.m_nIndex);
+    // The operator hears of each cabinet once, when it first goes out; the
+    // cabinets before it in this run have all left the queue by then.
+    if (!head.m_bSent) {
+        head.m_bSent = true;
+        const int done = m_outcome.total();
+        if (m_pHost) {
+            m_pHost->uploadProgress(m_strPeerIP, done + 1, done + int(m_queue.size()),
+                                    lapse == Lapse::None ? 0 : done, lapse == Lapse::Refused);
+        }
+    }
     // Every send arms its own timeout; none is ever stopped. The serial ties
     // it to this packet, so a late one leaves the packets behind alone.
     const quint64 serial = head.m_nSerial;
@@ -97,16 +112,17 @@ void CETextRevCell::sendHead()
 
 void CETextRevCell::onReply(int id, bool accepted)
 {
-    // The answer to a switch or MAC frame is about no cabinet: the queue
-    // neither advances nor sends again for it.
-    if (CEtextFrameCodec::isCommandCode(id)) {
-        if (m_pHost)
-            m_pHost->commandAnswered(m_strPeerIP, id, accepted);
+    // The head is the cabinet out at the plate, so its answer comes first
+    // even where its byte equals a switch or MAC code; only a reply that
+    // does not name it may answer such a frame, and only one still waiting.
+    const bool namesHead = !m_queue.isEmpty()
+        && CEtextFrameCodec::cabinetByte(id) == CEtextFrameCodec::cabinetByte(m_queue.first().m_nIndex);
+    if (!namesHead && CEtextFrameCodec::isCommandCode(id) && m_pHost
+        && m_pHost->commandAnswered(m_strPeerIP, id, accepted))
         return;
-    }
     if (m_queue.isEmpty())
         return;
-    if (id == m_queue.first().m_nIndex) {
+    if (namesHead) {
         if (accepted) {
             m_queue.removeFirst();
             ++m_outcome.accepted;
@@ -122,12 +138,13 @@ void CETextRevCell::sl_sendNext(quint64 serial)
 {
     for (int i = 0; i < m_queue.size(); ++i) {
         if (m_queue.at(i).m_nSerial == serial) {
-            if (m_queue.at(i).m_bRefused)
+            const bool refused = m_queue.at(i).m_bRefused;
+            if (refused)
                 ++m_outcome.refused;
             else
                 ++m_outcome.unanswered;
             m_queue.removeAt(i);
-            sendHead();
+            sendHead(refused ? Lapse::Refused : Lapse::Unanswered);
             reportIfIdle();
             return;
         }

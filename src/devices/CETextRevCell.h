@@ -36,6 +36,9 @@ public:
     // Sends the head packet, if any, and arms that packet's own timeout: a
     // single-shot child timer that goes when it has fired.
     void sendHead();
+    // A reply that names the head's cabinet (its low byte, all that travels)
+    // is that cabinet's answer, whatever the byte; any other reply with a
+    // switch or MAC code answers such a frame if one waits on this plate.
     void onReply(int id, bool accepted);
 
     // What became of the cabinets sent since the queue was last idle; told
@@ -60,6 +63,10 @@ public Q_SLOTS:
     void sl_sendNext(quint64 serial);
 
 private:
+    // What became of the cabinet that just left by its time-out, for the
+    // line that announces the next one.
+    enum class Lapse { None, Unanswered, Refused };
+    void sendHead(Lapse lapse);
     void reportIfIdle();
 
     CEtextHost* m_pHost;

@@ -35,7 +35,7 @@ int CEtextFrameCodec::packData(unsigned char* buffer, const unsigned char* data,
     buffer[0] = kStart;
     buffer[1] = kData;
     buffer[2] = 0x01;
-    buffer[3] = static_cast<unsigned char>(index & 0xFF);
+    buffer[3] = static_cast<unsigned char>(cabinetByte(index));
     buffer[4] = static_cast<unsigned char>((length >> 8) & 0xFF);
     buffer[5] = static_cast<unsigned char>(length & 0xFF);
     if (length > 0)

@@ -21,7 +21,9 @@ public:
 
     // The code byte of the switch and MAC frames. A plate that answers one
     // of them sends the reply frame with that code where a data reply names
-    // its cabinet; a plate has at most 99 cabinets, so the two never meet.
+    // its cabinet, so the same byte can be either: cabinet 172 of a long
+    // plate, or cabinet 428, whose low byte is all that travels. The link
+    // tells them apart by what it is waiting for, not by this test alone.
     static constexpr int kSwitchOnCode = 0xAC;
     static constexpr int kSwitchOffCode = 0xAD;
     static constexpr int kMacCode = 0xB1;
@@ -29,6 +31,10 @@ public:
     {
         return id == kSwitchOnCode || id == kSwitchOffCode || id == kMacCode;
     }
+
+    // The byte that names a cabinet in a data frame and in its reply: the
+    // low 8 bits of its index.
+    static constexpr int cabinetByte(int index) { return index & 0xFF; }
 
     enum ParseResult {
         ReplyTaken = 1,

@@ -113,7 +113,7 @@ void CEtextHost::startRound(int code, const QStringList& ips)
     QTimer::singleShot(CETextRevCell::timeoutMs(), Qt::PreciseTimer, this, [this, serial] { finishRound(serial); });
 }
 
-void CEtextHost::commandAnswered(const QString& ip, int code, bool accepted)
+bool CEtextHost::commandAnswered(const QString& ip, int code, bool accepted)
 {
     // The oldest frame of that kind still waiting on that plate.
     for (CommandRound& round : m_rounds) {
@@ -125,10 +125,10 @@ void CEtextHost::commandAnswered(const QString& ip, int code, bool accepted)
             round.outcomes[i] = accepted ? Accepted : Refused;
             if (!round.outcomes.contains(Pending))
                 finishRound(round.serial);
-            return;
+            return true;
         }
     }
-    qCDebug(lcEtext) << "answer from" << ip << "to no waiting frame" << Qt::hex << code;
+    return false;
 }
 
 void CEtextHost::finishRound(quint64 serial)
@@ -180,6 +180,18 @@ QString CEtextHost::roundText(const CommandRound& round) const
         }
     }
     return tr("%1: %2.").arg(action, answers.join(QStringLiteral(", ")));
+}
+
+void CEtextHost::uploadProgress(const QString& ip, int cabinet, int total, int lapsedCabinet, bool lapsedRefused)
+{
+    const QString sending = tr("cabinet %1 of %2").arg(cabinet).arg(total);
+    if (lapsedCabinet <= 0) {
+        emit si_report(tr("Upload to name plate %1: %2.").arg(ip, sending));
+        return;
+    }
+    const QString lapsed = lapsedRefused ? tr("cabinet %1 refused").arg(lapsedCabinet)
+                                         : tr("cabinet %1 without answer").arg(lapsedCabinet);
+    emit si_report(tr("Upload to name plate %1: %2; %3.").arg(ip, lapsed, sending));
 }
 
 void CEtextHost::uploadFinished(const QString& ip, int accepted, int refused, int unanswered)

@@ -46,12 +46,17 @@ public:
 
     const QList<CETextRevCell*>& cells() const { return m_cells; }
 
-    // What the plates answered. A cell tells when its queue ran empty how
-    // many cabinets were accepted, refused to the end, or never answered; a
-    // plate's reply to a switch or MAC frame comes here by its code. Each
-    // ends in one si_report.
+    // What the plates answered. A cell tells when each cabinet first goes
+    // out (the how-manieth of the cabinets sent since its queue was last
+    // idle, and of how many so far), naming the one before it when that one
+    // left by its time-out; and when its queue ran empty, how many cabinets
+    // were accepted, refused to the end, or never answered. Each ends in one
+    // si_report.
+    void uploadProgress(const QString& ip, int cabinet, int total, int lapsedCabinet, bool lapsedRefused);
     void uploadFinished(const QString& ip, int accepted, int refused, int unanswered);
-    void commandAnswered(const QString& ip, int code, bool accepted);
+    // A plate's reply to a switch or MAC frame, by its code: false, taking
+    // nothing, when no such frame waits on that plate.
+    bool commandAnswered(const QString& ip, int code, bool accepted);
     // Switch and MAC frames still waiting for their plates' answers.
     int pendingCommands() const;
 

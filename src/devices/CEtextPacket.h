@@ -21,6 +21,9 @@ struct CEtextPacket
     // The plate refused this packet at least once; a packet that leaves by
     // its timeout was refused rather than unanswered.
     bool m_bRefused = false;
+    // The packet has gone out at least once: the operator was told it is
+    // on its way, and a resend tells nothing new.
+    bool m_bSent = false;
 };
 
 #endif

@@ -1,7 +1,7 @@
 #include "devices/CMsg_ProessThread.h"
 
-#include "app/Globals.h"
 #include "host/CHost.h"
+#include "host/HostGlobals.h"
 
 #include <QDeadlineTimer>
 

@@ -1,7 +1,6 @@
 #include "devices/DeviceActions.h"
 
-#include "app/Globals.h"
-#include "app/MainWindow.h"
+#include "devices/CAction_BtnPixmap.h"
 #include "devices/CArrangeBtnPixmap.h"
 #include "devices/CDlgButtonFont.h"
 #include "devices/CDlgButtonText.h"
@@ -11,10 +10,11 @@
 #include "devices/CDlgKBDvd.h"
 #include "devices/CDlgKBProjection.h"
 #include "devices/SelectedItemEdit.h"
-#include "scene/ArrangeTypes.h"
 #include "platform/prompts/Prompts.h"
+#include "scene/ArrangeTypes.h"
 #include "scene/PictureFiles.h"
-#include "tools/CAction_BtnPixmap.h"
+#include "scene/SceneGlobals.h"
+#include "scene/WindowHooks.h"
 
 #include <QCoreApplication>
 #include <QGraphicsScene>
@@ -43,17 +43,17 @@ namespace DeviceActions {
 
 CDlgKBCamera* openKBCameraSettings()
 {
-    return showNew(new CDlgKBCamera(g_pMainWindow));
+    return showNew(new CDlgKBCamera(WindowHooks::window()));
 }
 
 CDlgKBProjection* openKBProjectionSettings()
 {
-    return showNew(new CDlgKBProjection(g_pMainWindow));
+    return showNew(new CDlgKBProjection(WindowHooks::window()));
 }
 
 CDlgKBDvd* openKBDvdSettings()
 {
-    return showNew(new CDlgKBDvd(g_pMainWindow));
+    return showNew(new CDlgKBDvd(WindowHooks::window()));
 }
 
 QDialog* openKeyboardSettings(int propertyKind)
@@ -72,26 +72,26 @@ QDialog* openKeyboardSettings(int propertyKind)
 
 CDlgCommandMacro* openCommandMacro()
 {
-    auto* dialog = new CDlgCommandMacro(g_pMainWindow);
+    auto* dialog = new CDlgCommandMacro(WindowHooks::window());
     dialog->loadFromSelection();
     return showNew(dialog);
 }
 
 CDlgButtonText* openButtonText()
 {
-    return showNew(new CDlgButtonText(g_pMainWindow));
+    return showNew(new CDlgButtonText(WindowHooks::window()));
 }
 
 CDlgButtonFont* openButtonFont()
 {
-    auto* dialog = new CDlgButtonFont(g_pMainWindow);
+    auto* dialog = new CDlgButtonFont(WindowHooks::window());
     dialog->loadFromSelection();
     return showNew(dialog);
 }
 
 CDlgButtonTextColor* openButtonTextColor()
 {
-    auto* dialog = new CDlgButtonTextColor(g_pMainWindow);
+    auto* dialog = new CDlgButtonTextColor(WindowHooks::window());
     dialog->loadFromSelection();
     return showNew(dialog);
 }

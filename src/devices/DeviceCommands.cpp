@@ -1,19 +1,19 @@
 #include "devices/DeviceCommands.h"
 
-#include "app/Globals.h"
-#include "app/MainWindow.h"
 #include "devices/CArrangeEtextDialog.h"
 #include "devices/CDlgEtextIP.h"
 #include "devices/CEtextHost.h"
 #include "devices/DeviceActions.h"
+#include "devices/DeviceGlobals.h"
 #include "scene/CArrangeScene.h"
 #include "scene/SceneCommands.h"
+#include "scene/WindowHooks.h"
 
 void registerDeviceCommands()
 {
     using namespace SceneCommands;
-    setCommand(ESceneCommand::PlateNetwork, [](CArrangeScene*) { CDlgEtextIP::runFromSelection(g_pMainWindow); });
-    setCommand(ESceneCommand::PlateText, [](CArrangeScene*) { CArrangeEtextDialog::openFromSelection(g_pMainWindow); });
+    setCommand(ESceneCommand::PlateNetwork, [](CArrangeScene*) { CDlgEtextIP::runFromSelection(WindowHooks::window()); });
+    setCommand(ESceneCommand::PlateText, [](CArrangeScene*) { CArrangeEtextDialog::openFromSelection(WindowHooks::window()); });
     setCommand(ESceneCommand::KeypadCamera, [](CArrangeScene*) { DeviceActions::openKBCameraSettings(); });
     setCommand(ESceneCommand::KeypadDvd, [](CArrangeScene*) { DeviceActions::openKBDvdSettings(); });
     setCommand(ESceneCommand::KeypadProjection, [](CArrangeScene*) { DeviceActions::openKBProjectionSettings(); });

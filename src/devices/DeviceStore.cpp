@@ -12,6 +12,7 @@
 #include "scene/CArrangeScene.h"
 #include "scene/CDatabaseProject.h"
 #include "scene/ItemFactory.h"
+#include "scene/StoredValues.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -24,26 +25,23 @@ void raiseItemCounter(int value)
         g_itemIdCounter = value;
 }
 
-// Id and position of a keypad row; its size stays the design size.
-void readKeypadPlace(CArrangeItem* item, const QSqlQuery* q)
+// Position of a keypad row; its size stays the design size.
+void readKeypadPlace(CArrangeItem* item, const QSqlQuery* q, int id)
 {
-    item->m_nItemId = q->value(0).toInt();
-    item->setX(q->value(1).toDouble());
-    item->setY(q->value(2).toDouble());
+    item->m_nItemId = id;
+    CDatabaseProject::placeStored(item, q->value(1), q->value(2));
 }
 
-// Id, place, size and border: the first nine columns of every button row.
-void readButtonFrame(CArrangeDesignButton* b, const QSqlQuery* q)
+// Place, size and border: the columns after the id of every button row.
+void readButtonFrame(CArrangeDesignButton* b, const QSqlQuery* q, int id)
 {
-    b->m_nItemId = q->value(0).toInt();
-    b->setX(q->value(1).toDouble());
-    b->setY(q->value(2).toDouble());
-    b->setWidth(q->value(3).toDouble());
-    b->setHeight(q->value(4).toDouble());
+    b->m_nItemId = id;
+    CDatabaseProject::placeStored(b, q->value(1), q->value(2));
+    CDatabaseProject::sizeStored(b, q->value(3), q->value(4));
     b->setBorderColor(CDatabaseProject::opaqueColor(q->value(5)));
     b->setBorderStyle(q->value(6).toInt());
     b->setBorderOpacity(q->value(7).toInt());
-    b->setBorderSize(q->value(8).toInt());
+    b->setBorderSize(StoredValues::borderSize(q->value(8)));
 }
 
 void addLoaded(CArrangeScene* scene, CArrangeItem* item)
@@ -60,8 +58,11 @@ void loadKBCameras(QSqlQuery* query, CArrangeScene* scene)
                        {scene->m_nSceneId}))
         return;
     while (query->next()) {
+        int id = 0;
+        if (!CDatabaseProject::storedId(query->value(0), "CArrangeKBCamera", &id))
+            continue;
         auto* k = ItemFactory::constructStored<CArrangeKBCamera>();
-        readKeypadPlace(k, query);
+        readKeypadPlace(k, query, id);
         QString* texts[] = {&k->m_strUp, &k->m_strAll, &k->m_strDown, &k->m_strLeft, &k->m_strRight,
                             &k->m_strFar, &k->m_strNear, &k->m_strAdd, &k->m_strReduce, &k->m_strStop};
         for (int i = 0; i < 10; ++i)
@@ -80,8 +81,11 @@ void loadKBProjections(QSqlQuery* query, CArrangeScene* scene)
                        {scene->m_nSceneId}))
         return;
     while (query->next()) {
+        int id = 0;
+        if (!CDatabaseProject::storedId(query->value(0), "CArrangeKBProjection", &id))
+            continue;
         auto* k = ItemFactory::constructStored<CArrangeKBProjection>();
-        readKeypadPlace(k, query);
+        readKeypadPlace(k, query, id);
         QString* texts[] = {&k->m_strUp, &k->m_strStop, &k->m_strDown, &k->m_strOn, &k->m_strOff,
                             &k->m_strAV, &k->m_strVGA, &k->m_strDVI, &k->m_strHDMI};
         for (int i = 0; i < 9; ++i)
@@ -111,8 +115,11 @@ void loadKBDvds(QSqlQuery* query, CArrangeScene* scene)
                            DVD_CMD_SET, DVD_CMD_NEXT, DVD_CMD_PREVIOUS, DVD_CMD_STOP, DVD_CMD_PAUSE,
                            DVD_CMD_UP, DVD_CMD_DOWN, DVD_CMD_LEFT, DVD_CMD_RIGHT, DVD_CMD_OK};
     while (query->next()) {
+        int id = 0;
+        if (!CDatabaseProject::storedId(query->value(0), "CArrangeKBDvd", &id))
+            continue;
         auto* k = ItemFactory::constructStored<CArrangeKBDvd>();
-        readKeypadPlace(k, query);
+        readKeypadPlace(k, query, id);
         for (int i = 0; i < 15; ++i)
             k->m_strCommands[columns[i]] = query->value(3 + i).toString();
         k->m_nComIndex = query->value(18).toInt();
@@ -136,9 +143,12 @@ void loadGlossButtons(QSqlQuery* query, CArrangeScene* scene, QList<CArrangeItem
     if (!scene || !CDatabaseProject::runSelect(query, sql, {scene->m_nSceneId}))
         return;
     while (query->next()) {
+        int id = 0;
+        if (!CDatabaseProject::storedId(query->value(0), table, &id))
+            continue;
         auto* b = ItemFactory::constructStored<Button>();
         const QSqlQuery* q = query;
-        readButtonFrame(b, q);
+        readButtonFrame(b, q, id);
         b->m_fillColor = CDatabaseProject::opaqueColor(q->value(9));
         b->m_nFillOpacity = q->value(10).toInt();
         b->m_strText = q->value(11).toString();
@@ -162,9 +172,12 @@ void loadBtnPixmaps(QSqlQuery* query, CArrangeScene* scene, QList<CArrangeItem*>
                        {scene->m_nSceneId}))
         return;
     while (query->next()) {
+        int id = 0;
+        if (!CDatabaseProject::storedId(query->value(0), "CArrangeBtnPixmap", &id))
+            continue;
         auto* b = ItemFactory::constructStored<CArrangeBtnPixmap>();
         const QSqlQuery* q = query;
-        readButtonFrame(b, q);
+        readButtonFrame(b, q, id);
         b->m_strText = q->value(9).toString();
         b->m_font = CDatabaseProject::storedFont(q->value(10), q->value(11), CDatabaseProject::exactFlag(q->value(12)), CDatabaseProject::exactFlag(q->value(13)),
                                CDatabaseProject::exactFlag(q->value(14)));

@@ -1,8 +1,8 @@
 #include "host/CDisposeTeaTabWidget.h"
 
-#include "app/Globals.h"
 #include "host/CHost.h"
 #include "host/CTeaOpt.h"
+#include "host/HostGlobals.h"
 
 #include <QContextMenuEvent>
 #include <QCursor>

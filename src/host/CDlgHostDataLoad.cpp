@@ -1,15 +1,17 @@
 #include "host/CDlgHostDataLoad.h"
 
-#include "app/Globals.h"
-#include "app/MainWindow.h"
 #include "host/CHost.h"
 #include "host/HostDialogs.h"
+#include "host/HostGlobals.h"
 #include "host/HostTypes.h"
 #include "host/SelectedSeats.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/widgets/TextFit.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
-#include "platform/widgets/TextFit.h"
+#include "scene/SceneGlobals.h"
+#include "scene/SceneNotices.h"
+#include "scene/WindowHooks.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -696,8 +698,8 @@ void CDlgHostDataLoad::failMatrix(const QString& reason, bool chunksWentOut)
                                                   QString::number(m_nProgressMax))
                                        : tr("%1 for unit %2 not sent: %3").arg(what, unit, reason);
     qCWarning(lcHost).noquote() << text;
-    if (g_pMainWindow)
-        g_pMainWindow->showStatusMessage(text);
+    if (WindowHooks::window())
+        SceneNotices::tellOperator(text);
     close();
 }
 

@@ -1,7 +1,7 @@
 #include "host/CDlgHostDetSetting.h"
 
-#include "app/Globals.h"
 #include "host/CHost.h"
+#include "host/HostGlobals.h"
 #include "platform/widgets/TextFit.h"
 
 #include <QButtonGroup>

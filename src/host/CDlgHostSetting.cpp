@@ -1,7 +1,7 @@
 #include "host/CDlgHostSetting.h"
 
-#include "app/Globals.h"
 #include "host/CHost.h"
+#include "host/HostGlobals.h"
 #include "platform/widgets/TextFit.h"
 
 #include <QButtonGroup>

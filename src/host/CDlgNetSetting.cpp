@@ -1,8 +1,7 @@
 #include "host/CDlgNetSetting.h"
 
-
-#include "app/Globals.h"
 #include "host/CHost.h"
+#include "host/HostGlobals.h"
 #include "host/MyIpAddrEdit.h"
 #include "host/MyMacAddrEdit.h"
 #include "platform/widgets/TextFit.h"
@@ -68,6 +67,12 @@ CDlgNetSetting::CDlgNetSetting(QWidget* parent)
     layout->addWidget(row(QCoreApplication::translate("CDlgNetSetting", "CAlter MAC Address"), new QLabel(QCoreApplication::translate("CDlgNetSetting", "MAC Address:")), m_pMac, m_pMacOk));
 
     setFixedSizeForLayout(this, QSize(350, 160));
+
+    // Each button stays off until its entry holds a whole address: a part
+    // left empty or past 255 is refused, never stored or sent.
+    m_pHostIp->enableWhileWhole(m_pConnect);
+    m_pBackupIp->enableWhileWhole(m_pBackup);
+    m_pMac->enableWhileWhole(m_pMacOk);
 
     connect(m_pConnect, &QPushButton::pressed, this, &CDlgNetSetting::sl_clickLinkHost);
     connect(m_pBackup, &QPushButton::pressed, this, &CDlgNetSetting::sl_clickLinkBackupHost);

@@ -1,11 +1,12 @@
 #include "host/CDlgSendMsg.h"
 
-#include "app/Globals.h"
 #include "host/CHost.h"
 #include "host/HostDialogs.h"
+#include "host/HostGlobals.h"
 #include "host/HostTypes.h"
 #include "host/SelectedSeats.h"
 #include "scene/CArrangeSeat.h"
+#include "scene/SceneGlobals.h"
 #include "scene/SceneNotices.h"
 
 #include <QCheckBox>

@@ -1,11 +1,12 @@
 #include "host/CDlgSetSeatFunciton.h"
 
-#include "app/Globals.h"
 #include "host/CHost.h"
 #include "host/CUnitEnableOpt.h"
+#include "host/HostGlobals.h"
 #include "host/HostTypes.h"
 #include "host/SelectedSeats.h"
 #include "scene/CArrangeSeat.h"
+#include "scene/SceneGlobals.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -168,6 +168,7 @@ private:
     static int peek5(const uchar* ring, int readPos, int writePos, int b1, int b2, int b3, int b4, uchar* out);
     static int consume(int& readPos, int count);
     static int plain5(const uchar* ring, int& readPos, int writePos, int b1, int b2, int b3, int b4);
+    static bool isStateIdHigh(int offset, uchar c);
     static int unitOf(const uchar* b);
     static int codeOf(const uchar* b);
     template <class Test>
@@ -440,26 +441,53 @@ inline int CHostFrameCodec::parseSignInUnitAck(const uchar* r, int& rd, int wr, 
 
 inline int CHostFrameCodec::parseShowVersionAck(const uchar* r, int& rd, int wr) { return plain5(r, rd, wr, 0x00, 0x0B, -1, 0xFC); }
 
+// A unit id has twelve bits on this link (the nibble packing of the
+// replies), so the high byte of every id slot of a state frame (offsets 8,
+// 10, .. 34) is at most 0F. The frame has no end marker and only two fixed
+// bytes; stray bytes ending in 00 02 would otherwise take the 34 bytes after
+// them, and the replies among them, as its body. A reply's FE or FC lands on
+// such a slot within two replies, so that false frame is refused as its
+// bytes arrive and the replies behind it are decoded.
+inline bool CHostFrameCodec::isStateIdHigh(int offset, uchar c)
+{
+    return offset >= 8 && (offset & 1) == 0 && c > 0x0F;
+}
+
 inline int CHostFrameCodec::parseHostState(const uchar* r, int& rd, int wr, HostState& state)
 {
     uchar b[kStateFrameSize];
     const bool before = r && rd >= 0 && rd <= kRingSize - kStateFrameSize && wr >= 0 && wr < kRingSize
         && (wr >= rd ? wr - rd : wr + kRingSize - rd) >= kStateFrameSize;
     if (before) {
-        // The whole frame lies before the ring's wrap: only its first two
-        // bytes are fixed.
-        if (r[rd] != 0x00 || r[rd + 1] != 0x02)
+        // The whole frame lies before the ring's wrap.
+        const uchar* at = r + rd;
+        if (at[0] != 0x00 || at[1] != 0x02)
             return DECODE_NOT_THIS;
-        std::memcpy(b, r + rd, kStateFrameSize);
+        std::memcpy(b, at, kStateFrameSize);
+        // The upper nibble of every id's high byte, a word at a time: the
+        // bytes at even offsets of each word, whatever the machine's byte
+        // order.
+        static constexpr uchar kHighNibbles[8] = {0xF0, 0, 0xF0, 0, 0xF0, 0, 0xF0, 0};
+        quint64 mask, ids[3];
+        quint32 mask4, last;
+        std::memcpy(&mask, kHighNibbles, sizeof mask);
+        std::memcpy(&mask4, kHighNibbles, sizeof mask4);
+        std::memcpy(ids, b + 8, sizeof ids);
+        std::memcpy(&last, b + 32, sizeof last);
+        if (((ids[0] | ids[1] | ids[2]) & mask) != 0 || (last & mask4) != 0)
+            return DECODE_NOT_THIS;
     } else {
-        int pattern[kStateFrameSize];
-        for (int& p : pattern)
-            p = -1;
-        pattern[0] = 0x00;
-        pattern[1] = 0x02;
-        const int res = peek(r, rd, wr, pattern, kStateFrameSize, b);
-        if (res != DECODE_DONE)
-            return res;
+        if (!r || rd < 0 || rd >= kRingSize || wr < 0 || wr >= kRingSize)
+            return DECODE_NOT_THIS;
+        for (int i = 0; i < kStateFrameSize; ++i) {
+            const int p = (rd + i) % kRingSize;
+            if (p == wr)
+                return DECODE_INCOMPLETE;
+            const uchar c = r[p];
+            if ((i == 0 && c != 0x00) || (i == 1 && c != 0x02) || isStateIdHigh(i, c))
+                return DECODE_NOT_THIS;
+            b[i] = c;
+        }
     }
     state.micMode = b[2] >> 4;
     state.micMaxOpen = b[2] & 0x0F;

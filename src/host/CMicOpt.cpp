@@ -1,7 +1,7 @@
 #include "host/CMicOpt.h"
 
-#include "app/Globals.h"
 #include "host/CUnitTypeOpt.h"
+#include "host/HostGlobals.h"
 
 CMicOpt::CMicOpt(QObject* parent)
     : QObject(parent)

@@ -1,7 +1,5 @@
 #include "host/CTeaOpt.h"
 
-#include "app/Globals.h"
-
 CTeaOpt::CTeaOpt(QObject* parent)
     : QObject(parent)
 {

@@ -1,8 +1,9 @@
 #include "host/CThreadCheckUnit.h"
 
-#include "app/Globals.h"
 #include "host/CHost.h"
 #include "host/CUnitEnableOpt.h"
+#include "host/HostGlobals.h"
+#include "scene/SceneGlobals.h"
 
 #include <chrono>
 

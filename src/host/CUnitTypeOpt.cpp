@@ -1,7 +1,5 @@
 #include "host/CUnitTypeOpt.h"
 
-#include "app/Globals.h"
-
 #include <cstring>
 
 CUnitTypeOpt::CUnitTypeOpt(QObject* parent)

@@ -1,24 +1,23 @@
 #include "host/HostCommands.h"
 
-#include "app/Globals.h"
-#include "app/MainWindow.h"
 #include "host/CHost.h"
 #include "host/CTeaOpt.h"
 #include "host/HostDialogs.h"
+#include "host/HostGlobals.h"
 #include "scene/CArrangeScene.h"
 #include "scene/SceneCommands.h"
+#include "scene/WindowHooks.h"
 
 void registerHostCommands()
 {
     using namespace SceneCommands;
-    setCommand(ESceneCommand::HostSetting, [](CArrangeScene*) { HostDialogs::openHostSetting(g_pMainWindow); });
-    setCommand(ESceneCommand::HostDetail, [](CArrangeScene*) { HostDialogs::openHostDetSetting(g_pMainWindow); });
-    setCommand(ESceneCommand::HostNet, [](CArrangeScene*) { HostDialogs::openNetSetting(g_pMainWindow); });
-    setCommand(ESceneCommand::SendMessage, [](CArrangeScene*) { HostDialogs::openSendMessage(g_pMainWindow); });
-    setCommand(ESceneCommand::SeatFunction, [](CArrangeScene*) { HostDialogs::openSeatFunction(g_pMainWindow); });
-    setCommand(ESceneCommand::NameDisplay, [](CArrangeScene*) { HostDialogs::openEditVfd(g_pMainWindow); });
+    setCommand(ESceneCommand::HostSetting, [](CArrangeScene*) { HostDialogs::openHostSetting(WindowHooks::window()); });
+    setCommand(ESceneCommand::HostDetail, [](CArrangeScene*) { HostDialogs::openHostDetSetting(WindowHooks::window()); });
+    setCommand(ESceneCommand::HostNet, [](CArrangeScene*) { HostDialogs::openNetSetting(WindowHooks::window()); });
+    setCommand(ESceneCommand::SendMessage, [](CArrangeScene*) { HostDialogs::openSendMessage(WindowHooks::window()); });
+    setCommand(ESceneCommand::SeatFunction, [](CArrangeScene*) { HostDialogs::openSeatFunction(WindowHooks::window()); });
     setCommand(ESceneCommand::DataDownload,
-               [](CArrangeScene* scene) { HostDialogs::openDataDownload(g_pMainWindow, scene); });
+               [](CArrangeScene* scene) { HostDialogs::openDataDownload(WindowHooks::window(), scene); });
 
     setCommand(ESceneCommand::OpenMic, [](CArrangeScene*) {
         for (int seatId : selectedSeatIdsOfCurrentScene()) {

@@ -1,15 +1,13 @@
 #include "host/HostDialogs.h"
 
-#include "app/Globals.h"
-#include "host/CDlgEditVfd.h"
 #include "host/CDlgHostDataLoad.h"
 #include "host/CDlgHostDetSetting.h"
 #include "host/CDlgHostSetting.h"
 #include "host/CDlgNetSetting.h"
 #include "host/CDlgSendMsg.h"
 #include "host/CDlgSetSeatFunciton.h"
-#include "host/CThread_SendMemberInfo.h"
 #include "platform/prompts/Prompts.h"
+#include "scene/SceneGlobals.h"
 
 #include <QCoreApplication>
 #include <QGraphicsScene>
@@ -51,19 +49,6 @@ void openDataDownload(QWidget* parent, QGraphicsScene* scene)
 {
     Prompts::runDialog(new CDlgHostDataLoad(parent, scene ? static_cast<QObject*>(scene)
                                                  : static_cast<QObject*>(currentScene())));
-}
-
-void openEditVfd(QWidget* parent)
-{
-    CDlgEditVfd dialog(parent);
-    Prompts::runDialog(&dialog);
-}
-
-void sendAllMemberNames(QWidget* parent)
-{
-    auto* sender = new CThread_SendMemberInfo(parent);
-    sender->run();
-    sender->deleteLater();
 }
 
 void showTeaList(QWidget* teaList)

@@ -18,9 +18,6 @@ void openSendMessage(QWidget* parent);
 void openSeatFunction(QWidget* parent);
 // The file download for the scene's selection (the current scene when null).
 void openDataDownload(QWidget* parent, QGraphicsScene* scene = nullptr);
-void openEditVfd(QWidget* parent);
-// Sends every member's name plate, with a progress dialog that can stop it.
-void sendAllMemberNames(QWidget* parent);
 // Shows the kept tea request list without blocking.
 void showTeaList(QWidget* teaList);
 

@@ -1,5 +1,7 @@
 #include "host/MyAddrEdit.h"
 
+#include "host/MyAddrPartLineEdit.h"
+
 #include <QDebug>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +14,21 @@ MyAddrEdit::MyAddrEdit(QChar separator, const QRegularExpression& whole, const c
     , m_whole(whole)
     , m_refusedNote(refusedNote)
 {
+    // The mark of a refused part. The parts are frameless, so a frame of
+    // its own stands out; the property is kept by the part.
+    setStyleSheet(QStringLiteral("QLineEdit[%1=\"true\"] { border: 1px solid rgb(255, 0, 0); }")
+                      .arg(QLatin1String(MyAddrPartLineEdit::kRefusedProperty)));
+}
+
+bool MyAddrEdit::isWhole() const
+{
+    if (m_partEdits.isEmpty())
+        return false;
+    for (const QLineEdit* part : m_partEdits) {
+        if (!part->hasAcceptableInput())
+            return false;
+    }
+    return true;
 }
 
 void MyAddrEdit::setParts(const QList<QLineEdit*>& parts, int step, int lastWidth)
@@ -44,6 +61,12 @@ QString MyAddrEdit::text() const
     for (const QLineEdit* part : m_partEdits)
         texts.append(part->text());
     return texts.join(m_separator);
+}
+
+void MyAddrEdit::enableWhileWhole(QWidget* control)
+{
+    control->setEnabled(isWhole());
+    connect(this, &MyAddrEdit::textchanged, control, [this, control] { control->setEnabled(isWhole()); });
 }
 
 namespace {

@@ -28,6 +28,11 @@ public:
     // the pattern does not accept.
     bool takeWholeText(const QString& text);
     QChar separator() const { return m_separator; }
+    // Every part holds a valid value: the text is an address the entry's
+    // own setText would take back. What confirms the address waits for it.
+    bool isWhole() const;
+    // Keeps the control enabled only while the address is whole.
+    void enableWhileWhole(QWidget* control);
 
 Q_SIGNALS:
     void textchanged(const QString& text);

@@ -8,6 +8,10 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QStyle>
+#include <QValidator>
+
+const char* const MyAddrPartLineEdit::kRefusedProperty = "refused";
 
 MyAddrPartLineEdit::MyAddrPartLineEdit(int maxLength, QWidget* parent)
     : QLineEdit(parent)
@@ -15,6 +19,24 @@ MyAddrPartLineEdit::MyAddrPartLineEdit(int maxLength, QWidget* parent)
     setMaxLength(maxLength);
     setFrame(false);
     setAlignment(Qt::AlignCenter);
+    setProperty(kRefusedProperty, false);
+    connect(this, &QLineEdit::textChanged, this, &MyAddrPartLineEdit::updateMark);
+}
+
+void MyAddrPartLineEdit::updateMark()
+{
+    // A full part that is still not valid cannot be mended by typing on; an
+    // empty or short one may be the operator's next step until it is left.
+    const bool full = text().size() >= maxLength();
+    const bool refused = !hasAcceptableInput() && (full || (m_bVisited && !m_bInside));
+    if (refused == m_bRefused)
+        return;
+    m_bRefused = refused;
+    setProperty(kRefusedProperty, refused);
+    setToolTip(refused ? refusalText() : QString());
+    style()->unpolish(this);
+    style()->polish(this);
+    update();
 }
 
 void MyAddrPartLineEdit::moveToNext(bool complete)
@@ -24,8 +46,32 @@ void MyAddrPartLineEdit::moveToNext(bool complete)
         return;
     next->setFocus(Qt::OtherFocusReason);
     next->selectAll();
-    if (auto* part = qobject_cast<MyAddrPartLineEdit*>(next))
+    if (auto* part = qobject_cast<MyAddrPartLineEdit*>(next)) {
         part->m_bEnteredComplete = complete;
+        part->m_pEnteredFrom = complete ? this : nullptr;
+    }
+}
+
+bool MyAddrPartLineEdit::giveBack(MyAddrPartLineEdit* previous, QKeyEvent* event)
+{
+    const QString typed = event->text();
+    if (!previous || typed.size() != 1 || !typed.at(0).isPrint()
+        || previous->text().size() >= previous->maxLength())
+        return false;
+    QString longer = previous->text() + typed;
+    int pos = int(longer.size());
+    if (previous->validator() && previous->validator()->validate(longer, pos) == QValidator::Invalid)
+        return false;
+    // This part was only passed through: leaving it is not the operator's
+    // doing, so it is not marked for being empty.
+    const bool visited = m_bVisited;
+    previous->setFocus(Qt::OtherFocusReason);
+    m_bVisited = visited;
+    updateMark();
+    previous->deselect();
+    previous->end(false);
+    previous->insert(typed);
+    return true;
 }
 
 bool MyAddrPartLineEdit::pasteWhole()
@@ -44,7 +90,9 @@ bool MyAddrPartLineEdit::pasteWhole()
 void MyAddrPartLineEdit::keyPressEvent(QKeyEvent* event)
 {
     const bool enteredComplete = m_bEnteredComplete;
+    MyAddrPartLineEdit* enteredFrom = m_pEnteredFrom;
     m_bEnteredComplete = false;
+    m_pEnteredFrom = nullptr;
     if (event->matches(QKeySequence::Paste) && pasteWhole())
         return;
     auto* entry = qobject_cast<MyAddrEdit*>(parentWidget());
@@ -57,15 +105,33 @@ void MyAddrPartLineEdit::keyPressEvent(QKeyEvent* event)
             moveToNext();
         return;
     }
+    if (enteredComplete && giveBack(enteredFrom, event))
+        return;
     QLineEdit::keyPressEvent(event);
 }
 
 void MyAddrPartLineEdit::focusInEvent(QFocusEvent* event)
 {
-    if (event->reason() != Qt::OtherFocusReason)
+    if (event->reason() != Qt::OtherFocusReason) {
         m_bEnteredComplete = false;
+        m_pEnteredFrom = nullptr;
+    }
+    m_bInside = true;
+    updateMark();
     selectAll();
     QLineEdit::focusInEvent(event);
+}
+
+void MyAddrPartLineEdit::focusOutEvent(QFocusEvent* event)
+{
+    // A window put behind another or a menu opened does not take the
+    // operator out of the part.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) {
+        m_bInside = false;
+        m_bVisited = true;
+        updateMark();
+    }
+    QLineEdit::focusOutEvent(event);
 }
 
 void MyAddrPartLineEdit::contextMenuEvent(QContextMenuEvent* event)

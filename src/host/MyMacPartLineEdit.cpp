@@ -19,6 +19,11 @@ MyMacPartLineEdit::MyMacPartLineEdit(QWidget* parent)
     connect(this, &QLineEdit::textEdited, this, &MyMacPartLineEdit::textEdited);
 }
 
+QString MyMacPartLineEdit::refusalText() const
+{
+    return tr("Each part of a MAC address is two hexadecimal digits");
+}
+
 void MyMacPartLineEdit::textEdited(const QString& text)
 {
     QRegularExpressionValidator check(groupPattern());

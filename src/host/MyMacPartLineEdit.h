@@ -4,7 +4,9 @@
 #include "host/MyAddrPartLineEdit.h"
 
 // One group of the MAC address entry: two hexadecimal digits. The focus
-// moves on to the next group after the second digit, or on '.'.
+// moves on to the next group after the second digit, or on '.'. A group left
+// empty or with one digit is refused: the entry could not show such an
+// address again, and an empty group would go out as 00.
 class MyMacPartLineEdit : public MyAddrPartLineEdit
 {
     Q_OBJECT
@@ -16,6 +18,7 @@ public:
 
 protected:
     QLineEdit* nextPart() const override { return next; }
+    QString refusalText() const override;
 
 private Q_SLOTS:
     void textEdited(const QString& text);

@@ -337,6 +337,11 @@ void CDlgRecordStatistics::writePdf(const QString& recordTitle)
 
 QString CDlgRecordStatistics::defaultPdfPath(const QString& title)
 {
+    return defaultExportPath(title, QStringLiteral("pdf"));
+}
+
+QString CDlgRecordStatistics::defaultExportPath(const QString& title, const QString& suffix)
+{
     // The title holds the record's time ("2024-03-01 09:00:00"); the colons
     // and whatever a file name cannot hold become dashes.
     QString name = title.trimmed();
@@ -349,7 +354,7 @@ QString CDlgRecordStatistics::defaultPdfPath(const QString& title)
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty())
         folder = QDir::homePath();
-    return QDir(folder).filePath(name + QStringLiteral(".pdf"));
+    return QDir(folder).filePath(name + QLatin1Char('.') + suffix);
 }
 
 QString CDlgRecordStatistics::reportTitle(const QString& recordTitle) const
@@ -433,12 +438,13 @@ bool CDlgRecordStatistics::checkChosen(bool found)
     return false;
 }
 
-void CDlgRecordStatistics::exportSheet(const StatisticsExport::Sheet& sheet)
+void CDlgRecordStatistics::exportSheet(const StatisticsExport::Sheet& sheet, const QString& recordTitle)
 {
-    const QString defaultName = sheet.caption + QStringLiteral(".xlsx");
-    // Qt splits filter patterns on blanks, and its dialogs add no suffix of
-    // their own unless told.
-    QString path = Prompts::saveFile(this, tr("Output Excel"), QDir::home().filePath(defaultName),
+    // Named like the record's PDF, so the two files of a record sit side by
+    // side. Qt splits filter patterns on blanks, and its dialogs add no
+    // suffix of their own unless told.
+    QString path = Prompts::saveFile(this, tr("Output Excel"),
+                                     defaultExportPath(reportTitle(recordTitle), QStringLiteral("xlsx")),
                                      tr("Excel File(*.xlsx)"), {}, QStringLiteral("xlsx"));
     if (path.isEmpty())
         return;

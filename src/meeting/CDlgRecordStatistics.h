@@ -132,13 +132,18 @@ protected:
     // stays as written.
     void makeSearchable(const QString& path);
 public:
+    // Where a record's file is proposed: in the documents folder, named
+    // after its title (the record's title and time), with what a file name
+    // cannot hold turned into dashes.
     static QString defaultPdfPath(const QString& title);
+    static QString defaultExportPath(const QString& title, const QString& suffix);
 protected:
     // The start of an export: false, after telling the operator, when no
     // record is chosen.
     bool checkChosen(bool found);
-    // Asks for a file, writes the sheet there and opens it.
-    void exportSheet(const StatisticsExport::Sheet& sheet);
+    // Asks for a file (named like the record's PDF), writes the sheet there
+    // and opens it.
+    void exportSheet(const StatisticsExport::Sheet& sheet, const QString& recordTitle);
     void tellRunInProgress();
     // Asks before a record is deleted; No is the default and the answer to
     // Escape.

@@ -1,9 +1,9 @@
 #include "meeting/CDlgSignSetting.h"
 
+#include "meeting/CAction_DlgMeetSetting.h"
 #include "meeting/CArrangeSign.h"
 #include "meeting/RunCountSetting.h"
 #include "platform/prompts/Prompts.h"
-#include "tools/CAction_DlgMeetSetting.h"
 
 #include <QPushButton>
 

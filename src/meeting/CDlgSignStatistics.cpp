@@ -1,8 +1,8 @@
 #include "meeting/CDlgSignStatistics.h"
 
-#include "app/Globals.h"
 #include "meeting/CSignRecord.h"
 #include "meeting/CSignRecordList.h"
+#include "meeting/MeetingGlobals.h"
 #include "meeting/StatisticsReports.h"
 
 #include <QLabel>
@@ -91,5 +91,5 @@ void CDlgSignStatistics::sl_clickExcel()
     const CSignRecord* r = chosenRecord();
     if (!checkChosen(r != nullptr))
         return;
-    exportSheet(StatisticsExport::signLayout(*r, chosenTime()));
+    exportSheet(StatisticsExport::signLayout(*r, chosenTime()), r->title);
 }

@@ -1,9 +1,9 @@
 #include "meeting/CDlgVoteSetting.h"
 
+#include "meeting/CAction_DlgVoteSetting.h"
 #include "meeting/RunButtonItem.h"
 #include "meeting/RunCountSetting.h"
 #include "platform/prompts/Prompts.h"
-#include "tools/CAction_DlgVoteSetting.h"
 
 #include <QPushButton>
 

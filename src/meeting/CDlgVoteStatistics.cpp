@@ -1,8 +1,8 @@
 #include "meeting/CDlgVoteStatistics.h"
 
-#include "app/Globals.h"
 #include "meeting/CVoteRecord.h"
 #include "meeting/CVoteRecordList.h"
+#include "meeting/MeetingGlobals.h"
 #include "meeting/StatisticsReports.h"
 
 #include <QLabel>
@@ -136,5 +136,5 @@ void CDlgVoteStatistics::sl_clickExcel()
     const CVoteRecord* r = chosenRecord();
     if (!checkChosen(r != nullptr))
         return;
-    exportSheet(StatisticsExport::voteLayout(*r, chosenTime(), m_nMode, m_bSecret));
+    exportSheet(StatisticsExport::voteLayout(*r, chosenTime(), m_nMode, m_bSecret), r->title);
 }

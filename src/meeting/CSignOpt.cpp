@@ -1,15 +1,18 @@
 #include "meeting/CSignOpt.h"
 
-#include "app/Globals.h"
 #include "host/CHost.h"
+#include "host/HostGlobals.h"
 #include "meeting/CSignRecord.h"
 #include "meeting/CSignRecordList.h"
 #include "meeting/LiveTally.h"
+#include "meeting/MeetingGlobals.h"
 #include "meeting/RunButtonState.h"
 #include "meeting/RunRecordStore.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
+#include "members/MemberGlobals.h"
 #include "scene/CArrangeScene.h"
+#include "scene/SceneGlobals.h"
 
 #include <QDateTime>
 

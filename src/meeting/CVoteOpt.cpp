@@ -1,16 +1,19 @@
 #include "meeting/CVoteOpt.h"
 
-#include "app/Globals.h"
+#include "host/HostGlobals.h"
 #include "meeting/CSignOpt.h"
 #include "meeting/CVoteRecord.h"
 #include "meeting/CVoteRecordList.h"
 #include "meeting/LiveTally.h"
+#include "meeting/MeetingGlobals.h"
 #include "meeting/RunButtonState.h"
 #include "meeting/RunRecordStore.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
+#include "members/MemberGlobals.h"
 #include "scene/CArrangeDynamicText.h"
 #include "scene/CArrangeScene.h"
+#include "scene/SceneGlobals.h"
 
 #include <QDateTime>
 

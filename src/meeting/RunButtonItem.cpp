@@ -3,14 +3,17 @@
 #include "platform/prompts/Prompts.h"
 #include "scene/PreparedOnce.h"
 
-#include "app/Globals.h"
-#include "app/MainWindow.h"
 #include "host/CHost.h"
+#include "host/HostGlobals.h"
 #include "meeting/CSignOpt.h"
 #include "meeting/CVoteOpt.h"
+#include "meeting/MeetingGlobals.h"
 #include "meeting/RunButtonKind.h"
 #include "members/CMemberMgr.h"
+#include "members/MemberGlobals.h"
 #include "scene/CArrangeScene.h"
+#include "scene/SceneGlobals.h"
+#include "scene/WindowHooks.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -103,7 +106,7 @@ void RunButtonItem::clickAt(const QPointF&)
         return;
     if (kind.memberMessage && g_pHost && !g_pHost->m_bSceretVote
         && (!g_pMemberMgr || g_pMemberMgr->m_members.isEmpty())) {
-        Prompts::tell(g_pMainWindow, QString(), QCoreApplication::translate("CArrangeItem", kind.memberMessage),
+        Prompts::tell(WindowHooks::window(), QString(), QCoreApplication::translate("CArrangeItem", kind.memberMessage),
                       QCoreApplication::translate("CArrangeItem", "OK"));
         return;
     }

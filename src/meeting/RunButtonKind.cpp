@@ -1,9 +1,10 @@
 #include "meeting/RunButtonKind.h"
 
-#include "app/Globals.h"
 #include "meeting/CSignOpt.h"
 #include "meeting/CVoteOpt.h"
+#include "meeting/MeetingGlobals.h"
 #include "scene/ArrangeTypes.h"
+#include "scene/SceneGlobals.h"
 
 #include <QHash>
 #include <QSvgRenderer>

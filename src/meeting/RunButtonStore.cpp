@@ -5,17 +5,14 @@
 #include "meeting/CArrangeSign.h"
 #include "meeting/CArrangeVote.h"
 #include "scene/CArrangeScene.h"
+#include "scene/CDatabaseProject.h"
 #include "scene/ItemFactory.h"
 #include "scene/StoredValues.h"
-
-#include <QLoggingCategory>
 
 #include <QSqlQuery>
 #include <QVariant>
 
 extern int g_itemIdCounter;
-
-Q_DECLARE_LOGGING_CATEGORY(lcDatabase)
 
 namespace RunButtonStore {
 
@@ -33,11 +30,7 @@ static T* constructLoaded()
 // The stored id, or false (with a warning) when the row must be skipped.
 static bool rowId(const QSqlQuery* query, const char* table, int* id)
 {
-    const QVariant value = query->value(0);
-    if (StoredValues::readId(value, id))
-        return true;
-    qCWarning(lcDatabase).noquote() << "skipped a row of" << table << "with the id" << value.toString();
-    return false;
+    return CDatabaseProject::storedId(query->value(0), table, id);
 }
 
 static void raiseIdCounter(int id)
@@ -51,7 +44,7 @@ static void raiseIdCounter(int id)
 static void fill(RunButtonItem* button, const QSqlQuery* query, int id)
 {
     button->m_nItemId = id;
-    button->setPos(StoredValues::coordinate(query->value(1)), StoredValues::coordinate(query->value(2)));
+    CDatabaseProject::placeStored(button, query->value(1), query->value(2));
     button->m_nType = query->value(3).toInt();
     button->m_nCustomNum = query->value(4).toInt();
     button->m_strJumpView = query->value(5).toString();
@@ -85,8 +78,10 @@ void loadSigns(QSqlQuery* query, CArrangeScene* scene)
             continue;
         auto* button = constructLoaded<CArrangeSign>();
         fill(button, query, id);
-        if (sized)
-            resize(button, StoredValues::length(query->value(6)), StoredValues::length(query->value(7)));
+        if (sized) {
+            const QSizeF size = StoredValues::size(query->value(6), query->value(7));
+            resize(button, size.width(), size.height());
+        }
         scene->addItem(button);
         raiseIdCounter(button->m_nItemId);
     }
@@ -120,8 +115,8 @@ void loadVotes(QSqlQuery* query, CArrangeScene* scene)
             fill(button, query, id);
             // The vote table's sizes are taken as whole pixels.
             if (sized) {
-                resize(button, int(StoredValues::length(query->value(7))),
-                       int(StoredValues::length(query->value(8))));
+                const QSizeF size = StoredValues::size(query->value(7), query->value(8));
+                resize(button, int(size.width()), int(size.height()));
             }
             scene->addItem(button);
         }
@@ -133,6 +128,11 @@ void loadVotes(QSqlQuery* query, CArrangeScene* scene)
 
 void registerRunButtonItems()
 {
+    // The placing tools make the buttons through the factory.
+    ItemFactory::setCreator(QStringLiteral("CArrangeSign"), [] { return static_cast<CArrangeItem*>(new CArrangeSign); });
+    ItemFactory::setCreator(QStringLiteral("CArrangeVote"), [] { return static_cast<CArrangeItem*>(new CArrangeVote); });
+    ItemFactory::setCreator(QStringLiteral("CArrangeElect"), [] { return static_cast<CArrangeItem*>(new CArrangeElect); });
+    ItemFactory::setCreator(QStringLiteral("CArrangeRate"), [] { return static_cast<CArrangeItem*>(new CArrangeRate); });
     ItemFactory::setTableLoader(QStringLiteral("CArrangeSign"), [](QSqlQuery* query, CArrangeScene* scene,
                                                                    QList<CArrangeItem*>*) {
         RunButtonStore::loadSigns(query, scene);

@@ -1,9 +1,9 @@
 #include "meeting/RunCountSetting.h"
 
-#include "app/Globals.h"
-#include "scene/CArrangeScene.h"
-#include "scene/SoleSelection.h"
 #include "platform/widgets/TextFit.h"
+#include "scene/CArrangeScene.h"
+#include "scene/SceneGlobals.h"
+#include "scene/SoleSelection.h"
 
 #include <QComboBox>
 #include <QDialog>

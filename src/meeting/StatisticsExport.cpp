@@ -85,8 +85,9 @@ Sheet signLayout(const CSignRecord& r, const QString& timeText)
     add(s, 3 + shift, G, I,
         QObject::tr("Non-arrival: ") + figure(StatisticsReports::missingCount(r.dueCount, r.signedCount)) + per);
     const int heading = (addUnlistedLine(s, 4 + shift, StatisticsReports::unlistedSigners(r)) ? 5 : 4) + shift;
-    add(s, heading, A, F, QObject::tr("Name"));
-    add(s, heading, G, I, QObject::tr("Sign-in Info"));
+    // The same heads as the record's printed report.
+    add(s, heading, A, F, StatisticsReports::nameHeading());
+    add(s, heading, G, I, StatisticsReports::signStateHeading());
     int row = heading + 1;
     const QString arrival = QObject::tr("Arrival");
     for (const QString& name : r.arrivedNames) {
@@ -151,8 +152,11 @@ Sheet voteLayout(const CVoteRecord& r, const QString& timeText, int mode, bool s
     }
     if (addUnlistedLine(s, heading, StatisticsReports::unlistedVoters(r)))
         ++heading;
-    add(s, heading, A, F, QObject::tr("Name"));
-    add(s, heading, G, I, word + QObject::tr("Info"));
+    // The same heads as the record's printed report; a mode without one
+    // keeps the plain word.
+    add(s, heading, A, F, StatisticsReports::nameHeading());
+    const QString state = StatisticsReports::voteStateHeading(mode);
+    add(s, heading, G, I, state.isEmpty() ? word + QObject::tr("Info") : state);
     int row = heading + 1;
     const QString anonymous = QObject::tr("Anonymous");
     for (int key = 1; key <= keys; ++key) {
@@ -187,6 +191,7 @@ bool writeSheet(const Sheet& sheet, const QString& path, QString* error)
     }
     for (int row = 0; row < sheet.lastRow(); ++row)
         book->setRowHeight(0, row, 22);
+    book->fitColumns(0);
     return book->saveAs(path, Workbook::Xlsx, error);
 }
 

@@ -35,8 +35,9 @@ Sheet signLayout(const CSignRecord& record, const QString& timeText);
 // A mode other than 0, 1 or 2 gets the election layout with empty words.
 Sheet voteLayout(const CVoteRecord& record, const QString& timeText, int mode, bool secret);
 
-// Writes the sheet into a new .xlsx file; false with the reason when the
-// file could not be written (an existing file is then left as it was).
+// Writes the sheet into a new .xlsx file, its columns as wide as their
+// texts; false with the reason when the file could not be written (an
+// existing file is then left as it was).
 bool writeSheet(const Sheet& sheet, const QString& path, QString* error);
 
 }

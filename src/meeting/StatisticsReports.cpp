@@ -113,6 +113,22 @@ ReportTable::Content table(int padding, const QList<ReportTable::Row>& headRows,
 
 }
 
+QString nameHeading()
+{
+    return QCoreApplication::translate("CDlgSignStatistics", "Name");
+}
+
+QString signStateHeading()
+{
+    return QCoreApplication::translate("CDlgSignStatistics", "Sign-in Info");
+}
+
+QString voteStateHeading(int mode)
+{
+    const Words* w = wordsOf(mode);
+    return w ? voteTr(w->heading) : QString();
+}
+
 int missingCount(int due, int done)
 {
     return due > done ? due - done : 0;
@@ -218,8 +234,7 @@ ReportTable::Content signTable(const CSignRecord& r, const QString& timeText)
     const QString unlisted = signUnlistedLine(r);
     if (!unlisted.isEmpty())
         rows.append(wideRow(unlisted, false));
-    rows.append(nameRow(QCoreApplication::translate("CDlgSignStatistics", "Name"),
-                        QCoreApplication::translate("CDlgSignStatistics", "Voting Info")));
+    rows.append(nameRow(nameHeading(), signStateHeading()));
     QList<ReportTable::Row> names;
     names.reserve(r.arrivedNames.size() + r.absentNames.size());
     const QString arrival = QCoreApplication::translate("CDlgSignStatistics", "Arrival");
@@ -246,7 +261,7 @@ ReportTable::Content voteTable(const CVoteRecord& r, const QString& timeText, in
     const QString unlisted = voteUnlistedLine(r);
     if (!unlisted.isEmpty())
         rows.append(wideRow(unlisted, false));
-    rows.append(nameRow(QCoreApplication::translate("CDlgVoteStatistics", "Name"), voteTr(w.heading)));
+    rows.append(nameRow(nameHeading(), voteStateHeading(mode)));
     QList<ReportTable::Row> names;
     for (int key = 1; key <= w.keys; ++key) {
         const QString state = r.keyName(key);

@@ -28,6 +28,13 @@ QString signReport(const CSignRecord& record, const QString& timeText);
 // (keys 1 to 5). Another mode gives an empty text: nothing is printed.
 QString voteReport(const CVoteRecord& record, const QString& timeText, int mode);
 
+// The heads of the name table, "Name" and the state column's, as the
+// report and the workbook of a record both show them. A vote heading for
+// a mode without a layout is empty.
+QString nameHeading();
+QString signStateHeading();
+QString voteStateHeading(int mode);
+
 // Due minus done, never below zero.
 int missingCount(int due, int done);
 

@@ -1,14 +1,15 @@
 #include "members/CDlgAlterMember.h"
 
-#include "app/Globals.h"
 #include "host/CHost.h"
 #include "host/CUnitDataOpt.h"
+#include "host/HostGlobals.h"
+#include "members/CAction_MemberInfo.h"
 #include "members/CMember.h"
 #include "members/CMemberInfo.h"
 #include "members/CMemberMgr.h"
+#include "members/MemberGlobals.h"
 #include "members/MemberPhotos.h"
 #include "platform/prompts/Prompts.h"
-#include "tools/CAction_MemberInfo.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

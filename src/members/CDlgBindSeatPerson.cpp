@@ -1,9 +1,9 @@
 #include "members/CDlgBindSeatPerson.h"
 
-#include "app/Globals.h"
 #include "members/CExcelEngine.h"
 #include "members/CMemberMgr.h"
 #include "members/CTwtPersonInfo.h"
+#include "members/MemberGlobals.h"
 #include "members/MemberSeating.h"
 #include "platform/prompts/Prompts.h"
 #include "scene/SceneNotices.h"
@@ -145,9 +145,11 @@ void CDlgBindSeatPerson::sl_ExportExecl()
         if (lost.isEmpty()) {
             const bool written = engine.writeFromTable(m_pTable);
             engine.close();
-            if (written)
+            if (written) {
+                SceneNotices::tellOperator(tr("Seat table written to %1.").arg(QDir::toNativeSeparators(path)));
                 Prompts::information(this, tr("Prompt Dialog"),
                                        tr("Export success!"));
+            }
             return;
         }
         engine.close();

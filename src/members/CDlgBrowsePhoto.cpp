@@ -1,18 +1,18 @@
 #include "members/CDlgBrowsePhoto.h"
 
-#include "app/Globals.h"
-#include "app/MainWindow.h"
+#include "members/CAction_DeleteMerPho.h"
 #include "members/CDlgAlterMember.h"
 #include "members/CMember.h"
 #include "members/CMemberCard.h"
 #include "members/CMemberMgr.h"
 #include "members/CMyListWidget.h"
+#include "members/MemberGlobals.h"
 #include "members/MemberIconLoader.h"
 #include "members/MemberIcons.h"
 #include "platform/prompts/Prompts.h"
 #include "scene/DisplayText.h"
 #include "scene/SceneNotices.h"
-#include "tools/CAction_DeleteMerPho.h"
+#include "scene/WindowHooks.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -220,7 +220,7 @@ void CDlgBrowsePhoto::sl_readIC()
         break;
     }
     std::unique_ptr<CDlgAlterMember> dialog(
-        new CDlgAlterMember(content.id, content.name, content.position, g_pMainWindow));
+        new CDlgAlterMember(content.id, content.name, content.position, WindowHooks::window()));
     dialog->setModal(true);
     Prompts::runDialog(dialog.get());
 }
@@ -231,7 +231,7 @@ void CDlgBrowsePhoto::sl_itemDoubleClicked(QListWidgetItem* selItem)
         return;
     const int row = m_pListWidget->row(selItem);
     {
-        std::unique_ptr<CDlgAlterMember> dialog(new CDlgAlterMember(row, g_pMainWindow));
+        std::unique_ptr<CDlgAlterMember> dialog(new CDlgAlterMember(row, WindowHooks::window()));
         dialog->setModal(true);
         Prompts::runDialog(dialog.get());
     }

@@ -1,15 +1,16 @@
 #include "members/CDlgExcelIn.h"
 
-#include "app/Globals.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
 #include "members/CTwtPersonInfo.h"
+#include "members/MemberGlobals.h"
 #include "members/MemberImport.h"
 #include "members/MemberSheetImport.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/widgets/TextFit.h"
 #include "platform/workbook/Workbook.h"
 #include "platform/workbook/WorkbookOpening.h"
-#include "platform/widgets/TextFit.h"
+#include "scene/SceneGlobals.h"
 #include "scene/SceneNotices.h"
 
 #include <QCloseEvent>

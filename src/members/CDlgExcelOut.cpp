@@ -1,10 +1,10 @@
 #include "members/CDlgExcelOut.h"
 
-#include "app/Globals.h"
 #include "members/CMemberMgr.h"
+#include "members/MemberGlobals.h"
 #include "platform/prompts/Prompts.h"
-#include "platform/workbook/Workbook.h"
 #include "platform/widgets/TextFit.h"
+#include "platform/workbook/Workbook.h"
 #include "scene/SceneNotices.h"
 
 #include <QCheckBox>

@@ -1,15 +1,17 @@
 #include "members/CDlgLinkMember.h"
 
-#include "app/Globals.h"
 #include "host/CHost.h"
 #include "host/CUnitDataOpt.h"
+#include "host/HostGlobals.h"
+#include "members/CAction_LinkMember.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
 #include "members/MemberIconLoader.h"
+#include "members/MemberGlobals.h"
 #include "members/MemberIcons.h"
 #include "scene/ArrangeTypes.h"
 #include "scene/CArrangeSeat.h"
-#include "tools/CAction_LinkMember.h"
+#include "scene/SceneGlobals.h"
 
 #include <QGraphicsScene>
 #include <QHBoxLayout>

@@ -1,11 +1,10 @@
 #include "members/CExcelEngine.h"
 
-#include "app/Globals.h"
-#include "app/MainWindow.h"
 #include "members/CTwtPersonInfo.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/workbook/Workbook.h"
 #include "platform/workbook/WorkbookOpening.h"
+#include "scene/WindowHooks.h"
 
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -63,7 +62,7 @@ bool CExcelEngine::open(int nSheetIndex, bool bVisible)
         m_bNewFile = false;
         QString error;
         bool cancelled = false;
-        book = WorkbookOpening::open(g_pMainWindow, m_strFileName, &error, &cancelled);
+        book = WorkbookOpening::open(WindowHooks::window(), m_strFileName, &error, &cancelled);
         if (cancelled) {
             // The operator gave up the read: nothing to tell, nothing written.
             m_strError = error;
@@ -100,7 +99,7 @@ QStringList CExcelEngine::unkeptContent() const
 
 std::unique_ptr<QProgressDialog> CExcelEngine::newProgress()
 {
-    auto progress = std::make_unique<QProgressDialog>(g_pMainWindow);
+    auto progress = std::make_unique<QProgressDialog>(WindowHooks::window());
     progress->setFixedWidth(400);
     progress->setLabelText(tr("processing..."));
     progress->setRange(0, kProgressMaximum);
@@ -179,6 +178,8 @@ bool CExcelEngine::writeFromTable(QTableWidget* table)
                     setCellValue(i + 2, mapped(c), cell->text());
         advance(progress.get(), i + 2);
     }
+    // Long names and paths show whole; a column the file made wider stays so.
+    m_pWorkBook->fitColumns(m_nSheetIndex - 1, Workbook::Range{ 0, 0, table->rowCount() + 1, 6 });
     advance(progress.get(), kProgressMaximum);
     return save();
 }

@@ -1,8 +1,8 @@
 #include "members/CMemberAction.h"
 
-#include "app/Globals.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
+#include "members/MemberGlobals.h"
 #include "scene/CArrangeScene.h"
 
 #include <QList>

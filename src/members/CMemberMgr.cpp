@@ -1,7 +1,5 @@
 #include "members/CMemberMgr.h"
 
-#include "app/Globals.h"
-#include "app/MainWindow.h"
 #include "members/CMember.h"
 #include "members/CMemberAction.h"
 #include "members/MemberPhotoCopies.h"
@@ -11,6 +9,7 @@
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
 #include "scene/SceneNotices.h"
+#include "scene/WindowHooks.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -263,7 +262,7 @@ int CMemberMgr::importPhotos(QList<CMember*>& added, QList<CMember*>* attached)
     if (paths.isEmpty())
         return 0;
     auto unreadable = [](const QString& path) {
-        Prompts::warning(g_pMainWindow, QString(),
+        Prompts::warning(WindowHooks::window(), QString(),
                          path + tr("\nImage formats and file extension does not match the format can not be imported!"));
     };
     // Every picture is read and copied beside the window first; nothing
@@ -272,7 +271,7 @@ int CMemberMgr::importPhotos(QList<CMember*>& added, QList<CMember*>* attached)
     QHash<QString, int> copyOf;
     for (const QString& path : paths)
         copyOf.insert(path, copies.add(path));
-    if (!copies.run(g_pMainWindow, tr("Import Personal Picture"))) {
+    if (!copies.run(WindowHooks::window(), tr("Import Personal Picture"))) {
         SceneNotices::tellOperator(tr("Import Personal Picture cancelled: the member list and the photo folder are "
                                       "as they were."));
         return int(paths.size());
@@ -298,7 +297,7 @@ int CMemberMgr::importPhotos(QList<CMember*>& added, QList<CMember*>* attached)
         if (plan.unmatched.size() > kShown)
             names << tr("and %n more", nullptr, int(plan.unmatched.size()) - kShown);
         Prompts::Box box;
-        box.parent = g_pMainWindow;
+        box.parent = WindowHooks::window();
         box.icon = QMessageBox::Question;
         box.title = tr("Import Personal Picture");
         box.text = tr("%n picture(s) match no member by name:", nullptr, int(plan.unmatched.size()))

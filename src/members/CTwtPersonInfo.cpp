@@ -1,12 +1,12 @@
 #include "members/CTwtPersonInfo.h"
 
-#include "app/CMem_OneProject.h"
-#include "app/Globals.h"
-#include "app/MainWindow.h"
 #include "host/CUnitDataOpt.h"
+#include "host/HostGlobals.h"
+#include "members/CAction_ImportMembers.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
 #include "members/MemberPhotoCopies.h"
+#include "members/MemberGlobals.h"
 #include "members/MemberPhotos.h"
 #include "members/PersonPictureDelegate.h"
 #include "members/PhotoFolderIndex.h"
@@ -15,7 +15,8 @@
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
 #include "scene/CArrangeView.h"
-#include "tools/CAction_ImportMembers.h"
+#include "scene/SceneGlobals.h"
+#include "scene/WindowHooks.h"
 
 #include <QHeaderView>
 #include <QPointer>
@@ -121,9 +122,8 @@ void CTwtPersonInfo::contextMenuEvent(QContextMenuEvent* event)
 
 QList<CArrangeView*> CTwtPersonInfo::meetingPages()
 {
-    if (!g_pMainWindow || !g_pMainWindow->meetingProject())
-        return {};
-    return g_pMainWindow->meetingProject()->m_pageList;
+    const QList<CArrangeView*>* pages = WindowHooks::meetingPages();
+    return pages ? *pages : QList<CArrangeView*>();
 }
 
 void CTwtPersonInfo::loadSeats()
@@ -448,7 +448,7 @@ CTwtPersonInfo::BindResult CTwtPersonInfo::bindSeats(const QList<CArrangeView*>&
         const QString path = row >= 0 ? cellText(row, 6) : QString();
         copyOfSeat.append(path.isEmpty() ? -1 : copies.add(path));
     }
-    QWidget* parent = isVisible() ? window() : g_pMainWindow;
+    QWidget* parent = isVisible() ? window() : WindowHooks::window();
     // A meeting package handed to the program while the pictures are copied
     // opens over this window, which goes with the meeting it replaces.
     const QPointer<CTwtPersonInfo> alive(this);
@@ -541,7 +541,7 @@ void CTwtPersonInfo::copyPhoto(const QString& path, CMember* member)
     PhotoFolderIndex index = PhotoFolderIndex::read(g_strPhotoDir);
     QString base = MemberPhotos::baseName(path);
     if (!copies.place(0, base, index)) {
-        Prompts::warning(g_pMainWindow, QString(),
+        Prompts::warning(WindowHooks::window(), QString(),
                          tr("%1\nThe picture could not be written into the photo folder: %2")
                              .arg(path, copies.error(0)));
         return;
@@ -552,6 +552,6 @@ void CTwtPersonInfo::copyPhoto(const QString& path, CMember* member)
 
 void CTwtPersonInfo::warnUnreadable(const QString& path)
 {
-    Prompts::warning(g_pMainWindow, QString(),
+    Prompts::warning(WindowHooks::window(), QString(),
                      path + tr("\nImage formats and file extension does not match the format can not be imported!"));
 }

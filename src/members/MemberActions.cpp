@@ -1,12 +1,15 @@
 #include "members/MemberActions.h"
 
-#include "app/Globals.h"
 #include "members/CDlgBindSeatPerson.h"
 #include "members/CDlgBrowsePhoto.h"
+#include "members/CDlgEditVfd.h"
 #include "members/CDlgLinkMember.h"
 #include "members/CMemberMgr.h"
+#include "members/CThread_SendMemberInfo.h"
 #include "members/CTwtPersonInfo.h"
+#include "members/MemberGlobals.h"
 #include "platform/prompts/Prompts.h"
+#include "scene/SceneGlobals.h"
 
 #include <QGraphicsScene>
 #include <QPointer>
@@ -34,6 +37,19 @@ void linkSeatMember(QWidget* parent)
     // Deletes itself when closed.
     auto* dialog = new CDlgLinkMember(parent);
     Prompts::runDialog(dialog);
+}
+
+void openEditVfd(QWidget* parent)
+{
+    CDlgEditVfd dialog(parent);
+    Prompts::runDialog(&dialog);
+}
+
+void sendAllMemberNames(QWidget* parent)
+{
+    auto* sender = new CThread_SendMemberInfo(parent);
+    sender->run();
+    sender->deleteLater();
 }
 
 CDlgBindSeatPerson* rebuildBindSeatPersonDialog(QWidget* mainWindow)

@@ -13,6 +13,10 @@ void browseAttendance(QWidget* parent);
 // "Bound Seat and Person" with one item selected, and the panel's "Member"
 // row: the seat member binding dialog, modal, deleting itself when closed.
 void linkSeatMember(QWidget* parent);
+// "Edit Name Display": the name display of the selected seats, modal.
+void openEditVfd(QWidget* parent);
+// Sends every member's name plate, with a progress dialog that can stop it.
+void sendAllMemberNames(QWidget* parent);
 
 // The kept bind seat person dialog: a new one for every meeting project load
 // (the previous one goes), shown without modality for "Bound Seat and

@@ -1,21 +1,23 @@
 #include "members/MemberCommands.h"
 
-#include "app/Globals.h"
-#include "app/MainWindow.h"
 #include "host/CUnitDataOpt.h"
 #include "host/CUnitTypeOpt.h"
+#include "host/HostGlobals.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
 #include "members/MemberActions.h"
+#include "members/MemberGlobals.h"
 #include "scene/SceneCommands.h"
 #include "scene/SeatMemberInfo.h"
+#include "scene/WindowHooks.h"
 
 void registerMemberCommands()
 {
     using namespace SceneCommands;
-    setCommand(ESceneCommand::LinkMember, [](CArrangeScene*) { MemberActions::linkSeatMember(g_pMainWindow); });
+    setCommand(ESceneCommand::LinkMember, [](CArrangeScene*) { MemberActions::linkSeatMember(WindowHooks::window()); });
     setCommand(ESceneCommand::LinkMembers, [](CArrangeScene*) { MemberActions::showBindSeatPersonDialog(); });
-    setCommand(ESceneCommand::Attendance, [](CArrangeScene*) { MemberActions::browseAttendance(g_pMainWindow); });
+    setCommand(ESceneCommand::Attendance, [](CArrangeScene*) { MemberActions::browseAttendance(WindowHooks::window()); });
+    setCommand(ESceneCommand::NameDisplay, [](CArrangeScene*) { MemberActions::openEditVfd(WindowHooks::window()); });
 
     // The seat table of a project: the member bound to the seat, or else
     // the unit's own texts.

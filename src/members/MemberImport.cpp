@@ -1,13 +1,13 @@
 #include "members/MemberImport.h"
 
-#include "app/Globals.h"
+#include "members/CAction_ImportMembers.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
 #include "members/MemberPhotoCopies.h"
+#include "members/MemberGlobals.h"
 #include "members/MemberPhotos.h"
 #include "members/PhotoFolderIndex.h"
 #include "members/MemberSeating.h"
-#include "tools/CAction_ImportMembers.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
 #include "members/MemberPhotoCopies.h"
 
-#include "app/Globals.h"
+#include "scene/SceneGlobals.h"
 #include "members/PhotoFolderIndex.h"
 #include "platform/files/SafeFileWriter.h"
 #include "platform/widgets/WorkProgress.h"

@@ -1,12 +1,12 @@
 #include "members/MemberPhotoImport.h"
 
-#include "app/Globals.h"
+#include "members/CAction_ImportMembers.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
 #include "members/MemberPhotoCopies.h"
 #include "members/MemberPhotos.h"
 #include "members/PhotoFolderIndex.h"
-#include "tools/CAction_ImportMembers.h"
+#include "members/MemberGlobals.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,7 +1,7 @@
 #include "members/MemberPhotos.h"
 
-#include "app/Globals.h"
 #include "members/PhotoFolderIndex.h"
+#include "scene/SceneGlobals.h"
 
 #include <QDateTime>
 #include <QDir>

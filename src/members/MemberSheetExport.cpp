@@ -35,6 +35,7 @@ void fill(Workbook* book, const QList<Column>& columns, const QList<CMember*>& m
             }
         }
     }
+    book->fitColumns(0);
 }
 
 }

@@ -23,6 +23,7 @@ struct Column
 // "\\"; empty for exactly "defaultMember.png".
 QString pictureName(const QString& photo);
 
+// Fills the first sheet; its columns are as wide as their texts.
 void fill(Workbook* book, const QList<Column>& columns, const QList<CMember*>& members);
 
 }

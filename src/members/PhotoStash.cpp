@@ -1,6 +1,6 @@
 #include "members/PhotoStash.h"
 
-#include "app/Globals.h"
+#include "scene/SceneGlobals.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,9 @@
 #include "properties/CArrangeResizeDilog.h"
 
-#include "app/Globals.h"
-#include "app/MainWindow.h"
 #include "platform/prompts/Prompts.h"
 #include "properties/ItemDialogSupport.h"
 #include "scene/CArrangeItem.h"
+#include "scene/WindowHooks.h"
 #include "tools/CAction_Size.h"
 
 #include <QGraphicsScene>
@@ -71,7 +70,7 @@ CArrangeResizeDilog::CArrangeResizeDilog(QWidget* parent, QGraphicsScene* scene)
 
 void CArrangeResizeDilog::openForScene(QGraphicsScene* scene)
 {
-    auto* dlg = new CArrangeResizeDilog(g_pMainWindow, scene);
+    auto* dlg = new CArrangeResizeDilog(WindowHooks::window(), scene);
     Prompts::runDialog(dlg);
 }
 

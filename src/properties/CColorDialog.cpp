@@ -1,8 +1,8 @@
 #include "properties/CColorDialog.h"
 
-#include "app/Globals.h"
 #include "properties/ItemDialogSupport.h"
 #include "scene/CArrangeColor.h"
+#include "scene/SceneGlobals.h"
 #include "tools/CAction_FillColor.h"
 
 #include <QColorDialog>

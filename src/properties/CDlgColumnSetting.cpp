@@ -1,9 +1,9 @@
 #include "properties/CDlgColumnSetting.h"
 
-#include "app/Globals.h"
+#include "platform/widgets/TextFit.h"
 #include "properties/ItemDialogSupport.h"
 #include "scene/CArrangeColumn.h"
-#include "platform/widgets/TextFit.h"
+#include "scene/SceneGlobals.h"
 
 #include <QGraphicsScene>
 #include <QLabel>

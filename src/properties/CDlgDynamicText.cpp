@@ -1,12 +1,12 @@
 #include "properties/CDlgDynamicText.h"
 
-#include "app/Globals.h"
-#include "app/MainWindow.h"
 #include "platform/prompts/Prompts.h"
 #include "properties/CDlgSetText.h"
 #include "properties/ItemDialogSupport.h"
 #include "scene/CArrangeDynamicText.h"
 #include "scene/CFindData.h"
+#include "scene/SceneGlobals.h"
+#include "scene/WindowHooks.h"
 #include "tools/CAction_DynamicText.h"
 
 #include <QGraphicsScene>
@@ -49,7 +49,7 @@ CDlgDynamicText::CDlgDynamicText(QWidget* parent)
 
 void CDlgDynamicText::openForSelection()
 {
-    auto* dlg = new CDlgDynamicText(g_pMainWindow);
+    auto* dlg = new CDlgDynamicText(WindowHooks::window());
     Prompts::runDialog(dlg);
 }
 
@@ -97,7 +97,7 @@ void CDlgDynamicText::sl_cancel()
 
 void CDlgDynamicText::sl_AdvancedSetting()
 {
-    auto* dlg = new CDlgSetText(g_pMainWindow);
+    auto* dlg = new CDlgSetText(WindowHooks::window());
     connect(dlg, &CDlgSetText::si_setText, m_pCaptionEdit, &QLineEdit::setText);
     dlg->show();
 }

@@ -1,12 +1,12 @@
 #include "properties/CDlgInstallRect.h"
 
-#include "app/Globals.h"
-#include "app/MainWindow.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/widgets/TextFit.h"
 #include "properties/ItemDialogSupport.h"
 #include "scene/CArrangeShape.h"
+#include "scene/SceneGlobals.h"
+#include "scene/WindowHooks.h"
 #include "tools/CAction_BordAClor.h"
-#include "platform/widgets/TextFit.h"
 
 #include <QGraphicsScene>
 #include <QHBoxLayout>
@@ -94,7 +94,7 @@ CDlgInstallRect::CDlgInstallRect(QWidget* parent)
 
 void CDlgInstallRect::openForSelection()
 {
-    auto* dlg = new CDlgInstallRect(g_pMainWindow);
+    auto* dlg = new CDlgInstallRect(WindowHooks::window());
     Prompts::runDialog(dlg);
 }
 

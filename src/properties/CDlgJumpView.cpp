@@ -1,13 +1,11 @@
 #include "properties/CDlgJumpView.h"
 
-#include "app/CMem_OneProject.h"
-#include "app/Globals.h"
-#include "app/MainWindow.h"
 #include "meeting/RunButtonItem.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/widgets/TextFit.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeView.h"
-#include "platform/widgets/TextFit.h"
+#include "scene/WindowHooks.h"
 
 #include <QComboBox>
 #include <QGraphicsScene>
@@ -64,7 +62,7 @@ CDlgJumpView::CDlgJumpView(QWidget* parent, QGraphicsScene* scene)
 
 CDlgJumpView* CDlgJumpView::openForScene(QGraphicsScene* scene)
 {
-    auto* dlg = new CDlgJumpView(g_pMainWindow, scene);
+    auto* dlg = new CDlgJumpView(WindowHooks::window(), scene);
     dlg->loadPages();
     dlg->show();
     return dlg;
@@ -72,8 +70,8 @@ CDlgJumpView* CDlgJumpView::openForScene(QGraphicsScene* scene)
 
 void CDlgJumpView::loadPages()
 {
-    if (CMem_OneProject* project = g_pMainWindow ? g_pMainWindow->meetingProject() : nullptr) {
-        const QList<CArrangeView*>& pages = project->m_pageList;
+    if (const QList<CArrangeView*>* pageList = WindowHooks::meetingPages()) {
+        const QList<CArrangeView*>& pages = *pageList;
         for (int i = 0; i < pages.size(); ++i) {
             CArrangeView* view = pages.at(i);
             if (!view || !view->arrangeScene())

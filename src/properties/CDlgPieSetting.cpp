@@ -1,8 +1,8 @@
 #include "properties/CDlgPieSetting.h"
 
-#include "app/Globals.h"
 #include "properties/ItemDialogSupport.h"
 #include "scene/CArrangePrjPie.h"
+#include "scene/SceneGlobals.h"
 #include "tools/CAction_PieSetting.h"
 
 #include <QGraphicsScene>

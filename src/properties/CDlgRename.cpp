@@ -1,14 +1,14 @@
 #include "properties/CDlgRename.h"
 
-#include "app/CMem_OneProject.h"
-#include "app/Globals.h"
-#include "app/MainWindow.h"
 #include "platform/prompts/Prompts.h"
+#include "properties/CAction_DlgReName.h"
 #include "properties/PropertySeams.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeView.h"
 #include "scene/CTaskTab.h"
-#include "tools/CAction_DlgReName.h"
+#include "scene/SceneGlobals.h"
+#include "scene/SceneHooks.h"
+#include "scene/WindowHooks.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -31,7 +31,7 @@ CDlgRename::CDlgRename(QWidget* parent, QTabBar* tabBar)
 
 CDlgRename* CDlgRename::openForTabBar(QTabBar* tabBar)
 {
-    auto* dlg = new CDlgRename(g_pMainWindow, tabBar);
+    auto* dlg = new CDlgRename(WindowHooks::window(), tabBar);
     dlg->setAttribute(Qt::WA_DeleteOnClose);
     dlg->setModal(true);
     dlg->show();
@@ -47,12 +47,12 @@ void CDlgRename::loadCurrentName()
 void CDlgRename::sl_ensure()
 {
     const QString name = m_pNameEdit->text().trimmed();
-    CMem_OneProject* project = g_pMainWindow ? g_pMainWindow->meetingProject() : nullptr;
-    CTaskTab* pages = g_pMainWindow ? g_pMainWindow->meetingTabWidget() : nullptr;
-    if (!project || !pages || !m_pTabBar)
+    const QList<CArrangeView*>* pageList = WindowHooks::meetingPages();
+    CTaskTab* pages = SceneHooks::pages(false);
+    if (!pageList || !pages || !m_pTabBar)
         return;
     CArrangeView* shown = pages->currentView();
-    for (CArrangeView* view : qAsConst(project->m_pageList)) {
+    for (CArrangeView* view : qAsConst(*pageList)) {
         if (!view || view == shown || !view->arrangeScene())
             continue;
         if (view->arrangeScene()->m_strName == name) {

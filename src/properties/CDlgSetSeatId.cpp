@@ -1,11 +1,11 @@
 #include "properties/CDlgSetSeatId.h"
 
-#include "app/Globals.h"
-#include "app/MainWindow.h"
 #include "properties/ItemDialogSupport.h"
 #include "scene/ArrangeTypes.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
+#include "scene/SceneGlobals.h"
+#include "scene/WindowHooks.h"
 #include "tools/CAction_SetSeatByID.h"
 #include "tools/SeatIdGuard.h"
 
@@ -41,7 +41,7 @@ CDlgSetSeatId::CDlgSetSeatId(QWidget* parent)
 
 void CDlgSetSeatId::openForSelection()
 {
-    openLoadedForSelection<CDlgSetSeatId>(g_pMainWindow);
+    openLoadedForSelection<CDlgSetSeatId>(WindowHooks::window());
 }
 
 void CDlgSetSeatId::loadFromSelection()

@@ -1,8 +1,8 @@
 #include "properties/CDlgSetText.h"
 
-#include "app/Globals.h"
 #include "properties/ItemDialogSupport.h"
 #include "scene/CArrangeStaticText.h"
+#include "scene/SceneGlobals.h"
 #include "tools/CAction_StaticTex.h"
 
 #include <QAction>

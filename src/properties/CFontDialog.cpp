@@ -1,8 +1,8 @@
 #include "properties/CFontDialog.h"
 
-#include "app/Globals.h"
 #include "properties/ItemDialogSupport.h"
 #include "scene/CArrangeFont.h"
+#include "scene/SceneGlobals.h"
 #include "tools/CAction_Font.h"
 
 #include <QGraphicsScene>

@@ -1,10 +1,9 @@
 #include "properties/CPosDialog.h"
 
-#include "app/Globals.h"
-#include "app/MainWindow.h"
 #include "platform/prompts/Prompts.h"
 #include "properties/ItemDialogSupport.h"
 #include "scene/CAction_Move.h"
+#include "scene/WindowHooks.h"
 
 #include <QGraphicsItem>
 #include <QGraphicsScene>
@@ -59,7 +58,7 @@ CPosDialog::CPosDialog(QWidget* parent, QGraphicsScene* scene)
 
 void CPosDialog::openForScene(QGraphicsScene* scene)
 {
-    auto* dlg = new CPosDialog(g_pMainWindow, scene);
+    auto* dlg = new CPosDialog(WindowHooks::window(), scene);
     Prompts::runDialog(dlg);
 }
 

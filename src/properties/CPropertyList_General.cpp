@@ -1,16 +1,18 @@
 #include "properties/CPropertyList_General.h"
 
-#include "app/CUserMgr.h"
-#include "app/Globals.h"
-#include "app/MainWindow.h"
+#include "devices/CAction_BtnFont.h"
+#include "devices/CAction_BtnTextColor.h"
+#include "devices/CAction_DlgText.h"
 #include "devices/CArrangeDesignButton.h"
 #include "platform/propertybrowser/QtEditorFactories.h"
 #include "platform/propertybrowser/QtProperty.h"
 #include "platform/propertybrowser/QtPropertyManagers.h"
 #include "platform/propertybrowser/QtSettingsEditFactory.h"
 #include "platform/propertybrowser/QtSettingsEditWidget.h"
+#include "properties/CAction_DlgReName.h"
 #include "properties/ItemDialogSupport.h"
 #include "properties/PropertySeams.h"
+#include "scene/ArrangeTypes.h"
 #include "scene/CAction_Move.h"
 #include "scene/CArrangeColor.h"
 #include "scene/CArrangeDynamicText.h"
@@ -20,15 +22,14 @@
 #include "scene/CArrangeView.h"
 #include "scene/CFindData.h"
 #include "scene/CTaskTab.h"
+#include "scene/SceneGlobals.h"
+#include "scene/SceneHooks.h"
+#include "scene/WindowHooks.h"
 #include "tools/CAction_BackgroudColor.h"
-#include "tools/CAction_BtnFont.h"
-#include "tools/CAction_BtnTextColor.h"
-#include "tools/CAction_DlgReName.h"
-#include "tools/CAction_DlgText.h"
 #include "tools/CAction_DynamicText.h"
 #include "tools/CAction_FillColor.h"
-#include "tools/CAction_Size.h"
 #include "tools/CAction_SetSeatByID.h"
+#include "tools/CAction_Size.h"
 
 #include <QTabBar>
 
@@ -56,17 +57,18 @@ bool isSceneRow(CPropertyList_General::Row r)
 
 int workMode()
 {
-    return g_pUserMgr ? g_pUserMgr->currentMode() : int(USER_PROJECT);
+    const int mode = currentWorkMode();
+    return mode < 0 ? int(USER_PROJECT) : mode;
 }
 
 CTaskTab* tabsOfMode(int mode)
 {
-    if (!g_pMainWindow)
+    if (!WindowHooks::window())
         return nullptr;
     if (mode == USER_PROJECT)
-        return g_pMainWindow->sceneTabWidget();
+        return SceneHooks::pages(true);
     if (mode == USER_EDIT)
-        return g_pMainWindow->meetingTabWidget();
+        return SceneHooks::pages(false);
     return nullptr;
 }
 
@@ -345,7 +347,7 @@ void CPropertyList_General::showScene()
         QtProperty* display = m_rows[RowDisplayId];
         const QuietRow quiet(display);
         m_pEnumManager->setEnumNames(display, QStringList{tr("yes"), tr("no")});
-        CTaskTab* pages = g_pMainWindow ? g_pMainWindow->meetingTabWidget() : nullptr;
+        CTaskTab* pages = SceneHooks::pages(false);
         CArrangeView* view = pages ? pages->currentView() : nullptr;
         m_pEnumManager->setValue(display, view && view->m_bShowSeatId ? 0 : 1);
     } else {
@@ -693,7 +695,7 @@ void CPropertyList_General::applySceneChange(QtBrowserItem* pItem)
         return;
     }
     if (p == m_rows[RowDisplayId]) {
-        CTaskTab* pages = g_pMainWindow ? g_pMainWindow->meetingTabWidget() : nullptr;
+        CTaskTab* pages = SceneHooks::pages(false);
         CArrangeView* view = pages ? pages->currentView() : nullptr;
         if (!view)
             return;

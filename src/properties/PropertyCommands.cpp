@@ -1,7 +1,5 @@
 #include "properties/PropertyCommands.h"
 
-#include "app/Globals.h"
-#include "app/MainWindow.h"
 #include "properties/CArrangeResizeDilog.h"
 #include "properties/CColorDialog.h"
 #include "properties/CDlgColumnSetting.h"
@@ -18,6 +16,7 @@
 #include "scene/CArrangeTabBar.h"
 #include "scene/SceneCommands.h"
 #include "scene/SceneHooks.h"
+#include "scene/WindowHooks.h"
 
 void registerPropertyCommands()
 {
@@ -28,10 +27,10 @@ void registerPropertyCommands()
     setCommand(ESceneCommand::FillColor, [](CArrangeScene*) { CColorDialog::openForSelection(); });
     setCommand(ESceneCommand::Font, [](CArrangeScene*) { CFontDialog::openForSelection(); });
     setCommand(ESceneCommand::DynamicType, [](CArrangeScene*) { CDlgDynamicText::openForSelection(); });
-    setCommand(ESceneCommand::Column, [](CArrangeScene*) { CDlgColumnSetting::openForSelection(g_pMainWindow); });
-    setCommand(ESceneCommand::Pie, [](CArrangeScene*) { CDlgPieSetting::openForSelection(g_pMainWindow); });
+    setCommand(ESceneCommand::Column, [](CArrangeScene*) { CDlgColumnSetting::openForSelection(WindowHooks::window()); });
+    setCommand(ESceneCommand::Pie, [](CArrangeScene*) { CDlgPieSetting::openForSelection(WindowHooks::window()); });
     setCommand(ESceneCommand::SeatId, [](CArrangeScene*) { CDlgSetSeatId::openForSelection(); });
-    setCommand(ESceneCommand::SetText, [](CArrangeScene*) { CDlgSetText::openForSelection(g_pMainWindow); });
+    setCommand(ESceneCommand::SetText, [](CArrangeScene*) { CDlgSetText::openForSelection(WindowHooks::window()); });
 
     SceneHooks::setPanelSource([]() -> IPropertyPanel* { return CPropertyList_General::instance(); });
     SceneHooks::setTabRename([](CArrangeTabBar* tabBar) { CDlgRename::openForTabBar(tabBar); });

@@ -1,14 +1,13 @@
 #include "properties/PropertySeams.h"
 
-#include "app/CMem_OneProject.h"
-#include "app/CUserMgr.h"
-#include "app/Globals.h"
-#include "app/MainWindow.h"
 #include "scene/ArrangeTypes.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeView.h"
 #include "scene/CTaskTab.h"
 #include "scene/SceneCommands.h"
+#include "scene/SceneGlobals.h"
+#include "scene/SceneHooks.h"
+#include "scene/WindowHooks.h"
 
 #include <QTreeWidgetItem>
 
@@ -28,7 +27,8 @@ std::function<void(const QString&)>& sceneNameSetter()
 
 int workMode()
 {
-    return g_pUserMgr ? g_pUserMgr->currentMode() : int(USER_PROJECT);
+    const int mode = currentWorkMode();
+    return mode < 0 ? int(USER_PROJECT) : mode;
 }
 
 }
@@ -79,9 +79,9 @@ void setCurrentSceneName(const QString& name)
         sceneNameSetter()(name);
         return;
     }
-    if (!g_pMainWindow)
+    if (!WindowHooks::window())
         return;
-    CTaskTab* tabs = workMode() == USER_PROJECT ? g_pMainWindow->sceneTabWidget() : g_pMainWindow->meetingTabWidget();
+    CTaskTab* tabs = workMode() == USER_PROJECT ? SceneHooks::pages(true) : SceneHooks::pages(false);
     CArrangeView* view = tabs ? tabs->currentView() : nullptr;
     if (view && view->arrangeScene())
         view->arrangeScene()->m_strName = name;
@@ -89,11 +89,11 @@ void setCurrentSceneName(const QString& name)
 
 void renameShownPageTreeItem(const QString& name)
 {
-    if (workMode() != USER_EDIT || !g_pMainWindow || !g_pMainWindow->meetingProject())
+    if (workMode() != USER_EDIT || !WindowHooks::meetingPages())
         return;
-    CTaskTab* pages = g_pMainWindow->meetingTabWidget();
+    CTaskTab* pages = SceneHooks::pages(false);
     CArrangeView* view = pages ? pages->currentView() : nullptr;
-    if (QTreeWidgetItem* item = view ? g_pMainWindow->meetingProject()->treeItemOfView(view) : nullptr)
+    if (QTreeWidgetItem* item = view ? WindowHooks::pageTreeItem(view) : nullptr)
         item->setText(0, name);
 }
 

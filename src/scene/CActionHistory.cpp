@@ -1,8 +1,8 @@
 #include "scene/CActionHistory.h"
 
-#include "app/Globals.h"
 #include "scene/CArrangeScene.h"
 #include "scene/IActionBase.h"
+#include "scene/SceneGlobals.h"
 #include "scene/SceneNotices.h"
 
 #include <QTimer>

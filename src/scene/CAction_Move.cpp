@@ -1,7 +1,7 @@
 #include "scene/CAction_Move.h"
 
-#include "app/Globals.h"
 #include "scene/CArrangeView.h"
+#include "scene/SceneGlobals.h"
 
 #include <QGraphicsItem>
 #include <QGraphicsScene>

@@ -2,10 +2,10 @@
 
 #include "scene/PreparedOnce.h"
 
-#include "app/Globals.h"
 #include "scene/ArrangeTypes.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CFindData.h"
+#include "scene/SceneGlobals.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

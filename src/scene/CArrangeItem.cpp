@@ -1,12 +1,12 @@
 #include "scene/CArrangeItem.h"
 
-#include "app/Globals.h"
 #include "scene/ArrangeTypes.h"
-#include "scene/StoredValues.h"
 #include "scene/CArrangeScene.h"
+#include "scene/ISceneTools.h"
+#include "scene/SceneGlobals.h"
 #include "scene/SceneNotices.h"
 #include "scene/SelectionMenus.h"
-#include "scene/ISceneTools.h"
+#include "scene/StoredValues.h"
 
 #include <QDebug>
 #include <QGraphicsScene>

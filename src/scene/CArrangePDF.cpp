@@ -2,10 +2,10 @@
 
 #include "scene/PreparedOnce.h"
 
-#include "app/Globals.h"
 #include "platform/files/SafeFileWriter.h"
 #include "scene/CPictureCache.h"
 #include "scene/PictureFiles.h"
+#include "scene/SceneGlobals.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -5,12 +5,12 @@
 
 #include "scene/CArrangeScene.h"
 
-#include "scene/SceneErrors.h"
-#include "app/Globals.h"
 #include "platform/prompts/Prompts.h"
 #include "scene/CArrangePDF.h"
 #include "scene/CArrangePixmap.h"
 #include "scene/PictureFiles.h"
+#include "scene/SceneErrors.h"
+#include "scene/SceneGlobals.h"
 #include "scene/SceneUndoSteps.h"
 
 #include <QDir>

@@ -1,11 +1,11 @@
 #include "scene/CArrangeSeat.h"
 
 #include "scene/PreparedOnce.h"
+#include "scene/SceneGlobals.h"
 #include "scene/SeatLabels.h"
 
 #include "scene/DisplayText.h"
 
-#include "app/Globals.h"
 #include "scene/COneRenderTemp.h"
 #include "scene/CPictureCache.h"
 

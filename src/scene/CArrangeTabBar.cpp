@@ -1,11 +1,11 @@
 #include "scene/CArrangeTabBar.h"
 
-#include "app/Globals.h"
 #include "platform/prompts/Prompts.h"
 #include "scene/ArrangeTypes.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeView.h"
 #include "scene/CTaskTab.h"
+#include "scene/SceneGlobals.h"
 #include "scene/SceneHooks.h"
 #include "scene/SceneUndoSteps.h"
 

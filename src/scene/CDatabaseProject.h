@@ -117,6 +117,15 @@ public:
     static QFont storedFont(const QVariant& family, const QVariant& size, bool bold, bool italic,
                             bool underline);
 
+    // The stored id of a row, or false (with a warning naming the table) when
+    // the row must be skipped: its id is no whole number the counters hold.
+    static bool storedId(const QVariant& value, const char* table, int* id);
+    // Places an item where its row says and gives it the row's size, both
+    // bounded by StoredValues, so that no file makes an item that cannot be
+    // drawn. Every item loader goes through these.
+    static void placeStored(CArrangeItem* item, const QVariant& x, const QVariant& y);
+    static void sizeStored(CArrangeItem* item, const QVariant& width, const QVariant& height);
+
     // Prepares the statement, binds the values in order and runs it; false
     // (logged) when either fails. The item loaders of other classes read
     // their tables through it.

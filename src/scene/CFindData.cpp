@@ -1,6 +1,6 @@
 #include "scene/CFindData.h"
 
-#include "app/Globals.h"
+#include "scene/SceneGlobals.h"
 
 QStringList g_dynamicTypeNames;
 

@@ -1,6 +1,6 @@
 #include "scene/COneRenderTemp.h"
 
-#include "app/Globals.h"
+#include "scene/SceneGlobals.h"
 
 #include <QFile>
 #include <QPaintDevice>

@@ -1,11 +1,11 @@
 #include "scene/CTaskTab.h"
 
-#include "app/Globals.h"
-#include "scene/SceneCommands.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeTabBar.h"
 #include "scene/CArrangeView.h"
 #include "scene/DisplayText.h"
+#include "scene/SceneCommands.h"
+#include "scene/SceneGlobals.h"
 
 CTaskTab::CTaskTab(QWidget* parent)
     : QTabWidget(parent)

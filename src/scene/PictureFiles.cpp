@@ -1,7 +1,7 @@
 #include "scene/PictureFiles.h"
 
-#include "app/Globals.h"
 #include "scene/ArrangeTypes.h"
+#include "scene/SceneGlobals.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "scene/SceneCommands.h"
 
-#include "app/Globals.h"
 #include "scene/ArrangeTypes.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
+#include "scene/SceneGlobals.h"
 
 #include <QMap>
 

@@ -58,6 +58,9 @@ enum class ESceneCommand {
     ScenePicture,
     // The attendance of the meeting pages' members.
     Attendance,
+    // The statistics dialogs of the sign-in and vote records.
+    SignStatistics,
+    VoteStatistics,
     Count
 };
 

@@ -12,6 +12,12 @@ SceneErrorReporter& currentReporter()
     return reporter;
 }
 
+SceneErrorReporter& currentInformationReporter()
+{
+    static SceneErrorReporter reporter;
+    return reporter;
+}
+
 } // namespace
 
 void setSceneErrorReporter(SceneErrorReporter reporter)
@@ -26,4 +32,18 @@ void reportSceneError(const QString& title, const QString& text)
         return;
     }
     qCWarning(lcSceneErrors).noquote() << title << ":" << text;
+}
+
+void setSceneInformationReporter(SceneErrorReporter reporter)
+{
+    currentInformationReporter() = std::move(reporter);
+}
+
+void reportSceneInformation(const QString& title, const QString& text)
+{
+    if (currentInformationReporter()) {
+        currentInformationReporter()(title, text);
+        return;
+    }
+    qCInfo(lcSceneErrors).noquote() << title << ":" << text;
 }

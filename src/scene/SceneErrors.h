@@ -14,4 +14,10 @@ using SceneErrorReporter = std::function<void(const QString& title, const QStrin
 void setSceneErrorReporter(SceneErrorReporter reporter);
 void reportSceneError(const QString& title, const QString& text);
 
+// News the operator should read that is no failure (results recovered after
+// the program's end): the program shows it as information; without a
+// reporter it is only logged.
+void setSceneInformationReporter(SceneErrorReporter reporter);
+void reportSceneInformation(const QString& title, const QString& text);
+
 #endif

@@ -1,9 +1,13 @@
-#include "app/Globals.h"
+#include "scene/SceneGlobals.h"
+
 #include "platform/cardreader/CardReader.h"
 #include "platform/propertybrowser/QtTreePropertyBrowser.h"
 
+#include <QGraphicsScene>
+#include <QObject>
+
 // The globals the scene itself reads live with the scene, so that it links
-// without the program's global objects. app/Globals.h declares them all;
+// without the program's global objects. scene/SceneGlobals.h declares them;
 // the program fills them at start-up.
 
 QString g_strAppDir;
@@ -42,4 +46,22 @@ void raiseMaxSeatId(int id)
     int seen = g_nMaxSeatId.load();
     while (id > seen && !g_nMaxSeatId.compare_exchange_weak(seen, id)) {
     }
+}
+
+COneRenderManager* g_pRenderMgr = nullptr;
+
+bool setResultScene(QGraphicsScene* scene)
+{
+    if (!scene)
+        return false;
+    // A deleted page must not stay the result scene: charts compare against
+    // it and result records take their title from it.
+    static QMetaObject::Connection watch;
+    QObject::disconnect(watch);
+    g_pResultScene = scene;
+    watch = QObject::connect(scene, &QObject::destroyed, [](QObject* gone) {
+        if (g_pResultScene == gone)
+            g_pResultScene = nullptr;
+    });
+    return true;
 }

@@ -1,7 +1,7 @@
 #include "scene/SceneHooks.h"
 
-#include "app/Globals.h"
 #include "scene/CArrangeView.h"
+#include "scene/SceneGlobals.h"
 
 namespace SceneHooks {
 

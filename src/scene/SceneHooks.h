@@ -14,7 +14,7 @@ class ISceneTools;
 // without (no panel, no window, nothing opens).
 namespace SceneHooks {
 
-// What currentWorkMode(), sceneTools() and currentView() of app/Globals.h
+// What currentWorkMode(), sceneTools() and currentView() of scene/SceneGlobals.h
 // answer: -1 and null until the program sets them, so a scene without the
 // rest of the program (and its tests) set what they need.
 void setWorkModeSource(std::function<int()> source);

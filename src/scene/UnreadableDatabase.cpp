@@ -1,8 +1,8 @@
 #include "scene/UnreadableDatabase.h"
 
-#include "scene/SceneErrors.h"
-#include "app/Globals.h"
 #include "scene/CDatabaseProject.h"
+#include "scene/SceneErrors.h"
+#include "scene/SceneGlobals.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "tools/ActionRefresh.h"
 
-#include "app/Globals.h"
 #include "scene/CArrangeView.h"
+#include "scene/SceneGlobals.h"
 
 #include <QGraphicsScene>
 

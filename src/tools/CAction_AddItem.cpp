@@ -1,8 +1,8 @@
 #include "tools/CAction_AddItem.h"
 
-#include "app/Globals.h"
 #include "scene/CArrangeItem.h"
 #include "scene/CArrangeScene.h"
+#include "scene/SceneGlobals.h"
 #include "tools/ItemDisposal.h"
 
 CAction_AddItem::CAction_AddItem(const QList<CArrangeItem*>& items)

@@ -1,8 +1,8 @@
 #include "tools/CAction_DeleteItem.h"
 
-#include "app/Globals.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
+#include "scene/SceneGlobals.h"
 #include "tools/ItemDisposal.h"
 
 CAction_DeleteItem::CAction_DeleteItem(const QMap<QGraphicsItem*, int>& items)

@@ -1,7 +1,7 @@
 #include "tools/CAction_SeatType.h"
 
-#include "app/Globals.h"
 #include "scene/CArrangeSeat.h"
+#include "scene/SceneGlobals.h"
 
 #include <QGraphicsScene>
 

@@ -1,8 +1,8 @@
 #include "tools/CAction_SetSeatByID.h"
 
-#include "app/Globals.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
+#include "scene/SceneGlobals.h"
 #include "tools/ActionRefresh.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "tools/CAction_Zoom.h"
 
-#include "app/Globals.h"
 #include "scene/CArrangeView.h"
+#include "scene/SceneGlobals.h"
 #include "tools/ActionRefresh.h"
 
 CAction_Zoom::CAction_Zoom(const QMap<QGraphicsView*, CZoomState>& oldStates,

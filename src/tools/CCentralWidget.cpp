@@ -1,12 +1,10 @@
 #include "tools/CCentralWidget.h"
 
-#include "app/Globals.h"
-#include "app/MainWindow.h"
-#include "meeting/CDlgSignStatistics.h"
-#include "meeting/CDlgVoteStatistics.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeView.h"
 #include "scene/CTaskTab.h"
+#include "scene/SceneCommands.h"
+#include "scene/SceneGlobals.h"
 
 #include <QGraphicsItem>
 #include <QGraphicsScene>
@@ -239,27 +237,14 @@ void CCentralWidget::sl_PercentZoom(int percent)
     zoomCentred(150 + 50 * std::log2(scale));
 }
 
-// The statistics dialogs belong to the meeting runs; until they are part of
-// the program these menu entries open nothing.
-namespace {
-
-// Opened on the heap, modal but not waited for: the operator may keep the
-// dialog open while the host adds records, and it frees itself when closed.
-void showStatistics(QDialog* dialog)
-{
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setModal(true);
-    dialog->setVisible(true);
-}
-
-}
-
+// The statistics dialogs belong to the meeting runs, which register them;
+// until they are part of the program these menu entries open nothing.
 void CCentralWidget::sl_clickToolPrint()
 {
-    showStatistics(new CDlgSignStatistics(g_pMainWindow));
+    SceneCommands::run(ESceneCommand::SignStatistics, nullptr);
 }
 
 void CCentralWidget::sl_clickToolVote()
 {
-    showStatistics(new CDlgVoteStatistics(g_pMainWindow));
+    SceneCommands::run(ESceneCommand::VoteStatistics, nullptr);
 }

@@ -1,11 +1,12 @@
 #include "tools/CDlgLoadScene.h"
 
-#include "app/Globals.h"
-#include "app/MainWindow.h"
 #include "platform/prompts/Prompts.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeView.h"
 #include "scene/CTaskTab.h"
+#include "scene/SceneGlobals.h"
+#include "scene/SceneHooks.h"
+#include "scene/WindowHooks.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -77,11 +78,11 @@ void CDlgLoadScene::fillSceneList()
 {
     m_pSceneBox->clear();
     m_views.clear();
-    if (!g_pMainWindow)
+    if (!WindowHooks::window())
         return;
     QGraphicsScene* current = currentScene();
-    CTaskTab* sceneTabs = g_pMainWindow->sceneTabWidget();
-    CTaskTab* meetingTabs = g_pMainWindow->meetingTabWidget();
+    CTaskTab* sceneTabs = SceneHooks::pages(true);
+    CTaskTab* meetingTabs = SceneHooks::pages(false);
 
     // A scene is never imported into itself: copying would empty it first.
     auto add = [this, current](const QString& text, CArrangeView* view) {

@@ -1,11 +1,11 @@
 #include "tools/CDlgSeatSort.h"
 
-#include "app/Globals.h"
+#include "platform/widgets/TextFit.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
+#include "scene/SceneGlobals.h"
 #include "tools/CAction_SetSeatByID.h"
 #include "tools/SeatIdGuard.h"
-#include "platform/widgets/TextFit.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "tools/CDlgStaticTextChange.h"
 
-#include "app/Globals.h"
 #include "scene/CArrangeStaticText.h"
+#include "scene/SceneGlobals.h"
 #include "scene/SoleSelection.h"
 #include "tools/CAction_StaticTex.h"
 

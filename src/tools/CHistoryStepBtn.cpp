@@ -1,10 +1,10 @@
 #include "tools/CHistoryStepBtn.h"
 
-#include "app/CUserMgr.h"
-#include "app/Globals.h"
-#include "app/SkinPicture.h"
+#include "scene/ArrangeTypes.h"
 #include "scene/CArrangeScene.h"
+#include "scene/SceneGlobals.h"
 #include "tools/CHistoryStepWnd.h"
+#include "tools/SkinPicture.h"
 #include "tools/ToolHoldDelay.h"
 
 #include <QTimerEvent>
@@ -31,7 +31,7 @@ void CHistoryStepBtn::sl_press()
 void CHistoryStepBtn::stepOnClick()
 {
     // Meeting control changes no page.
-    if (int(g_pUserMgr->m_nCurrentMode) == USER_CONSUMER || !m_bStep)
+    if (currentWorkMode() == USER_CONSUMER || !m_bStep)
         return;
     if (CActionHistory* history = currentHistory())
         step(*history);

@@ -1,7 +1,7 @@
 #include "tools/CLayoutPopupBtn.h"
 
-#include "app/SkinPicture.h"
 #include "tools/CToolPopupWnd.h"
+#include "tools/SkinPicture.h"
 
 #include <QTimerEvent>
 

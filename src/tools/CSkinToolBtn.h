@@ -1,8 +1,8 @@
 #ifndef KEL_TOOLS_CSKINTOOLBTN_H
 #define KEL_TOOLS_CSKINTOOLBTN_H
 
-#include "app/CToolButton.h"
-#include "app/SkinPicture.h"
+#include "tools/CToolButton.h"
+#include "tools/SkinPicture.h"
 
 #include <QString>
 

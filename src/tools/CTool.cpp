@@ -1,8 +1,9 @@
 #include "tools/CTool.h"
 
-#include "app/CUserMgr.h"
-#include "app/Globals.h"
+#include "scene/ArrangeTypes.h"
+#include "scene/SceneGlobals.h"
 #include "tools/CToolMgr.h"
+#include "tools/ToolGlobals.h"
 
 #include <QMouseEvent>
 
@@ -31,9 +32,7 @@ void CTool::itemKeyPressEvent(CArrangeItem*, QKeyEvent*) {}
 
 int selectToolOfCurrentMode()
 {
-    if (!g_pUserMgr)
-        return -1;
-    switch (g_pUserMgr->currentMode()) {
+    switch (currentWorkMode()) {
     case USER_PROJECT:
         return TOOL_SELECT;
     case USER_EDIT:

@@ -1,9 +1,9 @@
 #include "tools/CToolBtnCustomBtn.h"
 
-#include "app/Globals.h"
 #include "tools/CToolCustomBtnWnd.h"
 #include "tools/CToolCustomizeBtn.h"
 #include "tools/CToolMgr.h"
+#include "tools/ToolGlobals.h"
 
 #include <QTimerEvent>
 

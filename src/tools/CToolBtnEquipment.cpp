@@ -1,8 +1,8 @@
 #include "tools/CToolBtnEquipment.h"
 
-#include "app/Globals.h"
 #include "tools/CToolElectScreen.h"
 #include "tools/CToolMgr.h"
+#include "tools/ToolGlobals.h"
 
 CToolBtnEquipment::CToolBtnEquipment(const QString& iconName, int width, int height)
     : CSkinToolBtn(iconName, width, height)

@@ -1,9 +1,9 @@
 #include "tools/CToolBtnHost.h"
 
-#include "app/Globals.h"
 #include "scene/CArrangeView.h"
 #include "tools/CToolMgr.h"
 #include "tools/PlacingSupport.h"
+#include "tools/ToolGlobals.h"
 
 #include <QMouseEvent>
 

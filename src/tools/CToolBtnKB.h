@@ -1,8 +1,8 @@
 #ifndef KEL_TOOLS_CTOOLBTNKB_H
 #define KEL_TOOLS_CTOOLBTNKB_H
 
-#include "app/CToolButton.h"
 #include "tools/CHeldToolBtn.h"
+#include "tools/CToolButton.h"
 
 // Selects the keypad tool with this button's own keypad kind; held for
 // 300 ms it opens the choice of keypad.

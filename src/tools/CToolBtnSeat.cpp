@@ -1,9 +1,9 @@
 #include "tools/CToolBtnSeat.h"
 
-#include "app/Globals.h"
 #include "tools/CToolBtnWndSeat.h"
 #include "tools/CToolMgr.h"
 #include "tools/CToolSeat.h"
+#include "tools/ToolGlobals.h"
 
 #include <QTimerEvent>
 

@@ -1,9 +1,9 @@
 #include "tools/CToolBtnWndKB.h"
 
-#include "app/Globals.h"
 #include "tools/CToolBtnKB.h"
 #include "tools/CToolKeyBoard.h"
 #include "tools/CToolMgr.h"
+#include "tools/ToolGlobals.h"
 
 #include <QListView>
 

@@ -1,9 +1,9 @@
 #include "tools/CToolBtnWndSeat.h"
 
-#include "app/Globals.h"
 #include "tools/CToolBtnSeat.h"
 #include "tools/CToolMgr.h"
 #include "tools/CToolSeat.h"
+#include "tools/ToolGlobals.h"
 
 #include <QListView>
 

@@ -1,11 +1,12 @@
 #include "tools/CToolCusor.h"
 
-#include "app/Globals.h"
 #include "platform/prompts/Prompts.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
+#include "scene/SceneGlobals.h"
 #include "tools/CAction_SetSeatByID.h"
 #include "tools/CToolMgr.h"
+#include "tools/ToolGlobals.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>

@@ -1,10 +1,11 @@
 #include "tools/CToolCustomBtnWnd.h"
 
-#include "app/CUserMgr.h"
-#include "app/Globals.h"
+#include "scene/ArrangeTypes.h"
+#include "scene/SceneGlobals.h"
 #include "tools/CToolBtnCustomBtn.h"
 #include "tools/CToolCustomizeBtn.h"
 #include "tools/CToolMgr.h"
+#include "tools/ToolGlobals.h"
 
 #include <QListView>
 #include <QStandardItem>
@@ -83,7 +84,7 @@ CToolCustomBtnWnd::CToolCustomBtnWnd(QWidget* parent)
         m_items[size_t(i)] = makeItem(kItems[i].row);
 
     QList<QStandardItem*> shown;
-    switch (int(g_pUserMgr->m_nCurrentMode)) {
+    switch (currentWorkMode()) {
     case USER_PROJECT:
         for (int item : kSceneLayoutRows)
             shown.append(m_items[size_t(item)]);

@@ -1,7 +1,7 @@
 #include "tools/CToolElect.h"
 
-#include "meeting/CArrangeElect.h"
-#include "meeting/RunButtonPlacing.h"
+#include "scene/ItemFactory.h"
+#include "tools/RunButtonPlacing.h"
 
 CToolElect::CToolElect(QObject* parent)
     : CTool(parent)
@@ -11,5 +11,5 @@ CToolElect::CToolElect(QObject* parent)
 void CToolElect::mousePressEvent(CArrangeView* view, QMouseEvent* event)
 {
     CTool::mousePressEvent(view, event);
-    placeRunButton(view, this, event, new CArrangeElect);
+    placeRunButton(view, this, event, ItemFactory::create(QStringLiteral("CArrangeElect")));
 }

@@ -1,8 +1,7 @@
 #include "tools/CToolPopupWnd.h"
 
-#include "app/Globals.h"
-#include "app/MainWindow.h"
 #include "tools/CCentralWidget.h"
+#include "tools/ToolHooks.h"
 
 #include <QCoreApplication>
 #include <QListView>
@@ -65,7 +64,7 @@ void CToolPopupWnd::setCommandRunner(CommandRunner runner)
 
 CCentralWidget* CToolPopupWnd::centralWidget()
 {
-    return g_pMainWindow ? g_pMainWindow->centralArea() : nullptr;
+    return ToolHooks::centralArea();
 }
 
 void CToolPopupWnd::runCentralCommand(CentralCommand command)

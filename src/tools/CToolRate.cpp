@@ -1,7 +1,7 @@
 #include "tools/CToolRate.h"
 
-#include "meeting/CArrangeRate.h"
-#include "meeting/RunButtonPlacing.h"
+#include "scene/ItemFactory.h"
+#include "tools/RunButtonPlacing.h"
 
 CToolRate::CToolRate(QObject* parent)
     : CTool(parent)
@@ -11,5 +11,5 @@ CToolRate::CToolRate(QObject* parent)
 void CToolRate::mousePressEvent(CArrangeView* view, QMouseEvent* event)
 {
     CTool::mousePressEvent(view, event);
-    placeRunButton(view, this, event, new CArrangeRate);
+    placeRunButton(view, this, event, ItemFactory::create(QStringLiteral("CArrangeRate")));
 }

@@ -2,8 +2,8 @@
 
 #include "scene/CArrangeView.h"
 #include "tools/CArrangeScaleRubber.h"
-#include "app/Globals.h"
 #include "tools/CToolMgr.h"
+#include "tools/ToolGlobals.h"
 
 #include <QGraphicsScene>
 #include <QMouseEvent>

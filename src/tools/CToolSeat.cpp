@@ -1,11 +1,11 @@
 #include "tools/CToolSeat.h"
 
-#include "app/Globals.h"
 #include "scene/CArrangeItem.h"
 #include "scene/CArrangeView.h"
 #include "tools/CAction_AddItem.h"
 #include "tools/CToolMgr.h"
 #include "tools/PlacingSupport.h"
+#include "tools/ToolGlobals.h"
 
 #include <QMouseEvent>
 

@@ -1,12 +1,12 @@
 #include "tools/CToolSelect.h"
 
-#include "app/Globals.h"
 #include "scene/CAction_Move.h"
 #include "scene/CArrangeItem.h"
 #include "tools/CAction_AddItem.h"
 #include "tools/CAction_Size.h"
 #include "tools/CArrangeCache.h"
 #include "tools/CToolMgr.h"
+#include "tools/ToolGlobals.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,7 +1,7 @@
 #include "tools/CToolSign.h"
 
-#include "meeting/CArrangeSign.h"
-#include "meeting/RunButtonPlacing.h"
+#include "scene/ItemFactory.h"
+#include "tools/RunButtonPlacing.h"
 
 CToolSign::CToolSign(QObject* parent)
     : CTool(parent)
@@ -11,5 +11,5 @@ CToolSign::CToolSign(QObject* parent)
 void CToolSign::mousePressEvent(CArrangeView* view, QMouseEvent* event)
 {
     CTool::mousePressEvent(view, event);
-    placeRunButton(view, this, event, new CArrangeSign);
+    placeRunButton(view, this, event, ItemFactory::create(QStringLiteral("CArrangeSign")));
 }

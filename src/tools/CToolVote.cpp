@@ -1,7 +1,7 @@
 #include "tools/CToolVote.h"
 
-#include "meeting/CArrangeVote.h"
-#include "meeting/RunButtonPlacing.h"
+#include "scene/ItemFactory.h"
+#include "tools/RunButtonPlacing.h"
 
 CToolVote::CToolVote(QObject* parent)
     : CTool(parent)
@@ -11,5 +11,5 @@ CToolVote::CToolVote(QObject* parent)
 void CToolVote::mousePressEvent(CArrangeView* view, QMouseEvent* event)
 {
     CTool::mousePressEvent(view, event);
-    placeRunButton(view, this, event, new CArrangeVote);
+    placeRunButton(view, this, event, ItemFactory::create(QStringLiteral("CArrangeVote")));
 }

@@ -1,12 +1,12 @@
 #include "tools/ItemDisposal.h"
 
-#include "app/Globals.h"
-#include "app/MainWindow.h"
 #include "scene/CArrangeItem.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
 #include "tools/CCentralWidget.h"
 #include "tools/CToolMgr.h"
+#include "tools/ToolGlobals.h"
+#include "tools/ToolHooks.h"
 
 void disposeDetachedItem(CArrangeItem* item, CArrangeScene* formerScene)
 {
@@ -19,8 +19,8 @@ void disposeDetachedItem(CArrangeItem* item, CArrangeScene* formerScene)
     QList<CArrangeScene*> scenes;
     if (formerScene)
         scenes.append(formerScene);
-    if (g_pMainWindow && g_pMainWindow->centralArea()) {
-        for (CArrangeScene* s : g_pMainWindow->centralArea()->allScenes()) {
+    if (ToolHooks::centralArea()) {
+        for (CArrangeScene* s : ToolHooks::centralArea()->allScenes()) {
             if (!scenes.contains(s))
                 scenes.append(s);
         }

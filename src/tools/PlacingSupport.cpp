@@ -1,11 +1,5 @@
 #include "tools/PlacingSupport.h"
 
-#include "devices/CArrangeBtnEllipse.h"
-#include "devices/CArrangeBtnPixmap.h"
-#include "devices/CArrangeBtnRect.h"
-#include "devices/CArrangeKBCamera.h"
-#include "devices/CArrangeKBDvd.h"
-#include "devices/CArrangeKBProjection.h"
 #include "scene/CArrangeColumn.h"
 #include "scene/CArrangeDynamicText.h"
 #include "scene/CArrangeEllipse.h"
@@ -18,7 +12,20 @@
 #include "scene/CArrangeSeat.h"
 #include "scene/CArrangeText.h"
 #include "scene/CArrangeView.h"
+#include "scene/ItemFactory.h"
 #include "tools/CTool.h"
+
+namespace {
+
+// The design buttons are the devices' classes: made through the item
+// factory they register with.
+CArrangeItem* placeRegistered(CArrangeScene* scene, const char* className, const QPointF& pt)
+{
+    CArrangeItem* item = ItemFactory::create(QLatin1String(className));
+    return item ? scene->placeCentred(item, pt) : nullptr;
+}
+
+} // namespace
 
 QPointF placementPoint(CArrangeView* view, const CTool* tool)
 {
@@ -88,11 +95,11 @@ CArrangeItem* addItemOfKind(CArrangeScene* scene, int itemToolKind, const QPoint
     case ITEMTOOL_KBCAMERA:
         return scene->addKBCamera(pt);
     case ITEMTOOL_BTNRECT:
-        return scene->placeCentred(new CArrangeBtnRect, pt);
+        return placeRegistered(scene, "CArrangeBtnRect", pt);
     case ITEMTOOL_BTNPIXMAP:
-        return scene->placeCentred(new CArrangeBtnPixmap, pt);
+        return placeRegistered(scene, "CArrangeBtnPixmap", pt);
     case ITEMTOOL_BTNELLIPSE:
-        return scene->placeCentred(new CArrangeBtnEllipse, pt);
+        return placeRegistered(scene, "CArrangeBtnEllipse", pt);
     default:
         return nullptr;
     }

@@ -1,10 +1,9 @@
 #include "tools/ToolCommands.h"
 
-#include "app/Globals.h"
-#include "app/MainWindow.h"
 #include "scene/SceneCommands.h"
 #include "scene/SceneHooks.h"
 #include "scene/SceneUndoSteps.h"
+#include "scene/WindowHooks.h"
 #include "tools/CAction_BackgroudColor.h"
 #include "tools/CAction_DeleteItem.h"
 #include "tools/CAction_DeletePixMap.h"
@@ -17,9 +16,9 @@
 void registerToolCommands()
 {
     using namespace SceneCommands;
-    setCommand(ESceneCommand::SortSeats, [](CArrangeScene*) { CDlgSeatSort::openModal(g_pMainWindow); });
-    setCommand(ESceneCommand::StaticText, [](CArrangeScene*) { CDlgStaticTextChange::openModal(g_pMainWindow); });
-    SceneHooks::setSceneImport([] { CDlgLoadScene::openModeless(g_pMainWindow); });
+    setCommand(ESceneCommand::SortSeats, [](CArrangeScene*) { CDlgSeatSort::openModal(WindowHooks::window()); });
+    setCommand(ESceneCommand::StaticText, [](CArrangeScene*) { CDlgStaticTextChange::openModal(WindowHooks::window()); });
+    SceneHooks::setSceneImport([] { CDlgLoadScene::openModeless(WindowHooks::window()); });
 
     // The undo commands of the scene's own edits; each pushes itself onto
     // the history of the current mode.

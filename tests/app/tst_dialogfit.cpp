@@ -15,7 +15,6 @@
 #include "app/CTree_ProjectReName.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
-#include "support/PromptAnswers.h"
 #include "devices/CArrangeEtextDialog.h"
 #include "devices/CDlgButtonFont.h"
 #include "devices/CDlgButtonText.h"
@@ -26,7 +25,6 @@
 #include "devices/CDlgKBDvd.h"
 #include "devices/CDlgKBProjection.h"
 #include "host/CDlgDisposeTea.h"
-#include "host/CDlgEditVfd.h"
 #include "host/CDlgHostDataLoad.h"
 #include "host/CDlgHostDetSetting.h"
 #include "host/CDlgHostSetting.h"
@@ -41,9 +39,11 @@
 #include "members/CDlgAlterMember.h"
 #include "members/CDlgBindSeatPerson.h"
 #include "members/CDlgBrowsePhoto.h"
+#include "members/CDlgEditVfd.h"
 #include "members/CDlgExcelIn.h"
 #include "members/CDlgExcelOut.h"
 #include "members/CDlgLinkMember.h"
+#include "platform/widgets/TextFit.h"
 #include "platform/workbook/Workbook.h"
 #include "properties/CArrangeResizeDilog.h"
 #include "properties/CColorDialog.h"
@@ -59,6 +59,7 @@
 #include "properties/CPosDialog.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CFindData.h"
+#include "support/PromptAnswers.h"
 #include "tools/CDlgLoadScene.h"
 #include "tools/CDlgSeatSort.h"
 #include "tools/CDlgStaticTextChange.h"
@@ -539,6 +540,38 @@ private Q_SLOTS:
     {
         useLanguage(1);
         m_win.reset();
+    }
+
+    // A text of several lines is given the width of its widest line,
+    // wherever that line is, and the height of all of them: the widget
+    // fixed at a smaller drawn size shows each line whole, and is no wider
+    // than the widest line alone makes it.
+    void multiLineTextFitsByItsWidestLine_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("widest");
+        const QString wide = QStringLiteral("Download the member pictures now");
+        QTest::newRow("widest line first") << wide + QStringLiteral("\nOK") << wide;
+        QTest::newRow("widest line last") << QStringLiteral("OK\n") + wide << wide;
+        QTest::newRow("widest line in the middle") << QStringLiteral("A\n") + wide + QStringLiteral("\nB") << wide;
+        QTest::newRow("mnemonics in the widest line")
+            << QStringLiteral("x\nSave && &Load the whole meeting") << QStringLiteral("Save && &Load the whole meeting");
+        QTest::newRow("Chinese") << QStringLiteral("确定\n下载全部会议成员的照片") << QStringLiteral("下载全部会议成员的照片");
+    }
+
+    void multiLineTextFitsByItsWidestLine()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, widest);
+        QWidget parent;
+        auto* button = new QPushButton(text, &parent);
+        setFixedSizeForText(button, QSize(10, 10));
+        QVERIFY2(widthShort(button) <= 0, qPrintable(QString::number(widthShort(button))));
+        QVERIFY2(heightShort(button) <= 0, qPrintable(QString::number(heightShort(button))));
+        auto* single = new QPushButton(widest, &parent);
+        QCOMPARE(textNeeds(button).width(), textNeeds(single).width());
+        const int lines = int(text.count(QLatin1Char('\n'))) + 1;
+        QVERIFY(textNeeds(button).height() >= lines * button->fontMetrics().height());
     }
 
     void everyDialogFits_data()

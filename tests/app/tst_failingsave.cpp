@@ -10,6 +10,8 @@
 #include "support/TestHelpers.h"
 
 #include "app/CMem_OneProject.h"
+#include "host/CUnitDataOpt.h"
+#include "host/CUnitEnableOpt.h"
 #include "app/CZipFileMgr.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
@@ -28,10 +30,15 @@
 
 #include <QFile>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -57,6 +64,30 @@ struct PageLimit {
     ~PageLimit() { CDatabaseProject::setConnectionHook(previous); }
     CDatabaseProject::ConnectionHook previous;
 };
+
+// Records every statement SQLite starts on the project databases opened
+// while it lives, as SQLite itself sees them.
+struct StatementLog {
+    StatementLog()
+    {
+        s_statements.clear();
+        previous = CDatabaseProject::setConnectionHook([](QSqlDatabase& db) {
+            const QVariant handle = db.driver()->handle();
+            QVERIFY(handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0);
+            sqlite3* sqlite = *static_cast<sqlite3* const*>(handle.data());
+            sqlite3_trace_v2(sqlite, SQLITE_TRACE_STMT, &StatementLog::note, nullptr);
+        });
+    }
+    ~StatementLog() { CDatabaseProject::setConnectionHook(previous); }
+    static int note(unsigned, void*, void*, void* text)
+    {
+        s_statements << QString::fromUtf8(static_cast<const char*>(text));
+        return 0;
+    }
+    static QStringList s_statements;
+    CDatabaseProject::ConnectionHook previous;
+};
+QStringList StatementLog::s_statements;
 
 } // namespace
 
@@ -239,6 +270,83 @@ private Q_SLOTS:
         QVERIFY2(catcher.reports.isEmpty(), qPrintable(catcher.reports.join('\n')));
         QCOMPARE(rowsOfFile(dbPath(), QStringLiteral("SELECT count(*) FROM CMember")).value(0).value(0).toInt(), 610);
         QVERIFY(fileBytes(packagePath()) != m_package);
+    }
+
+    // A save stops at its first failed statement: when the file refuses
+    // the rows of one store, SQLite is asked for nothing more but the
+    // rollback (no later row of that store, no later store), and the
+    // operator reads that one step.
+    void saveStopsAtItsFirstFailedStatement_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("step");
+        QTest::newRow("members") << "CMember" << "Writing the members";
+        QTest::newRow("unit permissions") << "CUnitEnableOpt" << "Writing the unit permissions";
+        QTest::newRow("unit texts") << "CUnitDataOpt" << "Writing the unit texts";
+        QTest::newRow("sign-in results") << "CSignResult" << "Writing the sign-in results";
+        QTest::newRow("sign-in names") << "CSignDetail" << "Writing the sign-in results";
+        QTest::newRow("vote results") << "CVoteResult" << "Writing the vote results";
+        QTest::newRow("vote names") << "CVoteDetail" << "Writing the vote results";
+        QTest::newRow("a page") << "CArrangeScene" << "Writing the page";
+        QTest::newRow("an item") << "CArrangeStaticText" << "Writing item";
+    }
+
+    void saveStopsAtItsFirstFailedStatement()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, step);
+        restoreBaseline();
+        QVERIFY(KelTest::execOnFile(dbPath(), {QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON %1 BEGIN "
+                                                              "SELECT RAISE(ABORT, 'refused'); END")
+                                                   .arg(table)}));
+        // Rows for every store (the grown meeting has the rest), taken out
+        // again so the other tests' sizes hold.
+        g_pUnitEnableOpt->setMicEnabled(7, false);
+        g_pUnitEnableOpt->setMicEnabled(8, false);
+        g_pUnitDataOpt->setName(7, QStringLiteral("Seven"));
+        g_pUnitDataOpt->setName(8, QStringLiteral("Eight"));
+        const auto restore = qScopeGuard([] {
+            g_pUnitEnableOpt->setMicEnabled(7, true);
+            g_pUnitEnableOpt->setMicEnabled(8, true);
+            g_pUnitDataOpt->setName(7, QString());
+            g_pUnitDataOpt->setName(8, QString());
+        });
+        KelTest::ReportCatcher catcher;
+        {
+            StatementLog log;
+            QVERIFY(!m_window->meetingProject()->save());
+        }
+        const QStringList& run = StatementLog::s_statements;
+        auto firstInsertInto = [&run](const QString& name) {
+            const QRegularExpression insert(QStringLiteral("^INSERT (OR REPLACE )?INTO %1 ").arg(name));
+            for (int i = 0; i < run.size(); ++i) {
+                if (insert.match(run.at(i)).hasMatch())
+                    return i;
+            }
+            return -1;
+        };
+        const int failed = firstInsertInto(table);
+        QVERIFY2(failed >= 0, qPrintable(run.mid(qMax(0, int(run.size()) - 5)).join('\n')));
+        QStringList after = run.mid(failed + 1);
+        after.removeIf([](const QString& s) { return s.startsWith(QLatin1String("--")); });
+        QCOMPARE(after, QStringList{"ROLLBACK"});
+        // Every store before the refused one was written.
+        const QStringList stores{"CMember", "CUnitEnableOpt", "CUnitDataOpt", "CSignResult", "CVoteResult",
+                                 "CArrangeScene"};
+        for (const QString& store : stores) {
+            if (table.startsWith(store.left(5)) || store == table)
+                break;
+            const int written = firstInsertInto(store);
+            QVERIFY2(written >= 0 && written < failed, qPrintable(store));
+        }
+        QCOMPARE(catcher.reports.size(), 1);
+        const QStringList reasons = catcher.reports.first().section(QStringLiteral("\n\n"), 1).split(QLatin1Char('\n'));
+        QCOMPARE(reasons.size(), 1);
+        QVERIFY2(reasons.first().startsWith(step) && reasons.first().contains(QStringLiteral("refused")),
+                 qPrintable(reasons.first()));
+        QVERIFY(fileBytes(dbPath()) != m_baseline); // the trigger is in it
+        QCOMPARE(rowsOfFile(dbPath(), QStringLiteral("SELECT count(*) FROM CMember")).value(0).value(0).toInt(), 10);
+        restoreBaseline();
     }
 
     // SQLite rolls a transaction back by itself when a plain insert finds the

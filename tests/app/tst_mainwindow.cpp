@@ -9,13 +9,11 @@
 
 #include "app/CComboBox.h"
 #include "app/CMem_OneProject.h"
-#include "app/CToolButton.h"
 #include "app/CTree_Project.h"
 #include "app/CUserMgr.h"
 #include "app/ErrorReport.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
-#include "app/SkinPicture.h"
 #include "host/CHost.h"
 #include "host/CUnitDataOpt.h"
 #include "members/CMember.h"
@@ -35,9 +33,11 @@
 #include "tools/CToolBtnEquipment.h"
 #include "tools/CToolBtnKB.h"
 #include "tools/CToolBtnSeat.h"
+#include "tools/CToolButton.h"
 #include "tools/CToolMgr.h"
 #include "tools/CToolRedoBtn.h"
 #include "tools/CToolUndoBtn.h"
+#include "tools/SkinPicture.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -599,6 +599,51 @@ private Q_SLOTS:
         QCOMPARE(pageState(window(), main) + peopleState(), before);
         window()->m_pBtnRedo->click();
         QCOMPARE(pageState(window(), main) + peopleState(), replaced);
+    }
+
+    // "Yes" lets go of the members on the first and the last seat of the
+    // range as of any other, with their unit texts; Undo seats them again
+    // and Redo lets go of them again.
+    void templateYesEmptiesTheEdgeSeats()
+    {
+        writeProjectDatabase(g_strProjectDir + "project.db", {{"First", PAGE_MAIN, {1, 2, 3998, 3999}}});
+        newWindow();
+        window()->loadInstallProject();
+        window()->loadMeetingProject();
+        showActive();
+        CArrangeScene* layout = window()->sceneTabWidget()->viewAt(0)->arrangeScene();
+        layout->setSeatId(5, layout->addSeat(QPointF(50, 0)));
+        CArrangeScene* main = window()->meetingProject()->m_pageList.at(0)->arrangeScene();
+        g_nMemberIdCounter = 2;
+        MeetingTest::addMember(1, QStringLiteral("First"), 1);
+        MeetingTest::addMember(2, QStringLiteral("Last"), 3999);
+        for (int id : {1, 3999}) {
+            g_pUnitDataOpt->setName(id, QStringLiteral("Name %1").arg(id));
+            g_pUnitDataOpt->setCareer(id, QStringLiteral("Career %1").arg(id));
+        }
+        const QStringList before = peopleState();
+        QVERIFY(before.contains(QStringLiteral("seat 3999 holds Last")));
+        QVERIFY(before.contains(QStringLiteral("unit 3999 Name 3999 Career 3999")));
+
+        m_answer = 0;
+        g_pUserMgr->switchMode(USER_EDIT);
+        QCOMPARE(m_questions.size(), 1);
+        QCOMPARE(seatIdsOf(main), QList<int>{5});
+        QCOMPARE(peopleState(), QStringList());
+        for (int id : {1, 3999}) {
+            QVERIFY(!g_pMemberMgr->memberBySeat(id));
+            QCOMPARE(g_pUnitDataOpt->name(id), QString());
+            QCOMPARE(g_pUnitDataOpt->career(id), QString());
+        }
+
+        window()->m_pBtnUndo->click();
+        QCOMPARE(peopleState(), before);
+        QCOMPARE(g_pMemberMgr->memberBySeat(3999)->m_strName, QStringLiteral("Last"));
+        QCOMPARE(g_pMemberMgr->memberBySeat(3999)->m_nSeatId, 3999);
+        window()->m_pBtnRedo->click();
+        QCOMPARE(peopleState(), QStringList());
+        window()->m_pBtnUndo->click();
+        QCOMPARE(peopleState(), before);
     }
 
     // A member made after "Yes" gets an ID of its own, so Undo never brings

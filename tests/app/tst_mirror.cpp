@@ -11,7 +11,6 @@
 #include "app/CMem_OneProject.h"
 #include "app/CProjectionExpandScreen.h"
 #include "app/CProjectionView.h"
-#include "app/CToolButton.h"
 #include "app/CUserMgr.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
@@ -24,6 +23,7 @@
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeView.h"
 #include "scene/CTaskTab.h"
+#include "tools/CToolButton.h"
 
 #include <QApplication>
 #include <QFile>

@@ -4,13 +4,13 @@
 #include "support/KelTestSupport.h"
 
 #include "app/CProjectionExpandScreen.h"
-#include "app/CToolButton.h"
 #include "app/CUserMgr.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "scene/ArrangeTypes.h"
 #include "scene/CArrangeView.h"
 #include "scene/CTaskTab.h"
+#include "tools/CToolButton.h"
 
 #include <QApplication>
 #include <QFile>

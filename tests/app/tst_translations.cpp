@@ -5,12 +5,12 @@
 
 #include "support/KelTestSupport.h"
 
-#include "host/CDlgEditVfd.h"
 #include "host/CDlgNetSetting.h"
 #include "meeting/CSignRecord.h"
 #include "meeting/CVoteRecord.h"
 #include "meeting/StatisticsExport.h"
 #include "meeting/StatisticsReports.h"
+#include "members/CDlgEditVfd.h"
 #include "platform/workbook/Workbook.h"
 
 #include <QDialogButtonBox>

@@ -329,6 +329,45 @@ private Q_SLOTS:
         g_pHost->m_socket.abort();
     }
 
+    void modeShownAtCloseIsKept_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("sceneDock"); // else the property dock
+        QTest::newRow("meeting edit, properties closed") << int(USER_EDIT) << false;
+        QTest::newRow("meeting edit, scene list closed") << int(USER_EDIT) << true;
+        QTest::newRow("meeting control, scene list closed") << int(USER_CONSUMER) << true;
+    }
+
+    // The window closed in a meeting mode keeps what the operator made of
+    // that mode's docks since entering it, not only what earlier mode
+    // switches kept of it.
+    void modeShownAtCloseIsKept()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, sceneDock);
+        auto dock = [&]() -> QDockWidget* { return sceneDock ? window()->m_pSceneDock : window()->m_pPropertyDock; };
+        newWindow();
+        window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        // The mode was visited before, as it was, so a state of it is kept.
+        g_pUserMgr->switchMode(mode);
+        g_pUserMgr->switchMode(USER_PROJECT);
+        g_pUserMgr->switchMode(mode);
+        QVERIFY(!dock()->isHidden());
+        dock()->hide();
+        QVERIFY(window()->close());
+        dropWindow();
+
+        g_pUserMgr->m_nCurrentMode = USER_PROJECT;
+        newWindow();
+        window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        g_pUserMgr->switchMode(mode);
+        QVERIFY(dock()->isHidden());
+        QVERIFY(!(sceneDock ? window()->m_pPropertyDock : window()->m_pSceneDock)->isHidden()
+                || mode == USER_CONSUMER);
+    }
+
     // Geometry, the docks the operator set in a mode and the pages' zoom
     // come back with the next window; a mode never seen follows the table.
     void stateSurvivesARestart()

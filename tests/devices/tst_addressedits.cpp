@@ -1,3 +1,10 @@
+#include "support/KelTestSupport.h"
+
+#include "app/Globals.h"
+#include "devices/CDlgEtextIP.h"
+#include "devices/CEtextHost.h"
+#include "host/CDlgNetSetting.h"
+#include "host/CHost.h"
 #include "host/MyIpAddrEdit.h"
 #include "host/MyIpPartLineEdit.h"
 #include "host/MyMacAddrEdit.h"
@@ -5,8 +12,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHostAddress>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 // The dotted-quad address entry and the MAC address entry that the
 // network dialogs are built from.
@@ -14,6 +26,85 @@ class TestAddressEdits : public QObject
 {
     Q_OBJECT
 private:
+    QTemporaryDir m_dir;
+
+    // An address entry of the program in the dialog that holds it, with the
+    // button that keeps or sends what it holds.
+    struct EntryInDialog {
+        std::unique_ptr<QDialog> dialog;
+        MyAddrEdit* entry = nullptr;
+        QPushButton* button = nullptr;
+    };
+
+    static EntryInDialog open(const QString& which)
+    {
+        EntryInDialog e;
+        if (which.startsWith(QLatin1String("host"))) {
+            auto* dialog = new CDlgNetSetting;
+            e.dialog.reset(dialog);
+            if (which == QLatin1String("host address")) {
+                e.entry = dialog->hostAddressEdit();
+                e.button = dialog->connectButton();
+            } else if (which == QLatin1String("host backup address")) {
+                e.entry = dialog->backupAddressEdit();
+                e.button = dialog->backupButton();
+            } else {
+                e.entry = dialog->macEdit();
+                e.button = dialog->macButton();
+            }
+        } else {
+            auto* dialog = new CDlgEtextIP;
+            e.dialog.reset(dialog);
+            if (which == QLatin1String("plate address")) {
+                e.entry = dialog->ipEdit();
+                e.button = dialog->okButton();
+            } else {
+                e.entry = dialog->macEdit();
+                e.button = dialog->alterButton();
+            }
+        }
+        e.dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+        return e;
+    }
+
+    static QList<MyAddrPartLineEdit*> partsOf(const MyAddrEdit* entry)
+    {
+        return entry->findChildren<MyAddrPartLineEdit*>(Qt::FindDirectChildrenOnly);
+    }
+
+    // Gives the part the focus as the Tab key does from another control of
+    // the dialog, selecting its text.
+    static bool tabInto(QDialog* dialog, const QList<MyAddrPartLineEdit*>& parts, int index)
+    {
+        for (QWidget* w : dialog->findChildren<QWidget*>()) {
+            auto* part = qobject_cast<MyAddrPartLineEdit*>(w);
+            if (w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !(part && parts.contains(part))) {
+                w->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        }
+        if (parts.at(index)->hasFocus())
+            return false;
+        parts.at(index)->setFocus(Qt::TabFocusReason);
+        return QTest::qWaitFor([&] { return parts.at(index)->hasFocus(); }, 5000);
+    }
+
+    static void typeKeys(const QString& keys)
+    {
+        for (const QChar c : keys)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    }
+
+    static int redPixels(QWidget* w)
+    {
+        const QImage image = w->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixel(x, y) == qRgb(255, 0, 0) ? 1 : 0;
+        }
+        return n;
+    }
     static QStringList parts(const MyIpAddrEdit& edit)
     {
         QStringList out;
@@ -40,6 +131,121 @@ private:
     }
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        KelTest::initGlobals(m_dir);
+        // The link binds every address in the program; here one of its own.
+        delete g_pEtextHost;
+        g_pEtextHost = new CEtextHost(QHostAddress(KelTest::loopbackAddress(219)));
+    }
+
+    // Every address entry, in its dialog, refuses what is no address: a
+    // part past 255 or left empty (for a MAC address, a group without its
+    // two digits) stays as typed, marked with a red frame and a tool tip,
+    // and the dialog's button for that entry stays off until it is mended.
+    // Nothing is rewritten into another address.
+    void refusedInEveryDialog_data()
+    {
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("keys"); // typed from the first part; \b backspace, \t tab
+        QTest::addColumn<QStringList>("parts");
+        QTest::addColumn<QList<int>>("refused");
+        QTest::addColumn<QString>("mend"); // typed into the one refused part
+        QTest::addColumn<QString>("mended");
+        const QString ipWhy = QStringLiteral("Each part of an address is a number from 0 to 255");
+        for (const char* editor : {"host address", "host backup address", "plate address"}) {
+            const QByteArray e(editor);
+            QTest::newRow((e + ": 300.1.2.3").constData()) << editor << "10.0.0.1" << "300.1.2.3"
+                                             << QStringList{"300", "1", "2", "3"} << QList<int>{0} << "30"
+                                             << "30.1.2.3";
+            // The octet passed through on the way back is not marked empty.
+            QTest::newRow((e + ": 300 into an empty entry").constData())
+                << editor << "" << "300" << QStringList{"300", "", "", ""} << QList<int>{0} << "" << "";
+            QTest::newRow((e + ": 256.1.1.1").constData()) << editor << "" << "256.1.1.1" << QStringList{"256", "1", "1", "1"}
+                                             << QList<int>{0} << "25" << "25.1.1.1";
+            QTest::newRow((e + ": 10.261.1.1").constData()) << editor << "" << "10.261.1.1"
+                                              << QStringList{"10", "261", "1", "1"} << QList<int>{1} << "26"
+                                              << "10.26.1.1";
+            QTest::newRow((e + ": first part cleared").constData()) << editor << "10.0.0.1" << "\b\t"
+                                                      << QStringList{"", "0", "0", "1"} << QList<int>{0} << "10"
+                                                      << "10.0.0.1";
+        }
+        for (const char* editor : {"host MAC address", "plate MAC address"}) {
+            const QByteArray e(editor);
+            QTest::newRow((e + ": first group cleared").constData())
+                << editor << "00:08:DC:00:11:22" << "\b\t" << QStringList{"", "08", "DC", "00", "11", "22"}
+                << QList<int>{0} << "02" << "02:08:DC:00:11:22";
+            QTest::newRow((e + ": one digit").constData()) << editor << "00:08:DC:00:11:22" << "2."
+                                             << QStringList{"2", "08", "DC", "00", "11", "22"} << QList<int>{0}
+                                             << "02" << "02:08:DC:00:11:22";
+            QTest::newRow((e + ": 300.1.2.3").constData()) << editor << "00:08:DC:00:11:22" << "300.1.2.3"
+                                             << QStringList{"30", "0", "1", "2", "3", "22"} << QList<int>{1, 2, 3}
+                                             << "" << "";
+        }
+    }
+
+    void refusedInEveryDialog()
+    {
+        QFETCH(QString, editor);
+        QFETCH(QString, before);
+        QFETCH(QString, keys);
+        QFETCH(QStringList, parts);
+        QFETCH(QList<int>, refused);
+        QFETCH(QString, mend);
+        QFETCH(QString, mended);
+        const QString why = editor.contains(QLatin1String("MAC"))
+            ? QStringLiteral("Each part of a MAC address is two hexadecimal digits")
+            : QStringLiteral("Each part of an address is a number from 0 to 255");
+        EntryInDialog e = open(editor);
+        e.dialog->show();
+        QApplication::setActiveWindow(e.dialog.get());
+        QVERIFY(QTest::qWaitForWindowActive(e.dialog.get()));
+        e.entry->setText(before);
+        const QList<MyAddrPartLineEdit*> fields = partsOf(e.entry);
+        QCOMPARE(fields.size(), parts.size());
+        // What the program puts there is not marked, even when empty.
+        for (MyAddrPartLineEdit* part : fields)
+            QVERIFY(!part->isRefused());
+        QCOMPARE(e.button->isEnabled(), !before.isEmpty());
+
+        QVERIFY(tabInto(e.dialog.get(), fields, 0));
+        typeKeys(keys);
+        QStringList got;
+        for (MyAddrPartLineEdit* part : fields)
+            got << part->text();
+        QCOMPARE(got, parts);
+        QCOMPARE(e.entry->text(), parts.join(e.entry->separator()));
+        for (int i = 0; i < fields.size(); ++i) {
+            QCOMPARE(fields.at(i)->isRefused(), refused.contains(i));
+            QCOMPARE(fields.at(i)->toolTip(), refused.contains(i) ? why : QString());
+        }
+        QVERIFY(!e.entry->isWhole());
+        QVERIFY(!e.button->isEnabled());
+        // The mark can be seen: a red frame on the refused part alone.
+        QVERIFY(redPixels(fields.at(refused.first())) > 0);
+        const int fine = refused.contains(fields.size() - 1) ? 0 : fields.size() - 1;
+        QVERIFY(!refused.contains(fine));
+        QCOMPARE(redPixels(fields.at(fine)), 0);
+
+        if (mend.isEmpty())
+            return;
+        QVERIFY(tabInto(e.dialog.get(), fields, refused.first()));
+        // While the operator is back in it, a part that more typing could
+        // mend is not marked; one past 255 stays marked.
+        MyAddrPartLineEdit* mending = fields.at(refused.first());
+        QCOMPARE(mending->isRefused(), mending->text().size() == mending->maxLength());
+        typeKeys(mend);
+        QCOMPARE(e.entry->text(), mended);
+        for (MyAddrPartLineEdit* part : fields) {
+            QVERIFY(!part->isRefused());
+            QCOMPARE(part->toolTip(), QString());
+        }
+        QVERIFY(e.entry->isWhole());
+        QVERIFY(e.button->isEnabled());
+    }
+
     void ipSetText_data()
     {
         QTest::addColumn<QString>("text");

@@ -10,10 +10,10 @@
 #include "devices/CETextRevCell.h"
 #include "devices/CEtextBitmap.h"
 #include "devices/CEtextHost.h"
+#include "devices/CWidgetDlg.h"
 #include "host/MyIpAddrEdit.h"
 #include "host/MyMacAddrEdit.h"
 #include "host/MyMacPartLineEdit.h"
-#include "properties/CWidgetDlg.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
 #include "scene/CArrangeText.h"
@@ -517,12 +517,16 @@ private Q_SLOTS:
         QCOMPARE(plate->m_strMac, QStringLiteral("00:11:22:33:44:55"));
         QCOMPARE(plate->m_strIP, m_address);
         QVERIFY(dialog && dialog->isVisible());
-        // Empty groups go out as 00; it may be used again.
-        dialog->macEdit()->part(2)->clear();
+        // It may be used again; a group left empty is not sent as 00, nor
+        // kept: "Alter" waits for the whole address.
+        dialog->macEdit()->setText(QStringLiteral("00:11:AB:33:44:55"));
         click(dialog->alterButton());
         QTRY_COMPARE(m_plate->datagrams().size(), 2);
-        QCOMPARE(m_plate->datagrams().at(1).bytes, QByteArray::fromHex("FEB100000006001100334455FC"));
-        QCOMPARE(plate->m_strMac, QStringLiteral("00:11::33:44:55"));
+        QCOMPARE(m_plate->datagrams().at(1).bytes, QByteArray::fromHex("FEB1000000060011AB334455FC"));
+        dialog->macEdit()->part(2)->clear();
+        QVERIFY(!dialog->alterButton()->isEnabled());
+        click(dialog->alterButton());
+        QCOMPARE(plate->m_strMac, QStringLiteral("00:11:AB:33:44:55"));
         QVERIFY(sentBefore(*m_otherPlate, m_otherAddress).isEmpty());
         QCOMPARE(sentBefore(*m_plate, m_address).size(), 2);
         QCOMPARE(scene()->m_history.count(), 0);

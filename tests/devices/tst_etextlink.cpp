@@ -7,6 +7,7 @@
 
 #include <QHostAddress>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
@@ -332,6 +333,101 @@ private Q_SLOTS:
         QVERIFY(markerReaches(*m_plate, m_address));
         QCOMPARE(m_plate->dataCabinets(), (QList<int>{0, 0, 1}));
         QCOMPARE(queued(), QList<int>{1});
+    }
+
+    // Which waiting frame a reply answers. A reply naming the head's cabinet
+    // (by its low byte, all that travels) is that cabinet's answer, even
+    // where the byte is the code of a switch (AC, AD) or MAC (B1) frame and
+    // such a frame waits; any other reply with such a code answers that
+    // frame when one waits; else the head goes again.
+    void replyAnswers_data()
+    {
+        QTest::addColumn<int>("head");
+        QTest::addColumn<int>("waiting"); // code of a switch or MAC frame sent, 0 none
+        QTest::addColumn<int>("id");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QList<int>>("left");
+        QTest::addColumn<int>("stillWaiting");
+        QTest::addColumn<QList<int>>("sent"); // cabinet bytes of the data frames
+        QTest::newRow("cabinet 172 (AC)") << 172 << 0 << 0xAC << true << QList<int>{173} << 0
+                                          << QList<int>{172, 173};
+        QTest::newRow("cabinet 173 (AD)") << 173 << 0 << 0xAD << true << QList<int>{174} << 0
+                                          << QList<int>{173, 174};
+        QTest::newRow("cabinet 177 (B1)") << 177 << 0 << 0xB1 << true << QList<int>{178} << 0
+                                          << QList<int>{177, 178};
+        QTest::newRow("cabinet 428, 256 after 172") << 428 << 0 << 0xAC << true << QList<int>{429} << 0
+                                                    << QList<int>{0xAC, 0xAD};
+        QTest::newRow("cabinet 300, byte 44") << 300 << 0 << 44 << true << QList<int>{301} << 0
+                                              << QList<int>{44, 45};
+        QTest::newRow("cabinet 172 while a switch waits")
+            << 172 << 0xAC << 0xAC << true << QList<int>{173} << 1 << QList<int>{172, 173};
+        QTest::newRow("cabinet 177 refused while a MAC frame waits")
+            << 177 << 0xB1 << 0xB1 << false << QList<int>{177, 178} << 1 << QList<int>{177, 177};
+        QTest::newRow("switch answered while cabinet 0 is out")
+            << 0 << 0xAD << 0xAD << true << QList<int>{0, 1} << 0 << QList<int>{0};
+        QTest::newRow("MAC refused while cabinet 5 is out")
+            << 5 << 0xB1 << 0xB1 << false << QList<int>{5, 6} << 0 << QList<int>{5};
+        QTest::newRow("switch code with no switch waiting") << 0 << 0 << 0xAC << true << QList<int>{0, 1} << 0
+                                                            << QList<int>{0, 0};
+    }
+
+    void replyAnswers()
+    {
+        QFETCH(int, head);
+        QFETCH(int, waiting);
+        QFETCH(int, id);
+        QFETCH(bool, accepted);
+        QFETCH(QList<int>, left);
+        QFETCH(int, stillWaiting);
+        QFETCH(QList<int>, sent);
+        m_plate->setAnswer(CTestPlate::AnswerNever);
+        m_host->queuePacket(m_address, packet(head));
+        m_host->queuePacket(m_address, packet(head + 1));
+        m_host->startSending(m_address);
+        QTRY_COMPARE(m_plate->dataCabinets().size(), 1);
+        if (waiting == 0xB1)
+            m_host->sendMacSet(QStringLiteral("02:1A:2B:3C:4D:5E"), m_address);
+        else if (waiting)
+            m_host->sendDisplaySwitch(m_address, waiting == 0xAC);
+        QTRY_COMPARE(m_plate->datagrams().size(), waiting ? 2 : 1);
+        QCOMPARE(m_host->pendingCommands(), waiting ? 1 : 0);
+
+        m_host->findCell(m_address)->onReply(id, accepted);
+        QCOMPARE(queued(), left);
+        QCOMPARE(m_host->pendingCommands(), stillWaiting);
+        QVERIFY(markerReaches(*m_plate, m_address));
+        QCOMPARE(m_plate->dataCabinets(), sent);
+    }
+
+    // A plate of 300 cabinets that accepts each at once: every cabinet goes
+    // out once, right after the previous one's answer. The time-out is far
+    // longer than the wait below, so a cabinet whose answer were missed
+    // would hold the upload past it.
+    void longPlateNeverWaitsOutATimeout()
+    {
+        constexpr int kCabinets = 300;
+        m_plate->setAnswer(CTestPlate::AnswerAtOnce);
+        QSignalSpy reports(m_host.get(), &CEtextHost::si_report);
+        upload(kCabinets);
+        QTRY_VERIFY_WITH_TIMEOUT(queued().isEmpty(), 60000);
+        QVERIFY(repliesRead());
+        QVERIFY(markerReaches(*m_plate, m_address));
+        QList<int> expected;
+        for (int i = 0; i < kCabinets; ++i)
+            expected.append(i % 256);
+        QCOMPARE(m_plate->dataCabinets(), expected);
+        // The operator saw every cabinet on its way, then the outcome.
+        QStringList lines;
+        for (int i = 1; i <= kCabinets; ++i)
+            lines << QStringLiteral("Upload to name plate %1: cabinet %2 of 300.").arg(m_address).arg(i);
+        lines << QStringLiteral("Upload to name plate %1: 300 of 300 cabinets accepted, 0 refused, 0 without answer.")
+                     .arg(m_address);
+        QStringList got;
+        for (const QList<QVariant>& r : reports) {
+            if (!r.first().toString().startsWith(QLatin1String("Open Device")))
+                got << r.first().toString();
+        }
+        QCOMPARE(got, lines);
     }
 
     void addressThatDoesNotParse()

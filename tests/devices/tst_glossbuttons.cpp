@@ -1,7 +1,7 @@
 // The rectangle and ellipse design buttons share their construction and
 // their row writing; each keeps its own size, table and column prefix.
 
-#include "support/KelTestSupport.h"
+#include "support/SceneTestSupport.h"
 #include "support/TestHelpers.h"
 
 #include "devices/CArrangeBtnEllipse.h"
@@ -59,7 +59,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        KelTest::initGlobals(m_dir);
+        KelTest::initScene(m_dir);
     }
 
     void eachKeepsItsOwnDefaults_data()

@@ -2,10 +2,11 @@
 // record shared with their value record: every text goes to its own table
 // column, comes back on load, and takes part in the record's comparison.
 
-#include "support/KelTestSupport.h"
+#include "support/SceneTestSupport.h"
 
 #include "devices/CArrangeKBCamera.h"
 #include "devices/CArrangeKBProjection.h"
+#include "devices/DeviceStore.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CDatabaseProject.h"
 
@@ -128,7 +129,13 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { KelTest::initGlobals(m_dir); }
+    void initTestCase()
+    {
+        KelTest::initScene(m_dir);
+        // The keypads' rows are read through the item factory, as the
+        // program's wiring registers them.
+        registerDeviceItems();
+    }
 
     void everyTextHasItsColumn_data()
     {

@@ -65,14 +65,23 @@ class TestPlateAnswers : public QObject
         return plate;
     }
 
-    // The one report an action brings, and the status bar showing it.
-    QString reportOf(const std::function<void()>& action)
+    // The one report an action brings (for an upload, the last: the lines
+    // on its way come before it), and the status bar showing it.
+    QString reportOf(const std::function<void()>& action, bool upload = false)
     {
         QSignalSpy reports(g_pEtextHost, &CEtextHost::si_report);
         action();
-        if (!QTest::qWaitFor([&reports] { return !reports.isEmpty(); }, kAnswerWait))
+        const auto last = [&reports, upload]() -> QString {
+            for (const QList<QVariant>& r : reports) {
+                const QString text = r.first().toString();
+                if (!upload || text.contains(QLatin1String(" cabinets accepted, ")))
+                    return text;
+            }
+            return QString();
+        };
+        if (!QTest::qWaitFor([&last] { return !last().isEmpty(); }, kAnswerWait))
             return QStringLiteral("no report");
-        const QString text = reports.first().first().toString();
+        const QString text = last();
         if (m_win->window()->statusBar()->currentMessage() != text)
             return QStringLiteral("not in the status bar: ") + text;
         return text;
@@ -120,6 +129,9 @@ private Q_SLOTS:
         for (const QPointer<QWidget>& w : open)
             delete w.data();
         QTRY_COMPARE_WITH_TIMEOUT(g_pEtextHost->pendingCommands(), 0, kAnswerWait);
+        // An upload a failed test left going would send into the next one.
+        for (CETextRevCell* cell : g_pEtextHost->cells())
+            QTRY_VERIFY_WITH_TIMEOUT(cell->queue().isEmpty(), kAnswerWait);
         for (auto& plate : m_plates)
             plate.reset();
     }
@@ -152,9 +164,60 @@ private Q_SLOTS:
         addPlate(QPointF(100, 100), kPlateA, cabinets)->m_strText = QStringLiteral("Chair");
         CArrangeEtextDialog* dialog = CArrangeEtextDialog::openFromSelection(g_pMainWindow);
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
-        const QString text = reportOf([dialog] { QTest::mouseClick(dialog->uploadButton(), Qt::LeftButton); });
+        const QString text = reportOf([dialog] { QTest::mouseClick(dialog->uploadButton(), Qt::LeftButton); }, true);
         QCOMPARE(text, QStringLiteral("Upload to name plate %1: %2").arg(kPlateA, outcome));
         QCOMPARE(g_pEtextHost->findCell(kPlateA)->queue().size(), 0);
+    }
+
+    void uploadOnItsWay_data()
+    {
+        QTest::addColumn<CTestPlate::Answer>("answer");
+        QTest::addColumn<int>("cabinets");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("accepted at once")
+            << CTestPlate::AnswerAtOnce << 3
+            << QStringList{"cabinet 1 of 3.", "cabinet 2 of 3.", "cabinet 3 of 3.",
+                           "3 of 3 cabinets accepted, 0 refused, 0 without answer."};
+        QTest::newRow("never answers")
+            << CTestPlate::AnswerNever << 3
+            << QStringList{"cabinet 1 of 3.", "cabinet 1 without answer; cabinet 2 of 3.",
+                           "cabinet 2 without answer; cabinet 3 of 3.",
+                           "0 of 3 cabinets accepted, 0 refused, 3 without answer."};
+        QTest::newRow("refused, then silent")
+            << CTestPlate::AnswerRefuseOnce << 2
+            << QStringList{"cabinet 1 of 2.", "cabinet 1 refused; cabinet 2 of 2.",
+                           "0 of 2 cabinets accepted, 2 refused, 0 without answer."};
+    }
+
+    // An upload says in the status bar which cabinet is on its way, from the
+    // click on: what an earlier upload reported does not stay there while a
+    // silent plate is waited for. A cabinet that goes without answer is
+    // named when its own time-out has passed, with the next one.
+    void uploadOnItsWay()
+    {
+        QFETCH(CTestPlate::Answer, answer);
+        QFETCH(int, cabinets);
+        QFETCH(QStringList, lines);
+        m_plates[0]->setAnswer(answer);
+        addPlate(QPointF(100, 100), kPlateA, cabinets)->m_strText = QStringLiteral("Chair");
+        CArrangeEtextDialog* dialog = CArrangeEtextDialog::openFromSelection(g_pMainWindow);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        m_win->window()->statusBar()->showMessage(QStringLiteral("an earlier upload's outcome"));
+        QSignalSpy reports(g_pEtextHost, &CEtextHost::si_report);
+        QStringList shown;
+        connect(g_pEtextHost, &CEtextHost::si_report, &reports,
+                [this, &shown] { shown << m_win->window()->statusBar()->currentMessage(); });
+        QTest::mouseClick(dialog->uploadButton(), Qt::LeftButton);
+        QCOMPARE(reports.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(reports.size(), lines.size(), kAnswerWait);
+        QStringList expected;
+        for (const QString& line : lines)
+            expected << QStringLiteral("Upload to name plate %1: %2").arg(kPlateA, line);
+        QStringList got;
+        for (const QList<QVariant>& r : reports)
+            got << r.first().toString();
+        QCOMPARE(got, expected);
+        QCOMPARE(shown, expected);
     }
 
     // "Open Device" on three plates that answer three ways: one line naming

@@ -2,7 +2,7 @@
 // changes: the one selected item of the dialog's kind, and every selected
 // item of that kind with its value before and after.
 
-#include "support/KelTestSupport.h"
+#include "support/SceneTestSupport.h"
 
 #include "devices/CArrangeKBCamera.h"
 #include "devices/CArrangeKBDvd.h"
@@ -37,7 +37,7 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { KelTest::initGlobals(m_dir); }
+    void initTestCase() { KelTest::initScene(m_dir); }
 
     void soleSelectedItem_data()
     {

@@ -21,7 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     QList<Workbook::Sheet> sheets;
     QString error;
-    const bool ok = WorkbookFormats::readXlsBytes(bytes, &sheets, &error);
+    // The document's property streams are read too.
+    Workbook::Properties properties;
+    const bool ok = WorkbookFormats::readXlsBytes(bytes, &sheets, &error, &properties);
     if (!ok && error.isEmpty())
         std::abort(); // a failure the operator would not be told about
     qint64 cells = 0;

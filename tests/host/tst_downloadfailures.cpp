@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 
 using HostLink::hex;
 
@@ -244,6 +245,48 @@ private Q_SLOTS:
         QVERIFY(HostLink::quietUnitCheck(m_host));
         retrySucceeds(dlg, content);
         dlg->close();
+    }
+
+    // The wait for "download over" is its own: with the real waits its
+    // timer holds 10 s (the acknowledgements' is 5 s); with only it made
+    // short, the silent host ends the download after it and its time is
+    // the one the operator reads.
+    void downloadOverHasItsOwnWait()
+    {
+        const QByteArray content = pattern(300);
+        const QString path = writeFile("over.bin", content);
+        m_host.setDownloadAnswerLimit(4); // the end frame goes unanswered
+        QPointer<CDlgHostDataLoad> dlg = openWith(path);
+        QTest::mouseClick(dlg->downloadButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(int(dlg->step()), int(CDlgHostDataLoad::StepEndSent), kLongWait);
+        QList<QTimer*> waiting;
+        for (QTimer* t : dlg->findChildren<QTimer*>()) {
+            if (t->isActive() && t != dlg->stepTimer())
+                waiting << t;
+        }
+        QCOMPARE(waiting.size(), 1);
+        QCOMPARE(waiting.first()->interval(), 10000);
+        QVERIFY(waiting.first()->isSingleShot());
+        dlg->close();
+        QTRY_VERIFY(dlg.isNull() || !dlg->isVisible());
+        // Whatever the closed download still sent reaches the host before
+        // its answers are counted again.
+        g_pHost->sl_SendHostOnline();
+        QTRY_VERIFY(m_host.frameBytes().contains(HostLink::marker()));
+        m_boxes.clear();
+
+        CDlgHostDataLoad::AnswerTimeouts t;
+        t.overMs = 300;
+        CDlgHostDataLoad::setAnswerTimeouts(t);
+        m_host.clearDownloads();
+        m_host.setDownloadAnswerLimit(4);
+        QPointer<CDlgHostDataLoad> again = openWith(path);
+        m_host.clearFrames();
+        QTest::mouseClick(again->downloadButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(m_boxes.size(), 1, kLongWait);
+        QCOMPARE(m_boxes[0].text, QString(kFailText) + "The host did not report the file complete within 0.3 s.\n"
+                                      + QStringLiteral("%1: 300 of 300 bytes sent, in 1 packets after the header.").arg(path));
+        again->close();
     }
 
     // With no link the download does not start; the operator is told at once.

@@ -438,6 +438,21 @@ void TestHostFrameCodec::decoders_data()
         QByteArray empty = hex("00 02 00 00 00 00 00 00") + QByteArray(28, '\0');
         row("host state empty lists", "parseHostState", empty, 1, "0 0 0 0 0 0 0 open[] wait[]", 36);
         row("host state wrong start", "parseHostState", hex("00 03") + QByteArray(34, '\0'), 2);
+        // A unit id has twelve bits, so an id slot whose high byte is above
+        // 0F shows the bytes are no state frame, as soon as it arrives.
+        QByteArray highest = empty;
+        highest[8] = 0x0F;
+        highest[9] = char(0xFF);
+        highest[34] = 0x0F;
+        highest[35] = char(0xA0);
+        row("host state ids up to 4095", "parseHostState", highest, 1, "0 0 0 0 0 0 0 open[4095] wait[4000]", 36);
+        QByteArray past = empty;
+        past[34] = 0x10;
+        row("host state last id past 4095", "parseHostState", past, 2);
+        row("host state with a reply in its first id", "parseHostState", hex("00 02 23 10 0C 18 20 05 FE"), 2);
+        row("host state with a reply in its ids so far", "parseHostState",
+            hex("00 02 23 10 0C 18 20 05 00 00 00 FE 12 11"), 2);
+        row("host state with a reply in its levels", "parseHostState", hex("00 02 FE 12 11 02 FC 00"), 3);
     }
     row("ic card", "parseICCard", hex("03 00 00 05 00 2A FC FC"), 1, "5 42", 8);
     row("ic card bad end", "parseICCard", hex("03 00 00 05 00 2A FC 00"), 2);

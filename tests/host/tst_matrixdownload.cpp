@@ -5,9 +5,9 @@
 #include "HostLinkFixture.h"
 
 #include "host/CDlgHostDataLoad.h"
-#include "host/CThread_SendMemberInfo.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
+#include "members/CThread_SendMemberInfo.h"
 #include "scene/SceneNotices.h"
 #include "support/MeetingTestSupport.h"
 #include "support/PromptAnswers.h"

@@ -5,21 +5,21 @@
 
 #include "HostLinkFixture.h"
 
-#include "host/CDlgEditVfd.h"
 #include "host/CDlgNetSetting.h"
+#include "members/CDlgEditVfd.h"
 
 #include "app/MainWindow.h"
 #include "host/CUnitDataOpt.h"
 #include "host/HostDialogs.h"
 #include "host/MyIpAddrEdit.h"
 #include "host/MyMacAddrEdit.h"
+#include "members/CAction_EditVDF.h"
+#include "members/CAction_MemberInfo.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
 #include "support/MeetingTestSupport.h"
-#include "tools/CAction_EditVDF.h"
-#include "tools/CAction_MemberInfo.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -8,6 +8,7 @@
 #include "support/MeetingTestSupport.h"
 #include "support/ProjectFiles.h"
 #include "support/PromptAnswers.h"
+#include "support/SmallDisk.h"
 #include "support/TestHelpers.h"
 
 #include "app/ErrorReport.h"
@@ -155,7 +156,12 @@ private Q_SLOTS:
     {
         QFETCH(int, kind);
         static int n = 0;
-        m_program = m_dir.filePath(QStringLiteral("program%1").arg(++n));
+        prepareProgram(m_dir.filePath(QStringLiteral("program%1").arg(++n)), kind);
+    }
+
+    void prepareProgram(const QString& folder, int kind)
+    {
+        m_program = folder;
         QVERIFY(QDir().mkpath(m_program + QStringLiteral("/Project")));
         KelTest::writeLoopbackHostIni(m_program, m_address);
         QSettings ini(m_program + QStringLiteral("/HostInfor.ini"), QSettings::IniFormat);
@@ -172,6 +178,61 @@ private Q_SLOTS:
             }
             QVERIFY(db.commit());
         }
+    }
+
+    void killedOnAFullDiskComesBackWhole_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("stopped");
+        QTest::newRow("sign-in, stopped") << int(Sign) << true;
+        QTest::newRow("vote, stopped") << int(Vote) << true;
+        QTest::newRow("sign-in, still running") << int(Sign) << false;
+        QTest::newRow("vote, still running") << int(Vote) << false;
+    }
+
+    // The disk fills up during the run; the run stops, its record cannot be
+    // stored, and the program is killed before any space comes back. The
+    // next start, with space again, has the whole run: every report that
+    // arrived after the disk was full, and the stop.
+    void killedOnAFullDiskComesBackWhole()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, stopped);
+        const Kind k = Kind(kind);
+        KelTest::SmallDisk disk(4 << 20);
+        if (!disk.isValid())
+            QSKIP(qPrintable(disk.why()));
+        prepareProgram(disk.path() + QStringLiteral("/program"), kind);
+        startChild();
+        sendStart(k);
+        QTRY_VERIFY_WITH_TIMEOUT(!RunJournal::readRuns(journal()).isEmpty(), 10000);
+        QVERIFY(disk.leaveFree(0));
+        sendKeys(k);
+        // Seat 4 too: every member reports.
+        send(k == Sign ? CTestHost::unitReport(0x03, 4, 3) : CTestHost::unitReport(0x12, 4, 3));
+        QTRY_VERIFY_WITH_TIMEOUT(RunJournal::readRuns(journal()).value(0).sign.signedCount == 4,
+                                 RunJournal::kIntervalMs * 10 + 5000);
+        if (stopped) {
+            sendStop(k);
+            QTRY_VERIFY_WITH_TIMEOUT(RunJournal::readRuns(journal()).value(0).stopped, 10000);
+            QVERIFY(resultRow(k).isEmpty());
+        }
+        killChild();
+        disk.release();
+
+        startChild();
+        QTRY_VERIFY_WITH_TIMEOUT(!resultRow(k).isEmpty(), 10000);
+        if (k == Sign) {
+            QCOMPARE(resultRow(k), (QVariantList{QString(), 4, 4}));
+            QCOMPARE(nameRows(k), (QList<QVariantList>{{"Delegate 1", 1}, {"Delegate 2", 1}, {"Delegate 3", 1},
+                                                       {"Delegate 4", 1}}));
+        } else {
+            QCOMPARE(resultRow(k), (QVariantList{QString(), 0, 4, 4, 2, 1, 1}));
+            QCOMPARE(nameRows(k), (QList<QVariantList>{{"Delegate 1", 1}, {"Delegate 2", 1}, {"Delegate 3", 2},
+                                                       {"Delegate 4", 3}}));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(journal()), 5000);
+        killChild();
     }
 
     void cleanup()
@@ -195,8 +256,16 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!resultRow(k).isEmpty(), 10000);
         killChild();
         checkRecord(k, QString());
-        // The run left the journal in the transaction that stored its record.
-        QVERIFY(RunJournal::readRuns(journal()).isEmpty());
+        // The run's row leaves the journal right after its record is
+        // stored; one the kill left there is known as stored, so the next
+        // start takes nothing twice and lets the journal go.
+        startChild();
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(journal()), 5000);
+        checkRecord(k, QString());
+        QCOMPARE(rowsOfFile(projectDb(), QLatin1String(k == Sign ? "SELECT count(*) FROM CSignResult"
+                                                                 : "SELECT count(*) FROM CVoteResult")),
+                 (QList<QVariantList>{{1}}));
+        killChild();
     }
 
     void killedDuringRunComesBackInterrupted_data() { kinds(); }
@@ -218,7 +287,8 @@ private Q_SLOTS:
 
         startChild();
         QTRY_VERIFY_WITH_TIMEOUT(!resultRow(k).isEmpty(), 10000);
-        checkRecord(k, QStringLiteral("(interrupted)"));
+        // The record carries its mark itself; the title is the page's.
+        checkRecord(k, QString());
         QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(journal()), 5000);
         killChild();
     }

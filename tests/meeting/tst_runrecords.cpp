@@ -340,21 +340,36 @@ private Q_SLOTS:
         QVERIFY(KelTest::writeFileBytes(dbPath(), database));
 
         KelTest::ReportCatcher catcher;
+        QList<Prompts::Box> told;
+        const Prompts::BoxHandler answerer = Prompts::setBoxHandler([&told](const Prompts::Box& box) {
+            told.append(box);
+            return 0;
+        });
         m_window->loadMeetingProject();
-        QCOMPARE(catcher.reports.size(), 1);
-        QVERIFY(catcher.reports.first().contains(QStringLiteral("(interrupted)")));
+        Prompts::setBoxHandler(answerer);
+        // News, not a failure: an information box and no error.
+        QVERIFY2(catcher.reports.isEmpty(), qPrintable(catcher.reports.join('\n')));
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.first().icon, QMessageBox::Information);
+        QCOMPARE(told.first().title, QStringLiteral("Results recovered"));
+        QVERIFY(KelTest::boxText(told.first()).contains(QStringLiteral("marked as interrupted")));
         QCOMPARE(recordCount(k), 1);
         if (k == Sign) {
             const CSignRecord* r = g_pSignResults->records.first();
             QCOMPARE(r->time, time);
-            QCOMPARE(r->title, QStringLiteral("(interrupted)"));
+            // The mark is the record's own; the title stays the page's.
+            QCOMPARE(r->title, QString());
+            QVERIFY(r->interrupted);
+            QVERIFY(!r->failedCheck);
             QCOMPARE(r->signedCount, 3);
             QCOMPARE(r->arrivedNames, (QStringList{"Delegate 1", "Delegate 2", "Delegate 3"}));
             QCOMPARE(r->absentNames, QStringList{"Delegate 4"});
         } else {
             const CVoteRecord* r = g_pVoteResults->records.first();
             QCOMPARE(r->time, time);
-            QCOMPARE(r->title, QStringLiteral("(interrupted)"));
+            QCOMPARE(r->title, QString());
+            QVERIFY(r->interrupted);
+            QVERIFY(!r->failedCheck);
             QCOMPARE(r->votedCount, 3);
             QCOMPARE(r->keyCount1, 2);
             QCOMPARE(r->keyCount2, 1);
@@ -370,6 +385,77 @@ private Q_SLOTS:
         m_window->loadMeetingProject();
         QVERIFY(again.reports.isEmpty());
         QCOMPARE(recordCount(k), 1);
+    }
+
+    void firstAndLastSeatsComeBack_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("sign-in") << int(Sign);
+        QTest::newRow("vote") << int(Vote);
+    }
+
+    // The seats at both ends of the range, 1 and 3999, keep what they sent
+    // through the journal and the record made from it; seat 0, just outside
+    // it, counts for nobody whatever a damaged journal holds for it.
+    void firstAndLastSeatsComeBack()
+    {
+        QFETCH(int, kind);
+        const Kind k = Kind(kind);
+        MeetingTest::resetMeetingState();
+        MeetingTest::addMember(1, QStringLiteral("First"), 1);
+        MeetingTest::addMember(2, QStringLiteral("Second"), 2);
+        MeetingTest::addMember(3, QStringLiteral("Next to last"), 3998);
+        MeetingTest::addMember(4, QStringLiteral("Last"), 3999);
+        QVERIFY(m_window->meetingProject()->save());
+        hostReportsStart(k);
+        seatReports(k, 1, 1);
+        seatReports(k, 3999, 3);
+        QVERIFY(RunJournal::instance().flush());
+
+        const QList<JournalRun> kept = RunJournal::readRuns(RunJournal::path());
+        QCOMPARE(kept.size(), 1);
+        QList<int> marked;
+        for (int seat = 0; seat < 4000; ++seat) {
+            if (k == Sign ? kept.first().sign.signedFlags[seat] != 0 : kept.first().vote.seatKeys[seat] != 0)
+                marked << seat;
+        }
+        QCOMPARE(marked, (QList<int>{1, 3999}));
+        if (k == Vote)
+            QCOMPARE(kept.first().vote.seatKeys[3999], 3);
+
+        const QByteArray journal = fileBytes(RunJournal::path());
+        const QByteArray database = fileBytes(dbPath());
+        RunRecordStore::instance().projectReplaced();
+        MeetingTest::resetMeetingState();
+        QVERIFY(KelTest::writeFileBytes(RunJournal::path(), journal));
+        QVERIFY(KelTest::writeFileBytes(dbPath(), database));
+        // A journal keeps a byte for every seat id from 0: the byte of seat
+        // 0, which no unit has, is set as a damaged journal might hold it.
+        // (Seat 4000 has no byte: a longer row is a damaged journal, set
+        // aside whole.)
+        QVERIFY(KelTest::execOnFile(RunJournal::path(),
+                                    {QStringLiteral("UPDATE Runs SET Seats = X'02' || substr(Seats, 2)")}));
+
+        KelTest::ReportCatcher catcher;
+        m_window->loadMeetingProject();
+        QCOMPARE(catcher.reports.size(), 1);
+        QCOMPARE(recordCount(k), 1);
+        if (k == Sign) {
+            const CSignRecord* r = g_pSignResults->records.first();
+            QCOMPARE(r->signedCount, 2);
+            QCOMPARE(r->arrivedNames, (QStringList{"First", "Last"}));
+            QCOMPARE(r->absentNames, (QStringList{"Second", "Next to last"}));
+        } else {
+            const CVoteRecord* r = g_pVoteResults->records.first();
+            QCOMPARE(r->votedCount, 2);
+            QCOMPARE(r->keyCount1, 1);
+            QCOMPARE(r->keyCount3, 1);
+            QCOMPARE(r->voterNames[0], QStringList{"First"});
+            QCOMPARE(r->voterNames[1], QStringList());
+            QCOMPARE(r->voterNames[2], QStringList{"Last"});
+            QCOMPARE(r->voterNames[CVoteRecord::kNotVotedList], (QStringList{"Second", "Next to last"}));
+        }
+        QCOMPARE(stored(k), asSaved(k));
     }
 
     // Another meeting opened during a run takes none of the old journal,
@@ -391,8 +477,11 @@ private Q_SLOTS:
 
         const Prompts::FileHandler chooser =
             KelTest::answerFiles([package](const QString&, const QString&, const QString&) { return package; });
+        // The open run is named before the open; its result is let go.
         const Prompts::BoxHandler answerer =
-            KelTest::answerBoxes([](const QString&, const QString&, const QStringList&) { return 0; });
+            KelTest::answerBoxes([](const QString& title, const QString&, const QStringList& buttons) {
+                return title == QLatin1String("Results in no package") ? int(buttons.indexOf("Drop Them")) : 0;
+            });
         KelTest::ReportCatcher catcher;
         m_window->sl_clickToolEditOpen();
         Prompts::setFileHandler(chooser);

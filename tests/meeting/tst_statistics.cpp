@@ -603,7 +603,7 @@ private Q_SLOTS:
             "Opening[3]",
             "Time:2024-03-01 09:00:00[3]",
             "Due: 5 per|Arrival: 3 per|Non arrival: 2 per",
-            "Name[2]|Voting Info",
+            "Name[2]|Sign-in Info",
             "A[2]|Arrival",
             "B[2]|Arrival",
             "C[2]|Arrival",
@@ -863,7 +863,7 @@ private Q_SLOTS:
         QCOMPARE(signs.figuresLabel()->text(), unlisted);
         QTest::mouseClick(buttonNamed(&signs, QStringLiteral("Output PDF")), Qt::LeftButton);
         missing = missingInOrder(pdfText(pdf), {
-            "Roll call", "Due: 9 per", "Arrival: 5 per", "Non arrival: 4 per", unlisted, "Name Voting Info",
+            "Roll call", "Due: 9 per", "Arrival: 5 per", "Non arrival: 4 per", unlisted, "Name Sign-in Info",
             "Ann Arrival", "Bob Arrival", "Cy Arrival", "Dee Non-arrival", "Eve Non-arrival" });
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
 

@@ -10,15 +10,20 @@
 #include "meeting/CVoteRecord.h"
 #include "meeting/CVoteRecordList.h"
 #include "meeting/StatisticsExport.h"
+#include "meeting/StatisticsReports.h"
 #include "platform/workbook/Workbook.h"
 #include "scene/SceneNotices.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace StatisticsExport;
@@ -119,7 +124,7 @@ private Q_SLOTS:
                                      "A3:C3 l All Vote: 10 per", "D3:F3 l Voted: 8 per", "G3:I3 l Un-Vote: 2 per",
                                      "A4:C4 l Agree: 2 tickets", "D4:F4 l Give up: 1 tickets", "G4:I4 l Disagree: 0 tickets",
                                      "A5:I5 " + unlisted,
-                                     "A6:F6 l Name", "G6:I6 l VoteInfo",
+                                     "A6:F6 l Name", "G6:I6 l Voting Info",
                                      "A7:F7 l A", "G7:I7 l Agree", "A8:F8 l B", "G8:I8 l Agree", "A9:F9 l C", "G9:I9 l Give up",
                                      "A10:F10 l D", "G10:I10 l Not Voted", "A11:F11 l E", "G11:I11 l Not Voted" };
         QTest::newRow("secret vote") << 0 << true << "VoteInformation"
@@ -127,7 +132,7 @@ private Q_SLOTS:
                                             "A3:C3 l All Vote: 10 per", "D3:F3 l Voted: 8 per", "G3:I3 l Un-Vote: 2 per",
                                             "A4:C4 l Agree: 2 tickets", "D4:F4 l Give up: 1 tickets", "G4:I4 l Disagree: 0 tickets",
                                             "A5:I5 " + unlisted,
-                                            "A6:F6 l Name", "G6:I6 l VoteInfo",
+                                            "A6:F6 l Name", "G6:I6 l Voting Info",
                                             "A7:F7 l Anonymous", "G7:I7 l Agree", "A8:F8 l Anonymous", "G8:I8 l Agree",
                                             "A9:F9 l Anonymous", "G9:I9 l Give up", "A10:F10 l Anonymous", "G10:I10 l Not Voted",
                                             "A11:F11 l Anonymous", "G11:I11 l Not Voted" };
@@ -138,10 +143,10 @@ private Q_SLOTS:
                                     "A12:F12 l D", "G12:I12 l Not Voted", "A13:F13 l E", "G13:I13 l Not Voted" };
         QTest::newRow("election") << 1 << false << "ElectionInformation"
                                   << head + QStringList{ "A3:C3 l All Elect: 10 per", "D3:F3 l Elected: 8 per", "G3:I3 l Un-Elect: 2 per" }
-                                         + fiveKeys + QStringList{ "A7:F7 l Name", "G7:I7 l ElectionInfo" } + fiveRows;
+                                         + fiveKeys + QStringList{ "A7:F7 l Name", "G7:I7 l Election Info" } + fiveRows;
         QTest::newRow("evaluation") << 2 << false << "EvaluationInformation"
                                     << head + QStringList{ "A3:C3 l All Rate: 10 per", "D3:F3 l Rated: 8 per", "G3:I3 l Un-Rate: 2 per" }
-                                           + fiveKeys + QStringList{ "A7:F7 l Name", "G7:I7 l EvaluationInfo" } + fiveRows;
+                                           + fiveKeys + QStringList{ "A7:F7 l Name", "G7:I7 l Evaluation Info" } + fiveRows;
         QTest::newRow("mode 7") << 7 << false << "Information"
                                 << head + QStringList{ "A3:C3 l 10 per", "D3:F3 l 8 per", "G3:I3 l 2 per" }
                                        + fiveKeys + QStringList{ "A7:F7 l Name", "G7:I7 l Info" } + fiveRows;
@@ -246,6 +251,39 @@ private Q_SLOTS:
         QVERIFY2(p.exitCode() == 0, (p.readAllStandardOutput() + p.readAllStandardError()).constData());
     }
 
+    // Every row of the layout is 22 high and no row after it has a height
+    // of its own, as another program reads the file.
+    void rowHeightsEndWithTheLastRow()
+    {
+        CSignRecord sign(QStringLiteral("Opening"), QStringLiteral("2024-03-01 09:00:00"), 5);
+        sign.signedCount = 3;
+        sign.arrivedNames = QStringList{ "A", "B", "C" };
+        sign.absentNames = QStringList{ "D", "E" };
+        const CVoteRecord vote = budget(1);
+        // The last rows: A9 of the sign-in example, A13 of the election.
+        const QList<QPair<Sheet, int>> sheets{ { signLayout(sign, sign.time), 9 },
+                                               { voteLayout(vote, vote.time, 1, false), 13 } };
+        QStringList args;
+        for (int i = 0; i < sheets.size(); ++i) {
+            const QString file = m_dir.filePath(QStringLiteral("heights%1.xlsx").arg(i));
+            QString error;
+            QVERIFY2(writeSheet(sheets.at(i).first, file, &error), qPrintable(error));
+            args << file << QString::number(sheets.at(i).second);
+        }
+        const QString script = QStringLiteral(
+            "import openpyxl, sys\n"
+            "for path, last in zip(sys.argv[1::2], sys.argv[2::2]):\n"
+            "    ws = openpyxl.load_workbook(path).active\n"
+            "    heights = {r: d.height for r, d in ws.row_dimensions.items() if d.height is not None}\n"
+            "    assert heights == {r: 22 for r in range(1, int(last) + 1)}, (path, heights)\n"
+            "print('ok')\n");
+        QProcess p;
+        const QString python = QFile::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3");
+        p.start(python, QStringList{ "-c", script } + args);
+        QVERIFY(p.waitForFinished(60000));
+        QVERIFY2(p.exitCode() == 0, (p.readAllStandardOutput() + p.readAllStandardError()).constData());
+    }
+
     // The hall: the page showed Agree 3, Abstain 1, Disagree 1 with 5 of 9
     // voted and 5 of 9 signed in; two sit at seats without a member, so the
     // lists name three. The files written by "Output Excel" carry the
@@ -319,6 +357,88 @@ private Q_SLOTS:
         QVERIFY2(p.exitCode() == 0, (p.readAllStandardOutput() + p.readAllStandardError()).constData());
     }
 
+    // The printed report and the workbook of one record head their name
+    // table with the same words, in either language: "Sign-in Info" for a
+    // sign-in, the report's heading for each kind of vote.
+    void reportAndWorkbookShareTheirHeads_data()
+    {
+        QTest::addColumn<int>("mode"); // -1 sign-in
+        QTest::addColumn<bool>("chinese");
+        QTest::addColumn<QStringList>("heads");
+        QTest::newRow("sign-in") << -1 << false << QStringList{ "Name", "Sign-in Info" };
+        QTest::newRow("vote") << 0 << false << QStringList{ "Name", "Voting Info" };
+        QTest::newRow("election") << 1 << false << QStringList{ "Name", "Election Info" };
+        QTest::newRow("evaluation") << 2 << false << QStringList{ "Name", "Evaluation Info" };
+        QTest::newRow("sign-in, Chinese") << -1 << true << QStringList{ "姓名", "签到信息" };
+        QTest::newRow("vote, Chinese") << 0 << true << QStringList{ "姓名", "表决情况" };
+        QTest::newRow("election, Chinese") << 1 << true << QStringList{ "姓名", "选举情况" };
+        QTest::newRow("evaluation, Chinese") << 2 << true << QStringList{ "姓名", "评议情况" };
+    }
+
+    void reportAndWorkbookShareTheirHeads()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, chinese);
+        QFETCH(QStringList, heads);
+        QTranslator translator;
+        if (chinese) {
+            QVERIFY(translator.load(QStringLiteral(KEL_BIN_DIR "/Language/Kel_zh_CN.qm")));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        CSignRecord sign(QStringLiteral("Opening"), QStringLiteral("2024-03-01 09:00:00"), 5);
+        sign.signedCount = 1;
+        sign.arrivedNames = QStringList{ "A" };
+        const CVoteRecord ballot = budget(qMax(0, mode));
+        const ReportTable::Content report = mode < 0 ? StatisticsReports::signTable(sign, sign.time)
+                                                     : StatisticsReports::voteTable(ballot, ballot.time, mode);
+        const Sheet sheet = mode < 0 ? signLayout(sign, sign.time) : voteLayout(ballot, ballot.time, mode, false);
+        // The report's last head row is the name table's heading.
+        QVERIFY(report.headerRows > 0);
+        QStringList printed;
+        for (const ReportTable::Cell& cell : report.rows.at(report.headerRows - 1))
+            printed << cell.text;
+        // The workbook's heading is the first row split into A to F and G to I.
+        QStringList written;
+        int row = 0;
+        for (const Range& r : sheet.ranges) {
+            if (!row && r.firstColumn == 0 && r.lastColumn == 5)
+                row = r.row;
+            if (row && r.row == row)
+                written << r.text;
+        }
+        QCOMPARE(printed, heads);
+        QCOMPARE(written, heads);
+    }
+
+    // The workbook's columns hold its texts, long Chinese names and a long
+    // title among them, as openpyxl reads the widths back
+    // (check_column_widths.py).
+    void exportColumnsFitTheirTexts()
+    {
+        CSignRecord r(QStringLiteral("全国人民代表大会常务委员会第十四次会议开幕式签到"),
+                      QStringLiteral("2024-03-01 09:00:00"), 4);
+        r.signedCount = 2;
+        r.arrivedNames = QStringList{ QStringLiteral("欧阳中华人民共和国全国代表大会代表"), "Li" };
+        r.absentNames = QStringList{ QStringLiteral("Alexandra Konstantinopoulou-Featherstonehaugh"), "Wu" };
+        const Sheet sheet = signLayout(r, r.time);
+        const QString file = m_dir.filePath("widths.xlsx");
+        QString error;
+        QVERIFY2(writeSheet(sheet, file, &error), qPrintable(error));
+        QJsonArray texts;
+        for (const Range& range : sheet.ranges)
+            texts.append(QJsonArray{ range.firstColumn, range.lastColumn, range.text });
+        QFile json(m_dir.filePath("widths.json"));
+        QVERIFY(json.open(QIODevice::WriteOnly));
+        json.write(QJsonDocument(QJsonObject{ { "bound", Workbook::kMaxFitCharacters }, { "texts", texts } }).toJson());
+        json.close();
+        QProcess p;
+        p.start(QFile::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3"),
+                { QStringLiteral(KEL_TESTS_DIR "/platform/check_column_widths.py"), file, json.fileName() });
+        QVERIFY(p.waitForFinished(60000));
+        QVERIFY2(p.exitCode() == 0, (p.readAllStandardOutput() + p.readAllStandardError()).constData());
+    }
+
     // "Output Excel": nothing chosen is told; a chosen record is written
     // where the operator says and opened; a cancelled choice writes nothing.
     void outputExcelThroughTheDialog()
@@ -348,7 +468,7 @@ private Q_SLOTS:
 
         dlg.timeCombo()->setCurrentIndex(0);
         dlg.sl_clickExcel();
-        QCOMPARE(offered, QStringLiteral("Sign-in Information Chart.xlsx"));
+        QCOMPARE(offered, QStringLiteral("Opening 2024-03-01 09-00-00.xlsx"));
         QVERIFY(opened.isEmpty());
 
         QSignalSpy notices(SceneNotices::instance(), &SceneNotices::operatorNotice);

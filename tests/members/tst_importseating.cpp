@@ -79,6 +79,7 @@ private Q_SLOTS:
     void excelImportSeatsAtOnce_data();
     void excelImportSeatsAtOnce();
     void bindWindowImportSeatsAtOnce();
+    void importSeatsTheFirstAndLastSeats();
 
 private:
     CArrangeSeat* seat(int id) const { return m_main->seatById(id); }
@@ -293,6 +294,45 @@ void TestImportSeating::bindWindowImportSeatsAtOnce()
     QCOMPARE(m_infos.size(), 1);
     QVERIFY2(m_infos.at(0).startsWith(QStringLiteral("Bind seat success!")), qPrintable(m_infos.at(0)));
     QVERIFY2(m_infos.at(0).contains(QStringLiteral("1 row")), qPrintable(m_infos.at(0)));
+}
+
+// Seat numbers at both ends of the range sit on their seats; the number
+// just past it (4000) and 0 name no seat, and only 4000 counts as a seat
+// number on no page.
+void TestImportSeating::importSeatsTheFirstAndLastSeats()
+{
+    int x = 200;
+    for (int id : {1, 3999})
+        m_main->setSeatId(id, m_main->addSeat(QPointF(x += 60, 0)));
+    QVERIFY(seat(1));
+    QVERIFY(seat(3999));
+    m_openAnswer = writeBook(m_work.filePath("edges.xlsx"), Workbook::Xlsx,
+                             {{"Name", "Position", "Seat Number"},
+                              {"Ann", "Chair", "1"},
+                              {"Zed", "Clerk", "3999"},
+                              {"Past", "", "4000"},
+                              {"Nought", "", "0"}});
+    QPointer<CDlgExcelIn> dialog = new CDlgExcelIn(m_window.get());
+    dialog->m_pAddButton->click();
+    QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
+
+    QCOMPARE(nameOnSeat(1), QStringLiteral("Ann"));
+    QCOMPARE(nameOnSeat(3999), QStringLiteral("Zed"));
+    QVERIFY(seat(1)->toolTip().contains(QStringLiteral("Ann")));
+    QVERIFY(seat(3999)->toolTip().contains(QStringLiteral("Zed")));
+    for (const CMember* m : g_pMemberMgr->m_members) {
+        if (m->m_strName == "Past" || m->m_strName == "Nought")
+            QCOMPARE(m->m_nSeatId, 0);
+    }
+    CSignRecord* record = signInRun({3999});
+    QVERIFY(record);
+    QCOMPARE(record->arrivedNames, QStringList{"Zed"});
+    QCOMPARE(record->absentNames, QStringList{"Ann"});
+    QCOMPARE(m_infos.size(), 1);
+    QVERIFY2(m_infos.at(0).contains(QStringLiteral("4 member")), qPrintable(m_infos.at(0)));
+    QVERIFY2(m_infos.at(0).contains(QStringLiteral("1 of them")), qPrintable(m_infos.at(0)));
+    dialog->close();
+    QTRY_VERIFY(dialog.isNull());
 }
 
 QTEST_MAIN(TestImportSeating)

@@ -16,6 +16,7 @@
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "host/CUnitDataOpt.h"
+#include "members/CAction_ImportMembers.h"
 #include "members/CDlgBindSeatPerson.h"
 #include "members/CDlgBrowsePhoto.h"
 #include "members/CDlgExcelIn.h"
@@ -33,7 +34,6 @@
 #include "scene/CArrangeSeat.h"
 #include "scene/CArrangeView.h"
 #include "scene/CTaskTab.h"
-#include "tools/CAction_ImportMembers.h"
 #include "tools/CAction_Size.h"
 
 #include <QDir>

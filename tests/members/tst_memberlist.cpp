@@ -7,6 +7,8 @@
 #include "app/Globals.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
+#include "members/CDlgAlterMember.h"
+#include "members/MemberIcons.h"
 #include "members/MemberPhotos.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
@@ -15,6 +17,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QLabel>
+#include <QListWidgetItem>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -76,6 +80,8 @@ private Q_SLOTS:
     void photoNameFindsFileIgnoringCase();
     void deletionStaysInThePhotoFolder_data();
     void deletionStaysInThePhotoFolder();
+    void photoNamesStayInThePhotoFolder_data();
+    void photoNamesStayInThePhotoFolder();
     void baseNames_data();
     void baseNames();
     void freeTargets_data();
@@ -182,6 +188,9 @@ void TestMemberList::bindingRepaintsOnlyShownScenes()
     QCOMPARE(other->toolTip(), before);
     g_pMemberMgr->linkMember(21, nullptr);
     QVERIFY(!seat->toolTip().contains(QStringLiteral("Shown Name")));
+    // Out of the page's seat table first: a later binding of seat 21 would
+    // reach the deleted seat through it.
+    shown->m_seats[21] = nullptr;
     delete seat;
 }
 
@@ -452,6 +461,54 @@ void TestMemberList::deletionStaysInThePhotoFolder()
     if (link)
         QVERIFY(!QFileInfo(g_strPhotoDir + photoName).isSymLink());
     QFile::remove(outside);
+}
+
+void TestMemberList::photoNamesStayInThePhotoFolder_data()
+{
+    QTest::addColumn<QString>("photoName");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("a photo of the folder") << "in.png" << true;
+    QTest::newRow("parent folder") << "../x.png" << false;
+    QTest::newRow("parent folder, backslash") << "..\\x.png" << false;
+    QTest::newRow("out and back in") << "sub/../in.png" << false;
+    QTest::newRow("the parent itself") << ".." << false;
+    QTest::newRow("the folder itself") << "." << false;
+    QTest::newRow("absolute path") << g_strProjectDir + "x.png" << false;
+}
+
+// Every place that shows a member's photo takes it from the photo folder
+// alone: the lookup, the browser's icon, the member dialog, the seat and
+// its tooltip. A stored name that leads elsewhere shows no photo, though a
+// picture lies where it leads.
+void TestMemberList::photoNamesStayInThePhotoFolder()
+{
+    QFETCH(QString, photoName);
+    QFETCH(bool, shown);
+    writePng(g_strPhotoDir + "in.png", Qt::green);
+    writePng(g_strProjectDir + "x.png", Qt::red);
+    writePng(g_strPhotoDir + "..\\x.png", Qt::red);
+    CMember* member = g_pMemberMgr->createMember();
+    member->m_strName = QStringLiteral("Shown");
+    member->m_strPhotoName = photoName;
+    g_pMemberMgr->linkMember(21, member);
+
+    QCOMPARE(MemberPhotos::findPhotoFile(photoName), shown ? g_strPhotoDir + photoName : QString());
+    std::unique_ptr<QListWidgetItem> item(MemberIcons::makeItem(member));
+    QCOMPARE(item->icon().isNull(), !shown);
+    CDlgAlterMember dialog(0, nullptr);
+    QCOMPARE(dialog.m_pPictureLabel->pixmap().isNull(), !shown);
+    CArrangeSeat seat;
+    seat.m_nSeatId = 21;
+    const QString photo = seat.photoPath();
+    QCOMPARE(photo, shown ? g_strPhotoDir + photoName : g_strSeatTemplateDir + "defaultMember.png");
+    seat.updateToolTip();
+    QCOMPARE(seat.toolTip().contains(QStringLiteral("src='") + photo + QLatin1Char('\'')), true);
+
+    g_pMemberMgr->clear();
+    QVERIFY(QFile::exists(g_strProjectDir + "x.png"));
+    QFile::remove(g_strProjectDir + "x.png");
+    QFile::remove(g_strPhotoDir + "..\\x.png");
+    QFile::remove(g_strPhotoDir + "in.png");
 }
 
 void TestMemberList::baseNames_data()

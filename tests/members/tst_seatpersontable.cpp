@@ -4,7 +4,7 @@
 // from a workbook are measured as they come into view, and the table shows
 // and scrolls as one whose rows were all measured at once.
 
-#include "support/KelTestSupport.h"
+#include "support/SceneTestSupport.h"
 
 #include "members/CExcelEngine.h"
 #include "members/CTwtPersonInfo.h"
@@ -81,7 +81,7 @@ private:
 void TestSeatPersonTable::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    KelTest::initGlobals(m_dir);
+    KelTest::initScene(m_dir);
 }
 
 void TestSeatPersonTable::previewLooksAsTheStyleSheetLabel_data()

@@ -28,6 +28,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -152,6 +153,12 @@ private Q_SLOTS:
     void exportNeverDamagesAnotherProgramsWorkbook();
     void exportRefusesAWorkbookWithADrawing_data();
     void exportRefusesAWorkbookWithADrawing();
+    void formattedSeatColumnsImportEverySeat_data();
+    void formattedSeatColumnsImportEverySeat();
+    void exportKeepsWhatTheWorkbookSaysOfItself_data();
+    void exportKeepsWhatTheWorkbookSaysOfItself();
+    void exportSaysWhenTheWorkbookIsLocked();
+    void seatTableColumnsFitTheirTexts();
 
 private:
     QString path(const QString& name) const { return m_work->filePath(name); }
@@ -615,7 +622,7 @@ void TestSpreadsheets::importSaysWhatItRead_data()
     const QStringList members{QString::fromUtf8("张三"), "Li", "Wang Wu", "Zhao", "Qian",
                               QString(10000, QChar(u'长')) + "end"};
     const QStringList membersSaid{"6 member(s) imported.", "They were added to the member list.",
-                                  // seats 1 to 4; "true" and an empty cell are no seat number
+                                  // seats 1 to 4; "TRUE" and an empty cell are no seat number
                                   "4 of them have a seat number that is on no page and were left without a seat.",
                                   // "zhang.jpg" with no picture folder chosen, and "#DIV/0!"
                                   "2 picture(s) named in the sheet are not pictures in the picture folder; those "
@@ -707,8 +714,8 @@ void TestSpreadsheets::importedPicturesShow()
     delete dialog;
 }
 
-// A workbook LibreOffice wrote, with a formula, merges, a fill, a date
-// format and a column width in its other sheet: the seat table is not
+// A workbook LibreOffice wrote, with a formula, merges, a fill and a date
+// format in its other sheet (its column width is kept): the seat table is not
 // written into it, the operator is told what would be lost, and may choose
 // a new file instead.
 void TestSpreadsheets::exportNeverDamagesAnotherProgramsWorkbook_data()
@@ -735,8 +742,7 @@ void TestSpreadsheets::exportNeverDamagesAnotherProgramsWorkbook()
     dialog.sl_ExportExecl();
     QCOMPARE(hashOf(theirs), hash);
     QCOMPARE(m_errors.size(), errors);
-    for (const char* lost : {"formulas", "number and date formats", "fonts, fills, borders or alignment",
-                             "column widths"})
+    for (const char* lost : {"formulas", "number and date formats", "fonts, fills, borders or alignment"})
         QVERIFY2(m_errors.first().contains(QLatin1String(lost)), qPrintable(m_errors.first()));
     QVERIFY(m_errors.first().contains(QStringLiteral("theirs.xls")));
     QCOMPARE(m_infos, written ? QStringList{"Export success!"} : QStringList());
@@ -911,6 +917,151 @@ void TestSpreadsheets::exportRefusesAWorkbookWithADrawing()
     auto book = Workbook::open(path("new.xls"), &error);
     QVERIFY2(book, qPrintable(error));
     QCOMPARE(book->cellText(0, 1, 2), QStringLiteral("Eve"));
+}
+
+// A member list gnumeric or LibreOffice wrote with its seat numbers shown
+// as "007": every member is read with the seat number, name and position
+// xlrd and openpyxl read there (fixtures/formats.json).
+void TestSpreadsheets::formattedSeatColumnsImportEverySeat_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const char* file : {"gnumeric-formats.xls", "gnumeric-formats.xlsx", "libreoffice-formats.xls",
+                             "libreoffice-formats.xlsx"})
+        QTest::newRow(file) << file;
+}
+
+void TestSpreadsheets::formattedSeatColumnsImportEverySeat()
+{
+    QFETCH(QString, file);
+    QFile json(fixture("formats.json"));
+    QVERIFY(json.open(QIODevice::ReadOnly));
+    QMap<QPair<int, int>, QString> cells;
+    for (const QJsonValue& v : QJsonDocument::fromJson(json.readAll()).object().value(file).toArray()) {
+        const QJsonArray c = v.toArray();
+        cells.insert({c.at(0).toInt(), c.at(1).toInt()}, c.at(2).toString());
+    }
+    QCOMPARE(cells.value({0, 2}), QStringLiteral("Seat Number"));
+    QStringList expected;
+    for (int row = 1; cells.contains({row, 0}); ++row)
+        expected << QStringList{cells.value({row, 0}), cells.value({row, 1}), cells.value({row, 2})}.join('|');
+    QCOMPARE(expected.size(), 3);
+    QString error;
+    auto book = Workbook::open(fixture(file), &error);
+    QVERIFY2(book, qPrintable(error));
+    QList<MemberSheetImport::Row> rows;
+    QVERIFY2(MemberSheetImport::read(*book, book->sheetNames().first(),
+                                     {"Name", "Position", "Seat Number", "Picture Name"}, path("pics"), "/default.png",
+                                     &rows, &error),
+             qPrintable(error));
+    QStringList got;
+    for (const auto& r : rows)
+        got << QStringList{r.name, r.career, QString::number(r.seatId)}.join('|');
+    QCOMPARE(got, expected);
+}
+
+// Workbooks LibreOffice wrote with a hidden sheet, a protected sheet, tab
+// colours, or an author and title: the seat table goes into them, and
+// xlrd and the compound file (check_workbook_features.py) find the same
+// of these in the written file as in LibreOffice's.
+void TestSpreadsheets::exportKeepsWhatTheWorkbookSaysOfItself_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const char* name : {"hidden", "protected", "tabcolour", "properties"})
+        QTest::newRow(name) << QStringLiteral("libreoffice-%1.xls").arg(name);
+}
+
+void TestSpreadsheets::exportKeepsWhatTheWorkbookSaysOfItself()
+{
+    QFETCH(QString, file);
+    const QString theirs = path("theirs.xls");
+    QVERIFY(QFile::copy(fixture(file), theirs));
+    QVERIFY(QFile::setPermissions(theirs, QFile::ReadOwner | QFile::WriteOwner));
+    auto features = [](const QString& xls) {
+        QProcess p;
+        p.start(QFile::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3"),
+                {QStringLiteral(KEL_TESTS_DIR "/platform/check_workbook_features.py"), xls});
+        p.waitForFinished(60000);
+        return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError()).trimmed();
+    };
+    const QString before = features(theirs);
+    QVERIFY2(before.startsWith('{'), qPrintable(before));
+    const QByteArray hash = hashOf(theirs);
+    CDlgBindSeatPerson dialog;
+    fillRow(dialog.m_pTable, 0, {"5", "", "Eve", "", "", ""});
+    m_saveAnswers = QStringList{theirs};
+    dialog.sl_ExportExecl();
+    QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
+    QCOMPARE(m_infos, QStringList{"Export success!"});
+    QCOMPARE(m_win->window()->statusBar()->currentMessage(),
+             QStringLiteral("Seat table written to %1.").arg(QDir::toNativeSeparators(theirs)));
+    QVERIFY(hashOf(theirs) != hash);
+    QCOMPARE(features(theirs), before);
+    QString error;
+    auto book = Workbook::open(theirs, &error);
+    QVERIFY2(book, qPrintable(error));
+    QCOMPARE(book->cellText(0, 1, 2), QStringLiteral("Eve"));
+    QCOMPARE(book->cellText(0, 1, 0), QStringLiteral("5"));
+}
+
+// A workbook whose structure is locked cannot be written back locked: the
+// operator reads so and the file stays as it was.
+void TestSpreadsheets::exportSaysWhenTheWorkbookIsLocked()
+{
+    const QString theirs = path("theirs.xls");
+    auto book = Workbook::create(Workbook::Xlsx);
+    QVERIFY(book->setText(0, 0, 0, QStringLiteral("Seat ID")));
+    QString error;
+    // An .xlsx under the seat table's ending, its workbook locked by hand.
+    QVERIFY2(book->saveAs(path("plain.xlsx"), Workbook::Xlsx, &error), qPrintable(error));
+    QProcess p;
+    p.start(QFile::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3"),
+            {"-c",
+             "import openpyxl,sys\n"
+             "from openpyxl.workbook.protection import WorkbookProtection\n"
+             "b=openpyxl.load_workbook(sys.argv[1]); b.security=WorkbookProtection(lockStructure=True)\n"
+             "b.save(sys.argv[2])\n",
+             path("plain.xlsx"), path("locked.xlsx")});
+    QVERIFY(p.waitForFinished(60000));
+    QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
+    QVERIFY(QFile::copy(path("locked.xlsx"), theirs));
+    const QByteArray hash = hashOf(theirs);
+    CDlgBindSeatPerson dialog;
+    fillRow(dialog.m_pTable, 0, {"5", "", "Eve", "", "", ""});
+    m_saveAnswers = QStringList{theirs};
+    dialog.sl_ExportExecl();
+    QCOMPARE(hashOf(theirs), hash);
+    QCOMPARE(m_errors.size(), 1);
+    QVERIFY2(m_errors.first().contains(QLatin1String("sheet or workbook protection")), qPrintable(m_errors.first()));
+    QVERIFY(m_infos.isEmpty());
+}
+
+// Long Chinese names and picture paths show whole in the written seat
+// table: xlrd reads column widths that hold them (check_column_widths.py).
+void TestSpreadsheets::seatTableColumnsFitTheirTexts()
+{
+    CDlgBindSeatPerson dialog;
+    const QStringList texts{"12", "A-0012", QStringLiteral("欧阳中华人民共和国"),
+                            QStringLiteral("全国人民代表大会常务委员会委员"), QStringLiteral("第一排靠窗"),
+                            "/home/operator/Pictures/members/2024/ouyang-zhonghua.png"};
+    fillRow(dialog.m_pTable, 0, {"5", "", "Eve", "", "", ""});
+    fillRow(dialog.m_pTable, 1, texts);
+    m_saveAnswer = path("seats.xls");
+    dialog.sl_ExportExecl();
+    QCOMPARE(m_infos, QStringList{"Export success!"});
+    QJsonArray described;
+    for (int c = 0; c < texts.size(); ++c)
+        described.append(QJsonArray{c, c, texts.at(c)});
+    for (int c : {0, 1, 2, 3, 4})
+        described.append(QJsonArray{c, c, dialog.m_pTable->horizontalHeaderItem(c)->text()});
+    QFile json(path("widths.json"));
+    QVERIFY(json.open(QIODevice::WriteOnly));
+    json.write(QJsonDocument(QJsonObject{{"bound", Workbook::kMaxFitCharacters}, {"texts", described}}).toJson());
+    json.close();
+    QProcess p;
+    p.start(QFile::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3"),
+            {QStringLiteral(KEL_TESTS_DIR "/platform/check_column_widths.py"), path("seats.xls"), path("widths.json")});
+    QVERIFY(p.waitForFinished(60000));
+    QVERIFY2(p.exitCode() == 0, (p.readAllStandardOutput() + p.readAllStandardError()).constData());
 }
 
 QTEST_MAIN(TestSpreadsheets)

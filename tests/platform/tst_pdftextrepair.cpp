@@ -9,6 +9,7 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -207,6 +208,64 @@ private Q_SLOTS:
         bool changed = true;
         QCOMPARE(repair.repaired(pdf, &changed), pdf);
         QVERIFY(!changed);
+    }
+
+    // Noto Sans CJK draws three characters with one glyph: a Kangxi
+    // radical, the unified ideograph and its compatibility twin (⼒ 力 力,
+    // ⾏ 行 行). Qt's writer names the glyph by the radical; drawn as the
+    // other two, the glyph can stand for only one of them, and the repair
+    // writes the lower, as the writer itself chooses among characters.
+    void sharedGlyphReadsAsTheLowestDrawn_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<uint>("lowest");
+        QTest::addColumn<uint>("highest");
+        QTest::newRow("力 and its twin") << QStringLiteral("\u529B \uF98A") << 0x529Bu << 0xF98Au;
+        QTest::newRow("twin first") << QStringLiteral("\uFA08 \u884C") << 0x884Cu << 0xFA08u;
+    }
+
+    void sharedGlyphReadsAsTheLowestDrawn()
+    {
+        QFETCH(QString, text);
+        QFETCH(uint, lowest);
+        QFETCH(uint, highest);
+        const QRawFont raw = QRawFont::fromFont(QFont(QStringLiteral("Noto Sans CJK SC")));
+        const char32_t both[2] = {lowest, highest};
+        const QList<quint32> glyphs = raw.glyphIndexesForString(QString::fromUcs4(both, 2));
+        QCOMPARE(glyphs.size(), 2);
+        QCOMPARE(glyphs.at(0), glyphs.at(1));
+
+        PdfTextRepair repair;
+        bool changed = false;
+        const QByteArray pdf = pdfOf(text, QStringLiteral("Noto Sans CJK SC"), nullptr);
+        QTextDocument doc;
+        QFont font(QStringLiteral("Noto Sans CJK SC"));
+        font.setPointSizeF(11);
+        doc.setDefaultFont(font);
+        PdfTextRepair::prepare(doc);
+        doc.setPlainText(text);
+        QByteArray drawn;
+        {
+            QBuffer buffer(&drawn);
+            buffer.open(QIODevice::WriteOnly);
+            QPdfWriter writer(&buffer);
+            writer.setPageSize(QPageSize(QPageSize::A5));
+            doc.print(&writer);
+        }
+        repair.note(doc);
+        const QByteArray fixed = repair.repaired(drawn, &changed);
+        QVERIFY(changed);
+        auto mapped = [](const QByteArray& bytes, uint c) {
+            return bytes.contains("> <" + QByteArray::number(c, 16).toUpper().rightJustified(4, '0') + ">");
+        };
+        QVERIFY(!mapped(pdf, lowest) && !mapped(pdf, highest));
+        QVERIFY(mapped(fixed, lowest));
+        QVERIFY(!mapped(fixed, highest));
+        const QString path = write(QStringLiteral("shared.pdf"), fixed);
+        const char32_t low = lowest;
+        const QString one = QString::fromUcs4(&low, 1);
+        // (pdftotext joins ideographs a space apart.)
+        QCOMPARE(extracted(path).remove(QLatin1Char(' ')), one + one + QStringLiteral("1"));
     }
 
     void repairFileReportsWhatFailed()

@@ -158,6 +158,20 @@ QByteArray specJson(const BookSpec& spec, const QString& title)
     return QJsonDocument(root).toJson();
 }
 
+// What check_workbook_features.py prints of the files, a line each.
+QStringList featureLines(const QString& script, const QStringList& files)
+{
+    QProcess p;
+    const QString python = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                                             : QStringLiteral("python3");
+    p.start(python, QStringList{ script } + files);
+    if (!p.waitForFinished(120000) || p.exitCode() != 0) {
+        qWarning() << p.readAllStandardError();
+        return {};
+    }
+    return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 // Runs a checker script with Debian's own Python, which holds the packaged
 // readers; empty when the script says "ok".
 QString runChecker(const QString& script, const QStringList& args)
@@ -650,7 +664,7 @@ private Q_SLOTS:
         QTest::newRow("number with exponent") << QByteArray("<row><c r=\"D4\"><v>1e3</v></c></row>") << 3 << 3 << "1000";
         QTest::newRow("error cell") << QByteArray("<row><c r=\"D4\" t=\"e\"><v>#DIV/0!</v></c></row>") << 3 << 3
                                     << "#DIV/0!";
-        QTest::newRow("false") << QByteArray("<row><c r=\"D4\" t=\"b\"><v>0</v></c></row>") << 3 << 3 << "false";
+        QTest::newRow("false") << QByteArray("<row><c r=\"D4\" t=\"b\"><v>0</v></c></row>") << 3 << 3 << "FALSE";
         QByteArray full = "<row>";
         for (int c = 0; c < 1000; ++c)
             full += "<c><v>7</v></c>";
@@ -852,7 +866,7 @@ private Q_SLOTS:
             { 0, 6, 1, "2024-03-01 08:30:00" },
             { 0, 6, 2, "4" },                 // a formula's number
             { 0, 7, 1, "2024-03-01" },        // m/d/yy
-            { 0, 7, 2, "true" },              // a formula's boolean
+            { 0, 7, 2, "TRUE" },              // a formula's boolean
             { 0, 7, 3, "#DIV/0!" },           // a formula's error
             { 0, 8, 0, QString(10000, QChar(u'长')) + "end" },
             { 0, 8, 1, "13800138000" },
@@ -879,8 +893,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QStringList>("lost");
-        const QStringList members{ "formulas", "number and date formats", "fonts, fills, borders or alignment",
-                                   "column widths" };
+        // Column widths are kept.
+        const QStringList members{ "formulas", "number and date formats", "fonts, fills, borders or alignment" };
         const QString fixtures = QStringLiteral(KEL_TESTS_DIR "/platform/fixtures/");
         QTest::newRow("LibreOffice .xls") << fixtures + "libreoffice-members.xls" << members;
         QTest::newRow("LibreOffice .xlsx") << fixtures + "libreoffice-members.xlsx" << members;
@@ -1137,7 +1151,7 @@ private Q_SLOTS:
         QCOMPARE(r.columnCount, 4);
         QCOMPARE(book->cellText(0, 2, 3), QStringLiteral(" Name "));
         QCOMPARE(book->cellText(0, 3, 2), QStringLiteral("Rich text"));
-        QCOMPARE(book->cellText(0, 3, 3), QStringLiteral("true"));
+        QCOMPARE(book->cellText(0, 3, 3), QStringLiteral("TRUE"));
         QCOMPARE(book->cellText(0, 5, 5), QStringLiteral("=x"));
         int row = -1, col = -1;
         // Whole cell, trimmed, without regard to case: "Name" is not
@@ -1203,6 +1217,222 @@ private Q_SLOTS:
         QVERIFY(error.contains("bad[name]"));
         QCOMPARE(fileBytes(path("whole.xlsx")), before);
         QCOMPARE(QDir(m_dir.path()).entryList({ ".kel-*" }, QDir::Hidden | QDir::Files), QStringList());
+    }
+
+    // Workbooks gnumeric and LibreOffice wrote from one member list with
+    // seat numbers shown as "007", percentages, currencies, dates, times
+    // and booleans (gnumeric numbers its own formats from 50 in .xls and
+    // from 100 in .xlsx): every cell reads as xlrd and openpyxl read it
+    // (fixtures/formats.json, made with the fixtures).
+    void otherProgramsFormatsRead_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const char* file : { "gnumeric-formats.xls", "gnumeric-formats.xlsx", "libreoffice-formats.xls",
+                                  "libreoffice-formats.xlsx" })
+            QTest::newRow(file) << file;
+    }
+
+    void otherProgramsFormatsRead()
+    {
+        QFETCH(QString, file);
+        const QString fixtures = QStringLiteral(KEL_TESTS_DIR "/platform/fixtures/");
+        const QJsonArray expected =
+            QJsonDocument::fromJson(fileBytes(fixtures + "formats.json")).object().value(file).toArray();
+        QVERIFY(expected.size() >= 32);
+        QString error;
+        auto book = Workbook::open(fixtures + file, &error);
+        QVERIFY2(book, qPrintable(error));
+        QStringList got, wanted;
+        for (const QJsonValue& v : expected) {
+            const QJsonArray cell = v.toArray();
+            const int row = cell.at(0).toInt(), column = cell.at(1).toInt();
+            got << QStringLiteral("%1,%2 %3").arg(row).arg(column).arg(book->cellText(0, row, column));
+            wanted << QStringLiteral("%1,%2 %3").arg(row).arg(column).arg(cell.at(2).toString());
+        }
+        QCOMPARE(got, wanted);
+        const Workbook::Range used = book->usedRange(0);
+        QCOMPARE(used.rowCount * used.columnCount, int(expected.size()));
+    }
+
+    // A format the file defines reads by its code, whatever its id; the
+    // built-in table serves ids the file leaves undefined.
+    void formatsOfTheFileComeFirst_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("kind");
+        using K = WorkbookFormats::NumberKind;
+        QTest::newRow("50 as 000") << 50 << "000" << int(K::Plain);
+        QTest::newRow("51 as currency") << 51 << "[$¥-804]#,##0.00" << int(K::Plain);
+        QTest::newRow("52 as date") << 52 << "yyyy-mm-dd hh:mm" << int(K::DateTime);
+        QTest::newRow("50 built in") << 50 << "" << int(K::Date);
+        QTest::newRow("100 as 000") << 100 << "000" << int(K::Plain);
+        QTest::newRow("102 as date") << 102 << "yyyy-mm-dd" << int(K::Date);
+        QTest::newRow("103 as time") << 103 << "hh:mm:ss" << int(K::Time);
+        QTest::newRow("9 as percent") << 9 << "0%" << int(K::Plain);
+        QTest::newRow("14 as the file writes it") << 14 << "m/d/yy" << int(K::Date);
+    }
+
+    void formatsOfTheFileComeFirst()
+    {
+        QFETCH(int, id);
+        QFETCH(QString, code);
+        QFETCH(int, kind);
+        QCOMPARE(int(WorkbookFormats::numberKind(id, code)), kind);
+    }
+
+    // Workbooks LibreOffice wrote with a hidden sheet, a protected sheet,
+    // tab colours or an author and title: read, then written back, the file
+    // says the same of these to xlrd and openpyxl (check_workbook_features.py)
+    // as LibreOffice's did, or the workbook says what a rewrite would lose.
+    void sheetFeaturesAreKeptOrSaid_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("lost");
+        for (const char* name : { "hidden", "protected", "tabcolour", "properties" }) {
+            QTest::addRow("%s, .xls", name) << QStringLiteral("libreoffice-%1.xls").arg(name) << QStringList();
+            // The .xlsx writer takes a sheet's password, never its hash.
+            QTest::addRow("%s, .xlsx", name)
+                << QStringLiteral("libreoffice-%1.xlsx").arg(name)
+                << (QLatin1String(name) == QLatin1String("protected") ? QStringList{ "sheet or workbook protection" }
+                                                                      : QStringList());
+        }
+    }
+
+    void sheetFeaturesAreKeptOrSaid()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, lost);
+        const QString theirs = QStringLiteral(KEL_TESTS_DIR "/platform/fixtures/") + file;
+        QString error;
+        auto book = Workbook::open(theirs, &error);
+        QVERIFY2(book, qPrintable(error));
+        QCOMPARE(book->unkeptContent(), lost);
+        if (!lost.isEmpty())
+            return;
+        const QString ours = path(QStringLiteral("kept-") + file);
+        QVERIFY(book->setText(0, 5, 1, QStringLiteral("Eve")));
+        QVERIFY2(book->save(ours, &error), qPrintable(error));
+        const QString script = QStringLiteral(KEL_TESTS_DIR "/platform/check_workbook_features.py");
+        const QStringList before = featureLines(script, { theirs });
+        const QStringList after = featureLines(script, { ours });
+        QVERIFY(!before.isEmpty());
+        QCOMPARE(after, before);
+        auto back = Workbook::open(ours, &error);
+        QVERIFY2(back, qPrintable(error));
+        QCOMPARE(back->cellText(0, 5, 1), QStringLiteral("Eve"));
+    }
+
+    // What LibreOffice was given for these files reads in: the hidden
+    // sheet, the protection with its password's hash, the colours, the
+    // author and title.
+    void sheetFeaturesReadAsGiven()
+    {
+        const QString fixtures = QStringLiteral(KEL_TESTS_DIR "/platform/fixtures/");
+        QString error;
+        for (const char* ext : { "xls", "xlsx" }) {
+            auto hidden = Workbook::open(fixtures + "libreoffice-hidden." + ext, &error);
+            QVERIFY2(hidden, qPrintable(error));
+            QCOMPARE(hidden->sheetNames(), (QStringList{ "Seats", "Hidden", "Shown" }));
+            QCOMPARE(int(hidden->sheet(1).visibility), int(Workbook::Hidden));
+            QCOMPARE(int(hidden->sheet(2).visibility), int(Workbook::Visible));
+            auto colours = Workbook::open(fixtures + "libreoffice-tabcolour." + ext, &error);
+            QVERIFY2(colours, qPrintable(error));
+            QCOMPARE(colours->sheet(0).tabColor, qint64(0xFF0000));
+            QCOMPARE(colours->sheet(1).tabColor, qint64(0x3366FF));
+            auto properties = Workbook::open(fixtures + "libreoffice-properties." + ext, &error);
+            QVERIFY2(properties, qPrintable(error));
+            QCOMPARE(properties->properties().author, QStringLiteral("Ann Author"));
+            QCOMPARE(properties->title(), QStringLiteral("Seat plan"));
+            QCOMPARE(properties->properties().subject, QStringLiteral("Hall A"));
+        }
+        auto protectedBook = Workbook::open(fixtures + "libreoffice-protected.xls", &error);
+        QVERIFY2(protectedBook, qPrintable(error));
+        const Workbook::Protection& p = protectedBook->sheet(0).protection;
+        QVERIFY(p.on);
+        // The hash of "kel" as openpyxl made it for LibreOffice.
+        QCOMPARE(p.passwordHash, quint16(0xCC6A));
+    }
+
+    // A workbook whose structure is locked: a rewrite would unlock it, and
+    // the workbook says so.
+    void lockedWorkbookIsSaid()
+    {
+        const QByteArray locked = "<?xml version=\"1.0\"?><workbook xmlns=\"http://schemas.openxmlformats.org/"
+                                  "spreadsheetml/2006/main\" xmlns:r=\"http://schemas.openxmlformats.org/"
+                                  "officeDocument/2006/relationships\"><workbookProtection lockStructure=\"1\"/>"
+                                  "<sheets><sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>";
+        QVERIFY(writeHandXlsx(path("locked.xlsx"), "<row><c r=\"A1\"><v>1</v></c></row>", "", locked));
+        QString error;
+        auto book = Workbook::open(path("locked.xlsx"), &error);
+        QVERIFY2(book, qPrintable(error));
+        QCOMPARE(book->unkeptContent(), QStringList{ "sheet or workbook protection" });
+    }
+
+    // Columns as wide as their texts, a wide East Asian character counting
+    // as two, texts merged over several columns widening them together,
+    // bounded: what xlrd and openpyxl read back (check_column_widths.py).
+    void columnsFitTheirTexts_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::newRow(".xls") << int(Workbook::Xls);
+        QTest::newRow(".xlsx") << int(Workbook::Xlsx);
+    }
+
+    void columnsFitTheirTexts()
+    {
+        QFETCH(int, format);
+        auto book = Workbook::create(Workbook::Format(format));
+        struct Text
+        {
+            int row, first, last;
+            QString text;
+        };
+        const QList<Text> texts{
+            { 0, 0, 0, QStringLiteral("Name") },
+            { 1, 0, 0, QStringLiteral("欧阳中华人民共和国代表") },
+            { 2, 1, 1, QStringLiteral("A rather long position in English") },
+            { 3, 2, 4, QStringLiteral("全国人民代表大会常务委员会第十四次会议签到表") },
+            { 4, 5, 5, QString(200, QChar(u'长')) },
+            { 5, 1, 1, QStringLiteral("短") },
+        };
+        QJsonArray described;
+        for (const Text& t : texts) {
+            if (t.last > t.first) {
+                Workbook::Merge m;
+                m.firstRow = m.lastRow = t.row;
+                m.firstColumn = t.first;
+                m.lastColumn = t.last;
+                QVERIFY(book->mergeRange(m, 0));
+            }
+            QVERIFY(book->setText(0, t.row, t.first, t.text));
+            described.append(QJsonArray{ t.first, t.last, t.text });
+        }
+        book->fitColumns(0);
+        const QString file = path(format == Workbook::Xls ? "widths.xls" : "widths.xlsx");
+        QString error;
+        QVERIFY2(book->saveAs(file, Workbook::Format(format), &error), qPrintable(error));
+        QVERIFY(writeBytes(path("widths.json"),
+                           QJsonDocument(QJsonObject{ { "bound", Workbook::kMaxFitCharacters }, { "texts", described } })
+                               .toJson()));
+        const QString failure =
+            runChecker(QStringLiteral(KEL_TESTS_DIR "/platform/check_column_widths.py"), { file, path("widths.json") });
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        // A short text leaves its column as plain as it was.
+        auto back = Workbook::open(file, &error);
+        QVERIFY2(back, qPrintable(error));
+        QVERIFY(!back->sheet(0).columnWidths.contains(6));
+        // Written back, the widths stay as they were, to another reader too.
+        const QMap<int, double> widths = back->sheet(0).columnWidths;
+        QVERIFY(!widths.isEmpty());
+        QVERIFY(back->setText(0, 9, 9, QStringLiteral("x")));
+        QVERIFY2(back->save(file, &error), qPrintable(error));
+        auto again = Workbook::open(file, &error);
+        QVERIFY2(again, qPrintable(error));
+        QCOMPARE(again->sheet(0).columnWidths, widths);
+        const QString rewritten =
+            runChecker(QStringLiteral(KEL_TESTS_DIR "/platform/check_column_widths.py"), { file, path("widths.json") });
+        QVERIFY2(rewritten.isEmpty(), qPrintable(rewritten));
     }
 
 private:

@@ -1,10 +1,10 @@
-#include "app/Globals.h"
 #include "platform/propertybrowser/QtEditorFactories.h"
 #include "platform/propertybrowser/QtProperty.h"
 #include "platform/propertybrowser/QtPropertyManagers.h"
 #include "platform/propertybrowser/QtSettingsEditFactory.h"
 #include "platform/propertybrowser/QtSettingsEditWidget.h"
 #include "platform/propertybrowser/QtTreePropertyBrowser.h"
+#include "scene/SceneGlobals.h"
 
 #include <QApplication>
 #include <QLineEdit>

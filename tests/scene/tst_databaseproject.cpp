@@ -1,7 +1,6 @@
 #include "support/SceneTestSupport.h"
 #include "support/TestHelpers.h"
 
-#include "app/Globals.h"
 #include "scene/CArrangeColumn.h"
 #include "scene/CArrangeDynamicText.h"
 #include "scene/CArrangeEllipse.h"
@@ -15,9 +14,10 @@
 #include "scene/CArrangeSeat.h"
 #include "scene/CArrangeStaticText.h"
 #include "scene/CArrangeText.h"
-#include "scene/FontWeight.h"
 #include "scene/CArrangeView.h"
 #include "scene/CDatabaseProject.h"
+#include "scene/FontWeight.h"
+#include "scene/SceneGlobals.h"
 
 #include <QFile>
 #include <QSqlDatabase>
@@ -87,7 +87,6 @@ private:
     static int s_count;
 };
 int RawDb::s_count = 0;
-
 
 } // namespace
 

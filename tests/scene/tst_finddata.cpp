@@ -1,10 +1,13 @@
-#include "app/Globals.h"
 #include "host/CHost.h"
+#include "host/HostGlobals.h"
 #include "meeting/CSignOpt.h"
 #include "meeting/CVoteOpt.h"
+#include "meeting/MeetingGlobals.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
+#include "members/MemberGlobals.h"
 #include "scene/CFindData.h"
+#include "scene/SceneGlobals.h"
 #include "support/KelTestSupport.h"
 
 #include <QTemporaryDir>

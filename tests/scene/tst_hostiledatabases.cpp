@@ -22,6 +22,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QSqlDatabase>
@@ -80,6 +81,37 @@ void writeValidDatabase(const QString& path)
     QVERIFY(db.commit());
 }
 
+// The files a save cut off in the middle leaves: the database part written
+// (SQLite had to write pages out before the end: its cache holds ten) and
+// the journal holding what those pages were. The committed file held 400
+// pages named "a" to "z"; the save renamed the first 250.
+void writeCutOffSave(const QString& path)
+{
+    writeValidDatabase(path);
+    const QString name = QStringLiteral("cutoff");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("PRAGMA cache_size = 10")));
+        QVERIFY(q.exec(QStringLiteral("BEGIN")));
+        // The first 250 pages change; the last ones stay as they were.
+        QVERIFY(q.exec(QStringLiteral("UPDATE CArrangeScene SET SCENE_Name = 'cut off ' || SCENE_ID "
+                                      "WHERE SCENE_ID <= 250")));
+        QVERIFY(QFileInfo(path + "-journal").size() > 0);
+        // The files as the power cut leaves them.
+        const QByteArray file = readAll(path);
+        const QByteArray journal = readAll(path + "-journal");
+        QVERIFY(q.exec(QStringLiteral("ROLLBACK")));
+        q.finish();
+        db.close();
+        writeFile(path, file);
+        writeFile(path + "-journal", journal);
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
 struct Reports {
     Reports()
     {
@@ -116,12 +148,17 @@ private Q_SLOTS:
     void checkedAheadHoldsForTheSameFileOnly_data();
     void checkedAheadHoldsForTheSameFileOnly();
     void startUpSetsAsideBothDatabases();
+    void databaseWithItsJournal_data();
+    void databaseWithItsJournal();
     void storedIds_data();
     void storedIds();
     void countersNeverOverflow();
     void storedValueBounds_data();
     void storedValueBounds();
     void extremeGeometryIsClamped();
+    void everyItemTableBoundsItsGeometry_data();
+    void everyItemTableBoundsItsGeometry();
+    void damagedDeviceIdIsSkipped();
     void longPageNameIsKeptButShownCut();
     void longMemberNameIsShownCutOnItsSeat();
 
@@ -355,6 +392,77 @@ void TestHostileDatabases::startUpSetsAsideBothDatabases()
     QCOMPARE(UnreadableDatabase::problem(g_strProjectDir + "project.db"), QString());
 }
 
+void TestHostileDatabases::databaseWithItsJournal_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("setAside");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("save cut off, sound once rolled back") << "cut off" << false << "";
+    QTest::newRow("damaged where the journal holds nothing") << "damaged" << true << "";
+    QTest::newRow("not SQLite, a journal beside it") << "junk" << true << "not a database";
+    QTest::newRow("a folder in its place, a journal beside it") << "folder" << true << "not a file";
+}
+
+// A database with a journal beside it, as a save that was cut off leaves
+// it: the journal is rolled back first, as any open would, so a file it
+// makes sound again is kept; a file that stays unreadable is set aside,
+// and no journal is left behind for the fresh database to take as its own.
+void TestHostileDatabases::databaseWithItsJournal()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, setAside);
+    QFETCH(QString, reason);
+    const QString path = m_root + "project.db";
+    const QString journal = path + "-journal";
+    if (kind == "cut off" || kind == "damaged") {
+        writeCutOffSave(path);
+        QVERIFY(readAll(path).contains("cut off"));
+        if (kind == "damaged") {
+            // The last page, which the save did not change.
+            QByteArray bytes = readAll(path);
+            bytes.replace(bytes.size() - 4096 + 8, 64, QByteArray(64, '\xEE'));
+            writeFile(path, bytes);
+        }
+    } else if (kind == "junk") {
+        writeFile(path, QByteArray("not a database ").repeated(300));
+        writeCutOffSave(m_root + "other.db");
+        QVERIFY(QFile::copy(m_root + "other.db-journal", journal));
+    } else {
+        QVERIFY(QDir().mkpath(path));
+        writeFile(journal, QByteArray("a journal of the folder's time ").repeated(20));
+    }
+    const QByteArray journalBytes = readAll(journal);
+    QVERIFY(QFile::exists(journal));
+
+    Reports reports;
+    const QString moved = UnreadableDatabase::setAside(path);
+    QVERIFY(!QFile::exists(journal));
+    if (!setAside) {
+        QVERIFY2(moved.isEmpty(), qPrintable(moved));
+        QCOMPARE(reports.all, QStringList());
+        // As it was before the save began.
+        CDatabaseProject db(path);
+        const QList<CArrangeView*> views = db.loadScenes();
+        QCOMPARE(views.size(), 400);
+        QCOMPARE(views.first()->arrangeScene()->m_strName, QString(200, QLatin1Char('a')));
+        qDeleteAll(views);
+        return;
+    }
+    QVERIFY(!moved.isEmpty());
+    QCOMPARE(reports.all.size(), 1);
+    QVERIFY2(reports.all.first().contains(reason), qPrintable(reports.all.first()));
+    QVERIFY(QFileInfo::exists(moved));
+    // A journal the check did not roll back goes with its file.
+    if (kind == "folder")
+        QCOMPARE(readAll(moved + "-journal"), journalBytes);
+    // The fresh database is sound and empty, with no journal of another
+    // file's past.
+    QCOMPARE(UnreadableDatabase::problem(path), QString());
+    CDatabaseProject db(path);
+    QVERIFY(db.loadScenes().isEmpty());
+    QVERIFY(!QFile::exists(journal));
+}
+
 void TestHostileDatabases::storedIds_data()
 {
     QTest::addColumn<QString>("id");
@@ -453,8 +561,8 @@ void TestHostileDatabases::storedValueBounds_data()
     const double nan = qQNaN();
     QTest::newRow("coordinate inside") << "coordinate" << QVariant(-12.5) << -12.5;
     QTest::newRow("coordinate as text") << "coordinate" << QVariant(QStringLiteral("34.25")) << 34.25;
-    QTest::newRow("coordinate too far left") << "coordinate" << QVariant(-1e300) << -1e7;
-    QTest::newRow("coordinate too far right") << "coordinate" << QVariant(1e300) << 1e7;
+    QTest::newRow("coordinate too far left") << "coordinate" << QVariant(-1e300) << -1e6;
+    QTest::newRow("coordinate too far right") << "coordinate" << QVariant(1e300) << 1e6;
     QTest::newRow("coordinate not a number") << "coordinate" << QVariant(nan) << 0.0;
     QTest::newRow("coordinate as words") << "coordinate" << QVariant(QStringLiteral("left")) << 0.0;
     QTest::newRow("coordinate NULL") << "coordinate" << QVariant() << 0.0;
@@ -528,7 +636,7 @@ void TestHostileDatabases::extremeGeometryIsClamped()
     QCOMPARE(views.size(), 1);
     CArrangeView* view = views.first();
     QCOMPARE(view->m_nZoom, 650);
-    QCOMPARE(view->m_centerPoint, QPointF(1e7, -1e7));
+    QCOMPARE(view->m_centerPoint, QPointF(1e6, -1e6));
     view->applyZoomAndCenter();
     CArrangeScene* scene = view->arrangeScene();
     db.loadSceneItems(scene);
@@ -540,7 +648,7 @@ void TestHostileDatabases::extremeGeometryIsClamped()
     QCOMPARE(byId.size(), 4);
     QCOMPARE(byId[11]->width(), 1e6);
     QCOMPARE(byId[11]->height(), 0.0);
-    QCOMPARE(byId[11]->pos(), QPointF(1e7, -1e7));
+    QCOMPARE(byId[11]->pos(), QPointF(1e6, -1e6));
     auto* ellipse = static_cast<CArrangeEllipse*>(byId[12]);
     QCOMPARE(ellipse->width(), 1e6);
     QCOMPARE(ellipse->m_nBorderSize, 1000);
@@ -553,6 +661,173 @@ void TestHostileDatabases::extremeGeometryIsClamped()
         item->paint(&painter, &option, nullptr);
     painter.end();
     qDeleteAll(views);
+}
+
+// Every item table with a place and a size as far out as a file can hold
+// them (1e308, and 1e999, which SQLite keeps as infinity): each item loads
+// within 1e6 of the origin and at most 1e6 wide and high. Painting it, also
+// at the largest zoom of the mouse wheel, must not overflow.
+void TestHostileDatabases::everyItemTableBoundsItsGeometry_data()
+{
+    QTest::addColumn<QString>("insert");
+    QTest::addColumn<QSizeF>("size");
+    const QSizeF bound(1e6, 1e6);
+    QTest::newRow("seat") << "INSERT INTO CArrangeSeat (DAS_ItemID, DAS_SeatID, DAS_X, DAS_Y, DAS_Width, DAS_Height, "
+                             "DAS_DisplayModel, DAS_SCENEID) VALUES (20, 3, 1e308, -1e999, 1e999, 1e308, 1, 5)"
+                          << bound;
+    QTest::newRow("rectangle") << "INSERT INTO CArrangeRect (DAR_RectID, DAR_X, DAR_Y, DAR_Width, DAR_Height, "
+                                  "DAR_SCENEID) VALUES (20, 1e308, -1e999, 1e999, 1e308, 5)"
+                               << bound;
+    QTest::newRow("ellipse") << "INSERT INTO CArrangeEllipse (DAE_EllispeID, DAE_X, DAE_Y, DAE_Width, DAE_Height, "
+                                "DAE_SCENEID) VALUES (20, 1e308, -1e999, 1e999, 1e308, 5)"
+                             << bound;
+    QTest::newRow("column chart") << "INSERT INTO CArrangeColumn (AC_ColumnID, AC_X, AC_Y, AC_Width, AC_Height, "
+                                     "AC_MaxNum, AC_SCENEID) VALUES (20, 1e308, -1e999, 1e999, 1e308, 10, 5)"
+                                  << bound;
+    QTest::newRow("pie chart") << "INSERT INTO CArrangePrjPie (APP_PrjPieID, APP_X, APP_Y, APP_Width, APP_Height, "
+                                  "APP_SCENEID) VALUES (20, 1e308, -1e999, 1e999, 1e308, 5)"
+                               << bound;
+    QTest::newRow("static text") << "INSERT INTO CArrangeStaticText (AST_StaticID, AST_X, AST_Y, AST_Width, "
+                                    "AST_Height, AST_Text, AST_SCENEID) VALUES (20, 1e308, -1e999, 1e999, 1e308, 'x', 5)"
+                                 << bound;
+    QTest::newRow("dynamic text") << "INSERT INTO CArrangeDynamicText (ADT_DynamicID, ADT_X, ADT_Y, ADT_Width, "
+                                     "ADT_Height, ADT_SCENEID) VALUES (20, 1e308, -1e999, 1e999, 1e308, 5)"
+                                  << bound;
+    QTest::newRow("picture") << "INSERT INTO CArrangePixmap (AP_PixmapID, AP_X, AP_Y, AP_Width, AP_Height, "
+                                "AP_SCENEID) VALUES (20, 1e308, -1e999, 1e999, 1e308, 5)"
+                             << bound;
+    QTest::newRow("host icon") << "INSERT INTO CArrangeHost VALUES (20, 1e308, -1e999, 1e999, 1e308, 5)" << bound;
+    QTest::newRow("PDF page") << "INSERT INTO CArrangePDF VALUES (20, 1e308, -1e999, 1e999, 1e308, 1, 5)" << bound;
+    // A keypad keeps its design size; only its place is stored.
+    QTest::newRow("camera keypad") << "INSERT INTO CArrangeKBCamera (ABC_CameraID, ABC_X, ABC_Y, ABC_COM, "
+                                      "ABC_SCENEID) VALUES (20, 1e308, -1e999, 0, 5)"
+                                   << QSizeF(225, 265);
+    QTest::newRow("projector keypad") << "INSERT INTO CArrangeKBProjection (ABP_ProjectionID, ABP_X, ABP_Y, ABP_COM, "
+                                         "ABP_SCENEID) VALUES (20, 1e308, -1e999, 0, 5)"
+                                      << QSizeF(225, 265);
+    QTest::newRow("DVD keypad") << "INSERT INTO CArrangeKBDvd (ABD_DvdID, ABD_X, ABD_Y, ABD_COM, ABD_SCENEID) "
+                                   "VALUES (20, 1e308, -1e999, 0, 5)"
+                                << QSizeF(226, 354);
+    QTest::newRow("elliptic design button")
+        << "INSERT INTO CArrangeBtnEllipse (BAE_EllipseID, BAE_X, BAE_Y, BAE_Width, BAE_Height, BAE_BorderSize, "
+           "BAE_TEXT, BAE_FontSize, BAE_SCENEID) VALUES (20, 1e308, -1e999, 1e999, 1e308, 1e308, 'go', 1e308, 5)"
+        << bound;
+    QTest::newRow("rectangular design button")
+        << "INSERT INTO CArrangeBtnRect (BAR_RectBtnID, BAR_X, BAR_Y, BAR_Width, BAR_Height, BAR_BorderSize, "
+           "BAR_TEXT, BAR_FontSize, BAR_SCENEID) VALUES (20, 1e308, -1e999, 1e999, 1e308, -1e308, 'go', -5, 5)"
+        << bound;
+    // No picture: the raster path took the size straight to whole pixels.
+    QTest::newRow("picture design button")
+        << "INSERT INTO CArrangeBtnPixmap (BPM_PixmapID, BPM_X, BPM_Y, BPM_Width, BPM_Height, BPM_BorderSize, "
+           "BPM_SCENEID) VALUES (20, 1e308, -1e999, 1e308, 1e999, 9223372036854775807, 5)"
+        << bound;
+    QTest::newRow("picture design button, drawing")
+        << "INSERT INTO CArrangeBtnPixmap (BPM_PixmapID, BPM_X, BPM_Y, BPM_Width, BPM_Height, BPM_LoadPicture, "
+           "BPM_SCENEID) VALUES (20, 1e308, -1e999, 1e308, 1e999, ':/images/startVote.svg', 5)"
+        << bound;
+    // A name plate is as wide as its cabinets, and the network settings
+    // offer 1 to 99 of them.
+    QTest::newRow("name plate") << "INSERT INTO CArrangeText (TEXT_ID, TEXT_X, TEXT_Y, TEXT_Width, TEXT_Height, "
+                                   "TEXT_Box, TEXT_SCENEID) VALUES (20, 1e308, -1e999, 1e999, 1e308, 1e12, 5)"
+                                << QSizeF(99 * 48, 48);
+    QTest::newRow("name plate, no cabinets") << "INSERT INTO CArrangeText (TEXT_ID, TEXT_X, TEXT_Y, TEXT_Box, "
+                                                "TEXT_SCENEID) VALUES (20, 1e308, -1e999, -3, 5)"
+                                             << QSizeF(48, 48);
+    QTest::newRow("sign-in button") << "INSERT INTO CArrangeSign (SIGN_ID, SIGN_X, SIGN_Y, SIGN_TYPE, SIGN_NUM, "
+                                       "SIGN_SCENEID, SIGN_Width, SIGN_Height) VALUES (20, 1e308, -1e999, 0, 0, 5, "
+                                       "1e999, 1e308)"
+                                    << bound;
+    QTest::newRow("vote button") << "INSERT INTO CArrangeVote (VOTE_ID, VOTE_X, VOTE_Y, VOTE_TYPE, VOTE_NUM, "
+                                    "VOTE_ITEMTYPE, VOTE_SCENEID, VOTE_Width, VOTE_Height) VALUES (20, 1e308, -1e999, "
+                                    "0, 0, 7, 5, 1e999, 1e308)"
+                                 << bound;
+}
+
+void TestHostileDatabases::everyItemTableBoundsItsGeometry()
+{
+    QFETCH(QString, insert);
+    QFETCH(QSizeF, size);
+    const QString path = m_root + "far.db";
+    {
+        CDatabaseProject db(path);
+        QVERIFY(db.commit());
+    }
+    QVERIFY(KelTest::execOnFile(path, {"INSERT INTO CArrangeScene VALUES (5, 'p', 0, 0, 150, '0', '', 0, 1)", insert}));
+    CDatabaseProject db(path);
+    const QList<CArrangeView*> views = db.loadScenes();
+    QCOMPARE(views.size(), 1);
+    const auto dropViews = qScopeGuard([&views] { qDeleteAll(views); });
+    CArrangeScene* scene = views.first()->arrangeScene();
+    db.loadSceneItems(scene);
+    QList<CArrangeItem*> items;
+    for (QGraphicsItem* gi : scene->items()) {
+        if (auto* item = dynamic_cast<CArrangeItem*>(gi))
+            items.append(item);
+    }
+    QCOMPARE(items.size(), 1);
+    CArrangeItem* item = items.first();
+    QCOMPARE(item->m_nItemId, 20);
+    QCOMPARE(item->pos(), QPointF(1e6, -1e6));
+    QCOMPARE(QSizeF(item->width(), item->height()), size);
+    QCOMPARE(item->boundingRect().size(), size);
+
+    // Plainly and selected, as drawn at its place and as a view at the
+    // wheel's largest zoom draws it there.
+    QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QStyleOptionGraphicsItem option;
+    option.exposedRect = item->boundingRect();
+    const double largest = CArrangeView::zoomToScale(CArrangeView::kMaxWheelZoom);
+    QCOMPARE(largest, 8.0);
+    const QTransform transforms[] = {QTransform(),
+                                     QTransform::fromScale(largest, largest).translate(item->x(), item->y())};
+    for (const QTransform& t : transforms) {
+        for (const bool selected : {false, true}) {
+            option.state = selected ? QStyle::State_Selected : QStyle::State_None;
+            painter.setTransform(t);
+            item->paint(&painter, &option, nullptr);
+        }
+    }
+    painter.end();
+}
+
+// A device row whose id no counter can hold is skipped with a warning, as
+// the rows of every other table are; the rows beside it load.
+void TestHostileDatabases::damagedDeviceIdIsSkipped()
+{
+    const QString path = m_root + "ids.db";
+    {
+        CDatabaseProject db(path);
+        QVERIFY(db.commit());
+    }
+    QVERIFY(KelTest::execOnFile(path, {"INSERT INTO CArrangeScene VALUES (5, 'p', 0, 0, 150, '0', '', 0, 1)",
+                                       "INSERT INTO CArrangeKBCamera (ABC_CameraID, ABC_X, ABC_Y, ABC_SCENEID) "
+                                       "VALUES (4294967301, 0, 0, 5)",
+                                       "INSERT INTO CArrangeKBCamera (ABC_CameraID, ABC_X, ABC_Y, ABC_SCENEID) "
+                                       "VALUES (6, 0, 0, 5)",
+                                       "INSERT INTO CArrangeBtnRect (BAR_RectBtnID, BAR_X, BAR_Y, BAR_SCENEID) "
+                                       "VALUES (2147483647, 0, 0, 5)",
+                                       "INSERT INTO CArrangeBtnRect (BAR_RectBtnID, BAR_X, BAR_Y, BAR_SCENEID) "
+                                       "VALUES (7, 0, 0, 5)",
+                                       "INSERT INTO CmdMacroList VALUES (2147483647, 'lost', 0, 0)"}));
+    g_itemIdCounter = 1;
+    CDatabaseProject db(path);
+    const QList<CArrangeView*> views = db.loadScenes();
+    QCOMPARE(views.size(), 1);
+    const auto dropViews = qScopeGuard([&views] { qDeleteAll(views); });
+    QTest::ignoreMessage(QtWarningMsg, "skipped a row of CArrangeKBCamera with the id 4294967301");
+    QTest::ignoreMessage(QtWarningMsg, "skipped a row of CArrangeBtnRect with the id 2147483647");
+    db.loadSceneItems(views.first()->arrangeScene());
+    QList<int> ids;
+    for (QGraphicsItem* gi : views.first()->arrangeScene()->items()) {
+        if (auto* item = dynamic_cast<CArrangeItem*>(gi))
+            ids.append(item->m_nItemId);
+    }
+    std::sort(ids.begin(), ids.end());
+    QCOMPARE(ids, QList<int>({6, 7}));
+    QCOMPARE(g_itemIdCounter, 7);
+    g_itemIdCounter = 1;
 }
 
 void TestHostileDatabases::longPageNameIsKeptButShownCut()

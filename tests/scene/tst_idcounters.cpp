@@ -1,4 +1,3 @@
-#include "app/Globals.h"
 #include "scene/CArrangeItem.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeView.h"

@@ -5,7 +5,6 @@
 #include "support/ItemTestHelpers.h"
 #include "support/SceneTestSupport.h"
 
-#include "app/Globals.h"
 #include "scene/ArrangeTypes.h"
 #include "scene/CArrangeColor.h"
 #include "scene/CArrangeColumn.h"

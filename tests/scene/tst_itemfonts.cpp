@@ -1,8 +1,8 @@
-#include "app/Globals.h"
 #include "app/Startup.h"
 #include "scene/CArrangeFont.h"
 #include "scene/CFindData.h"
 #include "scene/FontWeight.h"
+#include "scene/SceneGlobals.h"
 #include "support/KelTestSupport.h"
 
 #include <QDir>

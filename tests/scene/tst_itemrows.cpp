@@ -1,4 +1,3 @@
-#include "app/Globals.h"
 #include "scene/CArrangeColumn.h"
 #include "scene/CArrangeDynamicText.h"
 #include "scene/CArrangeEllipse.h"
@@ -12,6 +11,7 @@
 #include "scene/CArrangeStaticText.h"
 #include "scene/CArrangeText.h"
 #include "scene/CFindData.h"
+#include "scene/SceneGlobals.h"
 #include "support/SceneTestSupport.h"
 #include "support/TestHelpers.h"
 

@@ -1,4 +1,3 @@
-#include "app/Globals.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeText.h"
 #include "support/SceneTestSupport.h"

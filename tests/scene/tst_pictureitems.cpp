@@ -1,8 +1,8 @@
-#include "app/Globals.h"
 #include "scene/CArrangePixmap.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CPictureCache.h"
 #include "scene/PictureFiles.h"
+#include "scene/SceneGlobals.h"
 #include "support/SceneTestSupport.h"
 
 #include <QDir>

@@ -1,4 +1,3 @@
-#include "app/Globals.h"
 #include "scene/CArrangeColor.h"
 #include "scene/CArrangeEllipse.h"
 #include "scene/CArrangeFont.h"

@@ -1,11 +1,11 @@
 #include "support/ProjectFiles.h"
 #include "support/SceneTestSupport.h"
 
-#include "app/Globals.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
 #include "scene/CArrangeView.h"
 #include "scene/CDatabaseProject.h"
+#include "scene/SceneGlobals.h"
 
 #include <QFile>
 #include <QSqlDatabase>
@@ -28,7 +28,6 @@ const char* const kPlain[] = {"101", "5", "10.5", "20.25", "30", "40", "1"};
 const double kPlainRead[] = {101, 5, 10.5, 20.25, 30, 40, 1};
 
 enum Column { ItemId, SeatId, X, Y, Width, Height, Mode };
-
 
 // The first column of each row of one statement on the file.
 QStringList firstColumn(const QString& path, const QString& sql)
@@ -116,16 +115,16 @@ void TestStoredSeatRows::eachStoredForm_data()
 
     QTest::newRow("x integer") << int(X) << "-7" << "integer" << true << -7.0;
     QTest::newRow("x real") << int(X) << "-12.125" << "real" << true << -12.125;
-    QTest::newRow("x far right") << int(X) << "1e300" << "real" << true << 1e7;
-    QTest::newRow("x 2^63-1") << int(X) << "9223372036854775807" << "integer" << true << 1e7;
+    QTest::newRow("x far right") << int(X) << "1e300" << "real" << true << 1e6;
+    QTest::newRow("x 2^63-1") << int(X) << "9223372036854775807" << "integer" << true << 1e6;
     QTest::newRow("x number as text") << int(X) << "'34.25'" << "text" << true << 34.25;
     QTest::newRow("x text with blanks") << int(X) << "' 5 '" << "text" << true << 5.0;
     QTest::newRow("x text") << int(X) << "'left'" << "text" << true << 0.0;
-    QTest::newRow("x infinite text") << int(X) << "'-inf'" << "text" << true << -1e7;
+    QTest::newRow("x infinite text") << int(X) << "'-inf'" << "text" << true << -1e6;
     QTest::newRow("x NULL") << int(X) << "NULL" << "null" << true << 0.0;
     QTest::newRow("x number as blob") << int(X) << "x'322e35'" << "blob" << true << 2.5;
     QTest::newRow("y real") << int(Y) << "0.1" << "real" << true << 0.1;
-    QTest::newRow("y far up") << int(Y) << "-1e300" << "real" << true << -1e7;
+    QTest::newRow("y far up") << int(Y) << "-1e300" << "real" << true << -1e6;
     QTest::newRow("y text") << int(Y) << "'up'" << "text" << true << 0.0;
 
     QTest::newRow("width real") << int(Width) << "30.75" << "real" << true << 30.75;

@@ -1,9 +1,9 @@
 #include "SceneTestSupport.h"
 
 #include "PromptAnswers.h"
-#include "app/Globals.h"
 #include "scene/ArrangeTypes.h"
 #include "scene/SceneErrors.h"
+#include "scene/SceneGlobals.h"
 #include "scene/SceneHooks.h"
 #include "scene/SelectionMenus.h"
 

@@ -1,11 +1,13 @@
-#include "support/ViewDriver.h"
+#include "support/SceneTestSupport.h"
+#include "support/ToolDesk.h"
+#include "support/ViewEvents.h"
 
-#include "app/CUserMgr.h"
-#include "app/Globals.h"
+#include "scene/ArrangeTypes.h"
 #include "scene/CArrangeItem.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeView.h"
 #include "tools/CToolMgr.h"
+#include "tools/ToolGlobals.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -34,7 +36,7 @@ class TestConSelect : public QObject
     Q_OBJECT
 private:
     QTemporaryDir m_dir;
-    std::unique_ptr<EditingWindow> m_win;
+    std::unique_ptr<ToolDesk> m_win;
 
     CArrangeScene* scene() const { return m_win->scene(); }
     CArrangeView* view() const { return m_win->view(); }
@@ -55,14 +57,14 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { m_win = std::make_unique<EditingWindow>(m_dir); }
+    void initTestCase() { m_win = std::make_unique<ToolDesk>(m_dir); }
     void cleanupTestCase() { m_win.reset(); }
 
     void init()
     {
-        resetEditingState();
+        resetToolDesk();
         m_win->addPage(QStringLiteral("page"));
-        g_pUserMgr->m_nCurrentMode = USER_CONSUMER;
+        setWorkMode(USER_CONSUMER);
         g_pToolMgr->setTool(TOOL_CONSELECT);
     }
 

@@ -1,21 +1,21 @@
 #include "support/ViewDriver.h"
 
 #include "app/Globals.h"
+#include "devices/CAction_CommandMacro.h"
+#include "devices/CAction_KBCamera.h"
+#include "devices/CAction_KBDVD.h"
+#include "devices/CAction_KBProjection.h"
 #include "devices/CArrangeDesignButton.h"
 #include "devices/CArrangeKBCamera.h"
 #include "devices/CArrangeKBDvd.h"
 #include "devices/CArrangeKBProjection.h"
+#include "meeting/CAction_DlgMeetSetting.h"
+#include "meeting/CAction_DlgVoteSetting.h"
 #include "meeting/CArrangeElect.h"
 #include "meeting/CArrangeRate.h"
 #include "meeting/CArrangeSign.h"
 #include "meeting/CArrangeVote.h"
 #include "scene/CArrangeScene.h"
-#include "tools/CAction_CommandMacro.h"
-#include "tools/CAction_DlgMeetSetting.h"
-#include "tools/CAction_DlgVoteSetting.h"
-#include "tools/CAction_KBCamera.h"
-#include "tools/CAction_KBDVD.h"
-#include "tools/CAction_KBProjection.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

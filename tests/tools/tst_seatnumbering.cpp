@@ -1,15 +1,16 @@
 #include "support/ViewDriver.h"
 
 #include "app/Globals.h"
-#include "app/CToolButton.h"
 #include "app/MainWindow.h"
-#include "support/PromptAnswers.h"
+#include "scene/CArrangeRect.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
 #include "scene/CArrangeView.h"
+#include "support/PromptAnswers.h"
 #include "tools/CAction_SetSeatByID.h"
 #include "tools/CArrangeScaleRubber.h"
 #include "tools/CDlgSeatSort.h"
+#include "tools/CToolButton.h"
 #include "tools/CToolCusor.h"
 #include "tools/CToolMgr.h"
 #include "tools/CToolScaleRubber.h"
@@ -383,6 +384,26 @@ private Q_SLOTS:
         QCOMPARE(b->m_nSeatId, 2);
         QCOMPARE(scene()->seatById(1), a);
         QCOMPARE(scene()->seatById(2), b);
+    }
+
+    // OK with no seat among the selected items numbers nothing and leaves
+    // no step on the undo list: Undo then undoes the step before.
+    void sortWithoutSeatsRecordsNothing()
+    {
+        CArrangeSeat* a = seatAt({0, 0}, 4);
+        CArrangeSeat* b = seatAt({50, 0}, 3);
+        scene()->addRect(QPointF(200, 200))->setSelected(true);
+        const int steps = scene()->m_history.count();
+        const QStringList before = undoTexts();
+        auto* dlg = new CDlgSeatSort(m_win->window());
+        QPointer<CDlgSeatSort> guard(dlg);
+        dlg->m_pStartBox->setValue(1);
+        dlg->sl_ok();
+        QTRY_VERIFY(guard.isNull());
+        QCOMPARE(a->m_nSeatId, 4);
+        QCOMPARE(b->m_nSeatId, 3);
+        QCOMPARE(scene()->m_history.count(), steps);
+        QCOMPARE(undoTexts(), before);
     }
 
     void sortOrders_data()

@@ -1,10 +1,8 @@
 #include "support/ViewDriver.h"
 
 #include "app/CComboBox.h"
-#include "app/CToolButton.h"
 #include "app/CUserMgr.h"
 #include "app/Globals.h"
-#include "app/SkinPicture.h"
 #include "scene/CArrangeScene.h"
 #include "scene/IActionBase.h"
 #include "tools/CCentralWidget.h"
@@ -20,6 +18,7 @@
 #include "tools/CToolBtnWndKB.h"
 #include "tools/CToolBtnWndSeat.h"
 #include "tools/CToolBtnWndSpacing.h"
+#include "tools/CToolButton.h"
 #include "tools/CToolCustomBtnWnd.h"
 #include "tools/CToolCustomizeBtn.h"
 #include "tools/CToolElectScreen.h"
@@ -30,6 +29,7 @@
 #include "tools/CToolSeat.h"
 #include "tools/CToolUndoBtn.h"
 #include "tools/CToolUndoWnd.h"
+#include "tools/SkinPicture.h"
 #include "tools/ToolHoldDelay.h"
 
 #include <QElapsedTimer>

@@ -7,8 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 #include <cerrno>
 #include <cstring>
@@ -39,6 +41,11 @@ QString WorkbookFormats::numberText(double value)
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
+QString WorkbookFormats::booleanText(bool value)
+{
+    return value ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+}
+
 QString WorkbookFormats::tooManyCells()
 {
     return Workbook::tr("The workbook holds more than %L1 cells; it is not read.").arg(kMaxCells);
@@ -46,19 +53,21 @@ QString WorkbookFormats::tooManyCells()
 
 WorkbookFormats::NumberKind WorkbookFormats::numberKind(int formatId, const QString& formatCode)
 {
-    // The built-in formats: dates, times and both (27-36 and 50-58 are the
-    // dates and times of the East Asian editions).
-    if ((formatId >= 14 && formatId <= 17) || (formatId >= 27 && formatId <= 31) || formatId == 36
-        || (formatId >= 50 && formatId <= 58))
-        return NumberKind::Date;
-    if (formatId == 22)
-        return NumberKind::DateTime;
-    if ((formatId >= 18 && formatId <= 21) || (formatId >= 32 && formatId <= 35) || (formatId >= 45 && formatId <= 47))
-        return NumberKind::Time;
-    if (formatId < 164 || formatCode.isEmpty())
+    if (formatCode.isEmpty()) {
+        // The built-in formats: dates, times and both (27-36 and 50-58 are
+        // the dates and times of the East Asian editions).
+        if ((formatId >= 14 && formatId <= 17) || (formatId >= 27 && formatId <= 31) || formatId == 36
+            || (formatId >= 50 && formatId <= 58))
+            return NumberKind::Date;
+        if (formatId == 22)
+            return NumberKind::DateTime;
+        if ((formatId >= 18 && formatId <= 21) || (formatId >= 32 && formatId <= 35)
+            || (formatId >= 45 && formatId <= 47))
+            return NumberKind::Time;
         return NumberKind::Plain;
-    // A format of the file's own: its first section, without quoted
-    // texts, escaped characters and bracketed colours or locales.
+    }
+    // The file's own code, whatever its id: its first section, without
+    // quoted texts, escaped characters and bracketed colours or locales.
     bool date = false, time = false;
     bool inQuote = false;
     for (int i = 0; i < formatCode.size(); ++i) {
@@ -174,8 +183,8 @@ std::unique_ptr<Workbook> Workbook::open(const QString& path, QString* error)
     }
     std::unique_ptr<Workbook> book(new Workbook(kind == XlsxFile ? Xlsx : Xls));
     QString reason;
-    const bool ok = kind == XlsxFile ? WorkbookFormats::readXlsx(path, &book->m_sheets, &book->m_title, &reason)
-                                     : WorkbookFormats::readXls(path, &book->m_sheets, &book->m_title, &reason);
+    const bool ok = kind == XlsxFile ? WorkbookFormats::readXlsx(path, &book->m_sheets, &book->m_properties, &reason)
+                                     : WorkbookFormats::readXls(path, &book->m_sheets, &book->m_properties, &reason);
     if (!ok || book->m_sheets.isEmpty()) {
         if (error)
             *error = reason.isEmpty() ? Workbook::tr("The workbook holds no sheet.") : reason;
@@ -216,6 +225,12 @@ QStringList Workbook::unkeptContent() const
         what << tr("named ranges");
     if (flags & UnkeptSheetRules)
         what << tr("conditional formats, validation or links");
+    if (flags & UnkeptProtection)
+        what << tr("sheet or workbook protection");
+    if (flags & UnkeptTabColours)
+        what << tr("tab colours");
+    if (flags & UnkeptProperties)
+        what << tr("document properties");
     return what;
 }
 
@@ -341,10 +356,99 @@ bool Workbook::setRowHeight(int sheet, int row, double points)
 
 void Workbook::setTitle(const QString& title)
 {
-    if (title == m_title)
+    if (title == m_properties.title)
         return;
-    m_title = title;
+    m_properties.title = title;
+    // The carried streams would name the old title.
+    m_properties.summaryStream.clear();
     m_bChanged = true;
+}
+
+double Workbook::textWidth(const QString& text)
+{
+    // Each line by itself; wide and full-width East Asian characters take
+    // about two digit widths, the rest about one.
+    double widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        double width = 0;
+        const QList<uint> codes = line.toUcs4();
+        for (uint c : codes) {
+            const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0x303E)
+                || (c >= 0x3041 && c <= 0x33FF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF)
+                || (c >= 0xA000 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF)
+                || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6)
+                || (c >= 0x20000 && c <= 0x3FFFD);
+            width += wide ? 2 : 1;
+        }
+        widest = std::max(widest, width);
+    }
+    // The cell's margins.
+    return widest > 0 ? widest + 1.5 : 0;
+}
+
+void Workbook::fitColumns(int sheet, double maxCharacters)
+{
+    fitColumns(sheet, Range{ 0, 0, kMaxReadRows, kMaxReadColumns }, maxCharacters);
+}
+
+void Workbook::fitColumns(int sheet, const Range& block, double maxCharacters)
+{
+    if (sheet < 0 || sheet >= m_sheets.size())
+        return;
+    Sheet& s = m_sheets[sheet];
+    QMap<int, double> wanted;
+    auto widthOf = [&](int column) { return wanted.value(column, s.columnWidths.value(column, kPlainColumnWidth)); };
+    // A merged text needs its columns together; those of one column come
+    // first, so a wide range only adds what its columns still lack.
+    struct Need
+    {
+        int first;
+        int last;
+        double width;
+    };
+    // A merged range's text stands in its first cell.
+    QHash<QPair<int, int>, const Merge*> mergeAt;
+    for (const Merge& m : s.merges)
+        mergeAt.insert(qMakePair(m.firstRow, m.firstColumn), &m);
+    QList<Need> needs;
+    for (auto it = s.cells.cbegin(); it != s.cells.cend(); ++it) {
+        if (!it->isNumber && it->text.isEmpty())
+            continue;
+        if (it.key().first < block.row || it.key().first >= block.row + block.rowCount
+            || it.key().second < block.column || it.key().second >= block.column + block.columnCount)
+            continue;
+        const QString shown = it->isNumber ? WorkbookFormats::numberText(it->number) : it->text;
+        Need n{ it.key().second, it.key().second, std::min(textWidth(shown), maxCharacters) };
+        if (const Merge* m = mergeAt.value(it.key())) {
+            n.first = m->firstColumn;
+            n.last = m->lastColumn;
+        }
+        needs.append(n);
+    }
+    std::stable_sort(needs.begin(), needs.end(),
+                     [](const Need& a, const Need& b) { return a.last - a.first < b.last - b.first; });
+    for (const Need& n : needs) {
+        double have = 0;
+        for (int c = n.first; c <= n.last; ++c)
+            have += widthOf(c);
+        if (have >= n.width)
+            continue;
+        const double more = (n.width - have) / (n.last - n.first + 1);
+        for (int c = n.first; c <= n.last; ++c)
+            wanted.insert(c, widthOf(c) + more);
+    }
+    bool changed = false;
+    for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
+        // In the steps a 97-2003 file stores (1/256), so a width reads back
+        // as it was written.
+        const double width = std::ceil(it.value() * 256) / 256;
+        if (s.columnWidths.value(it.key(), -1) < width) {
+            s.columnWidths.insert(it.key(), width);
+            changed = true;
+        }
+    }
+    if (changed)
+        m_bChanged = true;
 }
 
 // Values, merged ranges and sheet names as another reader gives them back.
@@ -401,7 +505,7 @@ bool Workbook::saveAs(const QString& path, Format format, QString* error)
     QList<Sheet> back;
     QString reason;
     if (format == Xls) {
-        bytes = WorkbookFormats::xlsBytes(m_sheets, m_title);
+        bytes = WorkbookFormats::xlsBytes(m_sheets, m_properties);
         if (!WorkbookFormats::readXlsBytes(bytes, &back, &reason)) {
             if (error)
                 *error = Workbook::tr("The workbook made does not read back: %1").arg(reason);
@@ -417,9 +521,9 @@ bool Workbook::saveAs(const QString& path, Format format, QString* error)
             return false;
         }
         const QString memoryPath = QStringLiteral("/proc/self/fd/%1").arg(fd);
-        bool ok = WorkbookFormats::writeXlsx(memoryPath, m_sheets, m_title, error);
-        QString backTitle;
-        if (ok && !WorkbookFormats::readXlsx(memoryPath, &back, &backTitle, &reason)) {
+        bool ok = WorkbookFormats::writeXlsx(memoryPath, m_sheets, m_properties, error);
+        Properties backProperties;
+        if (ok && !WorkbookFormats::readXlsx(memoryPath, &back, &backProperties, &reason)) {
             if (error)
                 *error = Workbook::tr("The workbook made does not read back: %1").arg(reason);
             ok = false;

@@ -13,9 +13,11 @@
 
 // Spreadsheet files without a spreadsheet application: a workbook read into
 // memory from an .xlsx or .xls file (or made new), changed cell by cell and
-// written back whole. Only values travel: texts and numbers, merged ranges
-// with their alignment, row heights and the title; formatting and formulas
-// of a file read in are not kept (a formula keeps its last value).
+// written back whole. What travels: texts and numbers, merged ranges with
+// their alignment, row heights, column widths, which sheets are hidden, their
+// protection and tab colours, and the document's properties; other
+// formatting and formulas of a file read in are not kept (a formula keeps its
+// last value), and the file says so (unkeptContent).
 //
 // Rows and columns count from 0 (A1 is row 0, column 0).
 class Workbook
@@ -52,6 +54,24 @@ public:
         int columnCount = 1;
     };
 
+    enum Visibility { Visible, Hidden, VeryHidden };
+
+    // A sheet's protection as the file holds it. The password is never
+    // known: only the 16-bit hash the file stores, carried as it is.
+    struct Protection
+    {
+        bool on = false;
+        bool objects = false;
+        bool scenarios = false;
+        quint16 passwordHash = 0;   // 0: no password
+        qint64 allowed = -1;        // what the protected sheet still allows; -1 unsaid
+        bool operator==(const Protection& o) const
+        {
+            return on == o.on && objects == o.objects && scenarios == o.scenarios
+                && passwordHash == o.passwordHash && allowed == o.allowed;
+        }
+    };
+
     struct Sheet
     {
         QString name;
@@ -67,6 +87,29 @@ public:
         // lose (Unkept flags); the workbook's own parts count with its
         // first sheet.
         int unkept = 0;
+        // Widths by column, in the unit both formats store: characters of
+        // the default font's digit, padding included.
+        QMap<int, double> columnWidths;
+        Visibility visibility = Visible;
+        Protection protection;
+        // The tab's colour as 0xRRGGBB; -1 for none.
+        qint64 tabColor = -1;
+    };
+
+    // The document's own properties. A 97-2003 file's property streams are
+    // carried whole, so whatever they say (author, dates, company) stays.
+    struct Properties
+    {
+        QString title;
+        QString subject;
+        QString author;
+        QString keywords;
+        QString comments;
+        QString category;
+        QString manager;
+        QString company;
+        QByteArray summaryStream;          // "\005SummaryInformation"
+        QByteArray documentSummaryStream;  // "\005DocumentSummaryInformation"
     };
 
     // What this program's writers cannot keep of a file read in.
@@ -79,6 +122,9 @@ public:
         UnkeptOtherSheets = 0x20,  // chart and macro sheets
         UnkeptNames = 0x40,        // named ranges
         UnkeptSheetRules = 0x80,   // conditional formats, validation, links
+        UnkeptProtection = 0x100,  // protection the writer cannot write as it was
+        UnkeptProperties = 0x200,  // document properties the writer does not write
+        UnkeptTabColours = 0x400,  // tab colours of the theme
     };
 
     // The largest sheet both formats hold.
@@ -123,8 +169,21 @@ public:
     bool setNumber(int sheet, int row, int column, double value);
     bool mergeRange(const Merge& merge, int sheet);
     bool setRowHeight(int sheet, int row, double points);
+    // A new title replaces the property streams read from a 97-2003 file.
     void setTitle(const QString& title);
-    QString title() const { return m_title; }
+    QString title() const { return m_properties.title; }
+    const Properties& properties() const { return m_properties; }
+    // Widens the columns of the block (the whole sheet by default) so that
+    // each text in it shows whole (a wide East Asian character counts as
+    // two), up to maxCharacters; a text merged over several columns widens
+    // them together. No column becomes narrower than it was.
+    void fitColumns(int sheet, double maxCharacters = kMaxFitCharacters);
+    void fitColumns(int sheet, const Range& block, double maxCharacters = kMaxFitCharacters);
+    static constexpr double kMaxFitCharacters = 60;
+    // The width a text needs, in the unit of Sheet::columnWidths.
+    static double textWidth(const QString& text);
+    // The width of a column without one of its own.
+    static constexpr double kPlainColumnWidth = 8.43;
     bool isChanged() const { return m_bChanged; }
     // What writing this workbook back would lose of the file it was read
     // from, for the operator to read; empty when a rewrite keeps it all.
@@ -146,19 +205,26 @@ private:
 
     Format m_format;
     QList<Sheet> m_sheets;
-    QString m_title;
+    Properties m_properties;
     bool m_bChanged = false;
 };
 
 // Readers and writers of the two formats; each returns false (or null) with
 // a reason the operator can read.
 namespace WorkbookFormats {
-bool readXlsx(const QString& path, QList<Workbook::Sheet>* sheets, QString* title, QString* error);
-bool readXls(const QString& path, QList<Workbook::Sheet>* sheets, QString* title, QString* error);
-bool readXlsBytes(const QByteArray& bytes, QList<Workbook::Sheet>* sheets, QString* error);
-bool writeXlsx(const QString& path, const QList<Workbook::Sheet>& sheets, const QString& title, QString* error);
-QByteArray xlsBytes(const QList<Workbook::Sheet>& sheets, const QString& title);
+bool readXlsx(const QString& path, QList<Workbook::Sheet>* sheets, Workbook::Properties* properties, QString* error);
+bool readXls(const QString& path, QList<Workbook::Sheet>* sheets, Workbook::Properties* properties, QString* error);
+bool readXlsBytes(const QByteArray& bytes, QList<Workbook::Sheet>* sheets, QString* error,
+                  Workbook::Properties* properties = nullptr);
+bool writeXlsx(const QString& path, const QList<Workbook::Sheet>& sheets, const Workbook::Properties& properties,
+               QString* error);
+QByteArray xlsBytes(const QList<Workbook::Sheet>& sheets, const Workbook::Properties& properties);
 QString numberText(double value);
+
+// What all the parts of an .xlsx package may inflate to together; a test
+// lowers it to reach it with small parts.
+qint64 xlsxTotalBound();
+void setXlsxTotalBound(qint64 bytes);
 
 // The most cells a workbook read in may hold, all its sheets together; no
 // member list or seat table comes near it.
@@ -168,8 +234,14 @@ QString tooManyCells();
 // What a number format shows: a date, a time of day, both, or a number.
 // One rule for both formats: a number shown as a date reads as the date,
 // "2024-03-01", "2024-03-01 08:30:00" or "08:30:00".
+// The kind comes from the code the file defines for the id (formatCode);
+// the built-in table serves only ids the file leaves undefined (empty
+// code): a program may number its own formats from 50 or 100, where the
+// built-in table has dates.
 enum class NumberKind { Plain, Date, DateTime, Time };
 NumberKind numberKind(int formatId, const QString& formatCode);
+// How a boolean reads, as every spreadsheet shows it.
+QString booleanText(bool value);
 // Empty when the number is no date the calendar holds.
 QString dateText(double serial, bool date1904, NumberKind kind);
 // True once the read running on this thread was cancelled; the readers

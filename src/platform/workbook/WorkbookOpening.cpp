@@ -18,6 +18,7 @@ int g_showDelayMs = 400;
 
 QMutex g_hookMutex;
 WorkbookOpening::ReadHook g_readHook;
+WorkbookOpening::ReadEndHook g_readEndHook;
 
 // Shared by the caller and the reading thread: a cancelled caller returns
 // at once and the thread, which holds its own reference, finishes alone.
@@ -49,6 +50,13 @@ WorkbookOpening::ReadHook WorkbookOpening::setReadHook(ReadHook hook)
     return hook;
 }
 
+WorkbookOpening::ReadEndHook WorkbookOpening::setReadEndHook(ReadEndHook hook)
+{
+    QMutexLocker lock(&g_hookMutex);
+    std::swap(hook, g_readEndHook);
+    return hook;
+}
+
 std::unique_ptr<Workbook> WorkbookOpening::open(QWidget* parent, const QString& path, QString* error,
                                                 bool* cancelled)
 {
@@ -57,14 +65,18 @@ std::unique_ptr<Workbook> WorkbookOpening::open(QWidget* parent, const QString& 
     auto read = std::make_shared<Read>();
     read->path = path;
     ReadHook hook;
+    ReadEndHook endHook;
     {
         QMutexLocker lock(&g_hookMutex);
         hook = g_readHook;
+        endHook = g_readEndHook;
     }
-    QThread* thread = QThread::create([read, hook] {
+    QThread* thread = QThread::create([read, hook, endHook] {
         if (hook)
             hook();
         read->book = Workbook::open(read->path, &read->error, &read->cancel);
+        if (endHook)
+            endHook(read->error);
         read->done = true;
     });
     // The thread object goes once it has finished, which may be inside one

@@ -30,6 +30,11 @@ public:
     // read there to see the window answer and to cancel it.
     using ReadHook = std::function<void()>;
     static ReadHook setReadHook(ReadHook hook);
+    // Runs on the reading thread once the read is over, with its error
+    // (empty when the workbook was read): a test sees there that a cancel
+    // reached the read itself.
+    using ReadEndHook = std::function<void(const QString& error)>;
+    static ReadEndHook setReadEndHook(ReadEndHook hook);
 };
 
 #endif

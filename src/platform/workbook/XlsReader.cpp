@@ -51,6 +51,25 @@ enum : quint16 {
     kBlank = 0x0201,
     kMulBlank = 0x00BE,
     kColInfo = 0x007D,
+    kProtect = 0x0012,
+    kPassword = 0x0013,
+    kWindowProtect = 0x0019,
+    kObjProtect = 0x0063,
+    kScenProtect = 0x00DD,
+    kPalette = 0x0092,
+    kSheetExt = 0x0862,
+    kFeatHeadr = 0x0867,
+};
+
+// The colours a 97-2003 file means by indexes 8 to 63 unless its PALETTE
+// record says otherwise (indexes 0 to 7 are the first eight, fixed).
+const quint32 kDefaultPalette[56] = {
+    0x000000, 0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0xFF00FF, 0x00FFFF, 0x800000, 0x008000,
+    0x000080, 0x808000, 0x800080, 0x008080, 0xC0C0C0, 0x808080, 0x9999FF, 0x993366, 0xFFFFCC, 0xCCFFFF,
+    0x660066, 0xFF8080, 0x0066CC, 0xCCCCFF, 0x000080, 0xFF00FF, 0xFFFF00, 0x00FFFF, 0x800080, 0x800000,
+    0x008080, 0x0000FF, 0x00CCFF, 0xCCFFFF, 0xCCFFCC, 0xFFFF99, 0x99CCFF, 0xFF99CC, 0xCC99FF, 0xFFCC99,
+    0x3366FF, 0x33CCCC, 0x99CC00, 0xFFCC00, 0xFF9900, 0xFF6600, 0x666699, 0x969696, 0x003366, 0x339966,
+    0x003300, 0x333300, 0x993300, 0x993366, 0x333399, 0x333333,
 };
 
 // Records of what this program's writer cannot keep, by the kind of loss.
@@ -307,6 +326,7 @@ public:
         for (const SheetRef& ref : std::as_const(m_sheetRefs)) {
             Workbook::Sheet sheet;
             sheet.name = ref.name;
+            sheet.visibility = ref.visibility;
             if (!readSheet(ref.at, &sheet, error))
                 return false;
             sheets->append(sheet);
@@ -316,11 +336,22 @@ public:
         return true;
     }
 
+    // What a colour index of this file stands for; -1 for none.
+    qint64 colour(int index) const
+    {
+        if (index >= 0 && index < 8)
+            return kDefaultPalette[index];
+        if (index >= 8 && index < 64)
+            return index - 8 < m_palette.size() ? m_palette.at(index - 8) : kDefaultPalette[index - 8];
+        return -1;
+    }
+
 private:
     struct SheetRef
     {
         QString name;
         qsizetype at;
+        Workbook::Visibility visibility;
     };
 
     bool readGlobals(QString* error)
@@ -372,6 +403,23 @@ private:
             case kName:
                 m_bookUnkept |= Workbook::UnkeptNames;
                 break;
+            case kProtect:
+            case kWindowProtect:
+                // The workbook's own protection (of its sheets' order and
+                // windows) is not written back.
+                if (r.size >= 2 && le16(data(r)) != 0)
+                    m_bookUnkept |= Workbook::UnkeptProtection;
+                break;
+            case kPalette:
+                if (r.size >= 2) {
+                    const int n = std::min<int>(le16(data(r)), (r.size - 2) / 4);
+                    m_palette.clear();
+                    for (int i = 0; i < n && i < 56; ++i) {
+                        const char* c = data(r) + 2 + i * 4;
+                        m_palette.append((quint32(quint8(c[0])) << 16) | (quint32(quint8(c[1])) << 8) | quint8(c[2]));
+                    }
+                }
+                break;
             case kBoundSheet: {
                 if (r.size < 8)
                     break;
@@ -387,7 +435,11 @@ private:
                     *error = unreadable();
                     return false;
                 }
-                m_sheetRefs.append({ name, qsizetype(le32(data(r))) });
+                const int state = quint8(data(r)[4]) & 0x03;
+                m_sheetRefs.append({ name, qsizetype(le32(data(r))),
+                                     state == 1 ? Workbook::Hidden
+                                         : state == 2 ? Workbook::VeryHidden
+                                                      : Workbook::Visible });
                 break;
             }
             case kSst: {
@@ -432,7 +484,6 @@ private:
         }
         int nested = 0;
         m_aligned.clear();
-        m_widths.clear();
         while (records.next(&r)) {
             if (WorkbookFormats::readCancelled()) {
                 *error = WorkbookFormats::cancelledText();
@@ -487,13 +538,40 @@ private:
         case kColInfo:
             if (r.size >= 10) {
                 const int first = le16(d), last = std::min<int>(le16(d + 2), Workbook::kMaxColumns - 1);
-                // Hidden columns count as a width of 0.
-                const int width = (le16(d + 8) & 0x01) ? 0 : le16(d + 4);
+                // Hidden columns are not written hidden again.
+                if (le16(d + 8) & 0x01)
+                    sheet->unkept |= Workbook::UnkeptColumnWidths;
                 for (int c = first; c <= last; ++c)
-                    m_widths[width] += 1;
+                    sheet->columnWidths.insert(c, le16(d + 4) / 256.0);
                 if (plainFormat(le16(d + 6)) == false)
                     sheet->unkept |= Workbook::UnkeptCellStyles;
             }
+            return true;
+        case kProtect:
+            if (r.size >= 2)
+                sheet->protection.on = le16(d) != 0;
+            return true;
+        case kObjProtect:
+            if (r.size >= 2)
+                sheet->protection.objects = le16(d) != 0;
+            return true;
+        case kScenProtect:
+            if (r.size >= 2)
+                sheet->protection.scenarios = le16(d) != 0;
+            return true;
+        case kPassword:
+            if (r.size >= 2)
+                sheet->protection.passwordHash = le16(d);
+            return true;
+        case kFeatHeadr:
+            // The protection's options: a header of 12 bytes, the feature
+            // kind (2, protection), a byte, the size (-1), the flags.
+            if (r.size >= 23 && le16(d + 12) == 0x0002 && le32(d + 15) == 0xFFFFFFFFu)
+                sheet->protection.allowed = le32(d + 19);
+            return true;
+        case kSheetExt:
+            if (r.size >= 20)
+                sheet->tabColor = colour(int(le32(d + 16) & 0x7F));
             return true;
         case kLabelSst: {
             if (r.size < 10)
@@ -538,7 +616,7 @@ private:
                 return bad(sheet, error);
             return putText(sheet, row, col,
                            d[7] ? errorText(quint8(d[6]))
-                                : (d[6] ? QStringLiteral("true") : QStringLiteral("false")),
+                                : WorkbookFormats::booleanText(d[6] != 0),
                            error);
         case kFormula: {
             if (r.size < 20)
@@ -565,7 +643,7 @@ private:
                     return bad(sheet, error);
                 return putText(sheet, row, col, text, error);
             }
-            case 1: return putText(sheet, row, col, result[2] ? QStringLiteral("true") : QStringLiteral("false"), error);
+            case 1: return putText(sheet, row, col, WorkbookFormats::booleanText(result[2] != 0), error);
             case 2: return putText(sheet, row, col, errorText(quint8(result[2])), error);
             default: return true; // an empty text
             }
@@ -677,9 +755,9 @@ private:
             if (!keptByMerge)
                 sheet->unkept |= Workbook::UnkeptCellStyles;
         }
-        // One width for every column described is no width of their own.
-        if (m_widths.size() > 1)
-            sheet->unkept |= Workbook::UnkeptColumnWidths;
+        // Options of a sheet not protected mean nothing.
+        if (!sheet->protection.on)
+            sheet->protection = Workbook::Protection();
     }
 
     bool bad(const Workbook::Sheet* sheet, QString* error)
@@ -739,7 +817,7 @@ private:
     QList<QByteArray> m_fonts;
     int m_bookUnkept = 0;
     QMap<QPair<int, int>, int> m_aligned;
-    QMap<int, int> m_widths; // width -> columns
+    QList<quint32> m_palette;
     QStringList m_sst;
     QList<SheetRef> m_sheetRefs;
     qint64 m_cellCount = 0;
@@ -747,7 +825,62 @@ private:
 
 }
 
-bool WorkbookFormats::readXlsBytes(const QByteArray& bytes, QList<Workbook::Sheet>* sheets, QString* error)
+namespace {
+
+// The texts of a property set stream that this program shows: the first
+// section's code page, and the strings of the given property ids. Every
+// offset is checked against the stream.
+QHash<quint32, QString> propertyTexts(const QByteArray& s)
+{
+    QHash<quint32, QString> texts;
+    auto u16 = [&](qsizetype at) -> quint32 { return at >= 0 && at + 2 <= s.size() ? le16(s.constData() + at) : 0; };
+    auto u32 = [&](qsizetype at) -> quint32 { return at >= 0 && at + 4 <= s.size() ? le32(s.constData() + at) : 0; };
+    if (s.size() < 48 || u16(0) != 0xFFFE || u32(24) < 1)
+        return texts;
+    const qsizetype section = u32(44);
+    const quint32 count = u32(section + 4);
+    if (section <= 0 || section + 8 > s.size() || count > 1000)
+        return texts;
+    quint32 codePage = 1252;
+    QList<QPair<quint32, qsizetype>> entries;
+    for (quint32 i = 0; i < count; ++i) {
+        const quint32 id = u32(section + 8 + i * 8);
+        const qsizetype at = section + qsizetype(u32(section + 12 + i * 8));
+        entries.append({ id, at });
+        if (id == 1 && u32(at) == 2)
+            codePage = u16(at + 4);
+    }
+    for (const auto& [id, at] : entries) {
+        const quint32 type = u32(at);
+        const quint32 size = u32(at + 4);
+        if (size > quint32(s.size()) || at + 8 + qsizetype(size) > s.size())
+            continue;
+        const char* p = s.constData() + at + 8;
+        QString text;
+        if (type == 0x1F) { // UTF-16 with its count of characters
+            if (size * 2 > quint32(s.size() - at - 8))
+                continue;
+            for (quint32 k = 0; k < size; ++k)
+                text.append(QChar(le16(p + 2 * k)));
+        } else if (type == 0x1E && codePage == 1200) {
+            for (quint32 k = 0; k + 1 < size; k += 2)
+                text.append(QChar(le16(p + k)));
+        } else if (type == 0x1E) {
+            const QByteArray bytes(p, int(size));
+            text = codePage == 65001 ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
+        } else {
+            continue;
+        }
+        const int end = text.indexOf(QChar(0));
+        texts.insert(id, end >= 0 ? text.left(end) : text);
+    }
+    return texts;
+}
+
+}
+
+bool WorkbookFormats::readXlsBytes(const QByteArray& bytes, QList<Workbook::Sheet>* sheets, QString* error,
+                                   Workbook::Properties* properties)
 {
     QByteArray stream;
     bool found = false;
@@ -762,10 +895,39 @@ bool WorkbookFormats::readXlsBytes(const QByteArray& bytes, QList<Workbook::Shee
                           : unreadable();
         return false;
     }
-    return BiffBook(stream).read(sheets, error);
+    if (!BiffBook(stream).read(sheets, error))
+        return false;
+    if (properties) {
+        // Carried as they are; the title and author are read for showing.
+        bool summaryFound = false, documentFound = false;
+        QString ignored;
+        if (compoundStream(bytes, QStringLiteral("\005SummaryInformation"), &properties->summaryStream,
+                           &summaryFound, &ignored)
+            && summaryFound) {
+            const QHash<quint32, QString> texts = propertyTexts(properties->summaryStream);
+            properties->title = texts.value(2);
+            properties->subject = texts.value(3);
+            properties->author = texts.value(4);
+            properties->keywords = texts.value(5);
+            properties->comments = texts.value(6);
+        }
+        compoundStream(bytes, QStringLiteral("\005DocumentSummaryInformation"), &properties->documentSummaryStream,
+                       &documentFound, &ignored);
+        // Streams of this size are no document's properties.
+        constexpr int kMaxPropertyStream = 1024 * 1024;
+        if (properties->summaryStream.size() > kMaxPropertyStream
+            || properties->documentSummaryStream.size() > kMaxPropertyStream) {
+            properties->summaryStream.clear();
+            properties->documentSummaryStream.clear();
+            if (!sheets->isEmpty())
+                sheets->first().unkept |= Workbook::UnkeptProperties;
+        }
+    }
+    return true;
 }
 
-bool WorkbookFormats::readXls(const QString& path, QList<Workbook::Sheet>* sheets, QString*, QString* error)
+bool WorkbookFormats::readXls(const QString& path, QList<Workbook::Sheet>* sheets, Workbook::Properties* properties,
+                              QString* error)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
@@ -776,5 +938,5 @@ bool WorkbookFormats::readXls(const QString& path, QList<Workbook::Sheet>* sheet
         *error = Workbook::tr("The workbook is too large.");
         return false;
     }
-    return readXlsBytes(f.readAll(), sheets, error);
+    return readXlsBytes(f.readAll(), sheets, error, properties);
 }

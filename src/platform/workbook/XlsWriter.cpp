@@ -8,10 +8,11 @@
 #include <algorithm>
 #include <cstring>
 
-// Writes 97-2003 workbooks: a BIFF8 workbook stream (and, with a title, a
-// summary information stream) in a compound file of 512-byte sectors. Both
-// streams are padded to the 4096-byte cutoff, so the file needs no mini
-// stream. Cells are LABELSST texts and NUMBER values.
+// Writes 97-2003 workbooks: a BIFF8 workbook stream (and the document's
+// property streams: those of the file read in as they were, or one naming
+// the title) in a compound file of 512-byte sectors. Every stream is padded
+// to the 4096-byte cutoff, so the file needs no mini stream. Cells are
+// LABELSST texts and NUMBER values.
 
 namespace {
 
@@ -207,15 +208,113 @@ QByteArray bof(int kind)
     return b;
 }
 
-QByteArray sheetStream(const Workbook::Sheet& s, const QHash<QString, int>& sstIndex, bool first)
+// Colour indexes 8 to 63 of the default palette.
+const quint32 kDefaultPalette[56] = {
+    0x000000, 0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0xFF00FF, 0x00FFFF, 0x800000, 0x008000,
+    0x000080, 0x808000, 0x800080, 0x008080, 0xC0C0C0, 0x808080, 0x9999FF, 0x993366, 0xFFFFCC, 0xCCFFFF,
+    0x660066, 0xFF8080, 0x0066CC, 0xCCCCFF, 0x000080, 0xFF00FF, 0xFFFF00, 0x00FFFF, 0x800080, 0x800000,
+    0x008080, 0x0000FF, 0x00CCFF, 0xCCFFFF, 0xCCFFCC, 0xFFFF99, 0x99CCFF, 0xFF99CC, 0xCC99FF, 0xFFCC99,
+    0x3366FF, 0x33CCCC, 0x99CC00, 0xFFCC00, 0xFF9900, 0xFF6600, 0x666699, 0x969696, 0x003366, 0x339966,
+    0x003300, 0x333300, 0x993300, 0x993366, 0x333399, 0x333333,
+};
+
+// The palette the file is written with: the default one, where a tab
+// colour it lacks takes the place of one near the end (the writer uses no
+// other colour). Gives each sheet's colour index, 0x7F for none.
+QList<quint32> paletteFor(const QList<Workbook::Sheet>& sheets, QList<int>* indexes)
+{
+    QList<quint32> palette(std::begin(kDefaultPalette), std::end(kDefaultPalette));
+    int spare = 55;
+    for (const Workbook::Sheet& s : sheets) {
+        if (s.tabColor < 0) {
+            indexes->append(0x7F);
+            continue;
+        }
+        const quint32 rgb = quint32(s.tabColor) & 0xFFFFFF;
+        int at = int(palette.indexOf(rgb));
+        if (at < 0 && spare >= 0) {
+            palette[spare] = rgb;
+            at = spare--;
+        }
+        indexes->append(at < 0 ? 0x7F : at + 8);
+    }
+    return palette;
+}
+
+QByteArray futureHeader(int type)
+{
+    QByteArray b;
+    put16(b, type);
+    put16(b, 0);
+    b.append(QByteArray(8, '\0'));
+    return b;
+}
+
+QByteArray sheetStream(const Workbook::Sheet& s, const QHash<QString, int>& sstIndex, bool active, int tabColour)
 {
     QByteArray out;
     record(out, 0x0809, bof(0x0010));
 
+    const Workbook::Protection& p = s.protection;
+    if (p.on) {
+        QByteArray v;
+        put16(v, 1);
+        record(out, 0x0012, v);
+        QByteArray scenarios;
+        put16(scenarios, p.scenarios ? 1 : 0);
+        record(out, 0x00DD, scenarios);
+        QByteArray objects;
+        put16(objects, p.objects ? 1 : 0);
+        record(out, 0x0063, objects);
+        if (p.passwordHash != 0) {
+            QByteArray hash;
+            put16(hash, p.passwordHash);
+            record(out, 0x0013, hash);
+        }
+    }
+
+    // Runs of columns of one width.
+    for (auto it = s.columnWidths.cbegin(); it != s.columnWidths.cend();) {
+        if (it.key() < 0 || it.key() >= Workbook::kMaxColumns) {
+            ++it;
+            continue;
+        }
+        const int first = it.key();
+        const double width = it.value();
+        int last = first;
+        ++it;
+        while (it != s.columnWidths.cend() && it.key() == last + 1 && it.key() < Workbook::kMaxColumns
+               && it.value() == width) {
+            last = it.key();
+            ++it;
+        }
+        QByteArray col;
+        put16(col, first);
+        put16(col, last);
+        put16(col, int(std::clamp(width, 0.0, 255.0) * 256 + 0.5));
+        put16(col, kXfCell);
+        put16(col, 0);
+        put16(col, 0);
+        record(out, 0x007D, col);
+    }
+
+    // Each cell's format: merged ranges show their alignment on every cell,
+    // empty ones too (written as blanks). Cells go out row by row.
+    QMap<QPair<int, int>, int> formats;
+    for (const Workbook::Merge& m : s.merges) {
+        const int x = xfFor(&m);
+        if (x == kXfCell)
+            continue;
+        for (int r = m.firstRow; r <= m.lastRow; ++r) {
+            for (int c = m.firstColumn; c <= m.lastColumn; ++c)
+                formats.insert(qMakePair(r, c), x);
+        }
+    }
+    // DIMENSIONS spans every cell record, the blanks of merged ranges too.
     int minRow = 0, maxRow = -1, minCol = 0, maxCol = -1;
     bool any = false;
-    for (auto it = s.cells.cbegin(); it != s.cells.cend(); ++it) {
-        const int r = it.key().first, c = it.key().second;
+    auto span = [&](const QPair<int, int>& at) {
+        const int r = at.first, c = at.second;
         if (!any) {
             minRow = maxRow = r;
             minCol = maxCol = c;
@@ -225,7 +324,11 @@ QByteArray sheetStream(const Workbook::Sheet& s, const QHash<QString, int>& sstI
         maxRow = std::max(maxRow, r);
         minCol = std::min(minCol, c);
         maxCol = std::max(maxCol, c);
-    }
+    };
+    for (auto it = s.cells.cbegin(); it != s.cells.cend(); ++it)
+        span(it.key());
+    for (auto it = formats.cbegin(); it != formats.cend(); ++it)
+        span(it.key());
     QByteArray dim;
     put32(dim, quint32(any ? minRow : 0));
     put32(dim, quint32(any ? maxRow + 1 : 0));
@@ -246,18 +349,6 @@ QByteArray sheetStream(const Workbook::Sheet& s, const QHash<QString, int>& sstI
         record(out, 0x0208, row);
     }
 
-    // Each cell's format: merged ranges show their alignment on every cell,
-    // empty ones too (written as blanks). Cells go out row by row.
-    QMap<QPair<int, int>, int> formats;
-    for (const Workbook::Merge& m : s.merges) {
-        const int x = xfFor(&m);
-        if (x == kXfCell)
-            continue;
-        for (int r = m.firstRow; r <= m.lastRow; ++r) {
-            for (int c = m.firstColumn; c <= m.lastColumn; ++c)
-                formats.insert(qMakePair(r, c), x);
-        }
-    }
     auto cellIt = s.cells.cbegin();
     auto formatIt = formats.cbegin();
     while (cellIt != s.cells.cend() || formatIt != formats.cend()) {
@@ -290,7 +381,7 @@ QByteArray sheetStream(const Workbook::Sheet& s, const QHash<QString, int>& sstI
     }
 
     QByteArray w2;
-    put16(w2, first ? 0x06B6 : 0x00B6);
+    put16(w2, active ? 0x06B6 : 0x00B6);
     put16(w2, 0);
     put16(w2, 0);
     put32(w2, 64);
@@ -311,6 +402,20 @@ QByteArray sheetStream(const Workbook::Sheet& s, const QHash<QString, int>& sstI
             put16(mc, m.lastColumn);
         }
         record(out, 0x00E5, mc);
+    }
+    if (tabColour != 0x7F) {
+        QByteArray ext = futureHeader(0x0862);
+        put32(ext, 0x14);
+        put32(ext, quint32(tabColour));
+        record(out, 0x0862, ext);
+    }
+    if (p.on && p.allowed >= 0) {
+        QByteArray feat = futureHeader(0x0867);
+        put16(feat, 0x0002); // protection
+        put8(feat, 1);
+        put32(feat, 0xFFFFFFFF);
+        put32(feat, quint32(p.allowed));
+        record(out, 0x0867, feat);
     }
     record(out, 0x000A, QByteArray());
     return out;
@@ -339,8 +444,12 @@ QByteArray workbookStream(const QList<Workbook::Sheet>& sheets)
     QByteArray cp;
     put16(cp, 1200); // UTF-16
     record(g, 0x0042, cp);
+    // The sheet shown first is the first one not hidden.
+    int active = 0;
+    while (active + 1 < sheets.size() && sheets.at(active).visibility != Workbook::Visible)
+        ++active;
     QByteArray win1;
-    for (int v : { 0, 0, 0x3A5C, 0x2328, 0x0038, 0, 0, 1, 0x0258 })
+    for (int v : { 0, 0, 0x3A5C, 0x2328, 0x0038, active, 0, 1, 0x0258 })
         put16(win1, v);
     record(g, 0x003D, win1);
     for (int i = 0; i < 4; ++i)
@@ -358,12 +467,25 @@ QByteArray workbookStream(const QList<Workbook::Sheet>& sheets)
     put8(style, 0);
     put8(style, 0xFF);
     record(g, 0x0293, style);
+    QList<int> tabColours;
+    const QList<quint32> palette = paletteFor(sheets, &tabColours);
+    if (palette != QList<quint32>(std::begin(kDefaultPalette), std::end(kDefaultPalette))) {
+        QByteArray pal;
+        put16(pal, palette.size());
+        for (quint32 rgb : palette) {
+            put8(pal, int(rgb >> 16));
+            put8(pal, int(rgb >> 8));
+            put8(pal, int(rgb));
+            put8(pal, 0);
+        }
+        record(g, 0x0092, pal);
+    }
 
     QList<int> boundsheetAt;
     for (const Workbook::Sheet& s : sheets) {
         QByteArray bs;
         put32(bs, 0); // patched below
-        put8(bs, 0);
+        put8(bs, s.visibility == Workbook::VeryHidden ? 2 : (s.visibility == Workbook::Hidden ? 1 : 0));
         put8(bs, 0);
         bs.append(shortString(s.name.left(31)));
         boundsheetAt.append(g.size() + 4);
@@ -378,7 +500,7 @@ QByteArray workbookStream(const QList<Workbook::Sheet>& sheets)
     QByteArray stream = g;
     for (int i = 0; i < sheets.size(); ++i) {
         set32(stream, boundsheetAt.at(i), quint32(stream.size()));
-        stream.append(sheetStream(sheets.at(i), sstIndex, i == 0));
+        stream.append(sheetStream(sheets.at(i), sstIndex, i == active, tabColours.at(i)));
     }
     return stream;
 }
@@ -455,13 +577,17 @@ QByteArray padded(QByteArray s)
 
 }
 
-QByteArray WorkbookFormats::xlsBytes(const QList<Workbook::Sheet>& sheets, const QString& title)
+QByteArray WorkbookFormats::xlsBytes(const QList<Workbook::Sheet>& sheets, const Workbook::Properties& properties)
 {
     QList<QPair<QString, QByteArray>> streams;
     const QByteArray book = workbookStream(sheets);
     streams.append({ QStringLiteral("Workbook"), book });
-    if (!title.isEmpty())
-        streams.append({ QStringLiteral("\x05SummaryInformation"), summaryStream(title) });
+    if (!properties.summaryStream.isEmpty())
+        streams.append({ QStringLiteral("\005SummaryInformation"), properties.summaryStream });
+    else if (!properties.title.isEmpty())
+        streams.append({ QStringLiteral("\005SummaryInformation"), summaryStream(properties.title) });
+    if (!properties.documentSummaryStream.isEmpty())
+        streams.append({ QStringLiteral("\005DocumentSummaryInformation"), properties.documentSummaryStream });
 
     int dataSectors = 0;
     for (const auto& s : streams)
@@ -538,13 +664,19 @@ QByteArray WorkbookFormats::xlsBytes(const QList<Workbook::Sheet>& sheets, const
     }
 
     QByteArray dir;
-    // "Workbook" sorts before "\5SummaryInformation" (shorter names first),
-    // so it is the tree's root and the summary its red right child.
-    dir.append(dirEntry(QStringLiteral("Root Entry"), 5, 1, kNoStream, kNoStream, 1, kEndOfChain, 0));
-    dir.append(dirEntry(streams.at(0).first, 2, 1, kNoStream, streams.size() > 1 ? 2 : kNoStream, kNoStream,
-                        starts.at(0), sizes.at(0)));
-    if (streams.size() > 1)
-        dir.append(dirEntry(streams.at(1).first, 2, 0, kNoStream, kNoStream, kNoStream, starts.at(1), sizes.at(1)));
+    // The streams are appended in the order the directory sorts names
+    // (shorter first): "Workbook", "\5SummaryInformation",
+    // "\5DocumentSummaryInformation". The middle one is the black root of
+    // the tree, the others its red children.
+    const int n = int(streams.size());
+    const int root = n == 3 ? 1 : 0;
+    dir.append(dirEntry(QStringLiteral("Root Entry"), 5, 1, kNoStream, kNoStream, quint32(root + 1), kEndOfChain, 0));
+    for (int i = 0; i < n; ++i) {
+        const bool isRoot = i == root;
+        const quint32 left = isRoot && root > 0 ? 1 : kNoStream;
+        const quint32 right = isRoot && root + 1 < n ? quint32(root + 2) : kNoStream;
+        dir.append(dirEntry(streams.at(i).first, 2, isRoot ? 1 : 0, left, right, kNoStream, starts.at(i), sizes.at(i)));
+    }
     while (dir.size() < kSector)
         dir.append(dirEntry(QString(), 0, 0, kNoStream, kNoStream, kNoStream, 0, 0));
 

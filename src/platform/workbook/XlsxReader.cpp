@@ -10,6 +10,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 // Reads .xlsx packages. Everything in them is treated as hostile: part sizes
@@ -23,7 +24,8 @@ namespace {
 // No part of a workbook the program writes comes near this; a part that
 // inflates beyond it is refused before it fills the memory.
 constexpr qint64 kMaxPartSize = 64 * 1024 * 1024;
-constexpr qint64 kMaxTotalSize = 256 * 1024 * 1024;
+// All parts read together; a test lowers it to reach it with small parts.
+std::atomic<qint64> g_maxTotalSize{ 256 * 1024 * 1024 };
 constexpr int kMaxSharedStrings = 4 * 1024 * 1024;
 constexpr int kMaxXlsxRows = 1048576;
 constexpr int kMaxXlsxColumns = 16384;
@@ -78,7 +80,7 @@ public:
                 return false;
             }
             m_total += n;
-            if (out->size() + n > kMaxPartSize || m_total > kMaxTotalSize) {
+            if (out->size() + n > kMaxPartSize || m_total > g_maxTotalSize.load()) {
                 unzCloseCurrentFile(m_zip);
                 *error = Workbook::tr("The workbook's part %1 is too large.").arg(name);
                 return false;
@@ -392,10 +394,34 @@ bool readSheet(Package& pkg, const QString& part, const QStringList& shared, con
             sheet->unkept |= Workbook::UnkeptSheetRules;
         else if (n == QLatin1String("col")) {
             const QXmlStreamAttributes a = xml.attributes();
-            if (isTrue(a.value(QLatin1String("customWidth"))) || isTrue(a.value(QLatin1String("hidden"))))
+            // Hidden columns are not written hidden again.
+            if (isTrue(a.value(QLatin1String("hidden"))))
                 sheet->unkept |= Workbook::UnkeptColumnWidths;
+            bool ok = false;
+            const double width = a.value(QLatin1String("width")).toDouble(&ok);
+            const int first = a.value(QLatin1String("min")).toInt();
+            const int last = std::min(a.value(QLatin1String("max")).toInt(), Workbook::kMaxReadColumns);
+            if (ok && width >= 0 && width <= 255 && first >= 1) {
+                for (int c = first; c <= last; ++c)
+                    sheet->columnWidths.insert(c - 1, width);
+            }
             if (!plain(a.value(QLatin1String("style")).toInt()))
                 sheet->unkept |= Workbook::UnkeptCellStyles;
+        } else if (n == QLatin1String("tabColor")) {
+            const QXmlStreamAttributes a = xml.attributes();
+            bool ok = false;
+            const quint32 argb = a.value(QLatin1String("rgb")).toUInt(&ok, 16);
+            // A colour of the theme or an index is not written back.
+            if (ok && a.value(QLatin1String("tint")).isEmpty())
+                sheet->tabColor = argb & 0xFFFFFF;
+            else
+                sheet->unkept |= Workbook::UnkeptTabColours;
+        } else if (n == QLatin1String("sheetProtection")) {
+            // The writer takes a password, never its hash: a protected sheet
+            // would come back unprotected.
+            const QXmlStreamAttributes a = xml.attributes();
+            if (isTrue(a.value(QLatin1String("sheet"))))
+                sheet->unkept |= Workbook::UnkeptProtection;
         }
         if (n == QLatin1String("row")) {
             const QStringView r = xml.attributes().value(QLatin1String("r"));
@@ -512,7 +538,7 @@ bool readSheet(Package& pkg, const QString& part, const QStringList& shared, con
             } else if (type == QLatin1String("b")) {
                 if (!haveValue)
                     continue;
-                cell.text = value.trimmed() == QLatin1String("1") ? QStringLiteral("true") : QStringLiteral("false");
+                cell.text = WorkbookFormats::booleanText(value.trimmed() == QLatin1String("1"));
             } else {
                 if (!haveValue && !haveInline)
                     continue;
@@ -578,7 +604,18 @@ bool readSheet(Package& pkg, const QString& part, const QStringList& shared, con
 
 }
 
-bool WorkbookFormats::readXlsx(const QString& path, QList<Workbook::Sheet>* sheets, QString* title, QString* error)
+qint64 WorkbookFormats::xlsxTotalBound()
+{
+    return g_maxTotalSize.load();
+}
+
+void WorkbookFormats::setXlsxTotalBound(qint64 bytes)
+{
+    g_maxTotalSize = bytes;
+}
+
+bool WorkbookFormats::readXlsx(const QString& path, QList<Workbook::Sheet>* sheets, Workbook::Properties* properties,
+                               QString* error)
 {
     Package pkg(path);
     if (!pkg.open()) {
@@ -635,6 +672,7 @@ bool WorkbookFormats::readXlsx(const QString& path, QList<Workbook::Sheet>* shee
     {
         QString name;
         QString part;
+        Workbook::Visibility visibility;
     };
     QList<SheetRef> order;
     {
@@ -647,6 +685,14 @@ bool WorkbookFormats::readXlsx(const QString& path, QList<Workbook::Sheet>* shee
             }
             if (xml.name() == QLatin1String("definedName"))
                 bookUnkept |= Workbook::UnkeptNames;
+            if (xml.name() == QLatin1String("workbookProtection")) {
+                const QXmlStreamAttributes a = xml.attributes();
+                for (const char* lock : { "lockStructure", "lockWindows", "lockRevision" }) {
+                    const QStringView v = a.value(QLatin1String(lock));
+                    if (v == QLatin1String("1") || v == QLatin1String("true"))
+                        bookUnkept |= Workbook::UnkeptProtection;
+                }
+            }
             if (xml.name() != QLatin1String("sheet"))
                 continue;
             ++index;
@@ -664,7 +710,14 @@ bool WorkbookFormats::readXlsx(const QString& path, QList<Workbook::Sheet>* shee
             QString part = targets.value(id);
             if (part.isEmpty())
                 part = QStringLiteral("xl/worksheets/sheet%1.xml").arg(index);
-            order.append({ a.value(QLatin1String("name")).toString(), part });
+            const QStringView state = a.value(QLatin1String("state"));
+            // The writer hides a sheet, but cannot hide it from the menus.
+            if (state == QLatin1String("veryHidden"))
+                bookUnkept |= Workbook::UnkeptProtection;
+            order.append({ a.value(QLatin1String("name")).toString(), part,
+                           state == QLatin1String("hidden") || state == QLatin1String("veryHidden")
+                               ? Workbook::Hidden
+                               : Workbook::Visible });
         }
         if (xml.hasError()) {
             *error = xmlFailure(QStringLiteral("xl/workbook.xml"));
@@ -679,24 +732,47 @@ bool WorkbookFormats::readXlsx(const QString& path, QList<Workbook::Sheet>* shee
     for (const SheetRef& ref : order) {
         Workbook::Sheet sheet;
         sheet.name = ref.name;
+        sheet.visibility = ref.visibility;
         if (ref.part.isEmpty() || !readSheet(pkg, ref.part, shared, formats, &cellCount, &sheet, error))
             return false;
         sheets->append(sheet);
     }
     sheets->first().unkept |= bookUnkept;
 
-    if (pkg.has(QStringLiteral("docProps/core.xml"))) {
-        QByteArray core;
-        if (pkg.read(QStringLiteral("docProps/core.xml"), &core, error)) {
-            PartReader xml(core);
-            while (xml.nextElement()) {
-                if (xml.name() == QLatin1String("title")) {
-                    *title = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-                    break;
-                }
+    // The document's properties; a part that does not read loses none of
+    // the cells.
+    auto readProperties = [&](const QString& part, const QHash<QString, QString*>& fields) {
+        QByteArray data;
+        QString ignored;
+        if (!pkg.has(part) || !pkg.read(part, &data, &ignored))
+            return;
+        PartReader xml(data);
+        while (xml.nextElement()) {
+            if (QString* field = fields.value(xml.name().toString()))
+                *field = xml.readElementText(QXmlStreamReader::IncludeChildElements).left(Workbook::kMaxTextLength);
+        }
+    };
+    readProperties(QStringLiteral("docProps/core.xml"),
+                   { { QStringLiteral("title"), &properties->title },
+                     { QStringLiteral("subject"), &properties->subject },
+                     { QStringLiteral("creator"), &properties->author },
+                     { QStringLiteral("keywords"), &properties->keywords },
+                     { QStringLiteral("description"), &properties->comments },
+                     { QStringLiteral("category"), &properties->category } });
+    readProperties(QStringLiteral("docProps/app.xml"),
+                   { { QStringLiteral("Manager"), &properties->manager },
+                     { QStringLiteral("Company"), &properties->company } });
+    // Properties of the author's own naming are not written back.
+    QByteArray custom;
+    QString ignored;
+    if (pkg.has(QStringLiteral("docProps/custom.xml")) && pkg.read(QStringLiteral("docProps/custom.xml"), &custom, &ignored)) {
+        PartReader xml(custom);
+        while (xml.nextElement()) {
+            if (xml.name() == QLatin1String("property")) {
+                sheets->first().unkept |= Workbook::UnkeptProperties;
+                break;
             }
         }
-        error->clear();
     }
     return true;
 }

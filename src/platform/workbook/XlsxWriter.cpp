@@ -81,8 +81,8 @@ bool failed(lxw_error e, QString* error)
 
 }
 
-bool WorkbookFormats::writeXlsx(const QString& path, const QList<Workbook::Sheet>& sheets, const QString& title,
-                                QString* error)
+bool WorkbookFormats::writeXlsx(const QString& path, const QList<Workbook::Sheet>& sheets,
+                                const Workbook::Properties& properties, QString* error)
 {
     Writer w(path);
     if (!w.book()) {
@@ -90,19 +90,57 @@ bool WorkbookFormats::writeXlsx(const QString& path, const QList<Workbook::Sheet
             *error = Workbook::tr("The workbook cannot be written.");
         return false;
     }
-    const QByteArray titleUtf8 = title.toUtf8();
-    if (!title.isEmpty()) {
-        lxw_doc_properties props = {};
-        props.title = const_cast<char*>(titleUtf8.constData());
-        if (failed(workbook_set_properties(w.book(), &props), error))
-            return false;
+    const QList<QPair<QString, char* lxw_doc_properties::*>> fields{
+        { properties.title, &lxw_doc_properties::title },       { properties.subject, &lxw_doc_properties::subject },
+        { properties.author, &lxw_doc_properties::author },     { properties.keywords, &lxw_doc_properties::keywords },
+        { properties.comments, &lxw_doc_properties::comments }, { properties.category, &lxw_doc_properties::category },
+        { properties.manager, &lxw_doc_properties::manager },   { properties.company, &lxw_doc_properties::company },
+    };
+    QList<QByteArray> texts;
+    lxw_doc_properties props = {};
+    bool anyProperty = false;
+    for (const auto& [text, field] : fields) {
+        if (text.isEmpty())
+            continue;
+        texts.append(text.toUtf8());
+        props.*field = const_cast<char*>(texts.last().constData());
+        anyProperty = true;
     }
+    if (anyProperty && failed(workbook_set_properties(w.book(), &props), error))
+        return false;
+    // A hidden sheet cannot be the one shown: the first visible one is.
+    bool shown = false;
     for (const Workbook::Sheet& s : sheets) {
         lxw_worksheet* ws = workbook_add_worksheet(w.book(), s.name.isEmpty() ? nullptr : s.name.toUtf8().constData());
         if (!ws) {
             if (error)
                 *error = Workbook::tr("The sheet name \"%1\" cannot be used in a workbook.").arg(s.name);
             return false;
+        }
+        if (s.visibility != Workbook::Visible) {
+            worksheet_hide(ws);
+        } else if (!shown) {
+            worksheet_activate(ws);
+            worksheet_set_first_sheet(ws);
+            shown = true;
+        }
+        if (s.tabColor >= 0)
+            worksheet_set_tab_color(ws, lxw_color_t(s.tabColor & 0xFFFFFF));
+        // The library rounds the width it is given to whole pixels of a
+        // 7-pixel digit and adds 5 pixels of padding; taking the padding
+        // off again gives a width read from a file back unchanged.
+        for (auto it = s.columnWidths.cbegin(); it != s.columnWidths.cend();) {
+            const int first = it.key();
+            const double width = it.value();
+            int last = first;
+            ++it;
+            while (it != s.columnWidths.cend() && it.key() == last + 1 && it.value() == width) {
+                last = it.key();
+                ++it;
+            }
+            const double given = width >= 1 ? width - 5.0 / 7 : width;
+            if (failed(worksheet_set_column(ws, lxw_col_t(first), lxw_col_t(last), given, nullptr), error))
+                return false;
         }
         // Cells inside a merged range take the range's alignment.
         QHash<QPair<int, int>, lxw_format*> cellFormats;

@@ -1,0 +1,387 @@
+// The main window's work modes and what it keeps of each, its title and its
+// status bar, and what the seats of the main seat page show.
+
+#include "app/MainWindow.h"
+#include "app/Wiring.h"
+
+#include "app/CAction_LoadTemplate.h"
+#include "app/CComboBox.h"
+#include "app/CDlgAbout.h"
+#include "app/CDlgAddTab.h"
+#include "app/CDlgLanguage.h"
+#include "app/CDlgNewPrj.h"
+#include "app/CIni_LanguageSetting.h"
+#include "app/CMem_OneProject.h"
+#include "app/CProjectionExpandScreen.h"
+#include "app/CTree_Project.h"
+#include "app/CUserMgr.h"
+#include "app/CZipFileMgr.h"
+#include "app/DataPlaces.h"
+#include "app/ErrorReport.h"
+#include "app/Globals.h"
+#include "app/Startup.h"
+#include "devices/CArrangeEtextDialog.h"
+#include "devices/CDlgEtextIP.h"
+#include "devices/CEtextHost.h"
+#include "devices/DeviceActions.h"
+#include "host/CDlgDisposeTea.h"
+#include "host/CHost.h"
+#include "host/CThreadCheckUnit.h"
+#include "host/CUnitDataOpt.h"
+#include "host/CUnitEnableOpt.h"
+#include "host/HostDialogs.h"
+#include "meeting/CSignRecord.h"
+#include "meeting/CSignRecordList.h"
+#include "meeting/CVoteRecord.h"
+#include "meeting/CVoteRecordList.h"
+#include "meeting/ResultsBeforeOpen.h"
+#include "meeting/RunRecordStore.h"
+#include "members/CDlgExcelIn.h"
+#include "members/CDlgExcelOut.h"
+#include "members/CMemberMgr.h"
+#include "members/MemberActions.h"
+#include "platform/files/IniFile.h"
+#include "platform/prompts/Prompts.h"
+#include "properties/CPropertyList_General.h"
+#include "properties/PropertySeams.h"
+#include "scene/ArrangeTypes.h"
+#include "scene/CArrangeItem.h"
+#include "scene/CArrangeScene.h"
+#include "scene/CArrangeSeat.h"
+#include "scene/CArrangeTabBar.h"
+#include "scene/CArrangeView.h"
+#include "scene/CDatabaseProject.h"
+#include "scene/CTaskTab.h"
+#include "scene/IActionBase.h"
+#include "tools/CAction_SeatIDDisplayState.h"
+#include "tools/CCentralWidget.h"
+#include "tools/CToolBtnAligning.h"
+#include "tools/CToolBtnArc.h"
+#include "tools/CToolBtnCustomBtn.h"
+#include "tools/CToolBtnEquipment.h"
+#include "tools/CToolBtnKB.h"
+#include "tools/CToolBtnSeat.h"
+#include "tools/CToolBtnSpacing.h"
+#include "tools/CToolButton.h"
+#include "tools/CToolCusor.h"
+#include "tools/CToolMgr.h"
+#include "tools/CToolRedoBtn.h"
+#include "tools/CToolUndoBtn.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QPointer>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QDockWidget>
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QSettings>
+#include <QLabel>
+#include <QSet>
+#include <QStatusBar>
+#include <QTextStream>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+
+#include <cmath>
+
+Q_DECLARE_LOGGING_CATEGORY(lcMainWindow)
+
+// ---------------------------------------------------------------------------
+// Work modes
+
+void MainWindow::enterMode(int mode)
+{
+    if (mode < USER_CONSUMER || mode > USER_EDIT)
+        return;
+    // The meeting's modes show its pages: they are there before the mode is.
+    if (mode != USER_PROJECT)
+        finishOpening();
+    rememberModeState();
+    QToolBar* own = mode == USER_PROJECT ? m_pLayoutToolBar
+        : mode == USER_EDIT              ? m_pEditToolBar
+                                         : m_pControlToolBar;
+    own->show();
+    for (QToolBar* bar : {m_pLayoutToolBar, m_pEditToolBar, m_pControlToolBar}) {
+        if (bar != own)
+            bar->hide();
+    }
+    m_pViewToolBar->setVisible(mode == USER_CONSUMER);
+    m_pFileToolBar->setVisible(mode != USER_CONSUMER);
+
+    m_pActLayoutMode->setChecked(mode == USER_PROJECT);
+    m_pActEditMode->setChecked(mode == USER_EDIT);
+    m_pActControlMode->setChecked(mode == USER_CONSUMER);
+
+    const bool layout = mode == USER_PROJECT;
+    QWidget* hide = layout ? static_cast<QWidget*>(meetingTabWidget()) : sceneTabWidget();
+    QWidget* show = layout ? static_cast<QWidget*>(sceneTabWidget()) : meetingTabWidget();
+    hide->setVisible(false);
+    show->setVisible(true);
+
+    if (layout) {
+        m_bTemplateAsked = false;
+    } else if (!m_bTemplateAsked) {
+        // Set before asking: the question's own event loop must not ask again.
+        m_bTemplateAsked = true;
+        // Return must not replace a page of work: "No" is the default.
+        if (Prompts::askYesNo(this, tr("Prompt Dialog"), templateQuestion(), tr("Yes"), tr("No"), false))
+            loadLayoutIntoMeeting();
+    }
+
+    m_pSceneDock->setVisible(!layout);
+    m_pPropertyDock->setVisible(mode == USER_EDIT);
+    m_pActImportExcel->setEnabled(mode == USER_EDIT);
+    m_pActExportExcel->setEnabled(mode == USER_EDIT);
+
+    menuBar()->clear();
+    if (mode != USER_CONSUMER)
+        menuBar()->addMenu(m_pFileMenu);
+    // The host settings stay within reach during a meeting.
+    menuBar()->addMenu(m_pHostMenu);
+    menuBar()->addMenu(m_pToolMenu);
+    menuBar()->addMenu(m_pModeMenu);
+    menuBar()->addMenu(m_pViewMenu);
+    menuBar()->addMenu(m_pHelpMenu);
+
+    restoreModeState(mode);
+    m_nShownMode = mode;
+    refreshTitle();
+}
+
+// The docks follow the table above when a mode is entered; what the operator
+// made of them in that mode since (closed, resized, moved) is kept per mode
+// and laid over it. The tool bars always follow the table.
+void MainWindow::rememberModeState()
+{
+    if (m_nShownMode < 0)
+        return;
+    withUniqueBarNames([this] { m_modeStates.insert(m_nShownMode, saveState()); });
+}
+
+void MainWindow::restoreModeState(int mode)
+{
+    if (!m_modeStates.contains(mode)) {
+        const QByteArray kept = QSettings(windowStateFile(), QSettings::IniFormat)
+                                    .value(QStringLiteral("window/mode%1").arg(mode))
+                                    .toByteArray();
+        if (kept.isEmpty())
+            return;
+        m_modeStates.insert(mode, kept);
+    }
+    QHash<QToolBar*, bool> shown;
+    for (QToolBar* bar : {m_pFileToolBar, m_pViewToolBar, m_pLayoutToolBar, m_pEditToolBar, m_pControlToolBar})
+        shown.insert(bar, bar->isVisibleTo(this));
+    withUniqueBarNames([this, mode] { restoreState(m_modeStates.value(mode)); });
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it)
+        it.key()->setVisible(it.value());
+}
+
+template <class F>
+void MainWindow::withUniqueBarNames(F f)
+{
+    const QList<QToolBar*> bars{m_pFileToolBar, m_pViewToolBar, m_pLayoutToolBar, m_pEditToolBar, m_pControlToolBar};
+    QStringList names;
+    int n = 0;
+    for (QToolBar* bar : bars) {
+        names << bar->objectName();
+        bar->setObjectName(QStringLiteral("KeptToolBar%1").arg(n++));
+    }
+    m_pSceneDock->setObjectName(QStringLiteral("SceneListDock"));
+    m_pPropertyDock->setObjectName(QStringLiteral("PropertiesDock"));
+    f();
+    for (int i = 0; i < bars.size(); ++i)
+        bars[i]->setObjectName(names[i]);
+}
+
+QString MainWindow::windowStateFile()
+{
+    return g_strConfigDir + QStringLiteral("WindowState.ini");
+}
+
+void MainWindow::saveWindowState()
+{
+    rememberModeState();
+    QVariantMap values;
+    values.insert(QStringLiteral("window/geometry"), saveGeometry());
+    for (auto it = m_modeStates.cbegin(); it != m_modeStates.cend(); ++it)
+        values.insert(QStringLiteral("window/mode%1").arg(it.key()), it.value());
+    QString reason;
+    if (!IniFile::write(windowStateFile(), values, &reason))
+        qCWarning(lcMainWindow).noquote() << windowStateFile() << "not written:" << reason;
+}
+
+// ---------------------------------------------------------------------------
+// Title
+
+void MainWindow::setLinkTitle(const QString& title)
+{
+    m_strLinkTitle = title;
+    refreshTitle();
+}
+
+void MainWindow::markMeetingChanged()
+{
+    m_bMeetingChanged = true;
+    refreshTitle();
+}
+
+QString MainWindow::titleFileName() const
+{
+    const bool layout = !g_pUserMgr || g_pUserMgr->currentMode() == USER_PROJECT;
+    const QString package = layout ? m_strInstallFile : m_strProjectFile;
+    if (!package.isEmpty())
+        return QFileInfo(package).fileName();
+    return layout ? QStringLiteral("Install.db") : QStringLiteral("project.db");
+}
+
+void MainWindow::refreshTitle()
+{
+    const bool layout = !g_pUserMgr || g_pUserMgr->currentMode() == USER_PROJECT;
+    bool modified = false;
+    if (layout) {
+        if (CTaskTab* tabs = sceneTabWidget()) {
+            for (int i = 0; i < tabs->count() && !modified; ++i) {
+                CArrangeView* view = tabs->viewAt(i);
+                modified = view && view->arrangeScene() && !view->arrangeScene()->m_history.isClean();
+            }
+        }
+    } else {
+        modified = m_bMeetingChanged;
+        if (m_pMemProject) {
+            for (CArrangeView* view : qAsConst(m_pMemProject->m_pageList)) {
+                if (modified)
+                    break;
+                modified = view && view->arrangeScene() && !view->arrangeScene()->m_history.isClean();
+            }
+        }
+    }
+    // The file first, as the desktop's other programs name theirs; the link's
+    // state keeps the end of the title.
+    setWindowTitle(titleFileName() + QStringLiteral("[*] - ") + m_strLinkTitle);
+    setWindowModified(modified);
+}
+
+void MainWindow::switchMainPageSeats(int displayMode)
+{
+    CArrangeView* page = m_bTemplateAsked ? mainSeatPage() : nullptr;
+    if (!page)
+        return;
+    CArrangeScene* scene = page->arrangeScene();
+    // The step belongs to the page whose seats changed, whichever page is
+    // shown.
+    RecordOnScene onPage(scene);
+    if (displayMode == SEAT_DISPLAY_SIGN)
+        scene->displayAllSeatsSign();
+    else if (displayMode == SEAT_DISPLAY_VOTE)
+        scene->displayAllSeatsVote();
+    else
+        scene->displayAllSeatsMic();
+}
+
+void MainWindow::switchSeatsToSignMode()
+{
+    switchMainPageSeats(SEAT_DISPLAY_SIGN);
+}
+
+void MainWindow::switchSeatsToVoteMode()
+{
+    switchMainPageSeats(SEAT_DISPLAY_VOTE);
+}
+
+void MainWindow::switchSeatsToMicMode()
+{
+    switchMainPageSeats(SEAT_DISPLAY_MIC);
+}
+
+void MainWindow::sl_ClickedToolInstall()
+{
+    if (g_pUserMgr)
+        g_pUserMgr->switchMode(USER_PROJECT);
+    else
+        enterMode(USER_PROJECT);
+}
+
+void MainWindow::sl_ClickedToolEdit()
+{
+    if (g_pUserMgr)
+        g_pUserMgr->switchMode(USER_EDIT);
+    else
+        enterMode(USER_EDIT);
+}
+
+void MainWindow::sl_ClickedToolUse()
+{
+    if (g_pUserMgr)
+        g_pUserMgr->switchMode(USER_CONSUMER);
+    else
+        enterMode(USER_CONSUMER);
+}
+
+// ---------------------------------------------------------------------------
+// Unit check progress
+
+void MainWindow::sl_checkProcShow()
+{
+    m_bUnitCheckShown = true;
+    m_pProgressBar->show();
+    updateStatusBar();
+    m_pProgressBar->setMaximum(qMax(0, g_nMaxSeatId.load()));
+    m_pProgressBar->setValue(0);
+}
+
+void MainWindow::sl_checkProcNext()
+{
+    if (m_pProgressBar->value() < m_pProgressBar->maximum())
+        m_pProgressBar->setValue(m_pProgressBar->value() + 1);
+}
+
+void MainWindow::sl_checkProcHide()
+{
+    m_bUnitCheckShown = false;
+    m_pProgressBar->hide();
+    updateStatusBar();
+}
+
+void MainWindow::setLinkNotice(const QString& text)
+{
+    m_pLinkLabel->setText(text);
+    m_pLinkLabel->setVisible(!text.isEmpty());
+    updateStatusBar();
+}
+
+QString MainWindow::linkNotice() const
+{
+    return m_pLinkLabel->text();
+}
+
+void MainWindow::showStatusMessage(const QString& text)
+{
+    statusBar()->showMessage(text, kStatusMessageMs);
+    updateStatusBar();
+}
+
+void MainWindow::updateStatusBar()
+{
+    statusBar()->setVisible(m_bUnitCheckShown || !m_pLinkLabel->text().isEmpty()
+                            || !statusBar()->currentMessage().isEmpty());
+}
+
+void MainWindow::sl_checkUnitType()
+{
+    m_walk = CThreadCheckUnit::restart(m_walk);
+}

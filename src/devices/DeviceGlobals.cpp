@@ -1,0 +1,3 @@
+#include "devices/DeviceGlobals.h"
+
+CEtextHost* g_pEtextHost = nullptr;

@@ -1,0 +1,8 @@
+#include "host/HostGlobals.h"
+
+CHost* g_pHost = nullptr;
+CMicOpt* g_pMicOpt = nullptr;
+CTeaOpt* g_pTeaOpt = nullptr;
+CUnitEnableOpt* g_pUnitEnableOpt = nullptr;
+CUnitTypeOpt* g_pUnitTypeOpt = nullptr;
+CUnitDataOpt* g_pUnitDataOpt = nullptr;

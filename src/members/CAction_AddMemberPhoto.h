@@ -1,0 +1,23 @@
+#ifndef KEL_MEMBERS_CACTION_ADDMEMBERPHOTO_H
+#define KEL_MEMBERS_CACTION_ADDMEMBERPHOTO_H
+
+#include "members/CMemberAction.h"
+
+#include <QList>
+
+class CMember;
+
+// "Add Member Photo": the members an import of photos created. Undo takes
+// them out of the member list; their photo files stay.
+class CAction_AddMemberPhoto : public CMemberAction
+{
+public:
+    explicit CAction_AddMemberPhoto(const QList<CMember*>& members);
+
+    void redo() override;
+    void undo() override;
+
+    QList<CMember*> m_members;
+};
+
+#endif

@@ -1,0 +1,3 @@
+#include "members/MemberGlobals.h"
+
+CMemberMgr* g_pMemberMgr = nullptr;

@@ -1,0 +1,4 @@
+#include "tools/ToolGlobals.h"
+
+CToolMgr* g_pToolMgr = nullptr;
+int g_nNextSeatId = 1;
