@@ -102,6 +102,14 @@ CTwtPersonInfo::CTwtPersonInfo(QWidget* parent)
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &CTwtPersonInfo::sizeShownRows);
 }
 
+CTwtPersonInfo::~CTwtPersonInfo()
+{
+    // The model goes after this object's members, and empties itself as it
+    // goes: what it tells then must not reach them.
+    disconnect(model(), nullptr, this, nullptr);
+    disconnect(verticalScrollBar(), nullptr, this, nullptr);
+}
+
 void CTwtPersonInfo::buildColumns()
 {
     setColumnCount(kColumns);

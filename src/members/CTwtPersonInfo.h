@@ -24,6 +24,7 @@ public:
     static constexpr int kColumns = 8;
 
     explicit CTwtPersonInfo(QWidget* parent = nullptr);
+    ~CTwtPersonInfo() override;
 
     // The pages of the open meeting project, in page order.
     static QList<CArrangeView*> meetingPages();

@@ -283,7 +283,10 @@ void TestSeatPersonTable::rowsMeasuredWhenShownLookAsAllMeasured()
     // picture, which makes those rows higher, one of them among the last.
     const int rows = 600;
     const QString picture = writePicture(m_dir.filePath("row.png"), {30, 40}, QImage::Format_RGB32, 7);
-    const QString wrapping = m_dir.path() + "/" + QString(40, QLatin1Char('x')) + "/" + QString(300, 'y');
+    QStringList folders;
+    for (int f = 0; f < 12; ++f)
+        folders << QStringLiteral("folder%1-of-pictures").arg(f);
+    const QString wrapping = m_dir.path() + "/" + folders.join('/') + "/row.png";
     auto book = Workbook::create(Workbook::Xlsx);
     const QStringList header{"Seat ID", "People ID", "People Name", "Post", "Seat Info", "Picture Path"};
     for (int c = 0; c < header.size(); ++c)
@@ -298,10 +301,13 @@ void TestSeatPersonTable::rowsMeasuredWhenShownLookAsAllMeasured()
     QVERIFY2(book->save(path, &error), qPrintable(error));
 
     // The table as the program fills it, and the same rows each measured at
-    // once, as the view itself sizes rows to their contents.
+    // once, as the view itself sizes rows to their contents; both shown at
+    // the dialog's size as the operator reads a workbook into it, since the
+    // columns in view decide a row's height.
     CTwtPersonInfo table;
     CTwtPersonInfo reference;
     for (CTwtPersonInfo* t : {&table, &reference}) {
+        showAtDialogSize(*t);
         CExcelEngine engine(path);
         QVERIFY(engine.open(1, false));
         QVERIFY(engine.readToTable(t));
@@ -310,8 +316,6 @@ void TestSeatPersonTable::rowsMeasuredWhenShownLookAsAllMeasured()
     }
     reference.resizeRowsToContents();
     QVERIFY2(table.rowsAwaitingSize() > rows - 60, qPrintable(QString::number(table.rowsAwaitingSize())));
-    showAtDialogSize(table);
-    showAtDialogSize(reference);
     QVERIFY(reference.rowHeight(36) > reference.rowHeight(35));
 
     const auto same = [&](const char* where) {
