@@ -7,6 +7,13 @@
 // operator scrolls through all the members a wheel step at a time. For
 // scale, beside it in the same run: decoding every photo at the icon size
 // with QImageReader, which is what opening the dialog used to cost at least.
+//
+// Memory: the process's resident size at its highest while the list is
+// scrolled through, above what it was before the dialog opened. Baseline,
+// taking turns with it: the same list of 3999 items (names and the
+// placeholder icon, no photos) in a list set up as the dialog's, shown at
+// its size and scrolled through the same way. The difference is what the
+// photos cost.
 
 #include "support/KelTestSupport.h"
 
@@ -19,7 +26,9 @@
 #include "members/MemberIcons.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QScrollBar>
@@ -28,6 +37,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <malloc.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -74,24 +86,38 @@ double firstScreen(int* decodes)
     return ms;
 }
 
+// The process's resident size now, in bytes.
+qint64 residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLongLong() * sysconf(_SC_PAGESIZE) : 0;
+}
+
+// The resident size before a list is made, with what was freed given back.
+qint64 settledResidentBytes()
+{
+    QCoreApplication::processEvents();
+    malloc_trim(0);
+    return residentBytes();
+}
+
 struct ScrollFigures {
     double longestTurnMs = 0;
     double longestStepMs = 0;
     int steps = 0;
     int decodes = 0;
     double totalMs = 0;
+    qint64 peakGrowth = 0; // bytes above the size before the list was made
+    int mostIcons = 0;     // photos held at once
 };
 
 // Wheel steps every 16 ms from top to bottom; a zero timer measures every
 // turn of the event loop meanwhile.
-ScrollFigures scrollThrough()
+void scrollList(QListWidget* list, ScrollFigures& f, qint64 before, const std::function<int()>& iconsHeld)
 {
-    ScrollFigures f;
-    CDlgBrowsePhoto dialog;
-    dialog.show();
-    QListWidget* list = dialog.m_pListWidget;
-    while (!inViewDone(list))
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     QScrollBar* bar = list->verticalScrollBar();
 
     QElapsedTimer clock;
@@ -118,13 +144,51 @@ ScrollFigures scrollThrough()
         list->viewport()->repaint();
         f.longestStepMs = std::max(f.longestStepMs, step.nsecsElapsed() / 1e6);
         ++f.steps;
+        f.peakGrowth = std::max(f.peakGrowth, residentBytes() - before);
+        f.mostIcons = std::max(f.mostIcons, iconsHeld());
     });
     turns.start();
     wheel.start();
     lastTurn = clock.nsecsElapsed();
     loop.exec();
     f.totalMs = clock.nsecsElapsed() / 1e6;
-    f.decodes = dialog.m_pIconLoader->decodesStarted();
+    f.peakGrowth = std::max(f.peakGrowth, residentBytes() - before);
+}
+
+ScrollFigures scrollThrough()
+{
+    ScrollFigures f;
+    const qint64 before = settledResidentBytes();
+    CDlgBrowsePhoto dialog;
+    dialog.show();
+    QListWidget* list = dialog.m_pListWidget;
+    while (!inViewDone(list))
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    MemberIconLoader* loader = dialog.m_pIconLoader;
+    scrollList(list, f, before, [loader] { return loader->iconsHeld(); });
+    f.decodes = loader->decodesStarted();
+    return f;
+}
+
+// The baseline: the same items without photos, in a list of the dialog's
+// make and size.
+ScrollFigures scrollPlainList()
+{
+    ScrollFigures f;
+    const qint64 before = settledResidentBytes();
+    QDialog dialog;
+    dialog.setFixedSize(560, 505);
+    CMyListWidget list(&dialog);
+    list.setFixedSize(540, 455);
+    MemberIcons::setUpList(&list);
+    for (int i = 0; i < g_pMemberMgr->m_members.size(); ++i) {
+        auto* item = new QListWidgetItem(MemberIconLoader::placeholder(), g_pMemberMgr->memberAt(i)->m_strName);
+        item->setSizeHint(QSize(90, 140));
+        list.addItem(item);
+    }
+    dialog.show();
+    QCoreApplication::processEvents();
+    scrollList(&list, f, before, [] { return 0; });
     return f;
 }
 
@@ -170,12 +234,17 @@ int main(int argc, char** argv)
     std::printf("  for scale: every photo decoded at icon size with QImageReader: median %.1f ms\n",
                 median(decodeAll));
 
-    std::vector<double> turns, steps;
+    std::vector<double> turns, steps, grown, plainGrown;
     ScrollFigures f;
+    int mostIcons = 0;
     for (int round = 0; round < kRounds; ++round) {
+        const ScrollFigures plain = scrollPlainList();
+        plainGrown.push_back(plain.peakGrowth / 1048576.0);
         f = scrollThrough();
         turns.push_back(f.longestTurnMs);
         steps.push_back(f.longestStepMs);
+        grown.push_back(f.peakGrowth / 1048576.0);
+        mostIcons = std::max(mostIcons, f.mostIcons);
     }
     std::printf("  scrolling top to bottom, %d wheel steps of 3 rows every 16 ms, %d photos decoded on the way "
                 "(%.0f ms):\n",
@@ -183,6 +252,13 @@ int main(int argc, char** argv)
     std::printf("    longest turn of the event loop: median %.1f ms (goal <= 50); longest wheel step with its "
                 "repaint: median %.1f ms\n",
                 median(turns), median(steps));
+    std::printf("  memory while scrolling through the list: the resident size grows by %.1f MB at most (median "
+                "of %d rounds), %d photos held at once at most\n",
+                median(grown), kRounds, mostIcons);
+    std::printf("  baseline: the same %d items without photos, scrolled the same way: grows by %.1f MB\n",
+                kMembers, median(plainGrown));
+    std::printf("  the photos' share over the list shown: %.1f MB (goal <= 50), ratio %.2f\n",
+                median(grown) - median(plainGrown), median(grown) / std::max(0.1, median(plainGrown)));
     g_pMemberMgr->clear();
     return 0;
 }

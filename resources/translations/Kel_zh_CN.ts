@@ -550,6 +550,28 @@
         <source>Seat table written to %1.</source>
         <translation>座位表已写入 %1。</translation>
     </message>
+    <message>
+        <source>Bind Person cancelled: the member list, the seats and the photo folder are as they were.</source>
+        <translation>已取消绑定人员：成员列表、座位和照片文件夹均保持原样。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s) could not be written into the photo folder: %1. Their members have no photo.</source>
+        <translation>
+            <numerusform>有 %n 张图片未能写入照片文件夹：%1。对应成员没有照片。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The member list holds %n member(s).</source>
+        <translation>
+            <numerusform>成员列表现有 %n 名成员。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo file(s) written into the photo folder.</source>
+        <translation>
+            <numerusform>已将 %n 个照片文件写入照片文件夹。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CDlgBrowsePhoto</name>
@@ -1015,6 +1037,22 @@ Add Anyway: they are added once more, as new members.</source>
         <source>%n updated member(s) kept their photo: the picture their row names could not be copied.</source>
         <translation>
             <numerusform>有 %n 名被更新的成员保留原照片：其所在行指定的图片无法复制。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 cancelled: the member list, the seats and the photo folder are as they were.</source>
+        <translation>已取消%1：成员列表、座位和照片文件夹均保持原样。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s) could not be written into the photo folder: %1. New members among them have the default picture.</source>
+        <translation>
+            <numerusform>有 %n 张图片未能写入照片文件夹：%1。其中的新成员使用默认图片。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo file(s) written into the photo folder.</source>
+        <translation>
+            <numerusform>已将 %n 个照片文件写入照片文件夹。</numerusform>
         </translation>
     </message>
 </context>
@@ -2961,12 +2999,6 @@ Image formats and file extension does not match the format can not be imported!<
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n picture(s) could not be written into the photo folder.</source>
-        <translation>
-            <numerusform>有 %n 张图片无法写入照片文件夹。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n file(s) are no picture.</source>
         <translation>
             <numerusform>有 %n 个文件不是图片。</numerusform>
@@ -2975,6 +3007,16 @@ Image formats and file extension does not match the format can not be imported!<
     <message>
         <source>No picture was imported.</source>
         <translation>未导入任何图片。</translation>
+    </message>
+    <message>
+        <source>Import Personal Picture cancelled: the member list and the photo folder are as they were.</source>
+        <translation>已取消导入个人照片：成员列表和照片文件夹均保持原样。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s) could not be written into the photo folder: %1.</source>
+        <translation>
+            <numerusform>有 %n 张图片未能写入照片文件夹：%1。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3693,6 +3735,16 @@ Image formats and file extension does not match the format can not be imported!<
 Image formats and file extension does not match the format can not be imported!</source>
         <translation>
 图片格式与文件扩展名不符，无法导入！</translation>
+    </message>
+    <message>
+        <source>Bind Person</source>
+        <translation>绑定人员</translation>
+    </message>
+    <message>
+        <source>%1
+The picture could not be written into the photo folder: %2</source>
+        <translation>%1
+图片未能写入照片文件夹：%2</translation>
     </message>
 </context>
 <context>
@@ -4420,6 +4472,13 @@ settings in %3.</source>
     </message>
 </context>
 <context>
+    <name>MemberPhotoCopies</name>
+    <message>
+        <source>Copying the pictures into the photo folder</source>
+        <translation>正在将图片复制到照片文件夹</translation>
+    </message>
+</context>
+<context>
     <name>MyIpPartLineEdit</name>
     <message>
         <source>Each part of an address is a number from 0 to 255</source>
@@ -5093,6 +5152,17 @@ It was moved to %3 and a new, empty database was made in its place; nothing was 
         <translation>无法将文件 %1 作为工程数据库读取（%2）。
 
 该文件已移动到 %3，并在原位置新建了一个空数据库；没有删除任何内容。</translation>
+    </message>
+</context>
+<context>
+    <name>WorkProgress</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>

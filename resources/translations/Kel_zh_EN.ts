@@ -555,6 +555,31 @@
         <source>Seat table written to %1.</source>
         <translation>Seat table written to %1.</translation>
     </message>
+    <message>
+        <source>Bind Person cancelled: the member list, the seats and the photo folder are as they were.</source>
+        <translation>Bind Person cancelled: the member list, the seats and the photo folder are as they were.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s) could not be written into the photo folder: %1. Their members have no photo.</source>
+        <translation>
+            <numerusform>%n picture(s) could not be written into the photo folder: %1. Their members have no photo.</numerusform>
+            <numerusform>%n picture(s) could not be written into the photo folder: %1. Their members have no photo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The member list holds %n member(s).</source>
+        <translation>
+            <numerusform>The member list holds %n member(s).</numerusform>
+            <numerusform>The member list holds %n member(s).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo file(s) written into the photo folder.</source>
+        <translation>
+            <numerusform>%n photo file(s) written into the photo folder.</numerusform>
+            <numerusform>%n photo file(s) written into the photo folder.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CDlgBrowsePhoto</name>
@@ -1029,6 +1054,24 @@ Add Anyway: they are added once more, as new members.</translation>
         <translation>
             <numerusform>%n updated member(s) kept their photo: the picture their row names could not be copied.</numerusform>
             <numerusform>%n updated member(s) kept their photo: the picture their row names could not be copied.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 cancelled: the member list, the seats and the photo folder are as they were.</source>
+        <translation>%1 cancelled: the member list, the seats and the photo folder are as they were.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s) could not be written into the photo folder: %1. New members among them have the default picture.</source>
+        <translation>
+            <numerusform>%n picture(s) could not be written into the photo folder: %1. New members among them have the default picture.</numerusform>
+            <numerusform>%n picture(s) could not be written into the photo folder: %1. New members among them have the default picture.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo file(s) written into the photo folder.</source>
+        <translation>
+            <numerusform>%n photo file(s) written into the photo folder.</numerusform>
+            <numerusform>%n photo file(s) written into the photo folder.</numerusform>
         </translation>
     </message>
 </context>
@@ -2982,13 +3025,6 @@ Image formats and file extension does not match the format can not be imported!<
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n picture(s) could not be written into the photo folder.</source>
-        <translation>
-            <numerusform>%n picture(s) could not be written into the photo folder.</numerusform>
-            <numerusform>%n picture(s) could not be written into the photo folder.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n file(s) are no picture.</source>
         <translation>
             <numerusform>%n file(s) are no picture.</numerusform>
@@ -2998,6 +3034,17 @@ Image formats and file extension does not match the format can not be imported!<
     <message>
         <source>No picture was imported.</source>
         <translation>No picture was imported.</translation>
+    </message>
+    <message>
+        <source>Import Personal Picture cancelled: the member list and the photo folder are as they were.</source>
+        <translation>Import Personal Picture cancelled: the member list and the photo folder are as they were.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s) could not be written into the photo folder: %1.</source>
+        <translation>
+            <numerusform>%n picture(s) could not be written into the photo folder: %1.</numerusform>
+            <numerusform>%n picture(s) could not be written into the photo folder: %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3716,6 +3763,16 @@ Image formats and file extension does not match the format can not be imported!<
 Image formats and file extension does not match the format can not be imported!</source>
         <translation>
 Image formats and file extension does not match the format can not be imported!</translation>
+    </message>
+    <message>
+        <source>Bind Person</source>
+        <translation>Bind Person</translation>
+    </message>
+    <message>
+        <source>%1
+The picture could not be written into the photo folder: %2</source>
+        <translation>%1
+The picture could not be written into the photo folder: %2</translation>
     </message>
 </context>
 <context>
@@ -4446,6 +4503,13 @@ settings in %3.</translation>
     </message>
 </context>
 <context>
+    <name>MemberPhotoCopies</name>
+    <message>
+        <source>Copying the pictures into the photo folder</source>
+        <translation>Copying the pictures into the photo folder</translation>
+    </message>
+</context>
+<context>
     <name>MyIpPartLineEdit</name>
     <message>
         <source>Each part of an address is a number from 0 to 255</source>
@@ -5124,6 +5188,17 @@ It was moved to %3 and a new, empty database was made in its place; nothing was 
         <translation>The file %1 cannot be read as a project database (%2).
 
 It was moved to %3 and a new, empty database was made in its place; nothing was deleted.</translation>
+    </message>
+</context>
+<context>
+    <name>WorkProgress</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

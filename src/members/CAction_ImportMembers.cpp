@@ -15,7 +15,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 
 #include <limits>
 
@@ -50,11 +49,6 @@ QSet<QString> photoFolderFiles()
     return QSet<QString>(names.cbegin(), names.cend());
 }
 
-QString pathKey(const QString& path)
-{
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-}
-
 CAction_ImportMembers::UnitTexts unitTextsOf(int id)
 {
     return {g_pUnitDataOpt->name(id), g_pUnitDataOpt->career(id), g_pUnitDataOpt->other(id)};
@@ -77,7 +71,8 @@ CAction_ImportMembers::Recorder::Recorder(bool unitTexts)
     for (int s = 1; s < kSeats; ++s)
         m_seats[size_t(s)] = g_pMemberMgr->m_seatMembers[s];
     m_nCounter = g_nMemberIdCounter;
-    m_files = photoFolderFiles();
+    m_index = PhotoFolderIndex::read(g_strPhotoDir);
+    m_files = m_index.names();
     if (m_bUnitTexts) {
         m_units.reserve(size_t(kSeats));
         for (int id = 0; id < kSeats; ++id)
@@ -108,9 +103,9 @@ void CAction_ImportMembers::Recorder::takeAll()
     }
     const QList<CMember*> going = mgr.m_members;
     for (CMember* m : going) {
-        const QString path = MemberPhotos::findPhotoFile(m->m_strPhotoName);
-        if (!path.isEmpty())
-            takeAside(QFileInfo(path).fileName());
+        const QString fileName = photoFileOf(m);
+        if (!fileName.isEmpty())
+            takeAside(fileName);
     }
     mgr.removeMembers(going);
     // Members only dropped steps could bring back are gone for good, as
@@ -148,14 +143,20 @@ bool CAction_ImportMembers::Recorder::sharedWithOthers(const CMember* member)
     return false;
 }
 
+QString CAction_ImportMembers::Recorder::photoFileOf(const CMember* member) const
+{
+    // Looked up in the listing, not in the folder, which this import keeps
+    // changing: a hall of members costs one listing.
+    if (!member || g_strPhotoDir.isEmpty() || !MemberPhotos::isPlainPhotoName(member->m_strPhotoName))
+        return QString();
+    return m_index.find(member->m_strPhotoName);
+}
+
 QString CAction_ImportMembers::Recorder::setPhotoAside(CMember* member)
 {
-    if (!member)
+    const QString fileName = photoFileOf(member);
+    if (fileName.isEmpty() || sharedWithOthers(member))
         return QString();
-    const QString path = MemberPhotos::findPhotoFile(member->m_strPhotoName);
-    if (path.isEmpty() || sharedWithOthers(member))
-        return QString();
-    const QString fileName = QFileInfo(path).fileName();
     return takeAside(fileName) ? fileName : QString();
 }
 
@@ -169,7 +170,7 @@ bool CAction_ImportMembers::Recorder::takeAside(const QString& fileName)
         return false;
     m_aside.append(fileName);
     m_asideSet.insert(fileName);
-    m_readable.insert(pathKey(g_strPhotoDir + fileName), m_pStash->keptPath(0, fileName));
+    m_index.remove(fileName);
     return true;
 }
 
@@ -179,14 +180,7 @@ void CAction_ImportMembers::Recorder::bringBack(const QString& fileName)
         return;
     m_aside.removeOne(fileName);
     m_asideSet.remove(fileName);
-    m_readable.remove(pathKey(g_strPhotoDir + fileName));
-}
-
-QString CAction_ImportMembers::Recorder::readable(const QString& path) const
-{
-    if (m_readable.isEmpty() || path.isEmpty())
-        return path;
-    return m_readable.value(pathKey(path), path);
+    m_index.add(fileName);
 }
 
 CAction_ImportMembers* CAction_ImportMembers::Recorder::finish(const QString& text)

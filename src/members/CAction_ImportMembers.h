@@ -2,6 +2,7 @@
 #define KEL_MEMBERS_CACTION_IMPORTMEMBERS_H
 
 #include "members/CMemberAction.h"
+#include "members/PhotoFolderIndex.h"
 
 #include <QHash>
 #include <QList>
@@ -66,25 +67,26 @@ public:
         // Puts a file set aside back, for a member whose new picture could
         // not be written after all.
         void bringBack(const QString& fileName);
-        // Where a picture chosen for the import can be read now: a file of
-        // the photo folder that went aside is read where it is kept.
-        QString readable(const QString& path) const;
+        // The photo folder as it is now, listed once when the recorder was
+        // made and kept up to date by it; new photos take their names here.
+        PhotoFolderIndex& photoIndex() { return m_index; }
         // Records the step under that undo text on the current page's
         // history; null when the import changed nothing.
         CAction_ImportMembers* finish(const QString& text);
 
     private:
         bool takeAside(const QString& fileName);
+        QString photoFileOf(const CMember* member) const;
         bool sharedWithOthers(const CMember* member);
 
         QList<CMember*> m_before;
+        PhotoFolderIndex m_index;
         QHash<CMember*, Fields> m_fields;
         std::vector<CMember*> m_seats;
         int m_nCounter = 1;
         QSet<QString> m_files;
         QStringList m_aside;
         QSet<QString> m_asideSet;
-        QHash<QString, QString> m_readable;
         QHash<QString, QList<CMember*>> m_photoUsers;
         bool m_bUsersListed = false;
         bool m_bUnitTexts = false;

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidgetItem>
 #include <QVBoxLayout>
@@ -61,7 +62,16 @@ void CDlgBindSeatPerson::retranslate()
 
 void CDlgBindSeatPerson::sl_BindPerson()
 {
-    const bool bound = m_pTable->bindAll();
+    const QPointer<CDlgBindSeatPerson> alive(this);
+    const CTwtPersonInfo::BindResult result = m_pTable->bindSeats(CTwtPersonInfo::meetingPages());
+    if (!alive)
+        return;
+    if (result.cancelled) {
+        SceneNotices::tellOperator(tr("Bind Person cancelled: the member list, the seats and the photo folder are "
+                                      "as they were."));
+        return;
+    }
+    const bool bound = result.bound;
     // Seats whose member went with the old list still carry its tooltip.
     MemberSeating::refreshSeats(CTwtPersonInfo::meetingPages());
     QString text = bound ? tr("Bind seat success!") : tr("Bind seat failed,please try again!");
@@ -70,6 +80,20 @@ void CDlgBindSeatPerson::sl_BindPerson()
         text += QLatin1Char('\n')
             + tr("%n row(s) name a seat that is on no main seat page; nobody was bound for them.", nullptr,
                  unplaced);
+    if (result.unwritten > 0)
+        text += QLatin1Char('\n')
+            + tr("%n picture(s) could not be written into the photo folder: %1. Their members have no photo.",
+                 nullptr, result.unwritten)
+                  .arg(result.writeError);
+    // The status line keeps what was written once the box is gone.
+    QString status = QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (g_pMemberMgr)
+        status += QLatin1Char(' ')
+            + tr("The member list holds %n member(s).", nullptr, int(g_pMemberMgr->m_members.size()));
+    if (result.photosCopied > 0)
+        status += QLatin1Char(' ')
+            + tr("%n photo file(s) written into the photo folder.", nullptr, result.photosCopied);
+    SceneNotices::tellOperator(status);
     Prompts::information(this, tr("Prompt Dialog"), text);
 }
 

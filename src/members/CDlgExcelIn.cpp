@@ -259,7 +259,13 @@ void CDlgExcelIn::import(bool replace)
         return;
     const MemberImport::Outcome outcome =
         MemberImport::apply(rows, known, how, replace, defaultPicture(), CTwtPersonInfo::meetingPages(),
-                            replace ? QStringLiteral("Recover Import") : QStringLiteral("Add Import"));
+                            replace ? QStringLiteral("Recover Import") : QStringLiteral("Add Import"), this, title);
+    if (outcome.cancelled) {
+        SceneNotices::tellOperator(tr("%1 cancelled: the member list, the seats and the photo folder are as they "
+                                      "were.")
+                                       .arg(title));
+        return;
+    }
     report.missingPictures += outcome.pictureless;
     QStringList lines = summary(int(outcome.added.size()), replace, outcome.unplaced, report).split(QLatin1Char('\n'));
     // What became of the rows that name listed members, after the count.
@@ -277,11 +283,21 @@ void CDlgExcelIn::import(bool replace)
         listedLines << tr("%n updated member(s) kept their photo: the picture their row names could not be "
                           "copied.",
                           nullptr, outcome.photosKept);
+    if (outcome.unwritten > 0)
+        listedLines << tr("%n picture(s) could not be written into the photo folder: %1. New members among them "
+                          "have the default picture.",
+                          nullptr, outcome.unwritten)
+                           .arg(outcome.writeError);
     for (int i = 0; i < listedLines.size(); ++i)
         lines.insert(2 + i, listedLines.at(i));
     const QString told = lines.join(QLatin1Char('\n'));
-    // The status line keeps the summary once its box is gone.
-    SceneNotices::tellOperator(QString(told).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    // The status line keeps the summary once its box is gone, with the
+    // photo files the import wrote.
+    QString status = QString(told).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (outcome.photosCopied > 0)
+        status += QLatin1Char(' ')
+            + tr("%n photo file(s) written into the photo folder.", nullptr, outcome.photosCopied);
+    SceneNotices::tellOperator(status);
     Prompts::information(this, tr("Import Excel"), told);
 }
 

@@ -6,6 +6,7 @@
 #include "members/CAction_LinkMember.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
+#include "members/MemberIconLoader.h"
 #include "members/MemberGlobals.h"
 #include "members/MemberIcons.h"
 #include "scene/ArrangeTypes.h"
@@ -35,10 +36,11 @@ CDlgLinkMember::CDlgLinkMember(QWidget* parent)
     m_pListWidget = new QListWidget(this);
     MemberIcons::setUpList(m_pListWidget);
     m_pListWidget->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_pIconLoader = new MemberIconLoader(m_pListWidget);
     if (g_pMemberMgr) {
         m_pListWidget->setUpdatesEnabled(false);
         for (int i = 0; i < g_pMemberMgr->m_members.size(); ++i)
-            m_pListWidget->insertItem(i, MemberIcons::makeItem(g_pMemberMgr->memberAt(i)));
+            m_pListWidget->insertItem(i, MemberIcons::makeItem(g_pMemberMgr->memberAt(i), m_pIconLoader));
         m_pListWidget->setUpdatesEnabled(true);
     }
 
@@ -110,11 +112,11 @@ void CDlgLinkMember::sl_load()
             continue;
         const bool selected = m_pListWidget->item(row)->isSelected();
         delete m_pListWidget->takeItem(row);
-        m_pListWidget->insertItem(row, MemberIcons::makeItem(member));
+        m_pListWidget->insertItem(row, MemberIcons::makeItem(member, m_pIconLoader));
         m_pListWidget->item(row)->setSelected(selected);
     }
     for (CMember* member : added) {
-        QListWidgetItem* item = MemberIcons::makeItem(member);
+        QListWidgetItem* item = MemberIcons::makeItem(member, m_pIconLoader);
         m_pListWidget->addItem(item);
         m_pListWidget->scrollToItem(item);
     }

@@ -5,6 +5,7 @@
 #include <QList>
 
 class CMember;
+class MemberIconLoader;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
@@ -30,6 +31,9 @@ public:
     QPushButton* m_pBtnClose;
     QListWidget* m_pListWidget;
     QVBoxLayout* m_pMainLayout;
+    // Puts the photos on the icons as they come into view, as the member
+    // browser does.
+    MemberIconLoader* m_pIconLoader = nullptr;
 };
 
 #endif

@@ -128,8 +128,8 @@ bool CExcelEngine::readToTable(CTwtPersonInfo* table)
     advance(progress.get(), 1);
     const int sheet = m_nSheetIndex - 1;
     int step = 1;
-    // setCell already gives each row its preview; sizing the rows once at
-    // the end instead of on every picture cell keeps a full hall quick.
+    // setCell already gives each row its preview; the rows are sized once
+    // at the end, each as it comes into view, which keeps a full hall quick.
     table->setUpdatesEnabled(false);
     const bool blocked = table->blockSignals(true);
     for (int r = m_nStartRow + 1; r <= m_nStartRow + m_nRowCount - 1; ++r) {
@@ -142,7 +142,7 @@ bool CExcelEngine::readToTable(CTwtPersonInfo* table)
         }
     }
     table->blockSignals(blocked);
-    table->resizeRowsToContents();
+    table->resizeRowsWhenShown();
     table->setUpdatesEnabled(true);
     advance(progress.get(), kProgressMaximum);
     return true;

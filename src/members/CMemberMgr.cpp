@@ -2,6 +2,7 @@
 
 #include "members/CMember.h"
 #include "members/CMemberAction.h"
+#include "members/MemberPhotoCopies.h"
 #include "members/MemberPhotoImport.h"
 #include "members/MemberPhotos.h"
 #include "platform/prompts/Prompts.h"
@@ -12,8 +13,7 @@
 #include "scene/WindowHooks.h"
 
 #include <QFileInfo>
-#include <QImage>
-#include <QImageReader>
+#include <QHash>
 #include <QLoggingCategory>
 #include <QSet>
 #include <QSqlQuery>
@@ -261,15 +261,27 @@ int CMemberMgr::importPhotos(QList<CMember*>& added, QList<CMember*>* attached)
         Prompts::warning(WindowHooks::window(), QString(),
                          path + tr("\nImage formats and file extension does not match the format can not be imported!"));
     };
+    // Every picture is read and copied beside the window first; nothing
+    // changes before the answer below, and a cancel keeps all as it was.
+    MemberPhotoCopies copies;
+    QHash<QString, int> copyOf;
+    for (const QString& path : paths)
+        copyOf.insert(path, copies.add(path));
+    if (!copies.run(WindowHooks::window(), tr("Import Personal Picture"))) {
+        SceneNotices::tellOperator(tr("Import Personal Picture cancelled: the member list and the photo folder are "
+                                      "as they were."));
+        return int(paths.size());
+    }
     // A file that is no picture is told at once, and is not asked about.
     QStringList pictures;
+    int unread = 0;
     for (const QString& path : paths) {
-        QImageReader reader(path);
-        reader.setDecideFormatFromContent(true);
-        if (reader.canRead())
-            pictures.append(path);
-        else
+        if (copies.state(copyOf.value(path)) == MemberPhotoCopies::State::Unreadable) {
             unreadable(path);
+            ++unread;
+        } else {
+            pictures.append(path);
+        }
     }
     const MemberPhotoImport::Plan plan = MemberPhotoImport::plan(pictures, m_members);
     bool addUnmatched = false;
@@ -292,10 +304,8 @@ int CMemberMgr::importPhotos(QList<CMember*>& added, QList<CMember*>* attached)
         box.escapeButton = 1;
         addUnmatched = Prompts::ask(box) == 0;
     }
-    const MemberPhotoImport::Outcome outcome = MemberPhotoImport::apply(plan, addUnmatched,
-                                                                        QStringLiteral("Add Member Photo"));
-    for (const QString& path : outcome.unreadable)
-        unreadable(path);
+    const MemberPhotoImport::Outcome outcome =
+        MemberPhotoImport::apply(plan, addUnmatched, QStringLiteral("Add Member Photo"), copies, copyOf);
     added += outcome.added;
     if (attached)
         *attached += outcome.attached;
@@ -315,9 +325,9 @@ int CMemberMgr::importPhotos(QList<CMember*>& added, QList<CMember*>* attached)
         told << tr("%n picture(s) were left out: an earlier picture went to the same member.", nullptr,
                    int(plan.repeated.size()));
     if (!outcome.unwritten.isEmpty())
-        told << tr("%n picture(s) could not be written into the photo folder.", nullptr,
-                   int(outcome.unwritten.size()));
-    const int unread = int(paths.size() - pictures.size() + outcome.unreadable.size());
+        told << tr("%n picture(s) could not be written into the photo folder: %1.", nullptr,
+                   int(outcome.unwritten.size()))
+                    .arg(outcome.writeError);
     if (unread > 0)
         told << tr("%n file(s) are no picture.", nullptr, unread);
     if (outcome.attached.isEmpty() && outcome.added.isEmpty())

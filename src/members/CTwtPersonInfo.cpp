@@ -5,9 +5,11 @@
 #include "members/CAction_ImportMembers.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
+#include "members/MemberPhotoCopies.h"
 #include "members/MemberGlobals.h"
 #include "members/MemberPhotos.h"
 #include "members/PersonPictureDelegate.h"
+#include "members/PhotoFolderIndex.h"
 #include "platform/prompts/Prompts.h"
 #include "scene/ArrangeTypes.h"
 #include "scene/CArrangeScene.h"
@@ -16,11 +18,9 @@
 #include "scene/SceneGlobals.h"
 #include "scene/WindowHooks.h"
 
-#include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
 #include <QHeaderView>
-#include <QImageReader>
+#include <QPointer>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -63,16 +63,6 @@ bool walkMainPages(const QList<CArrangeView*>& pages, F onPage)
     return true;
 }
 
-bool insidePhotoFolder(const QString& path)
-{
-    const QFileInfo info(path);
-    const QString folder = QFileInfo(g_strPhotoDir).canonicalFilePath();
-    // The folder holding the entry, so that a link in the photo folder counts
-    // as in it: clearing removes the link.
-    return !folder.isEmpty() && (info.exists() || info.isSymLink())
-        && QFileInfo(info.absolutePath()).canonicalFilePath() == folder;
-}
-
 CArrangeSeat* asSeat(QGraphicsItem* graphicsItem)
 {
     auto* item = dynamic_cast<CArrangeItem*>(graphicsItem);
@@ -92,6 +82,32 @@ CTwtPersonInfo::CTwtPersonInfo(QWidget* parent)
     setItemDelegateForColumn(5, m_pPictureDelegate);
     connect(this, &QTableWidget::cellClicked, this, &CTwtPersonInfo::sl_CellClicked);
     connect(this, &QTableWidget::cellChanged, this, &CTwtPersonInfo::sl_CellChanged);
+    // Which rows still await their size follows the rows as they come and go.
+    connect(model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& parent, int first, int last) {
+        if (parent.isValid() || first < 0 || first > int(m_awaitingSize.size()))
+            return;
+        m_awaitingSize.insert(m_awaitingSize.begin() + first, size_t(last - first + 1), char(0));
+    });
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex& parent, int first, int last) {
+        if (parent.isValid() || first < 0 || last >= int(m_awaitingSize.size()))
+            return;
+        for (int r = first; r <= last; ++r)
+            m_nAwaitingSize -= m_awaitingSize[size_t(r)];
+        m_awaitingSize.erase(m_awaitingSize.begin() + first, m_awaitingSize.begin() + last + 1);
+    });
+    connect(model(), &QAbstractItemModel::modelReset, this, [this] {
+        m_awaitingSize.assign(size_t(rowCount()), char(0));
+        m_nAwaitingSize = 0;
+    });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &CTwtPersonInfo::sizeShownRows);
+}
+
+CTwtPersonInfo::~CTwtPersonInfo()
+{
+    // The model goes after this object's members, and empties itself as it
+    // goes: what it tells then must not reach them.
+    disconnect(model(), nullptr, this, nullptr);
+    disconnect(verticalScrollBar(), nullptr, this, nullptr);
 }
 
 void CTwtPersonInfo::buildColumns()
@@ -203,7 +219,7 @@ void CTwtPersonInfo::showPreview(int row, const QString& path)
         setItem(row, 5, newPreview(path));
     // Only this row's height can have changed; sizing every row on every
     // new row would make listing a full hall quadratic.
-    resizeRowToContents(row);
+    sizeRow(row);
 }
 
 int CTwtPersonInfo::sizeHintForRow(int row) const
@@ -253,6 +269,118 @@ int CTwtPersonInfo::sizeHintForRow(int row) const
     return showGrid() ? hint + 1 : hint;
 }
 
+void CTwtPersonInfo::resizeRowsWhenShown()
+{
+    const int rows = rowCount();
+    m_awaitingSize.assign(size_t(rows), char(1));
+    m_nAwaitingSize = rows;
+    if (rows == 0)
+        return;
+    // Until measured, a row is as high as the first: the rows of one sheet
+    // are made alike, so a row never shown is rarely off, and none is shown
+    // unmeasured.
+    sizeRow(0);
+    const int presumed = rowHeight(0);
+    // Without updates a resize does not look for its row's place among all
+    // the rows above it.
+    const bool updates = updatesEnabled();
+    setUpdatesEnabled(false);
+    for (int r = 1; r < rows; ++r)
+        verticalHeader()->resizeSection(r, presumed);
+    setUpdatesEnabled(updates);
+    sizeShownRows();
+}
+
+void CTwtPersonInfo::sizeRow(int row)
+{
+    resizeRowToContents(row);
+    if (row >= 0 && row < int(m_awaitingSize.size()) && m_awaitingSize[size_t(row)]) {
+        m_awaitingSize[size_t(row)] = 0;
+        --m_nAwaitingSize;
+    }
+}
+
+bool CTwtPersonInfo::sizeRowsFrom(int row, int step, int height)
+{
+    bool changed = false;
+    int filled = 0;
+    for (int r = row; r >= 0 && r < int(m_awaitingSize.size()) && filled <= height; r += step) {
+        if (m_awaitingSize[size_t(r)]) {
+            const int before = rowHeight(r);
+            sizeRow(r);
+            changed = changed || rowHeight(r) != before;
+        }
+        filled += rowHeight(r);
+    }
+    return changed;
+}
+
+void CTwtPersonInfo::sizeShownRows()
+{
+    if (m_nAwaitingSize <= 0 || int(m_awaitingSize.size()) != rowCount())
+        return;
+    if (verticalScrollMode() != ScrollPerItem) {
+        // Scrolled by pixels, a row's place depends on every row above it.
+        for (int r = 0; r < rowCount(); ++r)
+            if (m_awaitingSize[size_t(r)])
+                sizeRow(r);
+        return;
+    }
+    // Scrolled by rows, the view shows the rows from its top row down: the
+    // rows above count only for the keys that page up. The last screenful
+    // sets how far the view scrolls.
+    const int height = qMax(1, viewport()->height());
+    const int top = qBound(0, verticalScrollBar()->value(), rowCount() - 1);
+    bool changed = sizeRowsFrom(top - 1, -1, height);
+    changed = sizeRowsFrom(top, 1, 2 * height) || changed;
+    changed = sizeRowsFrom(rowCount() - 1, -1, height) || changed;
+    if (changed) {
+        // The top row stays the top row, wherever the rows above it end.
+        verticalHeader()->setOffsetToSectionPosition(verticalScrollBar()->value());
+        viewport()->update();
+    }
+}
+
+void CTwtPersonInfo::sizeRowsAround(int row)
+{
+    if (m_nAwaitingSize <= 0 || int(m_awaitingSize.size()) != rowCount() || row < 0 || row >= rowCount())
+        return;
+    const int height = qMax(1, viewport()->height());
+    bool changed = sizeRowsFrom(row - 1, -1, height);
+    changed = sizeRowsFrom(row, 1, 2 * height) || changed;
+    if (changed && verticalScrollMode() == ScrollPerItem) {
+        verticalHeader()->setOffsetToSectionPosition(verticalScrollBar()->value());
+        viewport()->update();
+    }
+}
+
+void CTwtPersonInfo::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    // Where the view goes depends on the heights of the rows around the row.
+    if (index.isValid())
+        sizeRowsAround(index.row());
+    QTableWidget::scrollTo(index, hint);
+}
+
+QModelIndex CTwtPersonInfo::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    // Paging measures a screenful from the current row.
+    sizeRowsAround(currentIndex().row());
+    return QTableWidget::moveCursor(cursorAction, modifiers);
+}
+
+void CTwtPersonInfo::resizeEvent(QResizeEvent* event)
+{
+    QTableWidget::resizeEvent(event);
+    sizeShownRows();
+}
+
+void CTwtPersonInfo::showEvent(QShowEvent* event)
+{
+    QTableWidget::showEvent(event);
+    sizeShownRows();
+}
+
 void CTwtPersonInfo::sl_CellChanged(int nRow, int nColumn)
 {
     if (nColumn != 6)
@@ -283,8 +411,6 @@ QString CTwtPersonInfo::cellText(int row, int column) const
 
 int CTwtPersonInfo::rowOfSeat(int seatId) const
 {
-    if (m_pRowIndex)
-        return m_pRowIndex->value(seatId, -1);
     for (int row = 0; row < rowCount(); ++row)
         if (cellText(row, 0).toInt() == seatId)
             return row;
@@ -293,54 +419,109 @@ int CTwtPersonInfo::rowOfSeat(int seatId) const
 
 bool CTwtPersonInfo::bindAll()
 {
-    return bindAll(meetingPages());
+    return bindSeats(meetingPages()).bound;
 }
 
 bool CTwtPersonInfo::bindAll(const QList<CArrangeView*>& pages)
 {
+    return bindSeats(pages).bound;
+}
+
+CTwtPersonInfo::BindResult CTwtPersonInfo::bindSeats(const QList<CArrangeView*>& pages)
+{
+    BindResult result;
     // The first row of each seat id, found once instead of once per seat.
     QHash<int, int> rowIndex;
-    // Pictures of the photo folder itself are read before the old members
-    // go, their photo files set aside with them. Only those: the others stay
-    // on disk and are read one at a time, so memory holds no hall of photos.
-    QHash<QString, QByteArray> pictures;
-    for (int row = rowCount() - 1; row >= 0; --row) {
+    for (int row = rowCount() - 1; row >= 0; --row)
         rowIndex.insert(cellText(row, 0).toInt(), row);
-        const QString path = cellText(row, 6);
-        if (path.isEmpty() || pictures.contains(path) || !insidePhotoFolder(path))
-            continue;
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            pictures.insert(path, file.readAll());
+    // The seat items to bind, in the order binding takes them.
+    QList<int> seats;
+    const bool walked = !pages.isEmpty() && walkMainPages(pages, [&seats](const QList<QGraphicsItem*>& items) {
+        for (QGraphicsItem* item : items) {
+            CArrangeSeat* seat = asSeat(item);
+            // Seats without an id are passed over: nobody could sit there.
+            if (seat && seat->m_nSeatId != 0)
+                seats.append(seat->m_nSeatId);
+        }
+    });
+
+    // The pictures of the rows to bind are copied first, beside the window;
+    // the member list, the seats and the photo folder's names change only
+    // once that is done, so a cancel leaves them as they were.
+    MemberPhotoCopies copies;
+    QList<int> copyOfSeat;
+    copyOfSeat.reserve(seats.size());
+    for (int seatId : qAsConst(seats)) {
+        const int row = rowIndex.value(seatId, -1);
+        const QString path = row >= 0 ? cellText(row, 6) : QString();
+        copyOfSeat.append(path.isEmpty() ? -1 : copies.add(path));
     }
+    QWidget* parent = isVisible() ? window() : WindowHooks::window();
+    // A meeting package handed to the program while the pictures are copied
+    // opens over this window, which goes with the meeting it replaces.
+    const QPointer<CTwtPersonInfo> alive(this);
+    if (!copies.run(parent, tr("Bind Person")) || !alive) {
+        result.cancelled = true;
+        return result;
+    }
+
     // The old list goes as one undo step with the binding: its members,
     // their photo files and the units' texts come back with one undo.
     CAction_ImportMembers::Recorder recorder(true);
     recorder.takeAll();
-    if (pages.isEmpty()) {
-        recorder.finish(QStringLiteral("Bind Person"));
-        return false;
-    }
-    m_pRowIndex = &rowIndex;
-    m_pPictures = &pictures;
-    const bool walked = walkMainPages(pages, [this](const QList<QGraphicsItem*>& items) {
-        for (QGraphicsItem* item : items) {
-            CArrangeSeat* seat = asSeat(item);
-            // Seats without an id are passed over: nobody could sit there.
-            if (!seat || seat->m_nSeatId == 0)
-                continue;
-            CMember* member = bindRow(seat->m_nSeatId);
-            if (member && g_pUnitDataOpt) {
-                g_pUnitDataOpt->setName(seat->m_nSeatId, member->m_strName);
-                g_pUnitDataOpt->setCareer(seat->m_nSeatId, member->m_strCareer);
-                g_pUnitDataOpt->setOther(seat->m_nSeatId, member->m_strOther);
+    PhotoFolderIndex& index = recorder.photoIndex();
+    QStringList unreadable;
+    for (int i = 0; i < seats.size(); ++i) {
+        const int seatId = seats.at(i);
+        const int row = rowIndex.value(seatId, -1);
+        if (row < 0 || !g_pMemberMgr)
+            continue;
+        CMember* member = newMember(row);
+        const int copy = copyOfSeat.at(i);
+        if (copy >= 0) {
+            const QString path = cellText(row, 6);
+            QString base = MemberPhotos::baseName(path);
+            switch (copies.state(copy)) {
+            case MemberPhotoCopies::State::Written:
+                if (copies.place(copy, base, index)) {
+                    member->m_strPhotoName = base + QStringLiteral(".JPG");
+                    ++result.photosCopied;
+                    break;
+                }
+                [[fallthrough]];
+            case MemberPhotoCopies::State::Unwritten:
+                ++result.unwritten;
+                if (result.writeError.isEmpty())
+                    result.writeError = copies.error(copy);
+                break;
+            default:
+                unreadable.append(path);
+                break;
             }
         }
-    });
-    m_pRowIndex = nullptr;
-    m_pPictures = nullptr;
+        g_pMemberMgr->linkMember(seatId, member);
+        if (g_pUnitDataOpt) {
+            g_pUnitDataOpt->setName(seatId, member->m_strName);
+            g_pUnitDataOpt->setCareer(seatId, member->m_strCareer);
+            g_pUnitDataOpt->setOther(seatId, member->m_strOther);
+        }
+    }
+    if (result.photosCopied > 0)
+        copies.syncFolder();
     recorder.finish(QStringLiteral("Bind Person"));
-    return walked;
+    result.bound = walked;
+    for (const QString& path : qAsConst(unreadable))
+        warnUnreadable(path);
+    return result;
+}
+
+CMember* CTwtPersonInfo::newMember(int row)
+{
+    CMember* member = g_pMemberMgr->createMember();
+    member->m_strName = cellText(row, 2);
+    member->m_strCareer = cellText(row, 3);
+    member->m_strOther = cellText(row, 4);
+    return member;
 }
 
 CMember* CTwtPersonInfo::bindRow(int seatId)
@@ -348,23 +529,8 @@ CMember* CTwtPersonInfo::bindRow(int seatId)
     const int row = rowOfSeat(seatId);
     if (row < 0 || !g_pMemberMgr)
         return nullptr;
-    const QString name = cellText(row, 2);
-    const QString post = cellText(row, 3);
-    const QString seatInfo = cellText(row, 4);
-    const QString path = cellText(row, 6);
-    CMember* member = g_pMemberMgr->createMember();
-    member->m_strName = name;
-    member->m_strCareer = post;
-    member->m_strOther = seatInfo;
-    if (m_pPictures && m_pPictures->contains(path)) {
-        QByteArray bytes = m_pPictures->value(path);
-        QBuffer buffer(&bytes);
-        QImageReader reader(&buffer);
-        reader.setDecideFormatFromContent(true);
-        storePhoto(path, reader.read(), member);
-    } else {
-        copyPhoto(path, member);
-    }
+    CMember* member = newMember(row);
+    copyPhoto(cellText(row, 6), member);
     g_pMemberMgr->linkMember(seatId, member);
     return member;
 }
@@ -373,22 +539,27 @@ void CTwtPersonInfo::copyPhoto(const QString& path, CMember* member)
 {
     if (path.isEmpty() || !member)
         return;
-    QImage picture;
-    MemberPhotos::loadPicture(path, picture);
-    storePhoto(path, picture, member);
-}
-
-void CTwtPersonInfo::storePhoto(const QString& path, const QImage& picture, CMember* member)
-{
-    if (path.isEmpty() || !member)
-        return;
-    if (picture.isNull()) {
-        Prompts::warning(WindowHooks::window(), QString(),
-                         path + tr("\nImage formats and file extension does not match the format can not be imported!"));
+    MemberPhotoCopies copies;
+    copies.add(path);
+    copies.runHere();
+    if (copies.state(0) == MemberPhotoCopies::State::Unreadable) {
+        warnUnreadable(path);
         return;
     }
+    PhotoFolderIndex index = PhotoFolderIndex::read(g_strPhotoDir);
     QString base = MemberPhotos::baseName(path);
-    const QString target = MemberPhotos::freeTarget(base);
-    picture.save(target, "JPG");
+    if (!copies.place(0, base, index)) {
+        Prompts::warning(WindowHooks::window(), QString(),
+                         tr("%1\nThe picture could not be written into the photo folder: %2")
+                             .arg(path, copies.error(0)));
+        return;
+    }
+    copies.syncFolder();
     member->m_strPhotoName = base + QStringLiteral(".JPG");
+}
+
+void CTwtPersonInfo::warnUnreadable(const QString& path)
+{
+    Prompts::warning(WindowHooks::window(), QString(),
+                     path + tr("\nImage formats and file extension does not match the format can not be imported!"));
 }

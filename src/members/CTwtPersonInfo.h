@@ -1,14 +1,13 @@
 #ifndef KEL_MEMBERS_CTWTPERSONINFO_H
 #define KEL_MEMBERS_CTWTPERSONINFO_H
 
-#include <QByteArray>
 #include <QFont>
 #include <QHash>
-#include <QImage>
 #include <QList>
 #include <QTableWidget>
 
 #include <array>
+#include <vector>
 
 class CArrangeView;
 class CMember;
@@ -25,6 +24,7 @@ public:
     static constexpr int kColumns = 8;
 
     explicit CTwtPersonInfo(QWidget* parent = nullptr);
+    ~CTwtPersonInfo() override;
 
     // The pages of the open meeting project, in page order.
     static QList<CArrangeView*> meetingPages();
@@ -35,9 +35,32 @@ public:
     void setCell(int row, int column, const QString& text);
     void incRowCount();
     void clearRows();
+    // Sizes the rows to their contents as they come into view, rather than
+    // all at once: each row first takes the first row's height, and a row
+    // is measured before it is shown (and the last screenful at once, which
+    // sets how far the view scrolls). The view scrolls by whole rows, so
+    // what it shows is what sizing every row would show.
+    void resizeRowsWhenShown();
+    // Rows not yet measured.
+    int rowsAwaitingSize() const { return m_nAwaitingSize; }
     void retranslate();
     bool bindAll();
     bool bindAll(const QList<CArrangeView*>& pages);
+    // What a binding came to: bound is bindAll's answer.
+    struct BindResult
+    {
+        bool bound = false;
+        // Cancelled while the pictures were copied: nothing changed.
+        bool cancelled = false;
+        int photosCopied = 0;
+        // Pictures that could not be written into the photo folder (their
+        // members have no photo), and the system's reason.
+        int unwritten = 0;
+        QString writeError;
+    };
+    // bindAll, copying the pictures beside the window with a progress
+    // dialog and its Cancel before the member list is replaced.
+    BindResult bindSeats(const QList<CArrangeView*>& pages);
     CMember* bindRow(int seatId);
     void copyPhoto(const QString& path, CMember* member);
 
@@ -55,21 +78,35 @@ public Q_SLOTS:
     // fixed height decides over them, as a fixed-size cell widget does).
     int sizeHintForRow(int row) const override;
 
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
 
 private:
     void buildColumns();
     void showPreview(int row, const QString& path);
     QString cellText(int row, int column) const;
     int rowOfSeat(int seatId) const;
-    void storePhoto(const QString& path, const QImage& picture, CMember* member);
+    // A new member with the row's name, post and seat information.
+    CMember* newMember(int row);
+    void warnUnreadable(const QString& path);
+    // Measures the rows awaiting their size that the view shows from its top
+    // row, a screenful above and below it, and the last screenful.
+    void sizeShownRows();
+    // The same around one row (one screenful above, two below).
+    void sizeRowsAround(int row);
+    // Measures the rows awaiting their size from row on, upwards or
+    // downwards, until they fill the height; returns whether any changed.
+    bool sizeRowsFrom(int row, int step, int height);
+    void sizeRow(int row);
 
-    // While binding: the first row of each seat id, and the bytes of the
-    // pictures of the photo folder, read before the member list (and its
-    // photo files) is emptied.
-    const QHash<int, int>* m_pRowIndex = nullptr;
-    const QHash<QString, QByteArray>* m_pPictures = nullptr;
+    // Rows awaiting their size, kept in step with the rows.
+    std::vector<char> m_awaitingSize;
+    int m_nAwaitingSize = 0;
 
     // The last text measured in each column, for rows that repeat it.
     struct Measured {

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QImage>
+#include <QList>
 #include <QObject>
 #include <QPersistentModelIndex>
 #include <QThreadPool>
@@ -18,7 +19,10 @@ class QListWidgetItem;
 // looks at them: an item shows a placeholder until it comes into view (or
 // near it), then its photo is decoded at icon size off the GUI thread and
 // set when ready. A hall of members opens at once, and scrolling never
-// waits for a decode.
+// waits for a decode. Only a few hundred icons keep their photo: beyond
+// that, those farthest from the view go back to the placeholder and wait
+// again, so scrolling through a hall holds a screenful's worth of photos,
+// not the hall's.
 class MemberIconLoader : public QObject
 {
     Q_OBJECT
@@ -28,6 +32,8 @@ public:
     // Decodes queued or running at once; more wait on the GUI side, so a
     // quick scroll does not leave a queue of photos no longer in view.
     static constexpr int kMaxInFlight = 8;
+    // Icons that keep their photo at once (about 13 MB of 90 x 120 pictures).
+    static constexpr int kMaxIcons = 300;
 
     explicit MemberIconLoader(QListWidget* list);
     // Waits for the decode running (at most one photo per thread); nothing
@@ -48,6 +54,10 @@ public:
     bool isIdle() const { return m_nInFlight == 0 && !m_schedule.isActive(); }
     // Items still waiting for their photo, in view or not.
     int waitingItems() const { return m_nWaiting; }
+    // Items showing their photo now.
+    int iconsHeld() const { return int(m_held.size()); }
+    // How many icons keep their photo (tests make it small).
+    void setMaxIcons(int count) { m_nMaxIcons = qMax(1, count); }
 
 Q_SIGNALS:
     // Photos were put on items (for those who wait for a screen to fill).
@@ -60,12 +70,19 @@ private:
     void schedule();
     void startInView();
     void deliver(quint64 ticket, const QImage& image);
+    // Puts the photos farthest from the view back to waiting until no more
+    // than three quarters of the icons allowed keep theirs; those in view
+    // or near it stay.
+    void dropFarthest(const QRect& ahead);
+    QRect aheadOfView() const;
 
     QListWidget* m_pList;
     std::function<QImage(const QString&)> m_decode;
     QThreadPool m_pool;
     QTimer m_schedule;
     QHash<quint64, QPersistentModelIndex> m_inFlight;
+    QList<QPersistentModelIndex> m_held;
+    int m_nMaxIcons = kMaxIcons;
     quint64 m_nNextTicket = 1;
     int m_nInFlight = 0;
     int m_nStarted = 0;

@@ -8,6 +8,7 @@
 
 class CArrangeView;
 class CMember;
+class QWidget;
 
 // What "Add Import" and "Recover Import" do with the rows read from a
 // worksheet, once the operator has answered: the members made, updated or
@@ -34,11 +35,20 @@ struct Outcome
     int doubled = 0;
     // Seat numbers on no page: new members get no seat, listed ones keep theirs.
     int unplaced = 0;
-    // New members whose picture could not be copied (they get the default).
+    // New members whose picture is no picture (they get the default).
     int pictureless = 0;
     // Updated members whose row names a picture that could not be copied;
     // they keep their photo.
     int photosKept = 0;
+    // Pictures that could not be written into the photo folder (new members
+    // get the default, updated ones keep their photo), and the system's
+    // reason.
+    int unwritten = 0;
+    QString writeError;
+    // Photo files written into the photo folder.
+    int photosCopied = 0;
+    // The operator cancelled while the pictures were copied: nothing changed.
+    bool cancelled = false;
 };
 
 // The rows become members, in one undo step with that text. With replace
@@ -47,9 +57,14 @@ struct Outcome
 // listedMembers gives it) is dealt with as how says: Update gives the member
 // the position, seat number and picture its row has (what the row leaves
 // empty stays), and the member keeps its ID. Seat numbers seat members on
-// the seats of the pages at once; the pages' seats are repainted.
+// the seats of the pages at once; the pages' seats are repainted. The
+// pictures are copied first, beside the window with a progress dialog over
+// parent whose Cancel leaves everything as it was and records no step; the
+// member list, the seats and the photo folder's names change after that,
+// at once.
 Outcome apply(const QList<MemberSheetImport::Row>& rows, const QList<CMember*>& listed, Listed how, bool replace,
-              const QString& defaultPicture, const QList<CArrangeView*>& pages, const QString& stepText);
+              const QString& defaultPicture, const QList<CArrangeView*>& pages, const QString& stepText,
+              QWidget* parent = nullptr, const QString& progressTitle = QString());
 
 }
 

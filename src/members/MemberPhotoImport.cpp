@@ -3,11 +3,12 @@
 #include "members/CAction_ImportMembers.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
-#include "members/MemberGlobals.h"
+#include "members/MemberPhotoCopies.h"
 #include "members/MemberPhotos.h"
+#include "members/PhotoFolderIndex.h"
+#include "members/MemberGlobals.h"
 
 #include <QHash>
-#include <QImage>
 #include <QSet>
 
 namespace MemberPhotoImport {
@@ -60,24 +61,30 @@ Plan plan(const QStringList& paths, const QList<CMember*>& members)
     return p;
 }
 
-Outcome apply(const Plan& plan, bool addUnmatched, const QString& stepText)
+Outcome apply(const Plan& plan, bool addUnmatched, const QString& stepText, MemberPhotoCopies& copies,
+              const QHash<QString, int>& copyOf)
 {
     Outcome out;
     if (!g_pMemberMgr)
         return out;
     CAction_ImportMembers::Recorder recorder;
-    // Every picture of the import is copied here, one after the other.
+    PhotoFolderIndex& index = recorder.photoIndex();
+    auto unwritten = [&out, &copies](const QString& path, int copy) {
+        out.unwritten.append(path);
+        if (out.writeError.isEmpty() && copy >= 0)
+            out.writeError = copies.error(copy);
+    };
     for (const auto& [path, member] : plan.matched) {
-        QImage picture;
-        if (!MemberPhotos::loadPicture(recorder.readable(path), picture)) {
-            out.unreadable.append(path);
+        const int copy = copyOf.value(path, -1);
+        if (copy < 0 || copies.state(copy) != MemberPhotoCopies::State::Written) {
+            unwritten(path, copy);
             continue;
         }
         const QString previous = recorder.setPhotoAside(member);
-        QString base;
-        if (!MemberPhotos::storePicture(picture, path, &base)) {
+        QString base = MemberPhotos::storedBase(path);
+        if (!copies.place(copy, base, index)) {
             recorder.bringBack(previous);
-            out.unwritten.append(path);
+            unwritten(path, copy);
             continue;
         }
         member->m_strPhotoName = base + QStringLiteral(".JPG");
@@ -85,14 +92,11 @@ Outcome apply(const Plan& plan, bool addUnmatched, const QString& stepText)
     }
     if (addUnmatched) {
         for (const QString& path : plan.unmatched) {
-            QString base;
-            QImage picture;
-            if (!MemberPhotos::loadPicture(recorder.readable(path), picture)) {
-                out.unreadable.append(path);
-                continue;
-            }
-            if (!MemberPhotos::storePicture(picture, path, &base)) {
-                out.unwritten.append(path);
+            const int copy = copyOf.value(path, -1);
+            QString base = MemberPhotos::storedBase(path);
+            if (copy < 0 || copies.state(copy) != MemberPhotoCopies::State::Written
+                || !copies.place(copy, base, index)) {
+                unwritten(path, copy);
                 continue;
             }
             auto* member = new CMember;
@@ -103,6 +107,8 @@ Outcome apply(const Plan& plan, bool addUnmatched, const QString& stepText)
         if (!out.added.isEmpty())
             g_pMemberMgr->appendMembers(out.added);
     }
+    if (!out.attached.isEmpty() || !out.added.isEmpty())
+        copies.syncFolder();
     recorder.finish(stepText);
     return out;
 }

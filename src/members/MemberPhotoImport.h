@@ -1,12 +1,14 @@
 #ifndef KEL_MEMBERS_MEMBERPHOTOIMPORT_H
 #define KEL_MEMBERS_MEMBERPHOTOIMPORT_H
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QStringList>
 
 class CMember;
+class MemberPhotoCopies;
 
 // The photo import of the member dialogs: each picture goes to the member
 // its file is named after.
@@ -33,15 +35,17 @@ struct Outcome
 {
     QList<CMember*> attached;
     QList<CMember*> added;
-    QStringList unreadable; // no picture after all
-    QStringList unwritten;  // could not be written into the photo folder
+    QStringList unwritten; // could not be written into the photo folder
+    QString writeError;    // the system's reason, for the first of them
 };
 
 // Gives each matched picture, as a JPEG in the photo folder, to its member
 // (the member's previous photo file goes aside) and, with addUnmatched,
-// makes a member of each unmatched picture, named after it. One undo step
-// with that text.
-Outcome apply(const Plan& plan, bool addUnmatched, const QString& stepText);
+// makes a member of each unmatched picture, named after it. The pictures
+// were copied beforehand: each path's copy is copies' number
+// copyOf.value(path). One undo step with that text.
+Outcome apply(const Plan& plan, bool addUnmatched, const QString& stepText, MemberPhotoCopies& copies,
+              const QHash<QString, int>& copyOf);
 
 }
 

@@ -1,5 +1,6 @@
 #include "members/MemberPhotos.h"
 
+#include "members/PhotoFolderIndex.h"
 #include "scene/SceneGlobals.h"
 
 #include <QDateTime>
@@ -7,8 +8,6 @@
 #include <QHash>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
-#include <QImageReader>
 
 namespace MemberPhotos {
 
@@ -87,49 +86,18 @@ QString baseName(const QString& path)
     return dot < 0 ? QString() : file.left(dot);
 }
 
+QString storedBase(const QString& path)
+{
+    const QString base = baseName(path);
+    if (!base.isEmpty())
+        return base;
+    return path.mid(qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) + 1);
+}
+
 QString freeTarget(QString& base)
 {
-    QString candidate = base + QStringLiteral(".jpg");
-    if (findPhotoFile(candidate).isEmpty())
-        return g_strPhotoDir + candidate;
-    for (int n = 1;; ++n) {
-        const QString numbered = base + QStringLiteral("(%1)").arg(n);
-        candidate = numbered + QStringLiteral(".jpg");
-        if (findPhotoFile(candidate).isEmpty()) {
-            base = numbered;
-            return g_strPhotoDir + candidate;
-        }
-    }
-}
-
-bool copyPicture(const QString& path, QString* base)
-{
-    QImage picture;
-    if (!loadPicture(path, picture))
-        return false;
-    return storePicture(picture, path, base);
-}
-
-bool storePicture(const QImage& picture, const QString& path, QString* base)
-{
-    if (picture.isNull())
-        return false;
-    QString name = baseName(path);
-    if (name.isEmpty())
-        name = path.mid(qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) + 1);
-    const QString target = freeTarget(name);
-    if (!picture.save(target, "JPG"))
-        return false;
-    *base = name;
-    return true;
-}
-
-bool loadPicture(const QString& path, QImage& image)
-{
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    image = reader.read();
-    return !image.isNull();
+    PhotoFolderIndex index = PhotoFolderIndex::read(g_strPhotoDir);
+    return g_strPhotoDir + index.takeFreeName(base);
 }
 
 }

@@ -3,8 +3,6 @@
 
 #include <QString>
 
-class QImage;
-
 // Member photos are files of the photo folder named by a plain file name.
 // Imported photos are written ".jpg" while members record ".JPG", so every
 // lookup of a photo by name goes through findPhotoFile, which ignores case.
@@ -21,17 +19,14 @@ bool removePhotoFile(const QString& name);
 // The file name of a path (after the last "/" or "\"), cut before its last
 // "."; empty when the name has no ".".
 QString baseName(const QString& path);
+// The name a picture copied in by the member imports is given: baseName,
+// or the whole file name when it has no ".".
+QString storedBase(const QString& path);
 // The photo folder path for a new JPEG of that base name: base + ".jpg", or
 // base + "(n).jpg" with the first free n, in which case base gets "(n)" too.
+// Lists the folder: many photos at once take their names from one
+// PhotoFolderIndex instead.
 QString freeTarget(QString& base);
-// Loads a picture the way the import does (format from the content).
-bool loadPicture(const QString& path, QImage& image);
-// Copies a picture into the photo folder as a JPEG under a free name made
-// from its file name; base is that name without ".jpg" (the member records
-// base + ".JPG"). False when the file is no picture or cannot be written.
-bool copyPicture(const QString& path, QString* base);
-// The second half of copyPicture, for a picture already loaded from path.
-bool storePicture(const QImage& picture, const QString& path, QString* base);
 
 }
 

@@ -1,7 +1,8 @@
 // The member browser on a large meeting: photos are decoded for the icons
 // in view and near it only, off the GUI thread, each set on the icon of its
 // own member even when rows go meanwhile, and a dialog closed while photos
-// are decoding takes nothing down with it.
+// are decoding takes nothing down with it. Scrolled through, it keeps only
+// so many photos, those nearest the view.
 
 #include "support/KelTestSupport.h"
 
@@ -60,6 +61,7 @@ private Q_SLOTS:
     void iconIsThePhotoAtIconSize();
     void photosFindTheirMembersWhenRowsGo();
     void closingWhileDecodingIsSafe();
+    void photosKeptStayFewAndNearTheView();
 
 private:
     // Members m0 .. m(n-1), each with a one-colour PNG photo of its own.
@@ -225,6 +227,54 @@ void TestPhotoBrowser::closingWhileDecodingIsSafe()
     again.show();
     QVERIFY(QTest::qWaitForWindowExposed(&again));
     QTRY_VERIFY(again.m_pIconLoader->isIdle() && !isPlaceholder(again.m_pListWidget->item(0)));
+}
+
+void TestPhotoBrowser::photosKeptStayFewAndNearTheView()
+{
+    addMembers(400);
+    CDlgBrowsePhoto browser;
+    QListWidget* list = browser.m_pListWidget;
+    MemberIconLoader* loader = browser.m_pIconLoader;
+    const int kept = 100;
+    loader->setMaxIcons(kept);
+    browser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&browser));
+    const auto photosShown = [list] {
+        int n = 0;
+        for (int row = 0; row < list->count(); ++row)
+            n += !isPlaceholder(list->item(row)) && !list->item(row)->icon().isNull() ? 1 : 0;
+        return n;
+    };
+    // Every icon in view shows its own member's photo.
+    const auto viewDone = [list] {
+        const QRect view = list->viewport()->rect();
+        for (int row = 0; row < list->count(); ++row) {
+            QListWidgetItem* item = list->item(row);
+            if (!list->visualItemRect(item).intersects(view))
+                continue;
+            if (isPlaceholder(item) || !near(iconColour(item), colourOf(row)))
+                return false;
+        }
+        return true;
+    };
+    QScrollBar* bar = list->verticalScrollBar();
+    int steps = 0;
+    for (int value = 0;; value = qMin(bar->maximum(), value + bar->pageStep())) {
+        bar->setValue(value);
+        QTRY_VERIFY(loader->isIdle() && viewDone());
+        QVERIFY2(photosShown() <= kept, qPrintable(QString::number(photosShown())));
+        QCOMPARE(loader->iconsHeld(), photosShown());
+        ++steps;
+        if (value >= bar->maximum())
+            break;
+    }
+    QVERIFY(steps > 5);
+    QVERIFY(loader->decodesStarted() > kept);
+    // The first rows went back to waiting; back at the top they come again.
+    QVERIFY(isPlaceholder(list->item(0)));
+    bar->setValue(0);
+    QTRY_VERIFY(loader->isIdle() && viewDone());
+    QVERIFY(photosShown() <= kept);
 }
 
 QTEST_MAIN(TestPhotoBrowser)

@@ -1,6 +1,8 @@
 // The seat-person table's picture column on a full hall: each preview looks
 // as the style-sheet label of one row showed it, yet no row holds a widget,
-// and only the pictures of the rows shown are decoded, each once.
+// and only the pictures of the rows shown are decoded, each once. Rows read
+// from a workbook are measured as they come into view, and the table shows
+// and scrolls as one whose rows were all measured at once.
 
 #include "support/SceneTestSupport.h"
 
@@ -70,6 +72,7 @@ private Q_SLOTS:
     void previewLooksAsTheStyleSheetLabel();
     void hallFromAWorkbookHasNoWidgetPerRow();
     void onlyShownPicturesAreDecodedEachOnce();
+    void rowsMeasuredWhenShownLookAsAllMeasured();
 
 private:
     QTemporaryDir m_dir;
@@ -272,6 +275,82 @@ void TestSeatPersonTable::onlyShownPicturesAreDecodedEachOnce()
     QCoreApplication::processEvents();
     QCOMPARE(shownColour(0), colours.at(2));
     QCOMPARE(table.m_pPictureDelegate->decodes(), afterBottom);
+}
+
+void TestSeatPersonTable::rowsMeasuredWhenShownLookAsAllMeasured()
+{
+    // 600 rows, each with a picture; the paths of some wrap below their
+    // picture, which makes those rows higher, one of them among the last.
+    const int rows = 600;
+    const QString picture = writePicture(m_dir.filePath("row.png"), {30, 40}, QImage::Format_RGB32, 7);
+    QStringList folders;
+    for (int f = 0; f < 12; ++f)
+        folders << QStringLiteral("folder%1-of-pictures").arg(f);
+    const QString wrapping = m_dir.path() + "/" + folders.join('/') + "/row.png";
+    auto book = Workbook::create(Workbook::Xlsx);
+    const QStringList header{"Seat ID", "People ID", "People Name", "Post", "Seat Info", "Picture Path"};
+    for (int c = 0; c < header.size(); ++c)
+        book->setText(0, 0, c, header.at(c));
+    for (int r = 1; r <= rows; ++r) {
+        book->setNumber(0, r, 0, r);
+        book->setText(0, r, 2, QStringLiteral("Person %1").arg(r));
+        book->setText(0, r, 5, r % 37 == 0 || r == rows - 2 ? wrapping : picture);
+    }
+    const QString path = m_dir.filePath("tall.xlsx");
+    QString error;
+    QVERIFY2(book->save(path, &error), qPrintable(error));
+
+    // The table as the program fills it, and the same rows each measured at
+    // once, as the view itself sizes rows to their contents; both shown at
+    // the dialog's size as the operator reads a workbook into it, since the
+    // columns in view decide a row's height.
+    CTwtPersonInfo table;
+    CTwtPersonInfo reference;
+    for (CTwtPersonInfo* t : {&table, &reference}) {
+        showAtDialogSize(*t);
+        CExcelEngine engine(path);
+        QVERIFY(engine.open(1, false));
+        QVERIFY(engine.readToTable(t));
+        engine.close();
+        QCOMPARE(t->rowCount(), rows);
+    }
+    reference.resizeRowsToContents();
+    QVERIFY2(table.rowsAwaitingSize() > rows - 60, qPrintable(QString::number(table.rowsAwaitingSize())));
+    QVERIFY(reference.rowHeight(36) > reference.rowHeight(35));
+
+    const auto same = [&](const char* where) {
+        QCoreApplication::processEvents();
+        QCOMPARE(table.verticalScrollBar()->maximum(), reference.verticalScrollBar()->maximum());
+        QCOMPARE(table.verticalScrollBar()->value(), reference.verticalScrollBar()->value());
+        const QImage shown = table.viewport()->grab().toImage();
+        const QImage expected = reference.viewport()->grab().toImage();
+        QVERIFY2(shown == expected, where);
+    };
+    same("at the top");
+    for (int value : {1, 35, 36, 100, 296, 590, table.verticalScrollBar()->maximum(), 222}) {
+        table.verticalScrollBar()->setValue(value);
+        reference.verticalScrollBar()->setValue(value);
+        same(qPrintable(QStringLiteral("scrolled to row %1").arg(value)));
+    }
+    table.setCurrentCell(222, 2);
+    reference.setCurrentCell(222, 2);
+    for (Qt::Key key : {Qt::Key_PageUp, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Down, Qt::Key_End,
+                        Qt::Key_PageUp, Qt::Key_Up, Qt::Key_Home, Qt::Key_PageDown}) {
+        QTest::keyClick(&table, key, key == Qt::Key_End || key == Qt::Key_Home ? Qt::ControlModifier
+                                                                               : Qt::NoModifier);
+        QTest::keyClick(&reference, key, key == Qt::Key_End || key == Qt::Key_Home ? Qt::ControlModifier
+                                                                                   : Qt::NoModifier);
+        QCOMPARE(table.currentRow(), reference.currentRow());
+        same(qPrintable(QStringLiteral("key %1 to row %2").arg(int(key)).arg(table.currentRow())));
+    }
+    table.scrollToBottom();
+    reference.scrollToBottom();
+    same("at the bottom");
+    table.scrollTo(table.model()->index(444, 2), QAbstractItemView::PositionAtCenter);
+    reference.scrollTo(reference.model()->index(444, 2), QAbstractItemView::PositionAtCenter);
+    same("row 444 at the centre");
+    // Still only the rows that were on show were measured.
+    QVERIFY2(table.rowsAwaitingSize() > rows / 2, qPrintable(QString::number(table.rowsAwaitingSize())));
 }
 
 QTEST_MAIN(TestSeatPersonTable)

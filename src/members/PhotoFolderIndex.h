@@ -1,0 +1,43 @@
+#ifndef KEL_MEMBERS_PHOTOFOLDERINDEX_H
+#define KEL_MEMBERS_PHOTOFOLDERINDEX_H
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+// The names of the photo folder's files, listed once and kept up to date by
+// whoever adds or removes files while it is in use. An import looks up a
+// free name for each of thousands of photos: asking the folder each time
+// would list it again after every file written.
+class PhotoFolderIndex
+{
+public:
+    PhotoFolderIndex() = default;
+    // Lists the folder (files, links, hidden ones too).
+    static PhotoFolderIndex read(const QString& folder);
+
+    // The file that a member's photo name designates: the exact name, else
+    // the name with its ending in lower or upper case, else any name that
+    // differs only in case. Empty when there is none.
+    QString find(const QString& name) const;
+    // Whether a file of that name is there, case aside.
+    bool taken(const QString& name) const;
+    void add(const QString& fileName);
+    void remove(const QString& fileName);
+    const QSet<QString>& names() const { return m_names; }
+
+    // A free name for a new JPEG of that base: base + ".jpg", or
+    // base + "(n).jpg" with the first free n, in which case base gets "(n)"
+    // too. The name counts as taken from then on.
+    QString takeFreeName(QString& base);
+
+private:
+    QSet<QString> m_names;
+    // Case-folded name -> the names that fold to it.
+    QHash<QString, QStringList> m_folded;
+    // Case-folded base -> the last number takeFreeName gave it.
+    QHash<QString, int> m_lastNumber;
+};
+
+#endif
