@@ -103,7 +103,11 @@ FolderWriteProbe setFolderWriteProbe(FolderWriteProbe probe)
     return previous;
 }
 
-DataPlaces settleDataPlaces(const QString& programDir, const QString& userDataDir, const QString& userConfigDir)
+namespace {
+
+// Where the shared data lies, and whether the program works beside it (a
+// folder of its own it may write) or in the user's folders.
+DataPlaces sharedPlaces(const QString& programDir, bool* beside)
 {
     const QString installed = QDir::cleanPath(QDir(programDir).filePath(kelSharedDataFromProgram()));
     const bool isInstalled = QFileInfo(installed).isDir();
@@ -112,15 +116,26 @@ DataPlaces settleDataPlaces(const QString& programDir, const QString& userDataDi
     const QString prefix = QFileInfo(QDir(programDir).filePath(QStringLiteral(".."))).canonicalFilePath();
     const bool forEveryUser = (isInstalled && isSystemPrefix(prefix))
         || QFileInfo::exists(QDir(shared).filePath(QLatin1String(kEveryUserInstallMarker)));
-    if (!forEveryUser && canWriteFolder(shared))
+    *beside = !forEveryUser && canWriteFolder(shared);
+    if (*beside)
         return DataPlaces::flat(shared);
-
     DataPlaces places;
     places.shared = shared;
     places.forEveryUser = forEveryUser;
+    places.inUserFolders = true;
+    return places;
+}
+
+}
+
+DataPlaces settleDataPlaces(const QString& programDir, const QString& userDataDir, const QString& userConfigDir)
+{
+    bool beside = false;
+    DataPlaces places = sharedPlaces(programDir, &beside);
+    if (beside)
+        return places;
     places.data = userDataDir;
     places.config = userConfigDir;
-    places.inUserFolders = true;
     places.firstStart = !QFileInfo::exists(userDataDir);
     QDir().mkpath(userDataDir);
     QDir().mkpath(userConfigDir);
@@ -137,21 +152,12 @@ DataPlaces settleDataPlaces(const QString& programDir, const QString& userDataDi
 
 DataPlaces findDataPlaces()
 {
-    const QString programDir = QCoreApplication::applicationDirPath();
-    const QString installed = QDir::cleanPath(QDir(programDir).filePath(kelSharedDataFromProgram()));
-    const bool isInstalled = QFileInfo(installed).isDir();
-    const QString shared = isInstalled ? installed : programDir;
-    const QString prefix = QFileInfo(QDir(programDir).filePath(QStringLiteral(".."))).canonicalFilePath();
-    const bool forEveryUser = (isInstalled && isSystemPrefix(prefix))
-        || QFileInfo::exists(QDir(shared).filePath(QLatin1String(kEveryUserInstallMarker)));
-    if (!forEveryUser && canWriteFolder(shared))
-        return DataPlaces::flat(shared);
-    DataPlaces places;
-    places.shared = shared;
-    places.forEveryUser = forEveryUser;
+    bool beside = false;
+    DataPlaces places = sharedPlaces(QCoreApplication::applicationDirPath(), &beside);
+    if (beside)
+        return places;
     places.data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     places.config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    places.inUserFolders = true;
     return places;
 }
 
