@@ -463,21 +463,24 @@ private Q_SLOTS:
     // key picks the other one, Return confirms; Escape keeps the language.
     void dialogByKeys_data()
     {
+        QTest::addColumn<int>("start");
         QTest::addColumn<int>("arrow");
         QTest::addColumn<int>("end");
         QTest::addColumn<int>("language");
-        QTest::newRow("Right, Return") << int(Qt::Key_Right) << int(Qt::Key_Return) << 1;
-        QTest::newRow("Right, Escape") << int(Qt::Key_Right) << int(Qt::Key_Escape) << 0;
+        QTest::newRow("Chinese, Right, Return") << 0 << int(Qt::Key_Right) << int(Qt::Key_Return) << 1;
+        QTest::newRow("English, Left, Return") << 1 << int(Qt::Key_Left) << int(Qt::Key_Return) << 0;
+        QTest::newRow("Chinese, Right, Escape") << 0 << int(Qt::Key_Right) << int(Qt::Key_Escape) << 0;
     }
 
     void dialogByKeys()
     {
+        QFETCH(int, start);
         QFETCH(int, arrow);
         QFETCH(int, end);
         QFETCH(int, language);
-        loadLanguage();
+        g_nLanguage = start;
+        loadTranslator(start);
         newWindow();
-        QCOMPARE(g_nLanguage, 0);
         QString startFocus;
         answerDialogs([&](QDialog* d) {
             auto* dialog = qobject_cast<CDlgLanguage*>(d);
@@ -486,8 +489,10 @@ private Q_SLOTS:
             QApplication::setActiveWindow(dialog);
             QVERIFY(QTest::qWaitForWindowActive(dialog));
             QWidget* focus = QApplication::focusWidget();
-            startFocus = focus == dialog->m_pRadioBtnChinese ? QStringLiteral("Chinese")
-                                                              : focus ? focus->metaObject()->className() : "none";
+            startFocus = focus == dialog->m_pRadioBtnChinese   ? QStringLiteral("Chinese")
+                         : focus == dialog->m_pRadioBtnEnglish ? QStringLiteral("English")
+                         : focus                               ? focus->metaObject()->className()
+                                                               : "none";
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(arrow));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(end));
             if (dialog->isVisible())
@@ -496,7 +501,7 @@ private Q_SLOTS:
         m_window->sl_clickedMenuChangeLanguage();
         Prompts::setDialogRunner([](QDialog*) { return 0; });
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(startFocus, QStringLiteral("Chinese"));
+        QCOMPARE(startFocus, start == 1 ? QStringLiteral("English") : QStringLiteral("Chinese"));
         QCOMPARE(g_nLanguage, language);
     }
 

@@ -50,6 +50,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -557,10 +558,13 @@ private Q_SLOTS:
                             Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
             // A mnemonic clicks its button a moment later, as a press shows.
             QPointer<QMessageBox> open(box);
+            // A box the key left open would hang the test, also when the
+            // check below fails.
+            const auto close = qScopeGuard([open] {
+                if (open && QApplication::activeModalWidget() == open)
+                    open->reject();
+            });
             QTRY_VERIFY_WITH_TIMEOUT(!open || !open->isVisible(), 2000);
-            // A box the key left open would hang the test.
-            if (open && QApplication::activeModalWidget() == open)
-                open->reject();
         });
         g_pUserMgr->switchMode(USER_EDIT);
         Prompts::setBoxHandler(previous);
@@ -586,9 +590,13 @@ private Q_SLOTS:
             QTest::keyClick(focus && box->isAncestorOf(focus) ? focus : box, Qt::Key_Y, Qt::AltModifier);
             // A mnemonic clicks its button a moment later, as a press shows.
             QPointer<QMessageBox> open(box);
+            // A box the key left open would hang the test, also when the
+            // check below fails.
+            const auto close = qScopeGuard([open] {
+                if (open && QApplication::activeModalWidget() == open)
+                    open->reject();
+            });
             QTRY_VERIFY_WITH_TIMEOUT(!open || !open->isVisible(), 2000);
-            if (open && QApplication::activeModalWidget() == open)
-                open->reject();
         });
         g_pUserMgr->switchMode(USER_EDIT);
         Prompts::setBoxHandler(previous);

@@ -322,7 +322,7 @@ private Q_SLOTS:
                     chinese.translate(context.constData(), source.constData(),
                                       comment.isEmpty() ? nullptr : comment.constData(), n);
                 if (text.isEmpty())
-                    untranslated.append(QStringLiteral("%1 (n = %2)").arg(it.key().text()).arg(n));
+                    untranslated.append(QStringLiteral("%1 (n = %2)").arg(it.key().text(), QString::number(n)));
             }
         }
         QVERIFY(plurals > 0);
