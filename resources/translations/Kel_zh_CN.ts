@@ -469,6 +469,14 @@
         <source>Name cann&apos;t empty</source>
         <translation>姓名不能为空</translation>
     </message>
+    <message>
+        <source>Member ID:</source>
+        <translation>成员编号：</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
 </context>
 <context>
     <name>CDlgBindSeatPerson</name>
@@ -2134,6 +2142,10 @@ This cannot be undone.</source>
         <source>Appear duplicate name or illegal character,please check again!</source>
         <translation>名称重复或含有非法字符，请重新检查！</translation>
     </message>
+    <message>
+        <source>The page keeps its name &quot;%1&quot;: a page&apos;s name cannot be empty.</source>
+        <translation>页面保留名称“%1”：页面名称不能为空。</translation>
+    </message>
 </context>
 <context>
     <name>CDlgSeatSort</name>
@@ -2869,10 +2881,6 @@ This cannot be undone.</source>
         <translation>  （已连接）</translation>
     </message>
     <message>
-        <source>  (Disconnected,reconnecting...)</source>
-        <translation>  （已断开，正在重新连接…）</translation>
-    </message>
-    <message>
         <source>宋体</source>
         <translation>宋体</translation>
     </message>
@@ -2891,6 +2899,14 @@ This cannot be undone.</source>
     <message>
         <source>Connecting to the backup host %1...</source>
         <translation>正在连接备份主机 %1...</translation>
+    </message>
+    <message>
+        <source>  (Connecting...)</source>
+        <translation>  （正在连接…）</translation>
+    </message>
+    <message>
+        <source>  (Disconnected, reconnecting...)</source>
+        <translation>  （已断开，正在重新连接…）</translation>
     </message>
 </context>
 <context>
@@ -3989,14 +4005,6 @@ The picture could not be written into the photo folder: %2</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <source>KEL </source>
-        <translation>KEL </translation>
-    </message>
-    <message>
-        <source> Connecting...</source>
-        <translation> 正在连接...</translation>
-    </message>
-    <message>
         <source>&amp;Scene Layout</source>
         <translation>会场布局(&amp;S)</translation>
     </message>
@@ -4289,14 +4297,6 @@ The picture could not be written into the photo folder: %2</source>
         <translation>提示</translation>
     </message>
     <message>
-        <source>Yes</source>
-        <translation>是</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>否</translation>
-    </message>
-    <message>
         <source>Template</source>
         <translation>模板</translation>
     </message>
@@ -4345,14 +4345,6 @@ The picture could not be written into the photo folder: %2</source>
     <message>
         <source>No program could open the user&apos;s manual %1.</source>
         <translation>没有程序能打开用户手册 %1。</translation>
-    </message>
-    <message>
-        <source>Kel </source>
-        <translation>Kel </translation>
-    </message>
-    <message>
-        <source> connecting...</source>
-        <translation> 正在连接...</translation>
     </message>
     <message>
         <source>There is no scene layout page to load.</source>
@@ -4469,6 +4461,42 @@ settings in %3.</source>
     <message>
         <source>Recent Projects</source>
         <translation>最近的工程</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>是(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>否(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Stop Sign-in</source>
+        <translation>停止签到</translation>
+    </message>
+    <message>
+        <source>Stop Elect</source>
+        <translation>停止选举</translation>
+    </message>
+    <message>
+        <source>Stop Rate</source>
+        <translation>停止评议</translation>
+    </message>
+    <message>
+        <source>Stop Vote</source>
+        <translation>停止表决</translation>
+    </message>
+    <message>
+        <source>Run[&amp;R]</source>
+        <translation>运行[&amp;R]</translation>
+    </message>
+    <message>
+        <source>No run buttons on this page</source>
+        <translation>本页没有运行按钮</translation>
+    </message>
+    <message>
+        <source>This page has no run button %1.</source>
+        <translation>本页没有第 %1 个运行按钮。</translation>
     </message>
 </context>
 <context>
@@ -4810,6 +4838,61 @@ Nothing was opened.</source>
         <translation>
             <numerusform>已将 %n 个结果导出到 %1。</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>RunButtonItem</name>
+    <message>
+        <source>sign-in</source>
+        <translation>签到</translation>
+    </message>
+    <message>
+        <source>election</source>
+        <translation>选举</translation>
+    </message>
+    <message>
+        <source>rating</source>
+        <translation>评议</translation>
+    </message>
+    <message>
+        <source>vote</source>
+        <translation>表决</translation>
+    </message>
+    <message>
+        <source>The sign-in was not started: a vote, election or rating is running. Stop it first.</source>
+        <translation>签到未开始：表决、选举或评议正在进行，请先停止。</translation>
+    </message>
+    <message>
+        <source>The %1 was not started: a sign-in is running. Stop it first.</source>
+        <translation>%1未开始：签到正在进行，请先停止。</translation>
+    </message>
+    <message>
+        <source>The %1 was not started: the run another button started is still going. Stop it with that button first.</source>
+        <translation>%1未开始：另一个按钮启动的进程仍在进行，请先用该按钮停止它。</translation>
+    </message>
+    <message>
+        <source>The %1 was not started: the host has not answered the start another run button sent. Press that button again to send its start once more and free the buttons, or wait for the host&apos;s answer.</source>
+        <translation>%1未开始：主机尚未应答另一个运行按钮发出的开始命令。再按一次该按钮可重新发送开始命令并释放其他按钮，或等待主机应答。</translation>
+    </message>
+    <message>
+        <source>The stop of the %1 was not sent: there is no link to the host %2.</source>
+        <translation>%1的停止命令未发送：与主机 %2 没有连接。</translation>
+    </message>
+    <message>
+        <source>The %1 was not started: there is no link to the host %2.</source>
+        <translation>%1未开始：与主机 %2 没有连接。</translation>
+    </message>
+    <message>
+        <source>The stop of the %1 was sent to the host %2.</source>
+        <translation>%1的停止命令已发送到主机 %2。</translation>
+    </message>
+    <message>
+        <source>The start of the %1 was sent to the host %2.</source>
+        <translation>%1的开始命令已发送到主机 %2。</translation>
+    </message>
+    <message>
+        <source>The result of an earlier run still waits to be stored in the project; it is kept until then.</source>
+        <translation>之前一次进程的结果仍在等待存入工程，存入之前会一直保留。</translation>
     </message>
 </context>
 <context>

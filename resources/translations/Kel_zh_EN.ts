@@ -473,6 +473,14 @@
         <source>Name cann&apos;t empty</source>
         <translation>Name cann&apos;t empty</translation>
     </message>
+    <message>
+        <source>Member ID:</source>
+        <translation>Member ID:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>CDlgBindSeatPerson</name>
@@ -2153,6 +2161,10 @@ This cannot be undone.</translation>
         <source>Appear duplicate name or illegal character,please check again!</source>
         <translation>Appear duplicate name or illegal character,please check again!</translation>
     </message>
+    <message>
+        <source>The page keeps its name &quot;%1&quot;: a page&apos;s name cannot be empty.</source>
+        <translation>The page keeps its name &quot;%1&quot;: a page&apos;s name cannot be empty.</translation>
+    </message>
 </context>
 <context>
     <name>CDlgSeatSort</name>
@@ -2888,10 +2900,6 @@ This cannot be undone.</translation>
         <translation>  (Connected)</translation>
     </message>
     <message>
-        <source>  (Disconnected,reconnecting...)</source>
-        <translation>  (Disconnected,reconnecting...)</translation>
-    </message>
-    <message>
         <source>宋体</source>
         <translation>宋体</translation>
     </message>
@@ -2910,6 +2918,14 @@ This cannot be undone.</translation>
     <message>
         <source>Connecting to the backup host %1...</source>
         <translation>Connecting to the backup host %1...</translation>
+    </message>
+    <message>
+        <source>  (Connecting...)</source>
+        <translation>  (Connecting...)</translation>
+    </message>
+    <message>
+        <source>  (Disconnected, reconnecting...)</source>
+        <translation>  (Disconnected, reconnecting...)</translation>
     </message>
 </context>
 <context>
@@ -4018,14 +4034,6 @@ The picture could not be written into the photo folder: %2</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <source>KEL </source>
-        <translation>KEL </translation>
-    </message>
-    <message>
-        <source> Connecting...</source>
-        <translation> Connecting...</translation>
-    </message>
-    <message>
         <source>&amp;Scene Layout</source>
         <translation>&amp;Scene Layout</translation>
     </message>
@@ -4318,14 +4326,6 @@ The picture could not be written into the photo folder: %2</translation>
         <translation>Prompt Dialog</translation>
     </message>
     <message>
-        <source>Yes</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-    <message>
         <source>Template</source>
         <translation>Template</translation>
     </message>
@@ -4374,14 +4374,6 @@ The picture could not be written into the photo folder: %2</translation>
     <message>
         <source>No program could open the user&apos;s manual %1.</source>
         <translation>No program could open the user&apos;s manual %1.</translation>
-    </message>
-    <message>
-        <source>Kel </source>
-        <translation>Kel </translation>
-    </message>
-    <message>
-        <source> connecting...</source>
-        <translation> connecting...</translation>
     </message>
     <message>
         <source>There is no scene layout page to load.</source>
@@ -4500,6 +4492,42 @@ settings in %3.</translation>
     <message>
         <source>Recent Projects</source>
         <translation>Recent Projects</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Stop Sign-in</source>
+        <translation>Stop Sign-in</translation>
+    </message>
+    <message>
+        <source>Stop Elect</source>
+        <translation>Stop Elect</translation>
+    </message>
+    <message>
+        <source>Stop Rate</source>
+        <translation>Stop Rate</translation>
+    </message>
+    <message>
+        <source>Stop Vote</source>
+        <translation>Stop Vote</translation>
+    </message>
+    <message>
+        <source>Run[&amp;R]</source>
+        <translation>Run[&amp;R]</translation>
+    </message>
+    <message>
+        <source>No run buttons on this page</source>
+        <translation>No run buttons on this page</translation>
+    </message>
+    <message>
+        <source>This page has no run button %1.</source>
+        <translation>This page has no run button %1.</translation>
     </message>
 </context>
 <context>
@@ -4843,6 +4871,61 @@ Nothing was opened.</translation>
             <numerusform>%n result(s) exported to %1.</numerusform>
             <numerusform>%n result(s) exported to %1.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>RunButtonItem</name>
+    <message>
+        <source>sign-in</source>
+        <translation>sign-in</translation>
+    </message>
+    <message>
+        <source>election</source>
+        <translation>election</translation>
+    </message>
+    <message>
+        <source>rating</source>
+        <translation>rating</translation>
+    </message>
+    <message>
+        <source>vote</source>
+        <translation>vote</translation>
+    </message>
+    <message>
+        <source>The sign-in was not started: a vote, election or rating is running. Stop it first.</source>
+        <translation>The sign-in was not started: a vote, election or rating is running. Stop it first.</translation>
+    </message>
+    <message>
+        <source>The %1 was not started: a sign-in is running. Stop it first.</source>
+        <translation>The %1 was not started: a sign-in is running. Stop it first.</translation>
+    </message>
+    <message>
+        <source>The %1 was not started: the run another button started is still going. Stop it with that button first.</source>
+        <translation>The %1 was not started: the run another button started is still going. Stop it with that button first.</translation>
+    </message>
+    <message>
+        <source>The %1 was not started: the host has not answered the start another run button sent. Press that button again to send its start once more and free the buttons, or wait for the host&apos;s answer.</source>
+        <translation>The %1 was not started: the host has not answered the start another run button sent. Press that button again to send its start once more and free the buttons, or wait for the host&apos;s answer.</translation>
+    </message>
+    <message>
+        <source>The stop of the %1 was not sent: there is no link to the host %2.</source>
+        <translation>The stop of the %1 was not sent: there is no link to the host %2.</translation>
+    </message>
+    <message>
+        <source>The %1 was not started: there is no link to the host %2.</source>
+        <translation>The %1 was not started: there is no link to the host %2.</translation>
+    </message>
+    <message>
+        <source>The stop of the %1 was sent to the host %2.</source>
+        <translation>The stop of the %1 was sent to the host %2.</translation>
+    </message>
+    <message>
+        <source>The start of the %1 was sent to the host %2.</source>
+        <translation>The start of the %1 was sent to the host %2.</translation>
+    </message>
+    <message>
+        <source>The result of an earlier run still waits to be stored in the project; it is kept until then.</source>
+        <translation>The result of an earlier run still waits to be stored in the project; it is kept until then.</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,9 @@ CDlgLanguage::CDlgLanguage(QWidget* parent)
     createUi();
     retranslateUi();
     createConnections();
+    // The keyboard starts on the language in use: an arrow key picks the
+    // other one and Return confirms it.
+    (m_pRadioBtnEnglish->isChecked() ? m_pRadioBtnEnglish : m_pRadioBtnChinese)->setFocus();
 }
 
 CDlgLanguage::~CDlgLanguage()
@@ -40,6 +43,7 @@ void CDlgLanguage::createUi()
     m_pBtnCancel = new QPushButton(this);
     m_pBtnOk->setFixedWidth(80);
     m_pBtnCancel->setFixedWidth(80);
+    m_pBtnOk->setDefault(true);
     m_pBtnLayout = new QHBoxLayout;
     m_pBtnLayout->addWidget(m_pBtnOk);
     m_pBtnLayout->addWidget(m_pBtnCancel);

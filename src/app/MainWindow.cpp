@@ -167,7 +167,7 @@ MainWindow::MainWindow(QWidget* parent)
     , m_pDlgDisposeTea(nullptr)
     , m_bTemplateAsked(false)
 {
-    m_strLinkTitle = tr("KEL ") + kelVersionText() + tr(" Connecting...");
+    m_strLinkTitle = CHost::startTitle();
     setWindowTitle(m_strLinkTitle);
     setWindowIcon(QIcon(QStringLiteral(":/images/kel.svg")));
     applyStyleSheet();
@@ -191,6 +191,7 @@ MainWindow::MainWindow(QWidget* parent)
     createCentralWidget();
     createDocks();
     createConnections();
+    createRunMenu();
     // Before the first mode is entered: its tool shows on the tool buttons.
     wireMainWindow(this);
     installPropertySeams();

@@ -187,6 +187,16 @@ public:
     // Shows the zoom the current page is drawn at in the zoom boxes.
     void refreshScaleBox();
 
+    // The "Run" menu of meeting control: one entry per run button of the
+    // current page, in reading order (top to bottom, then left to right),
+    // keyed Ctrl+1 to Ctrl+9. An entry does what a click on its button does.
+    static constexpr int kRunKeys = 9;
+    QMenu* m_pRunMenu = nullptr;
+    QList<QAction*> m_runActions;
+    QAction* m_pRunNone = nullptr;
+    void refreshRunMenu();
+    void triggerRun(int index);
+
     // Where the window keeps its geometry and each work mode's docks
     // between starts (an ini file in the settings folder).
     static QString windowStateFile();
@@ -293,6 +303,7 @@ private:
     void createDocks();
     void createDockContents();
     void createConnections();
+    void createRunMenu();
     void applyStyleSheet();
     // A dark desktop: its window colour darker than its text.
     static bool isDarkPalette(const QPalette& palette);

@@ -176,9 +176,24 @@ void MainWindow::createActions()
     m_pActOpen = make("ctrl+O");
     m_pActSave = make("ctrl+S");
     m_pActSaveAs = make("F12");
-    // F12 stays; the platform's own key is there as well.
     m_pActSaveAs->setShortcuts({QKeySequence(QStringLiteral("F12")), QKeySequence(QStringLiteral("Ctrl+Shift+S"))});
     m_pActExit = make("ctrl+Q");
+    // The program's own keys stay first; the desktop's standard keys for the
+    // same commands work as well.
+    for (auto [action, standard] : {std::pair{m_pActSave, QKeySequence::Save},
+                                    std::pair{m_pActSaveAs, QKeySequence::SaveAs},
+                                    std::pair{m_pActExit, QKeySequence::Quit}}) {
+        QList<QKeySequence> keys = action->shortcuts();
+        for (const QKeySequence& key : QKeySequence::keyBindings(standard)) {
+            if (!keys.contains(key))
+                keys.append(key);
+        }
+        action->setShortcuts(keys);
+        // Meeting control shows no "File" menu; the keys must work there
+        // too, whichever of the program's windows has the focus.
+        action->setShortcutContext(Qt::ApplicationShortcut);
+        addAction(action);
+    }
     m_pActSignPrint = make("Shift+Q");
     m_pActVotePrint = make("ctrl+P");
     m_pActSettingCard = make();

@@ -139,7 +139,7 @@ void MainWindow::enterMode(int mode)
         // Set before asking: the question's own event loop must not ask again.
         m_bTemplateAsked = true;
         // Return must not replace a page of work: "No" is the default.
-        if (Prompts::askYesNo(this, tr("Prompt Dialog"), templateQuestion(), tr("Yes"), tr("No"), false))
+        if (Prompts::askYesNo(this, tr("Prompt Dialog"), templateQuestion(), tr("&Yes"), tr("&No"), false))
             loadLayoutIntoMeeting();
     }
 
@@ -153,6 +153,8 @@ void MainWindow::enterMode(int mode)
         menuBar()->addMenu(m_pFileMenu);
     // The host settings stay within reach during a meeting.
     menuBar()->addMenu(m_pHostMenu);
+    if (mode == USER_CONSUMER)
+        menuBar()->addMenu(m_pRunMenu);
     menuBar()->addMenu(m_pToolMenu);
     menuBar()->addMenu(m_pModeMenu);
     menuBar()->addMenu(m_pViewMenu);
@@ -160,6 +162,7 @@ void MainWindow::enterMode(int mode)
 
     restoreModeState(mode);
     m_nShownMode = mode;
+    refreshRunMenu();
     refreshTitle();
     refreshScaleBox();
 }

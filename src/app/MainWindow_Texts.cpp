@@ -116,12 +116,12 @@ void MainWindow::retranslatePanels()
 
 void MainWindow::retranslateUi()
 {
-    // The link's real state in the new language; "connecting..." only while
-    // the link has not come up.
+    // The link's real state in the new language, in the one form the link's
+    // titles share; "Connecting..." only while the link is not up.
     if (g_pHost && g_pHost->isLinkUp())
         m_strLinkTitle = g_pHost->linkTitle(true);
     else
-        m_strLinkTitle = tr("Kel ") + kelVersionText() + tr(" connecting...");
+        m_strLinkTitle = CHost::startTitle();
     refreshTitle();
     applyTexts();
     retranslatePanels();
@@ -230,6 +230,7 @@ void MainWindow::applyTexts()
 
     m_pEditElect->setToolTip(tr("Start Elect"));
     m_pEditRate->setToolTip(tr("Start Rate"));
+    refreshRunMenu();
 }
 
 // The action names what it will do next, so a switch keeps that meaning.

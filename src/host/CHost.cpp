@@ -725,9 +725,14 @@ void CHost::sl_TimerOut()
     relinkAfterLoss();
 }
 
+QString CHost::startTitle()
+{
+    return tr("Kel Conference System ") + kelVersionText() + tr("  (Connecting...)");
+}
+
 QString CHost::linkTitle(bool connected) const
 {
-    QString state = tr("  (Disconnected,reconnecting...)");
+    QString state = tr("  (Disconnected, reconnecting...)");
     if (connected)
         state = m_eLinkHost == BackupHost ? tr("  (Connected to the backup host %1)").arg(m_strHostBackupIP)
                                          : tr("  (Connected)");

@@ -50,6 +50,9 @@ public:
     void showLinkState(bool connected);
     // The window title for the link's state, in the language now loaded.
     QString linkTitle(bool connected) const;
+    // The title before the link has said anything: the same form as the
+    // link's own titles, so the window's title does not change its shape.
+    static QString startTitle();
     // Unread bytes the ring can still take.
     int ringFree() const;
 

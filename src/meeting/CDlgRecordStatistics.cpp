@@ -28,6 +28,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace {
 
 CDlgRecordStatistics::PreviewRunner& previewRunner()
@@ -45,7 +47,12 @@ CDlgRecordStatistics::FileOpener& fileOpener()
 const char* const kComboStyle =
     "QComboBox{border:1px solid rgb(180, 180, 180);}QComboBox QAbstractItemView::item{height:30px;}"
     "QComboBox::down-arrow{image:url(:/images/skin/ComboBox-D.png);}"
-    "QComboBox::drop-down{width:20px; border-left:1px solid rgb(180, 180, 180);}";
+    "QComboBox::drop-down{width:20px; border-left:1px solid rgb(180, 180, 180);}"
+    // The border above replaces the style's focus frame: the focus gets one
+    // of its own.
+    "QComboBox:focus{border:2px solid palette(highlight);}";
+// The list of names shows where the keyboard is, as the other fields do.
+const char* const kTableStyle = "QTableView:focus{border:2px solid palette(highlight);}";
 
 }
 
@@ -150,6 +157,15 @@ CDlgRecordStatistics::CDlgRecordStatistics(QWidget* parent, const QString& title
     m_pMainColumn->addWidget(m_pTable);
     m_pMainColumn->addLayout(m_pButtonRow);
     setLayout(m_pMainColumn);
+    m_pTable->setStyleSheet(QString::fromLatin1(kTableStyle));
+
+    // The keyboard goes as the eye does: the record, its names, then the
+    // buttons from the left; the dialog opens on the record list.
+    QWidget* order[] = {m_pTimeCombo, m_pTable, m_pDeleteButton, m_pPdfButton,
+                        m_pPrintButton, m_pExcelButton, m_pCloseButton};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    m_pTimeCombo->setFocus();
 }
 
 void CDlgRecordStatistics::fillTimeCombo()

@@ -9,10 +9,12 @@
 #include "meeting/CVoteOpt.h"
 #include "meeting/MeetingGlobals.h"
 #include "meeting/RunButtonKind.h"
+#include "meeting/RunRecordStore.h"
 #include "members/CMemberMgr.h"
 #include "members/MemberGlobals.h"
 #include "scene/CArrangeScene.h"
 #include "scene/SceneGlobals.h"
+#include "scene/SceneNotices.h"
 #include "scene/WindowHooks.h"
 
 #include <QCoreApplication>
@@ -98,12 +100,47 @@ void RunButtonItem::releaseAt(const QPointF&)
     update();
 }
 
+QString RunButtonItem::runName() const
+{
+    switch (m_pKind->voteKind) {
+    case 0: return tr("sign-in");
+    case 2: return tr("election");
+    case 3: return tr("rating");
+    default: return tr("vote");
+    }
+}
+
+QString RunButtonItem::refusal() const
+{
+    const RunButtonKind& kind = *m_pKind;
+    if (RunButton::otherRunRunning(kind)) {
+        return isSignButton() ? tr("The sign-in was not started: a vote, election or rating is running. Stop it first.")
+                              : tr("The %1 was not started: a sign-in is running. Stop it first.").arg(runName());
+    }
+    if (g_nRunningButtonId == -1 || g_nRunningButtonId == m_nItemId)
+        return QString();
+    // Another button took the run: it alone stops it. Without the host's
+    // answer to its start the run is not on yet, and nothing shows why this
+    // button stays still.
+    const bool going = isSignButton() ? g_pSignOpt && g_pSignOpt->running : g_pVoteOpt && g_pVoteOpt->running;
+    if (going)
+        return tr("The %1 was not started: the run another button started is still going. Stop it with that "
+                  "button first.")
+            .arg(runName());
+    return tr("The %1 was not started: the host has not answered the start another run button sent. Press that "
+              "button again to send its start once more and free the buttons, or wait for the host's answer.")
+        .arg(runName());
+}
+
 // Hands the counting options to the host and starts or stops the run.
 void RunButtonItem::clickAt(const QPointF&)
 {
     const RunButtonKind& kind = *m_pKind;
-    if (RunButton::otherRunRunning(kind))
+    const QString refused = refusal();
+    if (!refused.isEmpty()) {
+        SceneNotices::tellOperator(refused);
         return;
+    }
     if (kind.memberMessage && g_pHost && !g_pHost->m_bSceretVote
         && (!g_pMemberMgr || g_pMemberMgr->m_members.isEmpty())) {
         Prompts::tell(WindowHooks::window(), QString(), QCoreApplication::translate("CArrangeItem", kind.memberMessage),
@@ -117,27 +154,49 @@ void RunButtonItem::clickAt(const QPointF&)
     else
         return;
 
+    if (isSignButton() ? !g_pSignOpt : !g_pVoteOpt)
+        return;
+    const bool stopping = isSignButton() ? g_pSignOpt->running : g_pVoteOpt->running;
+    tellSent(stopping);
     if (isSignButton()) {
-        if (!g_pSignOpt)
-            return;
         g_pSignOpt->setSignType(m_nType);
         g_pSignOpt->setCustomNum(m_nCustomNum);
         g_pSignOpt->toggle();
         return;
     }
-    if (!g_pVoteOpt)
-        return;
     g_pVoteOpt->setVoteType(m_nType);
     if (kind.storesCheckinFirst && m_nType == 1 && g_pHost)
         g_pHost->m_bCheckinBeforeVote = true;
     g_pVoteOpt->setCustomNum(m_nCustomNum);
-    const bool stopping = g_pVoteOpt->running;
     g_pVoteOpt->toggle(kind.voteKind);
     // A vote stopped here is over at once. When the run was started at the
     // host, the click has just taken the id; keeping it would lock every
     // other button out until a stop report that may never come.
     if (stopping)
         RunButtonState::runEnded(RunButtonState::VoteRun);
+}
+
+// The start or stop goes to the host now; the operator learns where it went,
+// or that it could not go, before the host answers (or does not).
+void RunButtonItem::tellSent(bool stopping) const
+{
+    if (!g_pHost)
+        return;
+    QString text;
+    if (!g_pHost->isLinkUp()) {
+        text = stopping ? tr("The stop of the %1 was not sent: there is no link to the host %2.")
+                        : tr("The %1 was not started: there is no link to the host %2.");
+        text = text.arg(runName(), g_pHost->linkAddress());
+    } else {
+        text = stopping ? tr("The stop of the %1 was sent to the host %2.")
+                        : tr("The start of the %1 was sent to the host %2.");
+        text = text.arg(runName(), g_pHost->linkAddress());
+    }
+    const int waiting = RunRecordStore::instance().pendingCount();
+    if (!stopping && waiting > 0)
+        text += QLatin1Char(' ')
+            + tr("The result of an earlier run still waits to be stored in the project; it is kept until then.");
+    SceneNotices::tellOperator(text);
 }
 
 void RunButtonItem::save(QSqlQuery* query)

@@ -28,6 +28,12 @@ public:
     void clickAt(const QPointF& pos) override;
     void save(QSqlQuery* query) override;
 
+    // "sign-in", "vote", "election" or "rating", in the operator's language.
+    QString runName() const;
+    // Why a click would do nothing now (another run holds the host or the
+    // buttons); empty when the click starts or stops a run.
+    QString refusal() const;
+
 public Q_SLOTS:
     // A sign-in button follows the sign-in options, the others the vote ones.
     void sl_NotifyChangeSignType() override;
@@ -44,6 +50,8 @@ public:
     QString m_strJumpView;
 
 private:
+    void tellSent(bool stopping) const;
+
     const RunButtonKind* m_pKind;
 };
 

@@ -47,9 +47,15 @@ CDlgAlterMember::CDlgAlterMember(int id, const QString& name, const QString& pos
         showPicture();
     m_pNameEdit->setText(name);
     m_pPositionEdit->setText(position);
-    m_pNameEdit->setEnabled(false);
-    m_pPositionEdit->setEnabled(false);
+    // What the card holds, to read and copy, not to change: nothing here is
+    // written back. A card carries no seat information; its row shows the
+    // member ID the card carries instead.
+    m_pSeatInfoLabel->setText(tr("Member ID:"));
+    m_pSeatInfoEdit->setText(QString::number(id));
+    for (QLineEdit* edit : {m_pNameEdit, m_pPositionEdit, m_pSeatInfoEdit})
+        edit->setReadOnly(true);
     m_pOkButton->hide();
+    m_pCancelButton->setText(tr("Close"));
     connect(m_pCancelButton, &QPushButton::clicked, this, &CDlgAlterMember::cancelClicked);
 }
 

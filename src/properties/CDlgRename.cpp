@@ -8,6 +8,7 @@
 #include "scene/CTaskTab.h"
 #include "scene/SceneGlobals.h"
 #include "scene/SceneHooks.h"
+#include "scene/SceneNotices.h"
 #include "scene/WindowHooks.h"
 
 #include <QHBoxLayout>
@@ -71,6 +72,11 @@ void CDlgRename::sl_ensure()
         if (CArrangeView* view = currentView())
             view->updatePropertyPanel();
         new CAction_DlgReName(m_oldNames, m_newNames);
+    } else {
+        // The dialog goes as after any answer; the operator learns why the
+        // page kept its name.
+        SceneNotices::tellOperator(tr("The page keeps its name \"%1\": a page's name cannot be empty.")
+                                       .arg(m_pTabBar->tabText(m_pTabBar->currentIndex())));
     }
     close();
     deleteLater();

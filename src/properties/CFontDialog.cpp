@@ -6,11 +6,38 @@
 #include "tools/CAction_Font.h"
 
 #include <QGraphicsScene>
+#include <QLineEdit>
+#include <QStyle>
+
+namespace {
+
+// The standard dialog's sample line takes whatever room its column leaves,
+// and at the dialog's first size its text, drawn in the chosen font, came
+// out cut by a few pixels. The line asks for its text's width instead, so
+// the dialog opens wide enough to show it whole; a huge font stops at a
+// width a screen still holds.
+void fitSample(QFontDialog* dialog)
+{
+    constexpr int kWidest = 800;
+    for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
+        if (edit->text() != QLatin1String("AaBbYyZz"))
+            continue;
+        const QMargins m = edit->textMargins();
+        const int frame = edit->hasFrame() ? 2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit) : 0;
+        // The line edit keeps 2 px either side of its text.
+        const int need = edit->fontMetrics().horizontalAdvance(edit->text()) + 4 + m.left() + m.right() + frame + 2;
+        edit->setMinimumWidth(qMin(need, kWidest));
+    }
+}
+
+}
 
 CFontDialog::CFontDialog(QWidget* parent)
     : QFontDialog(parent)
 {
     setUpItemDialog(this);
+    fitSample(this);
+    connect(this, &QFontDialog::currentFontChanged, this, [this] { fitSample(this); });
 }
 
 void CFontDialog::openForSelection()

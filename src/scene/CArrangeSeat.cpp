@@ -695,16 +695,28 @@ void CArrangeSeat::paintLabel(QPainter* painter)
     paintName(painter);
 }
 
+// The name stands on one line just under the icon and no wider than the
+// seat: wrapped over several lines it climbed into the icon above and ran
+// into the labels below, and a long one reached the neighbouring seats.
+QRectF CArrangeSeat::nameBox() const
+{
+    const QFontMetricsF fm(labelFonts().nameFont);
+    return QRectF(0, height() + kNameGap, width(), fm.height());
+}
+
+QString CArrangeSeat::shownName() const
+{
+    const QFontMetricsF fm(labelFonts().nameFont);
+    return fm.elidedText(displayName(), Qt::ElideRight, width());
+}
+
 void CArrangeSeat::paintName(QPainter* painter)
 {
     if (seatFeed().showNames()) {
         const KeptPainterState kept(painter);
-        const double w = width();
-        const double h = height();
         painter->setFont(labelFonts().nameFont);
         painter->setPen(QPen(QBrush(Qt::red), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-        painter->drawText(QRectF(0, 2 * h / 3, w, h), Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap,
-                          displayName());
+        painter->drawText(nameBox(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, shownName());
     }
 }
 

@@ -137,6 +137,11 @@ public:
     QString photoPath() const;
     // The name under the seat and in the close-up.
     QString displayName() const;
+    // Where the name under the seat goes (item coordinates) and the name as
+    // it shows there, cut to the seat's width.
+    static constexpr double kNameGap = 1;
+    QRectF nameBox() const;
+    QString shownName() const;
 
     int m_nSeatId;
     int m_nDisplayMode;

@@ -334,10 +334,11 @@ void CArrangeView::keyPressEvent(QKeyEvent* event)
 
     switch (key) {
     case Qt::Key_Escape:
+        // Esc leaves whatever tool is on for the pointer of the work mode,
+        // as it does in the desktop's other programs; the hand is a button
+        // or the middle mouse button away.
         if (sceneTools()) {
-            if (g_nEscapeCount % 2 == 0)
-                sceneTools()->setTool(TOOL_HAND);
-            else if (mode == USER_CONSUMER)
+            if (mode == USER_CONSUMER)
                 sceneTools()->setTool(TOOL_CONSELECT);
             else if (mode == USER_EDIT)
                 sceneTools()->setTool(TOOL_EDITSELECT);

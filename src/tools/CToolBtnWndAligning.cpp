@@ -45,6 +45,9 @@ CToolBtnWndAligning::CToolBtnWndAligning(QWidget* parent)
         items.append(makeItem(r.row));
     buildList(items, QSize(171, 121), QSize(170, 120), kListStyleB);
     connect(m_pList, &QListView::clicked, this, &CToolBtnWndAligning::sl_ClickBtn);
+    // A chosen alignment is done: the popup goes, as a menu does, and the
+    // next one is a press of the button away.
+    connect(m_pList, &QListView::clicked, this, &QWidget::close);
 }
 
 void CToolBtnWndAligning::sl_ClickBtn(const QModelIndex& index)

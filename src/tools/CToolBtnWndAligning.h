@@ -3,8 +3,7 @@
 
 #include "tools/CToolPopupWnd.h"
 
-// The six alignments of the selected items. It stays open after a row, so
-// several can be run from one opening.
+// The six alignments of the selected items. It closes once a row is chosen.
 class CToolBtnWndAligning : public CToolPopupWnd
 {
     Q_OBJECT

@@ -601,6 +601,41 @@ private Q_SLOTS:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
+    // The font dialog shows its sample whole in the font it offers, also a
+    // large one such as the name plates and titles use, in both languages.
+    void fontSampleFitsItsFont_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("points");
+        for (int language : {1, 0})
+            for (int points : {9, 20, 36})
+                QTest::addRow("%s %d pt", language == 1 ? "en" : "zh", points) << language << points;
+    }
+
+    void fontSampleFitsItsFont()
+    {
+        QFETCH(int, language);
+        QFETCH(int, points);
+        useLanguage(language);
+        auto* dialog = new CFontDialog(m_win->window());
+        QFont font = dialog->currentFont();
+        font.setPointSize(points);
+        dialog->setCurrentFont(font);
+        dialog->show();
+        QApplication::processEvents();
+        QLineEdit* sample = nullptr;
+        for (QLineEdit* edit : dialog->findChildren<QLineEdit*>())
+            if (edit->text() == QLatin1String("AaBbYyZz"))
+                sample = edit;
+        QVERIFY(sample);
+        QCOMPARE(sample->font().pointSize(), points);
+        const int shortBy = widthShort(sample);
+        const QStringList faults = fitFaults(dialog);
+        delete dialog;
+        QVERIFY2(shortBy <= 0, qPrintable(QStringLiteral("the sample is %1 px too narrow").arg(shortBy)));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
     // Esc is not the only way out: every dialog shows a button that closes it
     // (OK, Close or Cancel, in a button box or on its own).
     void everyDialogHasAButtonOut_data()

@@ -40,6 +40,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QApplication>
 #include <QtTest>
 
 #include <functional>
@@ -458,6 +459,52 @@ private Q_SLOTS:
         QVERIFY(seen);
     }
 
+    // The dialog by keys alone: it opens on the language in use, an arrow
+    // key picks the other one, Return confirms; Escape keeps the language.
+    void dialogByKeys_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("arrow");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<int>("language");
+        QTest::newRow("Chinese, Right, Return") << 0 << int(Qt::Key_Right) << int(Qt::Key_Return) << 1;
+        QTest::newRow("English, Left, Return") << 1 << int(Qt::Key_Left) << int(Qt::Key_Return) << 0;
+        QTest::newRow("Chinese, Right, Escape") << 0 << int(Qt::Key_Right) << int(Qt::Key_Escape) << 0;
+    }
+
+    void dialogByKeys()
+    {
+        QFETCH(int, start);
+        QFETCH(int, arrow);
+        QFETCH(int, end);
+        QFETCH(int, language);
+        g_nLanguage = start;
+        loadTranslator(start);
+        newWindow();
+        QString startFocus;
+        answerDialogs([&](QDialog* d) {
+            auto* dialog = qobject_cast<CDlgLanguage*>(d);
+            QVERIFY(dialog);
+            dialog->show();
+            QApplication::setActiveWindow(dialog);
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            QWidget* focus = QApplication::focusWidget();
+            startFocus = focus == dialog->m_pRadioBtnChinese   ? QStringLiteral("Chinese")
+                         : focus == dialog->m_pRadioBtnEnglish ? QStringLiteral("English")
+                         : focus                               ? focus->metaObject()->className()
+                                                               : "none";
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(arrow));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(end));
+            if (dialog->isVisible())
+                dialog->close();
+        });
+        m_window->sl_clickedMenuChangeLanguage();
+        Prompts::setDialogRunner([](QDialog*) { return 0; });
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(startFocus, start == 1 ? QStringLiteral("English") : QStringLiteral("Chinese"));
+        QCOMPARE(g_nLanguage, language);
+    }
+
     // Ways out of the dialog that change nothing while Chinese is in use:
     // not the language, the translation, the folders, the window's texts or
     // the ini.
@@ -513,7 +560,7 @@ private Q_SLOTS:
         QCOMPARE(m_window->m_pFileMenu->title(), QStringLiteral("File[&F]"));
         QCOMPARE(toolMenuTitle(), QStringLiteral("Tool[&T]"));
         QCOMPARE(m_window->m_pModeMenu->title(), QStringLiteral("Modal Switch[&U]"));
-        QCOMPARE(m_window->windowTitle(), QStringLiteral("Untitled[*] - Kel V3.929.1.7 connecting..."));
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Untitled[*] - Kel Conference System V3.929.1.7  (Connecting...)"));
         QCOMPARE(storedLanguage(), QStringLiteral("0")); // written only when the window goes
 
         useLanguageDialog({"Chinese"}, "OK");

@@ -49,6 +49,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -392,10 +394,10 @@ private Q_SLOTS:
         window()->loadInstallProject();
         window()->loadMeetingProject();
         showActive();
-        const QRegularExpression question(QStringLiteral("^Prompt Dialog\\|Load the scene layout .*\\|Yes/No$"),
+        const QRegularExpression question(QStringLiteral("^Prompt Dialog\\|Load the scene layout .*\\|&Yes/&No$"),
                                           QRegularExpression::DotMatchesEverythingOption);
         const QStringList all = {"File[&F]", "Host[&E]", "Tool[&T]", "Modal Switch[&U]", "View[&G]", "Help[&H]"};
-        const QStringList control = {"Host[&E]", "Tool[&T]", "Modal Switch[&U]", "View[&G]", "Help[&H]"};
+        const QStringList control = {"Host[&E]", "Run[&R]", "Tool[&T]", "Modal Switch[&U]", "View[&G]", "Help[&H]"};
         struct Step {
             Qt::KeyboardModifier key;
             int mode;
@@ -533,6 +535,7 @@ private Q_SLOTS:
         QTest::newRow("Return") << int(Qt::Key_Return);
         QTest::newRow("Enter") << int(Qt::Key_Enter);
         QTest::newRow("Escape") << int(Qt::Key_Escape);
+        QTest::newRow("Alt+N") << int(Qt::ALT | Qt::Key_N);
     }
 
     void templateQuestionKeysKeepWork()
@@ -548,11 +551,20 @@ private Q_SLOTS:
         const auto asked = KelTest::answerNextMessageBox([&](QMessageBox* box) {
             text = box->informativeText();
             defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+            QApplication::setActiveWindow(box);
+            QVERIFY(QTest::qWaitForWindowActive(box));
             QWidget* focus = QApplication::focusWidget();
-            QTest::keyClick(focus && box->isAncestorOf(focus) ? focus : box, Qt::Key(key));
-            // A box the key left open would hang the test.
-            if (QApplication::activeModalWidget() == box)
-                box->reject();
+            QTest::keyClick(focus && box->isAncestorOf(focus) ? focus : box, Qt::Key(key & ~Qt::KeyboardModifierMask),
+                            Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
+            // A mnemonic clicks its button a moment later, as a press shows.
+            QPointer<QMessageBox> open(box);
+            // A box the key left open would hang the test, also when the
+            // check below fails.
+            const auto close = qScopeGuard([open] {
+                if (open && QApplication::activeModalWidget() == open)
+                    open->reject();
+            });
+            QTRY_VERIFY_WITH_TIMEOUT(!open || !open->isVisible(), 2000);
         });
         g_pUserMgr->switchMode(USER_EDIT);
         Prompts::setBoxHandler(previous);
@@ -560,10 +572,36 @@ private Q_SLOTS:
         QVERIFY(*asked);
         QCOMPARE(pageState(window(), main) + peopleState(), before);
         QCOMPARE(main->m_history.count(), 0);
-        QCOMPARE(defaultButton, QStringLiteral("No"));
+        QCOMPARE(defaultButton, QStringLiteral("&No"));
         QVERIFY2(text.contains(QStringLiteral("3 item")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("\"First\"")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("2 member")), qPrintable(text));
+    }
+
+    // The question's buttons answer to their underlined letters.
+    void templateQuestionYesByItsLetter()
+    {
+        meetingWithWork();
+        auto previous = KelTest::answerBoxes(nullptr);
+        const auto asked = KelTest::answerNextMessageBox([&](QMessageBox* box) {
+            QApplication::setActiveWindow(box);
+            QVERIFY(QTest::qWaitForWindowActive(box));
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus && box->isAncestorOf(focus) ? focus : box, Qt::Key_Y, Qt::AltModifier);
+            // A mnemonic clicks its button a moment later, as a press shows.
+            QPointer<QMessageBox> open(box);
+            // A box the key left open would hang the test, also when the
+            // check below fails.
+            const auto close = qScopeGuard([open] {
+                if (open && QApplication::activeModalWidget() == open)
+                    open->reject();
+            });
+            QTRY_VERIFY_WITH_TIMEOUT(!open || !open->isVisible(), 2000);
+        });
+        g_pUserMgr->switchMode(USER_EDIT);
+        Prompts::setBoxHandler(previous);
+        QVERIFY(*asked);
+        QCOMPARE(seatIdsOf(window()->meetingProject()->m_pageList.at(0)->arrangeScene()), (QList<int>{1, 2, 3}));
     }
 
     // "Yes" is one step of the main seat page: Undo brings back its own
@@ -1055,7 +1093,7 @@ private Q_SLOTS:
         QCOMPARE(names, (QStringList{"Main", "Agenda", "Second main"}));
         QCOMPARE(tabs, (QStringList{"Main", "Agenda", "Second main"}));
         QCOMPARE(seatIds, (QList<bool>{true, false, false}));
-        QCOMPARE(window()->windowTitle(), QStringLiteral("Untitled[*] - Kel V3.929.1.7 connecting..."));
+        QCOMPARE(window()->windowTitle(), QStringLiteral("Untitled[*] - Kel Conference System V3.929.1.7  (Connecting...)"));
         QCOMPARE(window()->m_pToolMenu->title(), QStringLiteral("Tool[&T]"));
         QCOMPARE(window()->m_pModeMenu->title(), QStringLiteral("Modal Switch[&U]"));
         QCOMPARE(window()->m_pActExit->text(), QStringLiteral("Exit(&X)"));

@@ -61,11 +61,18 @@ QHash<MessageKey, bool> readTs(const QString& path, QString* error)
     MessageKey key;
     bool finished = false;
     bool numerus = false;
+    // A plural message needs as many forms as its language has plurals:
+    // Chinese one, English two (one and other); a form missing shows the
+    // English source for some counts.
+    int formsNeeded = 1;
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement()) {
             const auto name = xml.name();
-            if (name == QLatin1String("context")) {
+            if (name == QLatin1String("TS")) {
+                const QString language = xml.attributes().value(QLatin1String("language")).toString();
+                formsNeeded = language.startsWith(QLatin1String("en")) ? 2 : 1;
+            } else if (name == QLatin1String("context")) {
                 context.clear();
             } else if (name == QLatin1String("name")) {
                 context = xml.readElementText();
@@ -88,7 +95,7 @@ QHash<MessageKey, bool> readTs(const QString& path, QString* error)
                         ++forms;
                         allForms = allForms && !xml.readElementText().isEmpty();
                     }
-                    finished = !marked && forms > 0 && allForms;
+                    finished = !marked && forms >= formsNeeded && allForms;
                 } else {
                     finished = !marked && !xml.readElementText().isEmpty();
                 }
@@ -238,6 +245,88 @@ private Q_SLOTS:
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(missing, (QStringList{"Fixture | Empty text", "Fixture | Moved text", "Fixture | Same text | two",
                                        "Fixture | Unfinished text", "Fixture | Untranslated text"}));
+    }
+
+    // Plural messages on a small fixture: finished only with a form for
+    // each plural of the file's language, every form filled.
+    void reportsUnfinishedPlurals_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("forms");
+        QTest::addColumn<bool>("finished");
+        QTest::newRow("Chinese, one form") << "zh_CN" << "<numerusform>\xe8\xb7\xb3\xe8\xbf\x87 %n</numerusform>" << true;
+        QTest::newRow("Chinese, empty form") << "zh_CN" << "<numerusform></numerusform>" << false;
+        QTest::newRow("Chinese, no form") << "zh_CN" << "" << false;
+        QTest::newRow("English, two forms")
+            << "en" << "<numerusform>%n entry skipped</numerusform><numerusform>%n entries skipped</numerusform>" << true;
+        QTest::newRow("English, one form") << "en" << "<numerusform>%n entries skipped</numerusform>" << false;
+        QTest::newRow("English, second form empty")
+            << "en" << "<numerusform>%n entry skipped</numerusform><numerusform></numerusform>" << false;
+    }
+
+    void reportsUnfinishedPlurals()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, forms);
+        QFETCH(bool, finished);
+        QTemporaryDir src;
+        QFile code(src.filePath(QStringLiteral("fixture.cpp")));
+        QVERIFY(code.open(QIODevice::WriteOnly));
+        code.write("#include <QObject>\n"
+                   "class Fixture : public QObject\n"
+                   "{\n"
+                   "    Q_OBJECT\n"
+                   "public:\n"
+                   "    void texts(int n) { tr(\"%n entries skipped\", nullptr, n); }\n"
+                   "};\n");
+        code.close();
+        QTemporaryDir tsDir;
+        const QString ts = tsDir.filePath(QStringLiteral("shipped.ts"));
+        QFile shipped(ts);
+        QVERIFY(shipped.open(QIODevice::WriteOnly));
+        shipped.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n"
+                                     "<TS version=\"2.1\" language=\"%1\">\n"
+                                     "<context><name>Fixture</name>\n"
+                                     "<message numerus=\"yes\"><source>%n entries skipped</source>"
+                                     "<translation>%2</translation></message>\n"
+                                     "</context>\n</TS>\n")
+                          .arg(language, forms)
+                          .toUtf8());
+        shipped.close();
+        QString error;
+        const QStringList missing = missingTranslations(src.path(), ts, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(missing.isEmpty(), finished);
+    }
+
+    // The built translations answer every plural message for any count: a
+    // form the compiled file lacks would show the English source.
+    void pluralsTranslateForEveryCount()
+    {
+        QString error;
+        const QHash<MessageKey, bool> found = textsInCode(QStringLiteral(KEL_SOURCE_DIR "/src"), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QTranslator chinese;
+        QVERIFY(chinese.load(QStringLiteral("Kel_zh_CN.qm"), QStringLiteral(KEL_BIN_DIR "/Language")));
+        QStringList untranslated;
+        int plurals = 0;
+        for (auto it = found.cbegin(); it != found.cend(); ++it) {
+            if (!it.key().source.contains(QLatin1String("%n")))
+                continue;
+            ++plurals;
+            const QByteArray context = it.key().context.toUtf8();
+            const QByteArray source = it.key().source.toUtf8();
+            const QByteArray comment = it.key().comment.toUtf8();
+            for (int n : {0, 1, 2, 7}) {
+                const QString text =
+                    chinese.translate(context.constData(), source.constData(),
+                                      comment.isEmpty() ? nullptr : comment.constData(), n);
+                if (text.isEmpty())
+                    untranslated.append(QStringLiteral("%1 (n = %2)").arg(it.key().text(), QString::number(n)));
+            }
+        }
+        QVERIFY(plurals > 0);
+        QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
     }
 
     // Qt names standard buttons itself; the shipped files carry those names

@@ -118,7 +118,21 @@ private Q_SLOTS:
         KelTest::answerPromptsByDefault();
     }
 
-    // The title carries Qt's unsaved mark from
+    // The title keeps one form from the start to the link's answers: only
+    // the link's state in brackets changes, and it reads as a sentence.
+    void titleKeepsOneForm()
+    {
+        newWindow();
+        const QString form = QStringLiteral("[*] - Kel Conference System V3.929.1.7  (");
+        QVERIFY2(window()->windowTitle().endsWith(form + "Connecting...)"), qPrintable(window()->windowTitle()));
+        g_pHost->showLinkState(true);
+        QVERIFY2(window()->windowTitle().endsWith(form + "Connected)"), qPrintable(window()->windowTitle()));
+        g_pHost->showLinkState(false);
+        QVERIFY2(window()->windowTitle().endsWith(form + "Disconnected, reconnecting...)"),
+                 qPrintable(window()->windowTitle()));
+    }
+
+    // The title names the mode's file and carries Qt's unsaved mark from
     // an edit until the save (or an undo back to the saved step); the save
     // names the file it wrote in the status line.
     void titleMarksUnsavedWork_data()
@@ -138,7 +152,7 @@ private Q_SLOTS:
         g_pUserMgr->switchMode(mode);
         CArrangeScene* page = workPage(mode);
         // No package opened or saved yet: the working database is not named.
-        QVERIFY2(window()->windowTitle().startsWith("Untitled[*] - KEL "), qPrintable(window()->windowTitle()));
+        QVERIFY2(window()->windowTitle().startsWith("Untitled[*] - Kel Conference System "), qPrintable(window()->windowTitle()));
         QVERIFY(!window()->isWindowModified());
 
         moveFirstItem(page);
@@ -302,12 +316,12 @@ private Q_SLOTS:
     }
 
     // After a language switch the title keeps the link's state: the
-    // connected form while the link is up, "connecting..." only without it.
+    // connected form while the link is up, "Connecting..." only without it.
     void titleKeepsTheLinkAfterRetranslation()
     {
         newWindow();
         window()->retranslateUi();
-        QVERIFY2(window()->windowTitle().contains(" connecting..."), qPrintable(window()->windowTitle()));
+        QVERIFY2(window()->windowTitle().endsWith("  (Connecting...)"), qPrintable(window()->windowTitle()));
         // "Save Card" without a link says it asked nobody.
         window()->sl_saveVFD();
         QCOMPARE(window()->statusBar()->currentMessage(),

@@ -198,7 +198,7 @@ void TestHostLink::silenceMakesTheProgramReconnect()
     QStringList titles;
     for (const QList<QVariant>& args : title)
         titles << args.at(0).toString();
-    QVERIFY2(titles.filter(QStringLiteral("(Disconnected,reconnecting...)")).size() > 0, qPrintable(titles.join('|')));
+    QVERIFY2(titles.filter(QStringLiteral("  (Disconnected, reconnecting...)")).size() > 0, qPrintable(titles.join('|')));
     QTRY_VERIFY(m_pWindow->windowTitle().endsWith(QStringLiteral("  (Connected)")));
 }
 

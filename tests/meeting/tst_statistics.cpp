@@ -26,6 +26,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QApplication>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -439,6 +440,55 @@ private Q_SLOTS:
                  (QList<QVariantList>{ { "Opening" }, { "Second" } }));
         QCOMPARE(KelTest::rowsOfFile(file, QStringLiteral("SELECT CVR_Title FROM CVoteResult ORDER BY rowid")),
                  (QList<QVariantList>{ { "Budget" }, { "Board" } }));
+    }
+
+    // The keyboard starts on the record list and goes as the eye does, and
+    // the field that has it shows it.
+    void keysFollowTheLayout_data()
+    {
+        QTest::addColumn<bool>("vote");
+        QTest::newRow("sign-in") << false;
+        QTest::newRow("vote") << true;
+    }
+
+    void keysFollowTheLayout()
+    {
+        QFETCH(bool, vote);
+        opening();
+        addVote("Board", "2024-03-01 11:00:00", 1, false, 3, 1, { "C1", "C2", "C3", "C4", "C5" }, { { "y" } });
+        std::unique_ptr<CDlgRecordStatistics> dlg(vote ? static_cast<CDlgRecordStatistics*>(new CDlgVoteStatistics(nullptr))
+                                                       : new CDlgSignStatistics(nullptr));
+        dlg->show();
+        QApplication::setActiveWindow(dlg.get());
+        QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
+        QCOMPARE(QApplication::focusWidget(), dlg->timeCombo());
+        auto* table = dlg->findChild<QTableView*>();
+        QStringList visited;
+        for (int i = 0; i < 7; ++i) {
+            QWidget* w = QApplication::focusWidget();
+            if (w == dlg->timeCombo())
+                visited << "records";
+            else if (w == table)
+                visited << "names";
+            else if (auto* b = qobject_cast<QPushButton*>(w))
+                visited << b->text();
+            else
+                visited << (w ? w->metaObject()->className() : "none");
+            QTest::keyClick(w, Qt::Key_Tab);
+        }
+        QCOMPARE(visited, (QStringList{"records", "names", "Delete", "Output PDF", "Print Scan", "Output Excel", "Close"}));
+        QCOMPARE(QApplication::focusWidget(), dlg->timeCombo());
+
+        // The same field, drawn with and without the focus.
+        for (QWidget* field : { static_cast<QWidget*>(dlg->timeCombo()), static_cast<QWidget*>(table) }) {
+            field->setFocus();
+            QTRY_VERIFY(field->hasFocus());
+            const QImage focused = field->grab().toImage();
+            buttonNamed(dlg.get(), QStringLiteral("Close"))->setFocus();
+            QTRY_VERIFY(!field->hasFocus());
+            const QImage plain = field->grab().toImage();
+            QVERIFY2(focused != plain, field->metaObject()->className());
+        }
     }
 
     void deleteAsksFirst_data()

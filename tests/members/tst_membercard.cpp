@@ -78,6 +78,8 @@ private:
     QString m_lastPosition;
     QString m_lastPictureText;
     bool m_lastEditable = false;
+    QString m_lastSeatRow;
+    QStringList m_lastButtons;
     bool m_lastModal = false;
     bool m_lastOkShown = false;
     bool m_lastHasPicture = false;
@@ -107,7 +109,14 @@ void TestMemberCard::init()
             m_lastTitle = card->windowTitle();
             m_lastName = card->m_pNameEdit->text();
             m_lastPosition = card->m_pPositionEdit->text();
-            m_lastEditable = card->m_pNameEdit->isEnabled() || card->m_pPositionEdit->isEnabled();
+            m_lastEditable = false;
+            for (QLineEdit* edit : {card->m_pNameEdit, card->m_pPositionEdit, card->m_pSeatInfoEdit})
+                m_lastEditable = m_lastEditable || (edit->isEnabled() && !edit->isReadOnly());
+            m_lastSeatRow = card->m_pSeatInfoLabel->text() + QLatin1Char(' ') + card->m_pSeatInfoEdit->text();
+            m_lastButtons.clear();
+            for (QPushButton* b : card->findChildren<QPushButton*>())
+                if (!b->isHidden())
+                    m_lastButtons << b->text();
             m_lastOkShown = !card->m_pOkButton->isHidden();
             m_lastPictureText = card->m_pPictureLabel->text();
             m_lastHasPicture = !card->m_pPictureLabel->pixmap().isNull();
@@ -369,6 +378,9 @@ void TestMemberCard::readShowsTheCardDialog()
     QCOMPARE(m_lastPosition, QString::fromUtf8("主任"));
     QVERIFY(!m_lastEditable);
     QVERIFY(!m_lastOkShown);
+    // It shows what it read, the card's member ID included, and closes.
+    QCOMPARE(m_lastSeatRow, QStringLiteral("Member ID: 42"));
+    QCOMPARE(m_lastButtons, QStringList{QStringLiteral("Close")});
     QCOMPARE(m_lastHasPicture, known);
     if (!known)
         QCOMPARE(m_lastPictureText, QStringLiteral("Picture"));

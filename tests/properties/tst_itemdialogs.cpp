@@ -15,6 +15,7 @@
 #include "properties/CDlgJumpView.h"
 #include "properties/CDlgPieSetting.h"
 #include "properties/CDlgRename.h"
+#include "scene/SceneNotices.h"
 #include "properties/CDlgSetSeatId.h"
 #include "properties/CDlgSetText.h"
 #include "properties/CFontDialog.h"
@@ -467,12 +468,18 @@ private Q_SLOTS:
         QCOMPARE(steps(), start + 1);
         QCOMPARE(lastStep(), QStringLiteral("Item ReName"));
         QTRY_VERIFY(!dup);
-        // Blanks only: nothing changes.
+        // Blanks only: nothing changes, and the operator is told why.
         QPointer<CDlgRename> blank = new CDlgRename(window(), bar);
         blank->nameEdit()->setText(QStringLiteral("   "));
-        blank->sl_ensure();
+        blank->show();
+        QSignalSpy told(SceneNotices::instance(), &SceneNotices::operatorNotice);
+        QTest::keyClick(blank->nameEdit(), Qt::Key_Return);
         QCOMPARE(bar->tabText(bar->currentIndex()), QStringLiteral("New  name"));
         QCOMPARE(steps(), start + 1);
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(told.at(0).at(0).toString(),
+                 QStringLiteral("The page keeps its name \"New  name\": a page's name cannot be empty."));
+        QTRY_VERIFY(!blank);
         Prompts::setBoxHandler(previous);
     }
 

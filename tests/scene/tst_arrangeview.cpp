@@ -152,7 +152,7 @@ private Q_SLOTS:
         QCOMPARE(m_view->dragMode(), QGraphicsView::RubberBandDrag);
     }
 
-    void escapeAlternatesTools_data()
+    void escapeReturnsToThePointer_data()
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("selectTool");
@@ -160,26 +160,26 @@ private Q_SLOTS:
         QTest::newRow("meeting control") << int(USER_CONSUMER) << int(TOOL_CONSELECT);
         QTest::newRow("meeting edit") << int(USER_EDIT) << int(TOOL_EDITSELECT);
     }
-    void escapeAlternatesTools()
+    void escapeReturnsToThePointer()
     {
         QFETCH(int, mode);
         QFETCH(int, selectTool);
         g_pUserMgr->m_nCurrentMode = UserMode(mode);
         g_nEscapeCount = 0;
         QSignalSpy spy(g_pToolMgr, &CToolMgr::si_setTool);
+        g_pToolMgr->setTool(TOOL_HAND);
         QTest::keyClick(m_view, Qt::Key_Escape);
-        QCOMPARE(g_pToolMgr->currentIndex(), int(TOOL_HAND));
+        QCOMPARE(g_pToolMgr->currentIndex(), selectTool);
         QTest::keyClick(m_view, Qt::Key_Escape, Qt::ShiftModifier);
         QCOMPARE(g_pToolMgr->currentIndex(), selectTool);
-        // The count is shared by every view.
+        // From a placing tool as well, in any view.
+        g_pToolMgr->setTool(TOOL_BACKGROUND);
         CArrangeView other;
         QTest::keyClick(&other, Qt::Key_Escape);
-        QCOMPARE(g_pToolMgr->currentIndex(), int(TOOL_HAND));
-        QCOMPARE(g_nEscapeCount, 3);
-        QTest::keyClick(m_view, Qt::Key_Escape);
         QCOMPARE(g_pToolMgr->currentIndex(), selectTool);
+        QCOMPARE(g_nEscapeCount, 3);
         // Each press sets a tool, so the tool bar follows.
-        QCOMPARE(spy.count(), 4);
+        QCOMPARE(spy.count(), 5);
     }
 
     void deleteInMeetingControlDoesNothing()

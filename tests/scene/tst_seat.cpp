@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
+
 using State = CArrangeSeat::State;
 using Choice = CArrangeSeat::Choice;
 Q_DECLARE_METATYPE(CArrangeSeat::State)
@@ -363,6 +365,60 @@ private Q_SLOTS:
         CArrangeSeat seat;
         seat.m_nSeatId = 40;
         QCOMPARE(seat.photoPath(), usesPhoto ? g_strPhotoDir + photoName : g_strSeatTemplateDir + "defaultMember.png");
+    }
+
+    // The name under a seat stays under its icon (and the seat-id label on
+    // it) and within the seat's width, whatever its length: the seat beside
+    // it and the labels under the row stay clear.
+    void nameStaysUnderTheSeat_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("words that would wrap") << QStringLiteral("Alexander von Humboldt-Bonpland the Younger");
+        QTest::newRow("one long word") << QStringLiteral("Wolfeschlegelsteinhausenbergerdorff");
+        QTest::newRow("short") << QStringLiteral("Li");
+        QTest::newRow("Chinese") << QStringLiteral("欧阳诸葛司马上官慕容");
+    }
+
+    void nameStaysUnderTheSeat()
+    {
+        QFETCH(QString, name);
+        CMember member;
+        member.m_strName = name;
+        BoundMember bound(7, &member);
+        CArrangeView view;
+        CArrangeSeat* seat = view.arrangeScene()->addSeat(QPointF(0, 0));
+        seat->m_nSeatId = 7;
+        g_pUserMgr->m_nCurrentMode = USER_PROJECT;
+        const int w = int(std::ceil(seat->width()));
+        const int h = int(std::ceil(seat->height()));
+        QStyleOptionGraphicsItem option;
+        // The seat drawn with and without names: what differs is the name.
+        auto render = [&](bool names) {
+            g_pMemberMgr->m_bShowName = names;
+            QImage image(w * 5, h * 5, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            p.translate(2 * w, 2 * h);
+            seat->paint(&p, &option, nullptr);
+            return image;
+        };
+        const QImage plain = render(false);
+        const QImage named = render(true);
+        QRect drawn;
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < plain.width(); ++x)
+                if (plain.pixel(x, y) != named.pixel(x, y))
+                    drawn |= QRect(x - 2 * w, y - 2 * h, 1, 1);
+        QVERIFY(!drawn.isEmpty());
+        const QString where = QStringLiteral("name drawn at %1,%2 %3x%4, seat %5x%6")
+                                  .arg(drawn.x()).arg(drawn.y()).arg(drawn.width()).arg(drawn.height()).arg(w).arg(h);
+        QVERIFY2(drawn.top() >= h, qPrintable(where));
+        QVERIFY2(drawn.left() >= 0 && drawn.right() < w, qPrintable(where));
+        // One line: no taller than its box, which is clear of the icon.
+        QVERIFY2(drawn.height() <= std::ceil(seat->nameBox().height()) + 2, qPrintable(where));
+        QVERIFY(!seat->nameBox().intersects(QRectF(0, 0, seat->width(), seat->height())));
+        if (name.size() > 4)
+            QVERIFY2(seat->shownName() != name, qPrintable(seat->shownName()));
     }
 
     // Painting in every mode works with the theme missing from the program

@@ -77,8 +77,11 @@ void referenceName(QPainter* painter, const CArrangeSeat* seat)
     nameFont.setPointSize(8);
     painter->setFont(nameFont);
     painter->setPen(QPen(QBrush(Qt::red), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    painter->drawText(QRectF(0, 2 * seat->height() / 3, seat->width(), seat->height()),
-                      Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap, seat->displayName());
+    // One line just under the icon, cut to the seat's width.
+    const QFontMetricsF fm(nameFont);
+    painter->drawText(QRectF(0, seat->height() + 1, seat->width(), fm.height()),
+                      Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
+                      fm.elidedText(seat->displayName(), Qt::ElideRight, seat->width()));
 }
 
 QTransform placeOf(const CArrangeSeat* seat, const QTransform& view)

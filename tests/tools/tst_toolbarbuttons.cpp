@@ -742,17 +742,25 @@ private Q_SLOTS:
                                    "HLeft Alignment", "HCenter Alignment", "HRight Alignment"};
         for (int r = 0; r < 6; ++r)
             QCOMPARE(popup->model()->item(r)->text(), shown.at(r));
-        for (int r : {2, 0, 5, 4, 3, 1})
+        QTest::mouseRelease(b, Qt::LeftButton);
+        // Each chosen row runs its command and closes the popup; the next
+        // row is chosen from a new opening.
+        for (int r : {2, 0, 5, 4, 3, 1}) {
+            if (!popup)
+                popup = hold<CToolBtnWndAligning>(b);
+            QVERIFY(popup);
             clickRow(popup->listView(), r);
-        flushDeletes();
-        QCOMPARE(onlyPopup<CToolBtnWndAligning>(), popup); // still open
+            flushDeletes();
+            QVERIFY2(openPopups<CToolBtnWndAligning>().isEmpty(), qPrintable(QString::number(r)));
+            QTest::mouseRelease(b, Qt::LeftButton);
+            popup = nullptr;
+        }
         const QList<CToolPopupWnd::CentralCommand> expected = {
             &CCentralWidget::sl_buttomAlign, &CCentralWidget::sl_topAlign,           &CCentralWidget::sl_rightAlign,
             &CCentralWidget::sl_horizontallyCenter, &CCentralWidget::sl_leftAlign, &CCentralWidget::sl_verticalCenter};
         QCOMPARE(m_commands.size(), expected.size());
         for (int i = 0; i < expected.size(); ++i)
             QVERIFY2(m_commands.at(i) == expected.at(i), qPrintable(QString::number(i)));
-        QTest::mouseRelease(b, Qt::LeftButton);
     }
 
     void spacingRowsRunTheirCommands()
