@@ -141,7 +141,7 @@ DataPlaces settleDataPlaces(const QString& programDir, const QString& userDataDi
     QDir().mkpath(userConfigDir);
     places.writable = canWriteFolder(userDataDir) && canWriteFolder(userConfigDir);
     if (!places.writable) {
-        qCWarning(lcDataPlaces) << "neither" << shared << "nor" << userDataDir << "and" << userConfigDir
+        qCWarning(lcDataPlaces) << "neither" << places.shared << "nor" << userDataDir << "and" << userConfigDir
                                 << "can be written";
         return places;
     }
