@@ -29,6 +29,7 @@
 #include "tools/CAction_DynamicText.h"
 #include "tools/CAction_FillColor.h"
 #include "tools/CAction_SetSeatByID.h"
+#include "tools/SeatIdGuard.h"
 #include "tools/CAction_Size.h"
 
 #include <QTabBar>
@@ -561,8 +562,16 @@ void CPropertyList_General::applyItemChanges(QtBrowserItem* pItem, const QList<Q
         if (!seat || seat->m_nType != ITEM_SEAT || !seat->propertyMask()[6])
             return;
         const int newId = int(p->valueText().toDouble());
-        if (newId != seat->m_nSeatId)
-            giveSeatId(scene, seat, newId);
+        if (newId == seat->m_nSeatId)
+            return;
+        // As "Set ID" does: the number of another seat is taken only when
+        // the operator says so, since that seat is left without one.
+        if (!SeatIdGuard::mayTake(this, QCoreApplication::translate("CDlgSetSeatId", "Edit Seat ID"),
+                                  SeatIdGuard::heldByOthers(scene, {seat}, newId, 1))) {
+            fillInt(RowId, seat->m_nSeatId);
+            return;
+        }
+        giveSeatId(scene, seat, newId);
         return;
     }
     if (p == m_rows[RowDynamicType]) {

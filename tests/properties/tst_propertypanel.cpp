@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "devices/CArrangeDesignButton.h"
+#include "platform/prompts/Prompts.h"
 #include "platform/propertybrowser/QtEditorFactories.h"
 #include "platform/propertybrowser/QtProperty.h"
 #include "platform/propertybrowser/QtPropertyManagers.h"
@@ -337,7 +338,9 @@ private Q_SLOTS:
         QCOMPARE(undoTexts().last(), QStringLiteral("Set Item Size"));
     }
 
-    void idTakenFromAnotherSeat()
+    // The ID row asks before it takes another seat's number, as "Set ID"
+    // does: a no leaves both seats and the row as they were.
+    void idTakenFromAnotherSeatOnlyWhenTheOperatorSays()
     {
         CArrangeSeat* holder = scene()->addSeat(QPointF(100, 100));
         CArrangeSeat* seat = scene()->addSeat(QPointF(300, 100));
@@ -347,7 +350,26 @@ private Q_SLOTS:
         seat->setSelected(true);
         refill();
         const int start = steps();
-        panel()->intManager()->setValue(panel()->row(CPropertyList_General::RowId), 17);
+        QStringList asked;
+        int answer = 1; // "Cancel"
+        const Prompts::BoxHandler previous = Prompts::setBoxHandler([&](const Prompts::Box& box) {
+            asked.append(box.text + box.informativeText);
+            return answer;
+        });
+        QtProperty* row = panel()->row(CPropertyList_General::RowId);
+        panel()->intManager()->setValue(row, 17);
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(asked.first().contains(QStringLiteral("17")), qPrintable(asked.first()));
+        QCOMPARE(seat->m_nSeatId, 3);
+        QCOMPARE(holder->m_nSeatId, 17);
+        QCOMPARE(scene()->seatById(17), holder);
+        QCOMPARE(panel()->intManager()->value(row), 3);
+        QCOMPARE(steps(), start);
+
+        answer = 0; // "Take ID"
+        panel()->intManager()->setValue(row, 17);
+        Prompts::setBoxHandler(previous);
+        QCOMPARE(asked.size(), 2);
         QCOMPARE(seat->m_nSeatId, 17);
         QCOMPARE(holder->m_nSeatId, 0);
         QCOMPARE(scene()->seatById(17), seat);
