@@ -287,6 +287,24 @@ private Q_SLOTS:
     // What is replaced and how: the bytes, the old file's permissions, a
     // link's file (the link stays); a folder or a missing folder is refused
     // with the system's reason before anything is written.
+    // A program killed while it writes leaves the folder as it was: the new
+    // file has no name there until it is whole, and then takes the
+    // target's at once.
+    void nothingIsNamedWhileWriting()
+    {
+        const QString target = m_folder + QStringLiteral("/seats.xlsx");
+        QVERIFY(writeRaw(target, "old"));
+        const QDir folder(m_folder);
+        const QDir::Filters all = QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+        SafeFileWriter file(target);
+        QVERIFY2(file.open(), qPrintable(file.errorString()));
+        QCOMPARE(file.write(pattern(300000, 3)), qint64(300000));
+        QCOMPARE(folder.entryList(all), QStringList{QStringLiteral("seats.xlsx")});
+        QVERIFY2(file.commit(), qPrintable(file.errorString()));
+        QCOMPARE(folder.entryList(all), QStringList{QStringLiteral("seats.xlsx")});
+        QCOMPARE(readAll(target), pattern(300000, 3));
+    }
+
     void replacesWhole()
     {
         const QString target = m_folder + QStringLiteral("/report.pdf");

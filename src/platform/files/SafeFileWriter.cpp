@@ -98,7 +98,13 @@ bool SafeFileWriter::open()
 
     const QFileInfo finalInfo(m_finalPath);
     const QString folder = finalInfo.absolutePath();
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    m_unnamedIn.clear();
+    // A file without a name until it is whole, where the file system can
+    // make one: a program killed while writing leaves nothing behind.
+    m_fd = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+    if (m_fd >= 0)
+        m_unnamedIn = folder;
+    for (int attempt = 0; m_fd < 0 && attempt < 100; ++attempt) {
         // Hidden, so no listing of the folder (nor a package of it) takes it
         // for a file of the operator's should the program end here.
         const QString candidate =
@@ -273,6 +279,8 @@ bool SafeFileWriter::finish(const QByteArray* expected)
     }
     if (ok && expected)
         ok = readsBackAs(*expected);
+    if (ok && !m_unnamedIn.isEmpty())
+        ok = nameUnnamed();
     if (ok) {
         int r;
         if (m_fault.call == Fault::Close) {
@@ -314,6 +322,26 @@ bool SafeFileWriter::finish(const QByteArray* expected)
     if (!ok)
         setErrorString(reason);
     return ok;
+}
+
+// The whole file gets a hidden name beside its target, from which the
+// rename puts it in place.
+bool SafeFileWriter::nameUnnamed()
+{
+    const QFileInfo finalInfo(m_finalPath);
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString candidate =
+            m_unnamedIn + QLatin1String("/.") + finalInfo.fileName() + QLatin1Char('.') + randomSuffix();
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, QFile::encodeName(candidate).constData(), AT_SYMLINK_FOLLOW)
+            == 0) {
+            m_tempPath = candidate;
+            return true;
+        }
+        if (errno != EEXIST)
+            return fail(errno);
+    }
+    return fail(EEXIST);
 }
 
 void SafeFileWriter::discard()

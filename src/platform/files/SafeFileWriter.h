@@ -77,6 +77,7 @@ protected:
 private:
     bool finish(const QByteArray* expected);
     bool fail(int error, const QString& text = QString());
+    bool nameUnnamed();
     bool writeOut(const char* data, qint64 size, bool finalFlush);
     qint64 systemWrite(const char* data, qint64 size, bool finalFlush);
     bool flushBuffer(bool finalFlush);
@@ -86,6 +87,9 @@ private:
     QString m_target;     // as given
     QString m_finalPath;  // what is replaced: the target, or the file a link names
     QString m_tempPath;
+    // The folder an unnamed file was made in; it gets its name only once it
+    // is whole.
+    QString m_unnamedIn;
     int m_fd = -1;
     qint64 m_written = 0;    // handed in
     qint64 m_onDisk = 0;     // taken by the system
