@@ -19,6 +19,7 @@
 #include "scene/CDatabaseProject.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -71,6 +72,24 @@ class TestRunCrash : public QObject
 
     QString projectDb() const { return m_program + QStringLiteral("/Project/project.db"); }
     QString journal() const { return m_program + QStringLiteral("/Project/RunJournal"); }
+
+    // Whether the child's journal comes to show what check looks for. It is
+    // looked at twice a second, not at QTRY's pace: each look is a reader of
+    // the journal's log, and a reader there when the child would start its
+    // log over makes the child grow it instead, which a full disk refuses
+    // until the next try.
+    template <typename Check>
+    bool journalComesToShow(Check check, int timeoutMs) const
+    {
+        QDeadlineTimer deadline(timeoutMs);
+        for (;;) {
+            if (check(RunJournal::readRuns(journal())))
+                return true;
+            if (deadline.hasExpired())
+                return false;
+            QTest::qWait(500);
+        }
+    }
 
     void startChild()
     {
@@ -210,11 +229,12 @@ private Q_SLOTS:
         sendKeys(k);
         // Seat 4 too: every member reports.
         send(k == Sign ? CTestHost::unitReport(0x03, 4, 3) : CTestHost::unitReport(0x12, 4, 3));
-        QTRY_VERIFY_WITH_TIMEOUT(RunJournal::readRuns(journal()).value(0).sign.signedCount == 4,
-                                 RunJournal::kIntervalMs * 10 + 5000);
+        QVERIFY(journalComesToShow(
+            [](const QList<JournalRun>& runs) { return runs.value(0).sign.signedCount == 4; },
+            RunJournal::kIntervalMs * 10 + 5000));
         if (stopped) {
             sendStop(k);
-            QTRY_VERIFY_WITH_TIMEOUT(RunJournal::readRuns(journal()).value(0).stopped, 10000);
+            QVERIFY(journalComesToShow([](const QList<JournalRun>& runs) { return runs.value(0).stopped; }, 10000));
             QVERIFY(resultRow(k).isEmpty());
         }
         killChild();
