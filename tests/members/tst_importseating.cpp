@@ -108,26 +108,12 @@ void TestImportSeating::init()
     QFile::remove(g_strProjectDir + "project.db");
     MeetingTest::resetMeetingState();
     KelTest::answerBoxes([](const QString&, const QString&, const QStringList&) { return 1; });
-    m_window = std::make_unique<MainWindow>();
-    g_pMainWindow = m_window.get();
-    m_window->loadInstallProject();
-    m_window->loadMeetingProject();
-    m_window->show();
-    g_pUserMgr->switchMode(USER_EDIT);
-
     // The meeting: its main seat page with seats 3, 5 and 7 on show, and a
     // vote page with seat 8.
+    m_main = MeetingTest::openMeetingEditWithSeats(m_window, {3, 5, 7});
+    QVERIFY(m_main);
     CMem_OneProject* project = m_window->meetingProject();
     QCOMPARE(project->m_pageList.size(), 1);
-    CArrangeView* mainView = project->m_pageList.at(0);
-    m_main = mainView->arrangeScene();
-    QCOMPARE(m_main->m_nPageKind, int(PAGE_MAIN));
-    int x = 0;
-    for (int id : {3, 5, 7})
-        m_main->setSeatId(id, m_main->addSeat(QPointF(x += 60, 0)));
-    m_window->meetingTabWidget()->addTab(mainView, QStringLiteral("Hall"));
-    m_window->meetingTabWidget()->setCurrentWidget(mainView);
-    QCOMPARE(currentScene(), m_main);
     CArrangeScene* votes = project->newPage(QStringLiteral("Votes"), PAGE_VOTE);
     QVERIFY(votes);
     votes->setSeatId(8, votes->addSeat(QPointF(0, 0)));

@@ -222,21 +222,9 @@ void TestMemberImport::init()
     for (const QString& f : QDir(g_strPhotoDir).entryList(QDir::Files))
         QFile::remove(g_strPhotoDir + f);
     KelTest::answerPromptsByDefault();
-    m_window = std::make_unique<MainWindow>();
-    g_pMainWindow = m_window.get();
-    m_window->loadInstallProject();
-    m_window->loadMeetingProject();
-    m_window->show();
-    g_pUserMgr->switchMode(USER_EDIT);
-    CArrangeView* view = mainView();
-    m_main = view->arrangeScene();
-    QCOMPARE(m_main->m_nPageKind, int(PAGE_MAIN));
-    int x = 0;
-    for (int id : {3, 5, 7})
-        m_main->setSeatId(id, m_main->addSeat(QPointF(x += 60, 0)));
-    m_window->meetingTabWidget()->addTab(view, QStringLiteral("Hall"));
-    m_window->meetingTabWidget()->setCurrentWidget(view);
-    QCOMPARE(currentScene(), m_main);
+    // A meeting page of seats 3, 5, 7, shown in meeting edit.
+    m_main = MeetingTest::openMeetingEditWithSeats(m_window, {3, 5, 7});
+    QVERIFY(m_main);
 
     m_asked.clear();
     m_answers.clear();

@@ -154,7 +154,6 @@ private Q_SLOTS:
     void aFullDiskLeavesNoCutPhoto();
 
 private:
-    CArrangeView* mainView() const { return m_window->meetingProject()->m_pageList.at(0); }
     Work work() const;
     // Runs one of the three steps with pictures of the given paths for Ann,
     // Bob and Cy (a "Recover Import", a binding of the seats 1 to 3, or the
@@ -183,21 +182,9 @@ void TestMemberPhotos::init()
     QDir(g_strPhotoDir).removeRecursively();
     QVERIFY(QDir().mkpath(g_strPhotoDir));
     KelTest::answerPromptsByDefault();
-    m_window = std::make_unique<MainWindow>();
-    g_pMainWindow = m_window.get();
-    m_window->loadInstallProject();
-    m_window->loadMeetingProject();
-    m_window->show();
-    g_pUserMgr->switchMode(USER_EDIT);
-    CArrangeView* view = mainView();
-    m_main = view->arrangeScene();
-    QCOMPARE(m_main->m_nPageKind, int(PAGE_MAIN));
-    int x = 0;
-    for (int id : {1, 2, 3})
-        m_main->setSeatId(id, m_main->addSeat(QPointF(x += 60, 0)));
-    m_window->meetingTabWidget()->addTab(view, QStringLiteral("Hall"));
-    m_window->meetingTabWidget()->setCurrentWidget(view);
-    QCOMPARE(currentScene(), m_main);
+    // A meeting page of seats 1, 2, 3, shown in meeting edit.
+    m_main = MeetingTest::openMeetingEditWithSeats(m_window, {1, 2, 3});
+    QVERIFY(m_main);
 
     // Old sits on seat 2 with a photo of its own.
     CMember* old = g_pMemberMgr->createMember();

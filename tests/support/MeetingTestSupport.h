@@ -1,8 +1,14 @@
 #ifndef KEL_TESTS_MEETINGTESTSUPPORT_H
 #define KEL_TESTS_MEETINGTESTSUPPORT_H
 
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
+
+#include <memory>
+
+class CArrangeScene;
+class MainWindow;
 
 namespace MeetingTest {
 
@@ -17,6 +23,10 @@ void addMember(int id, const QString& name, int seatId);
 // Sets the tallies, result lists, counting options and running button to
 // their start-up state.
 void resetMeetingState();
+// A new main window, shown in meeting edit with both projects loaded, whose
+// first meeting page (a main seat page, current) holds one seat of each id
+// in a row; returns that page's scene.
+CArrangeScene* openMeetingEditWithSeats(std::unique_ptr<MainWindow>& window, const QList<int>& seatIds);
 
 }
 
