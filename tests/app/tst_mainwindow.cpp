@@ -535,7 +535,7 @@ private Q_SLOTS:
         QTest::newRow("Return") << int(Qt::Key_Return);
         QTest::newRow("Enter") << int(Qt::Key_Enter);
         QTest::newRow("Escape") << int(Qt::Key_Escape);
-        QTest::newRow("Alt+N") << int(Qt::ALT | Qt::Key_N);
+        QTest::newRow("Alt+N") << (Qt::ALT | Qt::Key_N).toCombined();
     }
 
     void templateQuestionKeysKeepWork()
