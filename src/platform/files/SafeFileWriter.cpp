@@ -100,8 +100,10 @@ bool SafeFileWriter::open()
     const QString folder = finalInfo.absolutePath();
     m_unnamedIn.clear();
     // A file without a name until it is whole, where the file system can
-    // make one: a program killed while writing leaves nothing behind.
-    m_fd = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+    // make one: a program killed while writing leaves nothing behind. Its
+    // name is given through /proc later, so without /proc it is not made.
+    if (::access("/proc/self/fd", X_OK) == 0)
+        m_fd = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
     if (m_fd >= 0)
         m_unnamedIn = folder;
     for (int attempt = 0; m_fd < 0 && attempt < 100; ++attempt) {
