@@ -8,9 +8,10 @@
 // taking turns with the view's own repaint of the page; no page background
 // in either; the medians give the ratio. The steady repaint is of a page
 // painted before; beside it the first repaint of a page just made and shown,
-// whose seats have kept no picture yet, against the same blits. Beside them:
-// the view with every seat painting itself, the seats' own paint without the
-// view, and the scene rendering the page for a print.
+// whose seats have kept no picture yet, against the same blits (its seats'
+// labels are drawn straight onto the page; their pictures are made after).
+// Beside them: the view with every seat painting itself, the seats' own
+// paint without the view, and the scene rendering the page for a print.
 // Every seat has a member with a photo of its own, so that the close-up
 // scales and draws a different picture for every seat.
 
@@ -366,6 +367,9 @@ private Q_SLOTS:
             }
             scene->setSceneRect(m_scene->sceneRect());
             scene->setBackgroundBrush(Qt::NoBrush);
+            // A page read with the project waits for the operator to choose
+            // it: the scene has indexed its items meanwhile.
+            QCoreApplication::processEvents();
             fresh.setFrameShape(QFrame::NoFrame);
             fresh.setRenderHints(m_view->renderHints());
             fresh.viewport()->setAutoFillBackground(false);

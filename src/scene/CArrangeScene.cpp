@@ -247,7 +247,15 @@ void CArrangeScene::drawItems(QPainter* painter, int numItems, QGraphicsItem* it
     const QTransform view = painter->worldTransform();
     const CArrangeSeat::PaintConditions conditions = CArrangeSeat::paintConditions(painter);
     const bool namesShown = CArrangeSeat::feed().showNames();
-    bool atDevice = false;
+    // The painter's transform: the view's (as the base wants it), none (for
+    // pictures of device pixels) or what a seat painting itself left.
+    enum class Transform { View, Device, Other } transform = Transform::View;
+    auto setTransform = [&](Transform wanted) {
+        if (transform == wanted)
+            return;
+        painter->setWorldTransform(wanted == Transform::View ? view : QTransform());
+        transform = wanted;
+    };
     int waiting = 0; // items[waiting, i) are left to the base
     for (int i = 0; i < numItems; ++i) {
         QGraphicsItem* item = items[i];
@@ -257,30 +265,32 @@ void CArrangeScene::drawItems(QPainter* painter, int numItems, QGraphicsItem* it
             || item->cacheMode() != QGraphicsItem::NoCache || !item->childItems().isEmpty())
             continue;
         QPointF at;
-        const QPixmap* picture = static_cast<const CArrangeSeat*>(item)->keptPicture(
-            item->sceneTransform() * view, conditions, namesShown, &at);
-        if (!picture)
+        const QTransform world = item->sceneTransform() * view;
+        const QPixmap* picture = static_cast<const CArrangeSeat*>(item)->keptPicture(world, conditions, namesShown, &at);
+        // A seat that keeps no picture yet (the page is shown for the first
+        // time) paints itself here, under its transform as the base would
+        // set it, without the base's walk for each item.
+        if (!picture && (item->flags() & (QGraphicsItem::ItemClipsToShape | QGraphicsItem::ItemIgnoresTransformations)))
             continue;
         if (waiting < i) {
-            if (atDevice) {
-                painter->setWorldTransform(view);
-                atDevice = false;
-            }
+            setTransform(Transform::View);
             QGraphicsScene::drawItems(painter, i - waiting, items + waiting, options + waiting, widget);
         }
         waiting = i + 1;
-        if (!atDevice) {
-            painter->setWorldTransform(QTransform());
-            atDevice = true;
-        }
         // Each item is drawn at its own opacity, whatever the one before left.
         if (painter->opacity() != 1.0)
             painter->setOpacity(1.0);
+        if (!picture) {
+            painter->setWorldTransform(world);
+            transform = Transform::Other;
+            item->paint(painter, &options[i], widget);
+            continue;
+        }
+        setTransform(Transform::Device);
         painter->drawPixmap(at, *picture);
         ++m_nSeatPicturesDrawn;
     }
-    if (atDevice)
-        painter->setWorldTransform(view);
+    setTransform(Transform::View);
     if (waiting < numItems)
         QGraphicsScene::drawItems(painter, numItems - waiting, items + waiting, options + waiting, widget);
 }

@@ -56,9 +56,9 @@ private:
 };
 
 // Fonts of the seat id label and the name under the seat, built once per
-// family: thousands of seats paint a label on every repaint. The metrics load
-// the font engine, which a page whose labels were all made ahead never needs
-// on this thread, so they are made on first need.
+// family: thousands of seats paint a label on every repaint. The label painter
+// loads the font engine, which a page whose labels were all made ahead never
+// needs on this thread, so it is made on first need.
 struct LabelFonts {
     int serial = 0; // counts the rebuilds, so seats know their label is stale
     int language = -1;
@@ -66,8 +66,7 @@ struct LabelFonts {
     QString family;
     QFont idFont;
     QFont nameFont;
-    bool hasMetrics = false;
-    QFontMetrics idMetrics{QFont()};
+    std::unique_ptr<SeatLabels::LabelPainter> painter;
 };
 
 LabelFonts& labelFontsHeld()
@@ -91,24 +90,26 @@ const LabelFonts& labelFonts()
         fonts.idFont = SeatLabels::idFont(family);
         fonts.nameFont = fonts.idFont;
         fonts.nameFont.setPointSize(8);
-        fonts.hasMetrics = false;
+        fonts.painter.reset();
     }
     return fonts;
 }
 
-const QFontMetrics& labelMetrics()
+SeatLabels::LabelPainter& labelPainter()
 {
     labelFonts();
     LabelFonts& fonts = labelFontsHeld();
-    if (!fonts.hasMetrics) {
-        fonts.idMetrics = QFontMetrics(fonts.idFont);
-        fonts.hasMetrics = true;
-    }
-    return fonts.idMetrics;
+    if (!fonts.painter)
+        fonts.painter = std::make_unique<SeatLabels::LabelPainter>(fonts.idFont);
+    return *fonts.painter;
 }
 
 // Labels paints drew themselves rather than adopting one made ahead.
 int labelsDrawnAtPaint = 0;
+
+// The view painting now, collecting the labels its seats drew straight onto
+// the page; null outside a view's paint (a print, a grab of one seat).
+CArrangeSeat::OwedLabels* owedLabels = nullptr;
 
 // Member pictures scaled to the size a close-up shows them at, by path, size
 // and decoded picture (a changed file is decoded anew and so gets a new key).
@@ -428,19 +429,23 @@ void CArrangeSeat::paint(QPainter* painter, const QStyleOptionGraphicsItem* opti
                                         &vector);
             iconAt = QPointF(qRound(device.x() * dpr) / dpr, qRound(device.y() * dpr) / dpr);
         }
-        QPointF labelAt;
-        const bool label = choice.label && prepareLabel(painter, world, dpr, &labelAt);
+        LabelPlace labelPlace;
+        const bool label = choice.label && prepareLabel(painter, world, dpr, &labelPlace);
+        const QPointF labelAt = labelPlace.at;
         if (!vector && label == choice.label) {
             // A label drawn anew by this paint is not merged yet: a seat
             // shown at two sizes at once (two views) would otherwise merge
             // on every paint.
-            if (!icon.isNull() && label && !m_label.redrawn && dpr == 1.0
+            if (!icon.isNull() && label && !labelPlace.direct && !m_label.redrawn && dpr == 1.0
                 && prepareFace(icon, iconAt.toPoint(), labelAt.toPoint())) {
                 blitAtDevice(painter, world, dpr, {{iconAt + QPointF(m_face.offset), &m_face.pixmap}});
                 keepMemo(painter, world, choice, m_face.pixmap, m_face.offset);
             } else if (!icon.isNull() || label) {
+                const bool picture = label && !labelPlace.direct;
                 blitAtDevice(painter, world, dpr,
-                             {{iconAt, icon.isNull() ? nullptr : &icon}, {labelAt, label ? &m_label.pixmap : nullptr}});
+                             {{iconAt, icon.isNull() ? nullptr : &icon}, {labelAt, picture ? &m_label.pixmap : nullptr}});
+                if (labelPlace.direct)
+                    drawOwedLabel(painter, world, labelPlace);
                 if (!label && !icon.isNull())
                     keepMemo(painter, world, choice, icon, QPoint());
             }
@@ -478,17 +483,20 @@ void CArrangeSeat::paint(QPainter* painter, const QStyleOptionGraphicsItem* opti
     CArrangeItem::paint(painter, option, widget);
 }
 
-bool CArrangeSeat::prepareLabel(QPainter* painter, const QTransform& world, qreal dpr, QPointF* at)
+bool CArrangeSeat::prepareLabel(QPainter* painter, const QTransform& world, qreal dpr, LabelPlace* place)
 {
     const LabelFonts& fonts = labelFonts();
     // A label made ahead is looked at once: it fits the first paint or none.
-    const std::shared_ptr<SeatLabelsAhead> ahead = std::exchange(m_ahead, nullptr);
+    // One owed is looked at once it is made; until then it is drawn again.
+    std::shared_ptr<SeatLabelsAhead> ahead;
+    if (m_ahead && (!m_bAheadOwed || m_ahead->isMade(m_nAheadIndex)))
+        ahead = std::exchange(m_ahead, nullptr);
     SeatLabelsAhead::Label* made = ahead ? ahead->wait(m_nAheadIndex) : nullptr;
     if (made && (made->seatId != m_nSeatId || ahead->fontSerial() != fonts.serial))
         made = nullptr;
     if (m_label.seatId != m_nSeatId || m_label.fontSerial != fonts.serial) {
         // The box depends only on the id and the font.
-        m_label.box = made ? made->box : SeatLabels::box(labelMetrics(), m_nSeatId);
+        m_label.box = made ? made->box : labelPainter().box(m_nSeatId);
         m_label.seatId = m_nSeatId;
         m_label.fontSerial = fonts.serial;
         m_label.pixmap = QPixmap();
@@ -502,13 +510,27 @@ bool CArrangeSeat::prepareLabel(QPainter* painter, const QTransform& world, qrea
         return false;
     const int hints = int(painter->renderHints());
     m_label.redrawn = false;
+    place->at = QPointF(qRound(device.x() * dpr) / dpr, qRound(device.y() * dpr) / dpr);
+    place->pixels = pixels;
+    place->direct = false;
     if (m_label.pixmap.isNull() || m_label.pixels != pixels || m_label.dpr != dpr || m_label.hints != hints) {
         m_label.redrawn = true;
         QImage image;
         if (made && made->box == box && made->pixels == pixels && ahead->dpr() == dpr && ahead->hints() == hints) {
             image = std::move(made->image);
+        } else if (owedLabels && dpr == 1.0) {
+            // Drawn straight onto the page now; its picture is made beside
+            // the window after this paint.
+            ++labelsDrawnAtPaint;
+            place->direct = true;
+            if (!m_ahead) {
+                owedLabels->seats.push_back(this);
+                owedLabels->requests.push_back({m_nSeatId, world.m11(), world.m22()});
+                owedLabels->hints = hints;
+            }
+            return true;
         } else {
-            image = SeatLabels::render(fonts.idFont, m_nSeatId, box, pixels, hints);
+            image = labelPainter().render(m_nSeatId, box, pixels, hints);
             ++labelsDrawnAtPaint;
         }
         m_label.pixmap = QPixmap::fromImage(std::move(image));
@@ -517,14 +539,25 @@ bool CArrangeSeat::prepareLabel(QPainter* painter, const QTransform& world, qrea
         m_label.dpr = dpr;
         m_label.hints = hints;
     }
-    *at = QPointF(qRound(device.x() * dpr) / dpr, qRound(device.y() * dpr) / dpr);
     return true;
 }
 
-void CArrangeSeat::expectLabelAhead(std::shared_ptr<SeatLabelsAhead> ahead, int index)
+void CArrangeSeat::drawOwedLabel(QPainter* painter, const QTransform& world, const LabelPlace& place) const
+{
+    labelPainter().draw(painter, place.at.toPoint(), m_nSeatId, m_label.box, place.pixels);
+    painter->setWorldTransform(world);
+}
+
+void CArrangeSeat::expectLabelAhead(std::shared_ptr<SeatLabelsAhead> ahead, int index, bool owed)
 {
     m_ahead = std::move(ahead);
     m_nAheadIndex = index;
+    m_bAheadOwed = owed;
+}
+
+void CArrangeSeat::collectOwedLabels(OwedLabels* owed)
+{
+    owedLabels = owed;
 }
 
 int CArrangeSeat::labelsDrawnByPaint()
@@ -682,9 +715,12 @@ void CArrangeSeat::paintLabel(QPainter* painter)
 {
     const QTransform world = painter->worldTransform();
     const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-    QPointF at;
-    if (prepareLabel(painter, world, dpr, &at)) {
-        blitAtDevice(painter, world, dpr, {{at, &m_label.pixmap}});
+    LabelPlace place;
+    if (prepareLabel(painter, world, dpr, &place)) {
+        if (place.direct)
+            drawOwedLabel(painter, world, place);
+        else
+            blitAtDevice(painter, world, dpr, {{place.at, &m_label.pixmap}});
     } else {
         const LabelFonts& fonts = labelFonts();
         painter->setFont(fonts.idFont);

@@ -2,6 +2,7 @@
 #define KEL_SCENE_CARRANGESEAT_H
 
 #include "scene/CArrangeItem.h"
+#include "scene/SeatLabels.h"
 
 #include <QPixmap>
 #include <QRect>
@@ -9,9 +10,9 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class COneRenderTemp;
-class SeatLabelsAhead;
 
 // One delegate seat: the place of one conference unit, identified by its seat
 // id (the unit id of the host's reports). In scene layout it shows the unit
@@ -122,7 +123,21 @@ public:
 
     // Hands the seat its id label as made ahead (entry index of ahead); the
     // first paint adopts it when it was made for what that paint draws.
-    void expectLabelAhead(std::shared_ptr<SeatLabelsAhead> ahead, int index);
+    // A label owed (one the seat drew straight onto the page) is adopted by
+    // the first paint after it is made; the paints before draw it again.
+    void expectLabelAhead(std::shared_ptr<SeatLabelsAhead> ahead, int index, bool owed = false);
+
+    // The seats that drew their id label straight onto the page during a
+    // paint, with what their pictures are to be made for. A view collects
+    // them while it paints, and has the pictures made after the paint: the
+    // first paint of a page then lays no picture out.
+    struct OwedLabels {
+        std::vector<CArrangeSeat*> seats;
+        std::vector<SeatLabelsAhead::Request> requests;
+        int hints = 0;
+    };
+    // Null stops the collecting; seats then make their picture in the paint.
+    static void collectOwedLabels(OwedLabels* owed);
     // How many id labels paints have drawn themselves rather than adopting
     // one made ahead, over the program's run.
     static int labelsDrawnByPaint();
@@ -181,9 +196,16 @@ private:
     bool prepareFace(const QPixmap& icon, const QPoint& iconAt, const QPoint& labelAt);
     void dropFace();
     void paintLabel(QPainter* painter);
-    // Readies the kept label picture for this painter and tells where it
-    // goes in device space; false when the label is drawn directly instead.
-    bool prepareLabel(QPainter* painter, const QTransform& world, qreal dpr, QPointF* at);
+    // Where the id label goes in device space and how it is put down there.
+    struct LabelPlace {
+        QPointF at;
+        QSize pixels;
+        bool direct = false; // drawn from the glyphs, its picture owed
+    };
+    // Readies the kept label picture for this painter, or leaves it owed;
+    // false when the label is drawn under the seat's transform instead.
+    bool prepareLabel(QPainter* painter, const QTransform& world, qreal dpr, LabelPlace* place);
+    void drawOwedLabel(QPainter* painter, const QTransform& world, const LabelPlace& place) const;
     void paintName(QPainter* painter);
     void paintCloseUp(QPainter* painter);
 
@@ -215,6 +237,7 @@ private:
     LabelPixmap m_label;
     std::shared_ptr<SeatLabelsAhead> m_ahead;
     int m_nAheadIndex = -1;
+    bool m_bAheadOwed = false;
     FacePixmap m_face;
     PaintMemo m_memo;
 };

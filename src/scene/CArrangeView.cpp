@@ -23,6 +23,8 @@
 #include <QWheelEvent>
 #include <QtMath>
 
+#include <algorithm>
+
 int g_nEscapeCount = 0;
 
 CArrangeView::CArrangeView(QWidget* parent)
@@ -57,6 +59,9 @@ CArrangeView::~CArrangeView()
 {
     if (const std::shared_ptr<SeatLabelsAhead> ahead = m_labelsAhead.lock())
         ahead->cancel();
+    for (const std::weak_ptr<SeatLabelsAhead>& owed : m_owedLabels)
+        if (const std::shared_ptr<SeatLabelsAhead> ahead = owed.lock())
+            ahead->cancel();
     // The scene is a child object; its items must go before the view's
     // viewport does, so delete it explicitly while the view is whole.
     setScene(nullptr);
@@ -266,7 +271,24 @@ void CArrangeView::choosePainting(QGraphicsView* view, const QRegion& exposed)
 void CArrangeView::paintEvent(QPaintEvent* event)
 {
     choosePainting(this, event->region());
+    CArrangeSeat::OwedLabels owed;
+    CArrangeSeat::collectOwedLabels(&owed);
     QGraphicsView::paintEvent(event);
+    CArrangeSeat::collectOwedLabels(nullptr);
+    if (owed.seats.empty())
+        return;
+    // Their pictures are made on worker threads; the seats adopt them at a
+    // later paint.
+    m_owedLabels.erase(std::remove_if(m_owedLabels.begin(), m_owedLabels.end(),
+                                      [](const std::weak_ptr<SeatLabelsAhead>& w) { return w.expired(); }),
+                       m_owedLabels.end());
+    // Labels are drawn straight onto the page only at a ratio of 1.
+    const std::shared_ptr<SeatLabelsAhead> ahead =
+        SeatLabelsAhead::start(CArrangeSeat::labelFontFamily(), CArrangeSeat::labelFontSerial(), 1.0, owed.hints,
+                               std::move(owed.requests));
+    for (int i = 0; i < int(owed.seats.size()); ++i)
+        owed.seats[i]->expectLabelAhead(ahead, i, true);
+    m_owedLabels.push_back(ahead);
 }
 
 void CArrangeView::scrollContentsBy(int dx, int dy)

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class CArrangeScene;
 class QGraphicsItem;
@@ -80,8 +81,10 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
-    // Stopped when the view goes; its seats no longer want them.
+    // Stopped when the view goes; its seats no longer want them. The owed
+    // ones are the pictures of labels its paints drew straight onto the page.
     std::weak_ptr<SeatLabelsAhead> m_labelsAhead;
+    std::vector<std::weak_ptr<SeatLabelsAhead>> m_owedLabels;
 };
 
 #endif

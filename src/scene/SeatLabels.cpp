@@ -1,9 +1,15 @@
 #include "scene/SeatLabels.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QTextLayout>
 #include <QThreadPool>
 #include <QTransform>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
 
 #include <algorithm>
 #include <utility>
@@ -35,16 +41,155 @@ bool keptAsPicture(const QSize& pixels, qreal dpr)
     return !pixels.isEmpty() && pixels.width() <= 1024 && pixels.height() <= 1024 && dpr <= 2.5;
 }
 
-QImage render(const QFont& font, int seatId, const QRect& box, const QSize& pixels, int hints)
+namespace {
+const QColor& labelBackground()
+{
+    static const QColor black(Qt::black);
+    return black;
+}
+
+const QPen& labelPen()
+{
+    static const QPen pen(QBrush(Qt::white), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    return pen;
+}
+
+// Every pair of digits once, so that shaping it shows any kerning or joining
+// between two of them.
+QString everyDigitPair()
+{
+    QString text;
+    for (int a = 0; a < 10; ++a)
+        for (int b = 0; b < 10; ++b)
+            text += QString::number(a) + QString::number(b);
+    return text;
+}
+} // namespace
+
+LabelPainter::LabelPainter(const QFont& font)
+    : m_font(font)
+    , m_metrics(font)
+{
+    m_nAscent = m_metrics.ascent();
+    m_nHeight = m_metrics.height();
+    const QString text = everyDigitPair();
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (!line.isValid())
+        return;
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    if (runs.size() != 1)
+        return; // a fallback font draws some digits
+    const QGlyphRun& run = runs.first();
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    if (glyphs.size() != text.size() || positions.size() != text.size() || !run.rawFont().isValid())
+        return;
+    m_rawFont = run.rawFont();
+    m_run.setRawFont(m_rawFont);
+    bool seen[10] = {};
+    for (int i = 0; i < text.size(); ++i) {
+        const int digit = text.at(i).digitValue();
+        if (!seen[digit]) {
+            seen[digit] = true;
+            m_glyphs[digit] = glyphs.at(i);
+        } else if (m_glyphs[digit] != glyphs.at(i)) {
+            return;
+        }
+    }
+    const QList<QPointF> advances =
+        m_rawFont.advancesForGlyphIndexes(QList<quint32>(std::begin(m_glyphs), std::end(m_glyphs)));
+    if (advances.size() != 10)
+        return;
+    for (int d = 0; d < 10; ++d)
+        m_advances[d] = advances.at(d).x();
+    // Each glyph stands one plain advance after the one before it.
+    for (int i = 1; i < text.size(); ++i) {
+        const qreal expected = positions.at(i - 1).x() + m_advances[text.at(i - 1).digitValue()];
+        if (std::abs(positions.at(i).x() - expected) > 1e-9 || positions.at(i).y() != positions.at(0).y())
+            return;
+    }
+    m_bGlyphs = true;
+    m_bTabular = std::all_of(std::begin(m_advances), std::end(m_advances),
+                             [this](qreal advance) { return advance == m_advances[0]; });
+}
+
+QRect LabelPainter::box(int seatId)
+{
+    if (!m_bGlyphs || !m_bTabular || seatId < 0)
+        return SeatLabels::box(m_metrics, seatId);
+    const int digits = int(QString::number(seatId).size());
+    if (int(m_boxByDigits.size()) <= digits)
+        m_boxByDigits.resize(digits + 1);
+    QRect& box = m_boxByDigits[digits];
+    if (box.isNull())
+        box = SeatLabels::box(m_metrics, seatId);
+    return box;
+}
+
+void LabelPainter::draw(QPainter* painter, const QPoint& at, int seatId, const QRect& box, const QSize& pixels) const
+{
+    // The glyphs of the id as the text is laid out, on the baseline of the
+    // font's height centred in the box, the line centred across it.
+    char digits[16];
+    const int n = std::snprintf(digits, sizeof digits, "%d", seatId);
+    quint32 glyphs[16];
+    QPointF positions[16];
+    qreal width = 0;
+    QList<QGlyphRun> laidOut;
+    if (m_bGlyphs && seatId >= 0 && n > 0 && n < int(sizeof digits)) {
+        for (int i = 0; i < n; ++i) {
+            const int d = digits[i] - '0';
+            glyphs[i] = m_glyphs[d];
+            positions[i] = QPointF(width, 0);
+            width += m_advances[d];
+        }
+        m_run.setRawData(glyphs, positions, n);
+    } else {
+        QTextLayout layout(QString::number(seatId), m_font);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        if (!line.isValid())
+            return;
+        width = line.naturalTextWidth();
+        laidOut = layout.glyphRuns();
+        // Their places are on the line's own baseline.
+        for (QGlyphRun& run : laidOut) {
+            QList<QPointF> places = run.positions();
+            for (QPointF& place : places)
+                place.ry() -= line.y() + line.ascent();
+            run.setPositions(places);
+        }
+    }
+    const QPointF origin((box.width() - width) / 2, (box.height() - m_nHeight) / 2.0 + m_nAscent);
+    painter->setWorldTransform(QTransform::fromTranslate(at.x(), at.y()));
+    painter->fillRect(QRect(QPoint(0, 0), pixels), labelBackground());
+    painter->setWorldTransform(QTransform(pixels.width() / qreal(box.width()), 0, 0,
+                                          pixels.height() / qreal(box.height()), at.x(), at.y()));
+    const QPen pen = painter->pen();
+    const bool penChanged = pen != labelPen();
+    if (penChanged)
+        painter->setPen(labelPen());
+    if (laidOut.isEmpty()) {
+        painter->drawGlyphRun(origin, m_run);
+    } else {
+        for (const QGlyphRun& run : qAsConst(laidOut))
+            painter->drawGlyphRun(origin, run);
+    }
+    if (penChanged)
+        painter->setPen(pen);
+}
+
+QImage LabelPainter::render(int seatId, const QRect& box, const QSize& pixels, int hints) const
 {
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
     QPainter p(&image);
     p.setRenderHints(QPainter::RenderHints(hints));
-    p.scale(pixels.width() / qreal(box.width()), pixels.height() / qreal(box.height()));
-    p.setFont(font);
-    p.setPen(QPen(QBrush(Qt::white), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    p.drawText(QRect(0, 0, box.width(), box.height()), Qt::AlignHCenter | Qt::AlignVCenter, QString::number(seatId));
+    draw(&p, QPoint(0, 0), seatId, box, pixels);
     p.end();
     return image;
 }
@@ -102,18 +247,18 @@ void SeatLabelsAhead::run(int p)
     if (!m_bCancelled.load(std::memory_order_relaxed)) {
         // Font objects of this thread only.
         const QFont font = SeatLabels::idFont(m_strFamily);
-        const QFontMetrics metrics(font);
+        SeatLabels::LabelPainter painter(font);
         for (int i = part.begin; i < part.end; ++i) {
             if (m_bCancelled.load(std::memory_order_relaxed))
                 break;
             const Request& request = m_requests[i];
             Label& label = m_labels[i];
             label.seatId = request.seatId;
-            label.box = SeatLabels::box(metrics, request.seatId);
+            label.box = painter.box(request.seatId);
             const QSize pixels = SeatLabels::devicePixels(label.box, request.m11, request.m22, m_dDpr);
             if (!SeatLabels::keptAsPicture(pixels, m_dDpr))
                 continue;
-            label.image = SeatLabels::render(font, request.seatId, label.box, pixels, m_nHints);
+            label.image = painter.render(request.seatId, label.box, pixels, m_nHints);
             label.pixels = pixels;
         }
     }
@@ -134,6 +279,15 @@ SeatLabelsAhead::Label* SeatLabelsAhead::wait(int index)
     if (m_bCancelled.load())
         return nullptr;
     return &m_labels[index];
+}
+
+bool SeatLabelsAhead::isMade(int index) const
+{
+    if (index < 0 || index >= int(m_labels.size()) || m_bCancelled.load())
+        return true;
+    const auto it = std::find_if(m_parts.begin(), m_parts.end(),
+                                 [index](const std::unique_ptr<Part>& part) { return index < part->end; });
+    return (*it)->done.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void SeatLabelsAhead::cancel()

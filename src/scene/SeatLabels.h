@@ -2,7 +2,11 @@
 #define KEL_SCENE_SEATLABELS_H
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QGlyphRun>
 #include <QImage>
+#include <QPoint>
+#include <QRawFont>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -13,6 +17,7 @@
 #include <vector>
 
 class QFontMetrics;
+class QPainter;
 
 // The seat id label: the id in white on black, rendered at the device size
 // of its box. A paint and the workers that make labels ahead draw it with
@@ -28,7 +33,42 @@ QSize devicePixels(const QRect& box, qreal m11, qreal m22, qreal dpr);
 // Whether a label of that many device pixels is kept as a picture; beyond
 // these bounds the paint draws it directly instead.
 bool keptAsPicture(const QSize& pixels, qreal dpr);
-QImage render(const QFont& font, int seatId, const QRect& box, const QSize& pixels, int hints);
+
+// Draws id labels in one font, on one thread (font objects are per thread).
+// A label is the glyphs of the id as its text is laid out, white on black,
+// the line centred across the box and the font's height centred down it.
+// Where the font has its own glyph for every digit and kerns or joins no two
+// of them, an id is put together from the digits' glyphs, shaped once:
+// laying each id out again costs more than drawing it.
+class LabelPainter
+{
+public:
+    explicit LabelPainter(const QFont& font);
+    // The label's box, as box() gives it.
+    QRect box(int seatId);
+    // Draws the label as its picture shows it, the picture's top left at the
+    // whole device pixel `at` of an unscaled device. The painter's pen is
+    // kept; its world transform is left changed.
+    void draw(QPainter* painter, const QPoint& at, int seatId, const QRect& box, const QSize& pixels) const;
+    // The label's picture, of `pixels` device pixels.
+    QImage render(int seatId, const QRect& box, const QSize& pixels, int hints) const;
+
+private:
+    QFont m_font;
+    QFontMetrics m_metrics;
+    QRawFont m_rawFont;
+    // Given each label's glyphs in turn: made once, it costs nothing to draw.
+    mutable QGlyphRun m_run;
+    quint32 m_glyphs[10] = {};
+    qreal m_advances[10] = {};
+    int m_nAscent = 0;
+    int m_nHeight = 0;
+    bool m_bGlyphs = false;
+    // Every digit as wide as every other: the box then depends on the
+    // number of digits alone.
+    bool m_bTabular = false;
+    std::vector<QRect> m_boxByDigits;
+};
 } // namespace SeatLabels
 
 // The id labels of a page's seats, made on worker threads from plain values
@@ -63,6 +103,8 @@ public:
     // The label of request i once it is made; null after cancel(). For the
     // thread that started the workers only.
     Label* wait(int index);
+    // Whether request i is made (or cancelled): wait() then returns at once.
+    bool isMade(int index) const;
     // Workers stop at their next label; what they have not made is dropped.
     void cancel();
 

@@ -16,15 +16,18 @@
 #include "scene/CArrangeRect.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
+#include "scene/SeatLabels.h"
 #include "scene/CArrangeView.h"
 #include "scene/CDatabaseProject.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QGraphicsSceneHoverEvent>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QThreadPool>
 #include <QtTest>
 
@@ -53,9 +56,17 @@ void referenceLabel(QPainter* painter, int seatId)
             QPainter p(&image);
             p.setRenderHints(painter->renderHints());
             p.scale(pixels.width() / qreal(box.width()), pixels.height() / qreal(box.height()));
-            p.setFont(idFont);
             p.setPen(white);
-            p.drawText(QRect(0, 0, box.width(), box.height()), Qt::AlignHCenter | Qt::AlignVCenter, text);
+            // The id's glyphs as Qt lays its text out: the line centred
+            // across the box, the font's height centred down it.
+            QTextLayout layout(text, idFont);
+            layout.beginLayout();
+            const QTextLine line = layout.createLine();
+            layout.endLayout();
+            const QPointF origin((box.width() - line.naturalTextWidth()) / 2,
+                                 (box.height() - metrics.height()) / 2.0 + metrics.ascent() - line.ascent());
+            for (const QGlyphRun& run : layout.glyphRuns())
+                p.drawGlyphRun(origin, run);
         }
         QPixmap label = QPixmap::fromImage(image);
         label.setDevicePixelRatio(dpr);
@@ -358,20 +369,34 @@ private Q_SLOTS:
         CArrangeScene scene;
         CArrangeSeat* seat = scene.addSeat(QPointF(0, 0));
         scene.setSeatId(9, seat);
-        for (bool names : {false, true}) {
-            g_pMemberMgr->m_bShowName = names;
-            QImage image(100, 100, QImage::Format_ARGB32_Premultiplied);
-            QPainter p(&image);
-            QFont font(QStringLiteral("Serif"), 17);
-            p.setFont(font);
-            p.setPen(QPen(Qt::green, 3));
-            p.setBrush(Qt::blue);
-            QStyleOptionGraphicsItem option;
-            seat->paint(&p, &option, nullptr);
-            QCOMPARE(p.font().pointSize(), 17);
-            QCOMPARE(p.pen().color(), QColor(Qt::green));
-            QCOMPARE(p.pen().widthF(), 3.0);
-            QCOMPARE(p.brush().color(), QColor(Qt::blue));
+        // A label drawn straight onto a view's page (its picture owed), at a
+        // size drawn from the digits' glyphs and at one drawn as text.
+        for (const bool direct : {false, true}) {
+            for (const qreal scale : {1.0, 2.0}) {
+                for (bool names : {false, true}) {
+                    g_pMemberMgr->m_bShowName = names;
+                    QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
+                    QPainter p(&image);
+                    QFont font(QStringLiteral("Serif"), 17);
+                    p.setFont(font);
+                    p.setPen(QPen(Qt::green, 3));
+                    p.setBrush(Qt::blue);
+                    p.scale(scale, scale);
+                    QStyleOptionGraphicsItem option;
+                    CArrangeSeat::OwedLabels owed;
+                    CArrangeSeat::collectOwedLabels(direct ? &owed : nullptr);
+                    seat->paint(&p, &option, nullptr);
+                    CArrangeSeat::collectOwedLabels(nullptr);
+                    QCOMPARE(owed.seats.size(), std::size_t(direct ? 1 : 0));
+                    QCOMPARE(p.font().pointSize(), 17);
+                    QCOMPARE(p.pen().color(), QColor(Qt::green));
+                    QCOMPARE(p.pen().widthF(), 3.0);
+                    QCOMPARE(p.brush().color(), QColor(Qt::blue));
+                    QCOMPARE(p.worldTransform(), QTransform::fromScale(scale, scale));
+                    // Seen anew by the next round.
+                    scene.setSeatId(seat->m_nSeatId + 1, seat);
+                }
+            }
         }
     }
 
@@ -450,6 +475,129 @@ private Q_SLOTS:
         const int drawn = CArrangeSeat::labelsDrawnByPaint();
         QCOMPARE(ahead.shown(), expected);
         QCOMPARE(CArrangeSeat::labelsDrawnByPaint() - drawn, drawnAtPaint);
+    }
+
+    // The label painter gives the label as the text is laid out, whether
+    // the id is put together from the digits' glyphs or laid out whole (a
+    // sign has no digit glyph), at sizes where the digits land on whole
+    // pixels and where they do not.
+    void labelPainterAsLaidOut_data()
+    {
+        QTest::addColumn<int>("seatId");
+        QTest::addColumn<qreal>("scale");
+        for (const int id : {0, 5, 42, 3999, 123456, -7, -3999})
+            for (const qreal scale : {1.0, 1.5, 2.0, 0.75})
+                QTest::addRow("id %d, scale %g", id, scale) << id << scale;
+    }
+    void labelPainterAsLaidOut()
+    {
+        QFETCH(int, seatId);
+        QFETCH(qreal, scale);
+        const QFont font = SeatLabels::idFont(QCoreApplication::translate("QObject", "宋体"));
+        SeatLabels::LabelPainter painter(font);
+        const QRect box = painter.box(seatId);
+        QCOMPARE(box, SeatLabels::box(QFontMetrics(font), seatId));
+        const QSize pixels = SeatLabels::devicePixels(box, scale, scale, 1.0);
+        const int hints = int(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        const QImage made = painter.render(seatId, box, pixels, hints);
+
+        QImage expected(pixels, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::red);
+        {
+            QPainter p(&expected);
+            p.setRenderHints(QPainter::RenderHints(hints));
+            p.scale(scale, scale);
+            referenceLabel(&p, seatId);
+        }
+        QCOMPARE(made, expected);
+    }
+
+    // A page shown for the first time draws its labels straight onto the
+    // page and has their pictures made after the paint; the paints after
+    // that put the pictures down. Every paint shows the same pixels,
+    // whether the labels are drawn from the digits' glyphs or, at the sizes
+    // where those land otherwise than the text, as text.
+    void firstPaintOwesThePictures_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<bool>("names");
+        QTest::newRow("zoom 150") << 150 << false;
+        QTest::newRow("zoom 150, names") << 150 << true;
+        QTest::newRow("zoom 100") << 100 << false;
+        QTest::newRow("zoom 129") << 129 << true;
+        QTest::newRow("zoom 187") << 187 << false;
+        QTest::newRow("zoom 200") << 200 << true;
+        QTest::newRow("zoom 175") << 175 << false;
+    }
+    void firstPaintOwesThePictures()
+    {
+        QFETCH(int, zoom);
+        QFETCH(bool, names);
+        g_pMemberMgr->m_bShowName = names;
+        const int seatCount = Page::ids().size();
+        Page page(zoom);
+        // Laid out as shown, so that every paint shows the same part of it.
+        page.view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        page.view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        QResizeEvent resize(page.view.size(), QSize());
+        QCoreApplication::sendEvent(&page.view, &resize);
+        int drawn = CArrangeSeat::labelsDrawnByPaint();
+        const QImage first = page.shown();
+        QCOMPARE(CArrangeSeat::labelsDrawnByPaint() - drawn, seatCount);
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
+
+        drawn = CArrangeSeat::labelsDrawnByPaint();
+        QCOMPARE(page.shown(), first);
+        QCOMPARE(page.shown(), first);
+        QCOMPARE(CArrangeSeat::labelsDrawnByPaint() - drawn, 0);
+
+        // The same page with every label made in the paint, as a print or a
+        // grab outside the view makes them.
+        Page elsewhere(zoom);
+        elsewhere.view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        elsewhere.view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        QCoreApplication::sendEvent(&elsewhere.view, &resize);
+        elsewhere.view.applyZoomAndCenter();
+        QImage made(page.view.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+        made.fill(Qt::white);
+        {
+            QPainter p(&made);
+            p.setRenderHints(elsewhere.view.renderHints());
+            elsewhere.view.arrangeScene()->render(&p, QRectF(made.rect()),
+                                                  elsewhere.view.mapToScene(made.rect()).boundingRect(),
+                                                  Qt::IgnoreAspectRatio);
+        }
+        QImage shownOnWhite(first.size(), QImage::Format_ARGB32_Premultiplied);
+        shownOnWhite.fill(Qt::white);
+        {
+            QPainter p(&shownOnWhite);
+            p.drawImage(0, 0, first);
+        }
+        QCOMPARE(shownOnWhite, made);
+    }
+
+    // A page closed while the pictures its first paint owes are being made.
+    void pageClosedWhileOwedLabelsAreMade()
+    {
+        for (int round = 0; round < 3; ++round) {
+            auto* view = new CArrangeView;
+            view->resize(1200, 800);
+            for (int i = 0; i < 600; ++i) {
+                CArrangeSeat* seat = view->arrangeScene()->addSeat(QPointF((i % 30) * 60, (i / 30) * 60));
+                view->arrangeScene()->setSeatId(i + 1, seat);
+            }
+            view->applyZoomAndCenter();
+            view->viewport()->grab();
+            if (round == 1) {
+                for (int id = 1; id <= 600; ++id) {
+                    CArrangeSeat* seat = view->arrangeScene()->seatById(id);
+                    view->arrangeScene()->setSeatId(id, nullptr);
+                    delete seat;
+                }
+            }
+            delete view;
+        }
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
     }
 
     // A page closed while its labels are being made: the workers finish on

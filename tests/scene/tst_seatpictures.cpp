@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtTest>
 
 #include <functional>
@@ -248,8 +249,11 @@ void TestSeatPictures::pageLooksAsWhenEverySeatPaintsItself()
     page.zoomTo(zoom, angle);
     QVERIFY(QTest::qWaitForWindowExposed(page.view));
 
-    // The seats paint themselves first and keep what they drew; one of them
-    // is hidden after that.
+    // The seats paint themselves first and keep what they drew: the first
+    // paint draws their labels straight onto the page, and the paint after
+    // their pictures are made takes those. One of them is hidden after that.
+    page.paintedSeatBySeat();
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
     page.paintedSeatBySeat();
     page.seats[10]->hide();
     const QImage expected = page.paintedSeatBySeat();
@@ -271,42 +275,51 @@ void TestSeatPictures::pageLooksAsWhenEverySeatPaintsItself()
 
 void TestSeatPictures::partRepaintedAfterAChange_data()
 {
+    QTest::addColumn<int>("mode");
     QTest::addColumn<Change>("change");
-    QTest::newRow("a microphone opens") << Change([](Page& page) {
+    std::vector<std::pair<const char*, Change>> changes;
+    changes.emplace_back("a microphone opens", Change([](Page& page) {
         g_pMicOpt->sl_addOneMic(4, EMicState(2));
         page.scene->updateSeat(4);
-    });
-    QTest::newRow("every microphone opens, the page repainted") << Change([](Page& page) {
+    }));
+    changes.emplace_back("every microphone opens, the page repainted", Change([](Page& page) {
         for (int id = 1; id <= 2 * kSeatsPerGroup; ++id)
             g_pMicOpt->sl_addOneMic(id, EMicState(2));
         page.scene->update();
-    });
-    QTest::newRow("a seat moves by part of a pixel") << Change([](Page& page) {
+    }));
+    changes.emplace_back("a seat moves by part of a pixel", Change([](Page& page) {
         page.seats[3]->setPos(page.seats[3]->pos() + QPointF(7.4, 3.6));
-    });
-    QTest::newRow("a seat moves under the text") << Change([](Page& page) {
+    }));
+    changes.emplace_back("a seat moves under the text", Change([](Page& page) {
         page.seats[1]->setPos(page.seats[1]->pos() + QPointF(20, 110));
-    });
-    QTest::newRow("a seat selected") << Change([](Page& page) { page.seats[5]->setSelected(true); });
-    QTest::newRow("a seat hidden") << Change([](Page& page) { page.seats[6]->hide(); });
-    QTest::newRow("a seat resized") << Change([](Page& page) {
+    }));
+    changes.emplace_back("a seat selected", Change([](Page& page) { page.seats[5]->setSelected(true); }));
+    changes.emplace_back("a seat hidden", Change([](Page& page) { page.seats[6]->hide(); }));
+    changes.emplace_back("a seat resized", Change([](Page& page) {
         page.seats[7]->setWidth(64);
         page.seats[7]->setHeight(41);
-    });
-    QTest::newRow("a seat taken off the page") << Change([](Page& page) { page.scene->removeItem(page.seats[8]); });
-    QTest::newRow("a seat added over others") << Change([](Page& page) {
+    }));
+    changes.emplace_back("a seat taken off the page", Change([](Page& page) { page.scene->removeItem(page.seats[8]); }));
+    changes.emplace_back("a seat added over others", Change([](Page& page) {
         page.scene->addSeat(QPointF(230, 150))->m_nSeatId = 99;
-    });
-    QTest::newRow("a seat renumbered") << Change([](Page& page) {
+    }));
+    changes.emplace_back("a seat renumbered", Change([](Page& page) {
         page.scene->setSeatId(77, page.seats[9]);
         page.seats[9]->update();
-    });
+    }));
+    // Meeting control shows no ids; scene layout draws them, at first
+    // straight onto the page.
+    for (const auto& [name, change] : changes) {
+        QTest::addRow("meeting control, %s", name) << int(USER_CONSUMER) << change;
+        QTest::addRow("scene layout, %s", name) << int(USER_PROJECT) << change;
+    }
 }
 
 void TestSeatPictures::partRepaintedAfterAChange()
 {
+    QFETCH(int, mode);
     QFETCH(Change, change);
-    g_pUserMgr->m_nCurrentMode = USER_CONSUMER;
+    g_pUserMgr->m_nCurrentMode = UserMode(mode);
     giveSeatsStates();
     Page page;
     page.zoomTo(150, 0);
@@ -314,9 +327,13 @@ void TestSeatPictures::partRepaintedAfterAChange()
     // Paints of the viewport, whole or in part.
     PaintCounter paints;
     page.view->viewport()->installEventFilter(&paints);
-    // Shown whole once, so that the seats keep their pictures.
+    // Shown whole a few times, so that the seats keep their pictures: a
+    // label's picture is made after the first paint, taken by a later one
+    // and merged with the icon by the one after.
     page.view->viewport()->repaint();
-    page.view->viewport()->repaint();
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
+    for (int paint = 0; paint < 3; ++paint)
+        page.view->viewport()->repaint();
     QVERIFY(page.scene->seatPicturesDrawn() > 0);
     QScreen* screen = page.view->screen();
     const QRect area(page.view->viewport()->mapTo(page.view, QPoint()), page.view->viewport()->size());
