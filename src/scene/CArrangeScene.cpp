@@ -20,6 +20,7 @@
 #include "scene/StoredValues.h"
 
 #include <QPainter>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QStyleOptionGraphicsItem>
 #include <QVariant>
@@ -247,6 +248,8 @@ void CArrangeScene::drawItems(QPainter* painter, int numItems, QGraphicsItem* it
     const QTransform view = painter->worldTransform();
     const CArrangeSeat::PaintConditions conditions = CArrangeSeat::paintConditions(painter);
     const bool namesShown = CArrangeSeat::feed().showNames();
+    CArrangeSeat::setPageConditions(painter, &conditions);
+    const auto over = qScopeGuard([] { CArrangeSeat::setPageConditions(nullptr, nullptr); });
     // The painter's transform: the view's (as the base wants it), none (for
     // pictures of device pixels) or what a seat painting itself left.
     enum class Transform { View, Device, Other } transform = Transform::View;

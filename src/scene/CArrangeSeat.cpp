@@ -111,6 +111,11 @@ int labelsDrawnAtPaint = 0;
 // the page; null outside a view's paint (a print, a grab of one seat).
 CArrangeSeat::OwedLabels* owedLabels = nullptr;
 
+// The conditions of the page's paint under way and its painter, read once by
+// the scene for all its seats; null outside one.
+const QPainter* pagePainter = nullptr;
+const CArrangeSeat::PaintConditions* pageConditions = nullptr;
+
 // Member pictures scaled to the size a close-up shows them at, by path, size
 // and decoded picture (a changed file is decoded anew and so gets a new key).
 QPixmap scaledPhoto(const QString& path, const QPixmap& photo, const QSize& size)
@@ -418,7 +423,9 @@ void CArrangeSeat::paint(QPainter* painter, const QStyleOptionGraphicsItem* opti
         // the view only moves.
         const double w = width();
         const double h = height();
-        const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        const qreal dpr = pageConditions && pagePainter == painter ? pageConditions->dpr
+                          : painter->device()                     ? painter->device()->devicePixelRatioF()
+                                                                  : 1.0;
         COneRenderTemp* theme = seatFeed().theme();
         QPixmap icon;
         QPointF iconAt;
@@ -560,6 +567,12 @@ void CArrangeSeat::collectOwedLabels(OwedLabels* owed)
     owedLabels = owed;
 }
 
+void CArrangeSeat::setPageConditions(const QPainter* painter, const PaintConditions* conditions)
+{
+    pagePainter = conditions ? painter : nullptr;
+    pageConditions = conditions;
+}
+
 int CArrangeSeat::labelsDrawnByPaint()
 {
     return labelsDrawnAtPaint;
@@ -656,7 +669,8 @@ QPointF CArrangeSeat::memoPlace(const QTransform& world, qreal dpr) const
 
 bool CArrangeSeat::paintFromMemo(QPainter* painter, const QTransform& world, const Choice& choice)
 {
-    const PaintConditions c = paintConditions(painter);
+    const PaintConditions c =
+        pageConditions && pagePainter == painter ? *pageConditions : paintConditions(painter);
     if (!memoFits(choice, world, c))
         return false;
     blitAtDevice(painter, world, c.dpr, {{memoPlace(world, c.dpr), &m_memo.picture}});

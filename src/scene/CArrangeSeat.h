@@ -113,6 +113,9 @@ public:
         quint64 theme = 0;
     };
     static PaintConditions paintConditions(QPainter* painter);
+    // The conditions of a page's paint with this painter, read once for all
+    // its seats; null when the paint is over.
+    static void setPageConditions(const QPainter* painter, const PaintConditions* conditions);
 
     // The picture the last paint put down and its place in device pixels,
     // when a paint under this transform and these conditions would put down

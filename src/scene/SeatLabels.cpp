@@ -9,7 +9,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 
 #include <algorithm>
 #include <utility>
@@ -133,15 +132,17 @@ void LabelPainter::draw(QPainter* painter, const QPoint& at, int seatId, const Q
 {
     // The glyphs of the id as the text is laid out, on the baseline of the
     // font's height centred in the box, the line centred across it.
-    char digits[16];
-    const int n = std::snprintf(digits, sizeof digits, "%d", seatId);
     quint32 glyphs[16];
     QPointF positions[16];
     qreal width = 0;
     QList<QGlyphRun> laidOut;
-    if (m_bGlyphs && seatId >= 0 && n > 0 && n < int(sizeof digits)) {
+    if (m_bGlyphs && seatId >= 0) {
+        int digits[16];
+        int n = 0;
+        for (int rest = seatId; n == 0 || rest > 0; rest /= 10)
+            digits[n++] = rest % 10;
         for (int i = 0; i < n; ++i) {
-            const int d = digits[i] - '0';
+            const int d = digits[n - 1 - i];
             glyphs[i] = m_glyphs[d];
             positions[i] = QPointF(width, 0);
             width += m_advances[d];
