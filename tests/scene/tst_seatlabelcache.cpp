@@ -576,41 +576,31 @@ private Q_SLOTS:
         QCOMPARE(shownOnWhite, made);
     }
 
-    // A page closed while the pictures its first paint owes are being made.
-    void pageClosedWhileOwedLabelsAreMade()
+    // A page closed while its labels are being made, ahead of its first
+    // paint or owed by it: the workers finish on their own, and what they
+    // made goes with them.
+    void pageClosedWhileLabelsAreMade_data()
     {
+        QTest::addColumn<bool>("painted");
+        QTest::newRow("made ahead") << false;
+        QTest::newRow("owed by the first paint") << true;
+    }
+    void pageClosedWhileLabelsAreMade()
+    {
+        QFETCH(bool, painted);
         for (int round = 0; round < 3; ++round) {
             auto* view = new CArrangeView;
             view->resize(1200, 800);
-            for (int i = 0; i < 600; ++i) {
-                CArrangeSeat* seat = view->arrangeScene()->addSeat(QPointF((i % 30) * 60, (i / 30) * 60));
-                view->arrangeScene()->setSeatId(i + 1, seat);
-            }
-            view->applyZoomAndCenter();
-            view->viewport()->grab();
-            if (round == 1) {
-                for (int id = 1; id <= 600; ++id) {
-                    CArrangeSeat* seat = view->arrangeScene()->seatById(id);
-                    view->arrangeScene()->setSeatId(id, nullptr);
-                    delete seat;
-                }
-            }
-            delete view;
-        }
-        QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
-    }
-
-    // A page closed while its labels are being made: the workers finish on
-    // their own, and what they made goes with them.
-    void pageClosedWhileLabelsAreMade()
-    {
-        for (int round = 0; round < 3; ++round) {
-            auto* view = new CArrangeView;
             for (int i = 0; i < 3000; ++i) {
                 CArrangeSeat* seat = view->arrangeScene()->addSeat(QPointF((i % 60) * 60, (i / 60) * 60));
                 view->arrangeScene()->setSeatId(i + 1, seat);
             }
-            view->prepareSeatLabelsAhead();
+            if (painted) {
+                view->applyZoomAndCenter();
+                view->viewport()->grab();
+            } else {
+                view->prepareSeatLabelsAhead();
+            }
             if (round == 1) {
                 // The seats go first, the view stays.
                 for (int id = 1; id <= 3000; ++id) {
