@@ -369,8 +369,8 @@ private Q_SLOTS:
         CArrangeScene scene;
         CArrangeSeat* seat = scene.addSeat(QPointF(0, 0));
         scene.setSeatId(9, seat);
-        // A label drawn straight onto a view's page (its picture owed), at a
-        // size drawn from the digits' glyphs and at one drawn as text.
+        // Also with the label drawn straight onto a view's page (its picture
+        // owed), at two sizes.
         for (const bool direct : {false, true}) {
             for (const qreal scale : {1.0, 2.0}) {
                 for (bool names : {false, true}) {
@@ -514,9 +514,8 @@ private Q_SLOTS:
 
     // A page shown for the first time draws its labels straight onto the
     // page and has their pictures made after the paint; the paints after
-    // that put the pictures down. Every paint shows the same pixels,
-    // whether the labels are drawn from the digits' glyphs or, at the sizes
-    // where those land otherwise than the text, as text.
+    // that put the pictures down. Every paint shows the same pixels as the
+    // others and as the page rendered with every label made in the paint.
     void firstPaintOwesThePictures_data()
     {
         QTest::addColumn<int>("zoom");
