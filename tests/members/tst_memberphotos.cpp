@@ -513,16 +513,18 @@ void TestMemberPhotos::aHallIsAddedBetweenTheWindowsEvents()
     if (step == "Import Personal Picture")
         for (const QString& name : qAsConst(names))
             g_pMemberMgr->createMember()->m_strName = name;
-    // How far the step has come: the hall's seats taken, or for the picture
-    // import the members given their photo.
+    // How far the step has come: the hall's seats taken by its members, or
+    // for the picture import the members given their photo.
     auto come = [&step, &names] {
         int n = 0;
         if (step == "Import Personal Picture") {
             for (const CMember* m : g_pMemberMgr->m_members)
                 n += names.contains(m->m_strName) && m->m_strPhotoName.endsWith(".JPG");
         } else {
-            for (int id = 1; id <= kRows; ++id)
-                n += g_pMemberMgr->memberBySeat(id) != nullptr;
+            for (int id = 1; id <= kRows; ++id) {
+                const CMember* m = g_pMemberMgr->memberBySeat(id);
+                n += m && names.contains(m->m_strName);
+            }
         }
         return n;
     };
