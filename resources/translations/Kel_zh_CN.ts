@@ -4505,6 +4505,18 @@ settings in %3.</source>
         <source>Copying the pictures into the photo folder</source>
         <translation>正在将图片复制到照片文件夹</translation>
     </message>
+    <message>
+        <source>Naming the photos in the photo folder</source>
+        <translation>正在为照片文件夹中的照片命名</translation>
+    </message>
+    <message>
+        <source>Adding the members</source>
+        <translation>正在添加人员</translation>
+    </message>
+    <message>
+        <source>Showing the members on their seats</source>
+        <translation>正在座位上显示人员</translation>
+    </message>
 </context>
 <context>
     <name>MyIpPartLineEdit</name>

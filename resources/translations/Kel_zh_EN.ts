@@ -4536,6 +4536,18 @@ settings in %3.</translation>
         <source>Copying the pictures into the photo folder</source>
         <translation>Copying the pictures into the photo folder</translation>
     </message>
+    <message>
+        <source>Naming the photos in the photo folder</source>
+        <translation>Naming the photos in the photo folder</translation>
+    </message>
+    <message>
+        <source>Adding the members</source>
+        <translation>Adding the members</translation>
+    </message>
+    <message>
+        <source>Showing the members on their seats</source>
+        <translation>Showing the members on their seats</translation>
+    </message>
 </context>
 <context>
     <name>MyIpPartLineEdit</name>
