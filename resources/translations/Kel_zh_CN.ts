@@ -1063,6 +1063,10 @@ Add Anyway: they are added once more, as new members.</source>
             <numerusform>已将 %n 个照片文件写入照片文件夹。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Reading the sheet &quot;%1&quot;</source>
+        <translation>正在读取工作表“%1”</translation>
+    </message>
 </context>
 <context>
     <name>CDlgExcelOut</name>
@@ -4511,11 +4515,11 @@ settings in %3.</source>
     </message>
     <message>
         <source>Adding the members</source>
-        <translation>正在添加人员</translation>
+        <translation>正在添加成员</translation>
     </message>
     <message>
         <source>Showing the members on their seats</source>
-        <translation>正在座位上显示人员</translation>
+        <translation>正在座位上显示成员</translation>
     </message>
 </context>
 <context>

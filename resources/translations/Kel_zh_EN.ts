@@ -1082,6 +1082,10 @@ Add Anyway: they are added once more, as new members.</translation>
             <numerusform>%n photo file(s) written into the photo folder.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Reading the sheet &quot;%1&quot;</source>
+        <translation>Reading the sheet &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>CDlgExcelOut</name>

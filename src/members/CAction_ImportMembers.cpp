@@ -235,6 +235,8 @@ CAction_ImportMembers* CAction_ImportMembers::Recorder::finish(const QString& te
 
     QSet<CMember*> involved;
     QList<CMember*> order;
+    involved.reserve(mgr.m_members.size() + m_before.size());
+    order.reserve(mgr.m_members.size() + m_before.size());
     auto involve = [&](CMember* m) {
         if (m && !involved.contains(m)) {
             involved.insert(m);
@@ -256,6 +258,7 @@ CAction_ImportMembers* CAction_ImportMembers::Recorder::finish(const QString& te
         involve(was);
         involve(is);
     }
+    step->m_entries.reserve(order.size());
     for (CMember* m : qAsConst(order)) {
         Entry e;
         e.member = m;

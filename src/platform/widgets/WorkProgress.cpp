@@ -130,7 +130,7 @@ void WorkProgress::setSliceItems(int items)
 
 bool WorkProgress::run(QWidget* parent, const QString& title, const QString& label, int total, const Work& work)
 {
-    return runWork(parent, title, label, total, work, true);
+    return runWork(parent, title, label, total, work, Mode::Cancellable);
 }
 
 void WorkProgress::runToEnd(QWidget* parent, const QString& title, const QString& label, int total,
@@ -141,12 +141,19 @@ void WorkProgress::runToEnd(QWidget* parent, const QString& title, const QString
         work(control);
         return;
     }
-    runWork(parent, title, label, total, work, false);
+    runWork(parent, title, label, total, work, Mode::ToEnd);
+}
+
+void WorkProgress::runBeside(QWidget* parent, const QString& title, const QString& label, int total,
+                             const Work& work)
+{
+    runWork(parent, title, label, total, work, Mode::Beside);
 }
 
 bool WorkProgress::runWork(QWidget* parent, const QString& title, const QString& label, int total, const Work& work,
-                           bool cancellable)
+                           Mode mode)
 {
+    const bool cancellable = mode == Mode::Cancellable;
     const QPointer<QWidget> owner(parent);
     Control control;
     control.m_strLabel = label;
@@ -235,7 +242,7 @@ bool WorkProgress::runWork(QWidget* parent, const QString& title, const QString&
     control.m_beforeWindowCall = showProgress;
 
     thread->start();
-    if (cancellable) {
+    if (mode != Mode::ToEnd) {
         // Until the dialog shows, clicks and keys wait: a second click on the
         // button that started the work must not start another.
         QEventLoop first;

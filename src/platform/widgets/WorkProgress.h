@@ -70,6 +70,11 @@ public:
     // else total) than a slice takes runs here at once, without a dialog.
     static void runToEnd(QWidget* parent, const QString& title, const QString& label, int total, const Work& work,
                          int size = -1);
+    // Runs work that is not to be cancelled and changes nothing the window
+    // shows (it may not call onWindowThread): its dialog, without Cancel,
+    // shows only after the delay, as run's does. The work hook is not
+    // called.
+    static void runBeside(QWidget* parent, const QString& title, const QString& label, int total, const Work& work);
 
     // How long the work runs before its progress dialog shows (ms).
     static int showDelay();
@@ -85,8 +90,9 @@ public:
     static void setSliceItems(int items);
 
 private:
+    enum class Mode { Cancellable, ToEnd, Beside };
     static bool runWork(QWidget* parent, const QString& title, const QString& label, int total, const Work& work,
-                        bool cancellable);
+                        Mode mode);
 };
 
 #endif
