@@ -1063,6 +1063,10 @@ Add Anyway: they are added once more, as new members.</source>
             <numerusform>已将 %n 个照片文件写入照片文件夹。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Reading the sheet &quot;%1&quot;</source>
+        <translation>正在读取工作表“%1”</translation>
+    </message>
 </context>
 <context>
     <name>CDlgExcelOut</name>
@@ -4504,6 +4508,18 @@ settings in %3.</source>
     <message>
         <source>Copying the pictures into the photo folder</source>
         <translation>正在将图片复制到照片文件夹</translation>
+    </message>
+    <message>
+        <source>Naming the photos in the photo folder</source>
+        <translation>正在为照片文件夹中的照片命名</translation>
+    </message>
+    <message>
+        <source>Adding the members</source>
+        <translation>正在添加成员</translation>
+    </message>
+    <message>
+        <source>Showing the members on their seats</source>
+        <translation>正在座位上显示成员</translation>
     </message>
 </context>
 <context>

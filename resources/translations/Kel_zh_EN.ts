@@ -1082,6 +1082,10 @@ Add Anyway: they are added once more, as new members.</translation>
             <numerusform>%n photo file(s) written into the photo folder.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Reading the sheet &quot;%1&quot;</source>
+        <translation>Reading the sheet &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>CDlgExcelOut</name>
@@ -4535,6 +4539,18 @@ settings in %3.</translation>
     <message>
         <source>Copying the pictures into the photo folder</source>
         <translation>Copying the pictures into the photo folder</translation>
+    </message>
+    <message>
+        <source>Naming the photos in the photo folder</source>
+        <translation>Naming the photos in the photo folder</translation>
+    </message>
+    <message>
+        <source>Adding the members</source>
+        <translation>Adding the members</translation>
+    </message>
+    <message>
+        <source>Showing the members on their seats</source>
+        <translation>Showing the members on their seats</translation>
     </message>
 </context>
 <context>

@@ -42,13 +42,6 @@ void setFields(CMember* m, const CAction_ImportMembers::Fields& f)
     m->m_nSeatId = f.seatId;
 }
 
-QSet<QString> photoFolderFiles()
-{
-    const QStringList names =
-        QDir(g_strPhotoDir).entryList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
-    return QSet<QString>(names.cbegin(), names.cend());
-}
-
 CAction_ImportMembers::UnitTexts unitTextsOf(int id)
 {
     return {g_pUnitDataOpt->name(id), g_pUnitDataOpt->career(id), g_pUnitDataOpt->other(id)};
@@ -102,10 +95,12 @@ void CAction_ImportMembers::Recorder::takeAll()
         }
     }
     const QList<CMember*> going = mgr.m_members;
-    for (CMember* m : going) {
-        const QString fileName = photoFileOf(m);
-        if (!fileName.isEmpty())
-            takeAside(fileName);
+    if (!m_bAllPhotosTaken) {
+        for (CMember* m : going) {
+            const QString fileName = photoFileOf(m);
+            if (!fileName.isEmpty())
+                takeAside(fileName);
+        }
     }
     mgr.removeMembers(going);
     // Members only dropped steps could bring back are gone for good, as
@@ -125,20 +120,53 @@ void CAction_ImportMembers::Recorder::takeAll()
     m_bReplaced = true;
 }
 
+void CAction_ImportMembers::Recorder::takeAllPhotos()
+{
+    // Before takeAll: the members it deletes, which only dropped steps held,
+    // take photo files of their names with them, and these must be aside
+    // by then.
+    m_bAllPhotosTaken = true;
+    for (const CMember* m : qAsConst(m_before)) {
+        const QString fileName = photoFileOf(m);
+        if (!fileName.isEmpty())
+            takeAside(fileName);
+    }
+}
+
+QString CAction_ImportMembers::Recorder::photoOf(const CMember* member) const
+{
+    const auto given = m_newPhotos.constFind(member);
+    if (given != m_newPhotos.constEnd())
+        return *given;
+    const auto kept = m_fields.constFind(const_cast<CMember*>(member));
+    return kept != m_fields.constEnd() ? kept->photo : member->m_strPhotoName;
+}
+
+void CAction_ImportMembers::Recorder::notePhoto(const CMember* member, const QString& photoName)
+{
+    if (member)
+        m_newPhotos.insert(member, photoName);
+}
+
 bool CAction_ImportMembers::Recorder::sharedWithOthers(const CMember* member)
 {
     if (!g_pMemberMgr)
         return false;
     if (!m_bUsersListed) {
+        // The members listed when the recorder was made, as it made its
+        // copy of them; a list taken whole shares no photo any more.
         m_bUsersListed = true;
-        for (CMember* m : qAsConst(g_pMemberMgr->m_members))
-            if (!m->m_strPhotoName.isEmpty())
-                m_photoUsers[m->m_strPhotoName.toCaseFolded()].append(m);
+        if (!m_bReplaced)
+            for (const CMember* m : qAsConst(m_before)) {
+                const QString photo = photoOf(m);
+                if (!photo.isEmpty())
+                    m_photoUsers[photo.toCaseFolded()].append(m);
+            }
     }
-    const QString key = member->m_strPhotoName.toCaseFolded();
-    const QList<CMember*> users = m_photoUsers.value(key);
+    const QString key = photoOf(member).toCaseFolded();
+    const QList<const CMember*> users = m_photoUsers.value(key);
     for (const CMember* other : users)
-        if (other != member && other->m_strPhotoName.toCaseFolded() == key)
+        if (other != member && photoOf(other).toCaseFolded() == key)
             return true;
     return false;
 }
@@ -147,12 +175,15 @@ QString CAction_ImportMembers::Recorder::photoFileOf(const CMember* member) cons
 {
     // Looked up in the listing, not in the folder, which this import keeps
     // changing: a hall of members costs one listing.
-    if (!member || g_strPhotoDir.isEmpty() || !MemberPhotos::isPlainPhotoName(member->m_strPhotoName))
+    if (!member || g_strPhotoDir.isEmpty())
         return QString();
-    return m_index.find(member->m_strPhotoName);
+    const QString photo = photoOf(member);
+    if (!MemberPhotos::isPlainPhotoName(photo))
+        return QString();
+    return m_index.find(photo);
 }
 
-QString CAction_ImportMembers::Recorder::setPhotoAside(CMember* member)
+QString CAction_ImportMembers::Recorder::setPhotoAside(const CMember* member)
 {
     const QString fileName = photoFileOf(member);
     if (fileName.isEmpty() || sharedWithOthers(member))
@@ -204,6 +235,8 @@ CAction_ImportMembers* CAction_ImportMembers::Recorder::finish(const QString& te
 
     QSet<CMember*> involved;
     QList<CMember*> order;
+    involved.reserve(mgr.m_members.size() + m_before.size());
+    order.reserve(mgr.m_members.size() + m_before.size());
     auto involve = [&](CMember* m) {
         if (m && !involved.contains(m)) {
             involved.insert(m);
@@ -225,6 +258,7 @@ CAction_ImportMembers* CAction_ImportMembers::Recorder::finish(const QString& te
         involve(was);
         involve(is);
     }
+    step->m_entries.reserve(order.size());
     for (CMember* m : qAsConst(order)) {
         Entry e;
         e.member = m;
@@ -236,12 +270,12 @@ CAction_ImportMembers* CAction_ImportMembers::Recorder::finish(const QString& te
     }
 
     // The files the import wrote: all that are there now and were not there
-    // untouched before.
+    // untouched before. The index knows the folder as the import left it:
+    // listing a hall's photos again would keep the window waiting.
     QSet<QString> untouched = m_files;
     untouched.subtract(m_asideSet);
-    const QSet<QString> now = photoFolderFiles();
     QStringList written;
-    for (const QString& f : now)
+    for (const QString& f : m_index.names())
         if (!untouched.contains(f))
             written.append(f);
     written.sort();

@@ -46,6 +46,12 @@ public:
 
     // Watches one import from before its first change until it is recorded.
     // Its end records the step if finish was not called.
+    //
+    // What it does with the photo folder (setPhotoAside, bringBack,
+    // moveTakenPhotos, photoIndex) may run on a worker thread while the
+    // window's thread leaves the recorder and the member list alone: it
+    // reads the members' photos as they were when the recorder was made,
+    // with those given since through notePhoto.
     class Recorder
     {
     public:
@@ -56,14 +62,21 @@ public:
         Recorder& operator=(const Recorder&) = delete;
 
         // For an import that puts its members in place of the list: every
-        // member leaves the list and its seat, its photo file goes aside,
-        // the member steps of every page are dropped (as emptying the list
-        // drops them) and member IDs start again.
+        // member leaves the list and its seat, its photo file goes aside
+        // (unless takeAllPhotos set it aside already), the member steps of
+        // every page are dropped (as emptying the list drops them) and
+        // member IDs start again.
         void takeAll();
+        // The photo files of the members listed when the recorder was made
+        // go aside, as takeAll sets them aside.
+        void takeAllPhotos();
         // Sets the member's photo file aside before the member is given
         // another; a file that another listed member shows stays. Returns
         // the name of the file set aside (empty when none).
-        QString setPhotoAside(CMember* member);
+        QString setPhotoAside(const CMember* member);
+        // The member's photo is that one from now on (the member itself is
+        // given it later, on the window's thread).
+        void notePhoto(const CMember* member, const QString& photoName);
         // Puts a file set aside back, for a member whose new picture could
         // not be written after all.
         void bringBack(const QString& fileName);
@@ -76,6 +89,7 @@ public:
 
     private:
         bool takeAside(const QString& fileName);
+        QString photoOf(const CMember* member) const;
         QString photoFileOf(const CMember* member) const;
         bool sharedWithOthers(const CMember* member);
 
@@ -87,7 +101,9 @@ public:
         QSet<QString> m_files;
         QStringList m_aside;
         QSet<QString> m_asideSet;
-        QHash<QString, QList<CMember*>> m_photoUsers;
+        QHash<QString, QList<const CMember*>> m_photoUsers;
+        QHash<const CMember*, QString> m_newPhotos;
+        bool m_bAllPhotosTaken = false;
         bool m_bUsersListed = false;
         bool m_bUnitTexts = false;
         std::vector<UnitTexts> m_units;

@@ -4,7 +4,6 @@
 #include "members/CMemberMgr.h"
 #include "members/CTwtPersonInfo.h"
 #include "members/MemberGlobals.h"
-#include "members/MemberSeating.h"
 #include "platform/prompts/Prompts.h"
 #include "scene/SceneNotices.h"
 
@@ -72,8 +71,6 @@ void CDlgBindSeatPerson::sl_BindPerson()
         return;
     }
     const bool bound = result.bound;
-    // Seats whose member went with the old list still carry its tooltip.
-    MemberSeating::refreshSeats(CTwtPersonInfo::meetingPages());
     QString text = bound ? tr("Bind seat success!") : tr("Bind seat failed,please try again!");
     const int unplaced = bound ? unplacedRows() : 0;
     if (unplaced > 0)

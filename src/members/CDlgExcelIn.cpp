@@ -8,6 +8,7 @@
 #include "members/MemberSheetImport.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/widgets/TextFit.h"
+#include "platform/widgets/WorkProgress.h"
 #include "platform/workbook/Workbook.h"
 #include "platform/workbook/WorkbookOpening.h"
 #include "scene/SceneGlobals.h"
@@ -183,12 +184,22 @@ void CDlgExcelIn::import(bool replace)
     QString error;
     MemberSheetImport::Report report;
     const QString sheet = m_pSheetCombo->currentText();
-    if (!MemberSheetImport::read(*m_pWorkbook, sheet, headers, m_pFolderEdit->text(), defaultPicture(), &rows,
-                                 &error, &report)) {
+    const QString title = replace ? tr("Recover Import") : tr("Add Import");
+    // A hall's rows, each picture looked for in its folder, are read beside
+    // the window; this dialog stays open and untouched meanwhile.
+    const QString folder = m_pFolderEdit->text();
+    const QString fallback = defaultPicture();
+    const Workbook& book = *m_pWorkbook;
+    bool read = false;
+    WorkProgress::runBeside(this, title, tr("Reading the sheet \"%1\"").arg(sheet), 1,
+                            [&](WorkProgress::Control& control) {
+        read = MemberSheetImport::read(book, sheet, headers, folder, fallback, &rows, &error, &report);
+        control.advance();
+    });
+    if (!read) {
         Prompts::critical(this, tr("Error"), error);
         return;
     }
-    const QString title = replace ? tr("Recover Import") : tr("Add Import");
     const int listed = g_pMemberMgr ? int(g_pMemberMgr->m_members.size()) : 0;
     QList<CMember*> known;
     MemberImport::Listed how = MemberImport::Listed::AddAnyway;

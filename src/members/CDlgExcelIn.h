@@ -71,9 +71,10 @@ public:
 private:
     void buildUi();
     void openWorkbook();
-    // Reads the rows first; replacing then asks, and never with no member
-    // read; adding asks about rows that name listed members. Nothing changes
-    // before the answer, and the import is one undo step.
+    // Reads the rows first, beside the window; replacing then asks, and
+    // never with no member read; adding asks about rows that name listed
+    // members. Nothing changes before the answer, and the import is one
+    // undo step.
     void import(bool replace);
 
     QString m_strOpenError;

@@ -305,7 +305,8 @@ int CMemberMgr::importPhotos(QList<CMember*>& added, QList<CMember*>* attached)
         addUnmatched = Prompts::ask(box) == 0;
     }
     const MemberPhotoImport::Outcome outcome =
-        MemberPhotoImport::apply(plan, addUnmatched, QStringLiteral("Add Member Photo"), copies, copyOf);
+        MemberPhotoImport::apply(plan, addUnmatched, QStringLiteral("Add Member Photo"), copies, copyOf,
+                                 WindowHooks::window(), tr("Import Personal Picture"));
     added += outcome.added;
     if (attached)
         *attached += outcome.attached;

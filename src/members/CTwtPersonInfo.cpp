@@ -8,9 +8,11 @@
 #include "members/MemberPhotoCopies.h"
 #include "members/MemberGlobals.h"
 #include "members/MemberPhotos.h"
+#include "members/MemberSeating.h"
 #include "members/PersonPictureDelegate.h"
 #include "members/PhotoFolderIndex.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/widgets/WorkProgress.h"
 #include "scene/ArrangeTypes.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
@@ -449,12 +451,33 @@ CTwtPersonInfo::BindResult CTwtPersonInfo::bindSeats(const QList<CArrangeView*>&
     // the member list, the seats and the photo folder's names change only
     // once that is done, so a cancel leaves them as they were.
     MemberPhotoCopies copies;
-    QList<int> copyOfSeat;
-    copyOfSeat.reserve(seats.size());
+    // Each seat item with a row: its member's texts and picture, read from
+    // the table before anything changes.
+    struct Binding
+    {
+        int seatId = 0;
+        QString name;
+        QString career;
+        QString other;
+        QString path;
+        int copy = -1;
+        QString photo; // the photo file's name, once placed
+    };
+    std::vector<Binding> bindings;
+    bindings.reserve(size_t(seats.size()));
     for (int seatId : qAsConst(seats)) {
         const int row = rowIndex.value(seatId, -1);
-        const QString path = row >= 0 ? cellText(row, 6) : QString();
-        copyOfSeat.append(path.isEmpty() ? -1 : copies.add(path));
+        if (row < 0)
+            continue;
+        Binding b;
+        b.seatId = seatId;
+        b.name = cellText(row, 2);
+        b.career = cellText(row, 3);
+        b.other = cellText(row, 4);
+        b.path = cellText(row, 6);
+        if (!b.path.isEmpty())
+            b.copy = copies.add(b.path);
+        bindings.push_back(b);
     }
     QWidget* parent = isVisible() ? window() : WindowHooks::window();
     // A meeting package handed to the program while the pictures are copied
@@ -464,51 +487,67 @@ CTwtPersonInfo::BindResult CTwtPersonInfo::bindSeats(const QList<CArrangeView*>&
         result.cancelled = true;
         return result;
     }
+    if (!g_pMemberMgr)
+        return result;
 
     // The old list goes as one undo step with the binding: its members,
     // their photo files and the units' texts come back with one undo.
     CAction_ImportMembers::Recorder recorder(true);
-    recorder.takeAll();
     PhotoFolderIndex& index = recorder.photoIndex();
     QStringList unreadable;
-    for (int i = 0; i < seats.size(); ++i) {
-        const int seatId = seats.at(i);
-        const int row = rowIndex.value(seatId, -1);
-        if (row < 0 || !g_pMemberMgr)
-            continue;
-        CMember* member = newMember(row);
-        const int copy = copyOfSeat.at(i);
-        if (copy >= 0) {
-            const QString path = cellText(row, 6);
-            QString base = MemberPhotos::baseName(path);
-            switch (copies.state(copy)) {
-            case MemberPhotoCopies::State::Written:
-                if (copies.place(copy, base, index)) {
-                    member->m_strPhotoName = base + QStringLiteral(".JPG");
-                    ++result.photosCopied;
-                    break;
+    const QList<CArrangeSeat*> shown = MemberSeating::seatItems(pages);
+    const int count = int(bindings.size());
+    // The photo folder's part beside the window; the members, seats and
+    // units on the window's thread, in slices for a hall of them.
+    WorkProgress::runToEnd(parent, tr("Bind Person"), MemberPhotoCopies::namingLabel(), count,
+                           [&](WorkProgress::Control& control) {
+        recorder.takeAllPhotos();
+        control.onWindowThread([&] { recorder.takeAll(); });
+        bool placed = false;
+        for (Binding& b : bindings) {
+            if (b.copy >= 0 && copies.state(b.copy) == MemberPhotoCopies::State::Written) {
+                QString base = MemberPhotos::baseName(b.path);
+                if (copies.place(b.copy, base, index)) {
+                    b.photo = base + QStringLiteral(".JPG");
+                    placed = true;
                 }
-                [[fallthrough]];
-            case MemberPhotoCopies::State::Unwritten:
-                ++result.unwritten;
-                if (result.writeError.isEmpty())
-                    result.writeError = copies.error(copy);
-                break;
-            default:
-                unreadable.append(path);
-                break;
             }
+            control.advance();
         }
-        g_pMemberMgr->linkMember(seatId, member);
-        if (g_pUnitDataOpt) {
-            g_pUnitDataOpt->setName(seatId, member->m_strName);
-            g_pUnitDataOpt->setCareer(seatId, member->m_strCareer);
-            g_pUnitDataOpt->setOther(seatId, member->m_strOther);
-        }
-    }
-    if (result.photosCopied > 0)
-        copies.syncFolder();
-    recorder.finish(QStringLiteral("Bind Person"));
+        if (placed)
+            copies.syncFolder();
+
+        control.beginStage(MemberPhotoCopies::addingLabel(), count);
+        control.inSlices(count, [&](int i) {
+            const Binding& b = bindings[size_t(i)];
+            CMember* member = g_pMemberMgr->createMember();
+            member->m_strName = b.name;
+            member->m_strCareer = b.career;
+            member->m_strOther = b.other;
+            if (!b.photo.isEmpty()) {
+                member->m_strPhotoName = b.photo;
+                ++result.photosCopied;
+            } else if (b.copy >= 0) {
+                if (copies.state(b.copy) == MemberPhotoCopies::State::Unwritten) {
+                    ++result.unwritten;
+                    if (result.writeError.isEmpty())
+                        result.writeError = copies.error(b.copy);
+                } else {
+                    unreadable.append(b.path);
+                }
+            }
+            g_pMemberMgr->linkMember(b.seatId, member);
+            if (g_pUnitDataOpt) {
+                g_pUnitDataOpt->setName(b.seatId, member->m_strName);
+                g_pUnitDataOpt->setCareer(b.seatId, member->m_strCareer);
+                g_pUnitDataOpt->setOther(b.seatId, member->m_strOther);
+            }
+        });
+        // Seats whose member went with the old list still carry its tooltip.
+        control.beginStage(MemberPhotoCopies::seatingLabel(), int(shown.size()));
+        control.inSlices(int(shown.size()), [&](int i) { MemberSeating::refreshSeat(shown.at(i)); });
+        control.onWindowThread([&] { recorder.finish(QStringLiteral("Bind Person")); });
+    }, count + int(shown.size()));
     result.bound = walked;
     for (const QString& path : qAsConst(unreadable))
         warnUnreadable(path);

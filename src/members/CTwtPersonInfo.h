@@ -59,7 +59,9 @@ public:
         QString writeError;
     };
     // bindAll, copying the pictures beside the window with a progress
-    // dialog and its Cancel before the member list is replaced.
+    // dialog and its Cancel before the member list is replaced. The photos
+    // are then named beside the window too, and the members added and the
+    // pages' seats shown anew in slices, under a dialog without Cancel.
     BindResult bindSeats(const QList<CArrangeView*>& pages);
     CMember* bindRow(int seatId);
     void copyPhoto(const QString& path, CMember* member);

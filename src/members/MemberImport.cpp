@@ -8,6 +8,7 @@
 #include "members/MemberPhotos.h"
 #include "members/PhotoFolderIndex.h"
 #include "members/MemberSeating.h"
+#include "platform/widgets/WorkProgress.h"
 
 #include <QHash>
 
@@ -64,85 +65,118 @@ Outcome apply(const QList<MemberSheetImport::Row>& rows, const QList<CMember*>& 
     }
 
     CAction_ImportMembers::Recorder recorder;
-    if (replace)
-        recorder.takeAll();
     PhotoFolderIndex& index = recorder.photoIndex();
     auto unwritten = [&out, &copies](int copy) {
         ++out.unwritten;
         if (out.writeError.isEmpty())
             out.writeError = copies.error(copy);
     };
+    // What became of each row's picture: the name its photo file was given,
+    // or none.
+    QStringList photos;
+    for (int i = 0; i < rows.size(); ++i)
+        photos.append(QString());
     QList<MemberSeating::Seating> seating;
-    for (int i = 0; i < rows.size(); ++i) {
-        const MemberSheetImport::Row& row = rows.at(i);
-        const int copy = copyOfRow.at(i);
-        switch (kinds.at(i)) {
-        case Kind::Skip:
-            ++out.skipped;
-            break;
-        case Kind::Update: {
-            CMember* known = listed.value(i);
-            if (!row.career.isEmpty())
-                known->m_strCareer = row.career;
-            if (copy >= 0) {
-                if (copies.state(copy) == MemberPhotoCopies::State::Written) {
+    const QSet<int> onPages = MemberSeating::seatsOnPages(pages);
+    const QList<CArrangeSeat*> shown = MemberSeating::seatItems(pages);
+    const int count = int(rows.size());
+    // The photo folder's part beside the window; the members and the seats
+    // on the window's thread, in slices for a hall of them.
+    WorkProgress::runToEnd(parent, progressTitle, MemberPhotoCopies::namingLabel(), count,
+                           [&](WorkProgress::Control& control) {
+        if (replace) {
+            recorder.takeAllPhotos();
+            control.onWindowThread([&] { recorder.takeAll(); });
+        }
+        bool placed = false;
+        for (int i = 0; i < count; ++i) {
+            const int copy = copyOfRow.at(i);
+            if (copy >= 0 && copies.state(copy) == MemberPhotoCopies::State::Written) {
+                QString base = MemberPhotos::storedBase(rows.at(i).photo);
+                if (kinds.at(i) == Kind::Update) {
+                    const CMember* known = listed.value(i);
                     const QString previous = recorder.setPhotoAside(known);
-                    QString base = MemberPhotos::storedBase(row.photo);
                     if (copies.place(copy, base, index)) {
-                        known->m_strPhotoName = base + QStringLiteral(".JPG");
-                        ++out.photosCopied;
+                        photos[i] = base + QStringLiteral(".JPG");
+                        recorder.notePhoto(known, photos.at(i));
+                        placed = true;
                     } else {
                         recorder.bringBack(previous);
-                        unwritten(copy);
+                    }
+                } else if (kinds.at(i) == Kind::Add && copies.place(copy, base, index)) {
+                    photos[i] = base + QStringLiteral(".JPG");
+                    placed = true;
+                }
+            }
+            control.advance();
+        }
+        if (placed)
+            copies.syncFolder();
+
+        control.beginStage(MemberPhotoCopies::addingLabel(), count);
+        control.inSlices(count, [&](int i) {
+            const MemberSheetImport::Row& row = rows.at(i);
+            const int copy = copyOfRow.at(i);
+            switch (kinds.at(i)) {
+            case Kind::Skip:
+                ++out.skipped;
+                break;
+            case Kind::Update: {
+                CMember* known = listed.value(i);
+                if (!row.career.isEmpty())
+                    known->m_strCareer = row.career;
+                if (copy >= 0) {
+                    if (!photos.at(i).isEmpty()) {
+                        known->m_strPhotoName = photos.at(i);
+                        ++out.photosCopied;
+                    } else {
+                        if (copies.state(copy) == MemberPhotoCopies::State::Unwritten)
+                            unwritten(copy);
                         ++out.photosKept;
                     }
-                } else {
-                    if (copies.state(copy) == MemberPhotoCopies::State::Unwritten)
-                        unwritten(copy);
-                    ++out.photosKept;
                 }
+                if (row.seatId != 0)
+                    seating.append({known, row.seatId, false});
+                ++out.updated;
+                break;
             }
-            if (row.seatId != 0)
-                seating.append({known, row.seatId, false});
-            ++out.updated;
-            break;
-        }
-        case Kind::Add: {
-            if (!replace && listed.value(i))
-                ++out.doubled;
-            auto* member = new CMember;
-            member->m_strName = row.name;
-            member->m_strCareer = row.career;
-            member->m_nSeatId = row.seatId;
-            member->m_strPhotoName = row.photo;
-            // Seats, tooltips and the browser find photos by name in the
-            // photo folder: the picture is copied there, as the photo import
-            // does.
-            if (copy >= 0) {
-                QString base = MemberPhotos::storedBase(row.photo);
-                if (copies.state(copy) == MemberPhotoCopies::State::Written && copies.place(copy, base, index)) {
-                    member->m_strPhotoName = base + QStringLiteral(".JPG");
-                    ++out.photosCopied;
-                } else {
-                    member->m_strPhotoName = defaultPicture;
-                    if (copies.state(copy) == MemberPhotoCopies::State::Unwritten)
-                        unwritten(copy);
-                    else
-                        ++out.pictureless;
+            case Kind::Add: {
+                if (!replace && listed.value(i))
+                    ++out.doubled;
+                auto* member = new CMember;
+                member->m_strName = row.name;
+                member->m_strCareer = row.career;
+                member->m_nSeatId = row.seatId;
+                member->m_strPhotoName = row.photo;
+                // Seats, tooltips and the browser find photos by name in the
+                // photo folder: the picture is copied there, as the photo
+                // import does.
+                if (copy >= 0) {
+                    if (!photos.at(i).isEmpty()) {
+                        member->m_strPhotoName = photos.at(i);
+                        ++out.photosCopied;
+                    } else {
+                        member->m_strPhotoName = defaultPicture;
+                        if (copies.state(copy) == MemberPhotoCopies::State::Unwritten)
+                            unwritten(copy);
+                        else
+                            ++out.pictureless;
+                    }
                 }
+                out.added.append(member);
+                seating.append({member, row.seatId, true});
+                break;
             }
-            out.added.append(member);
-            seating.append({member, row.seatId, true});
-            break;
-        }
-        }
-    }
-    if (out.photosCopied > 0)
-        copies.syncFolder();
-    g_pMemberMgr->appendMembers(out.added);
-    out.unplaced = MemberSeating::seatInOrder(*g_pMemberMgr, seating, MemberSeating::seatsOnPages(pages));
-    MemberSeating::refreshSeats(pages);
-    recorder.finish(stepText);
+            }
+        });
+        control.onWindowThread([&] { g_pMemberMgr->appendMembers(out.added); });
+        control.inSlices(int(seating.size()), [&](int i) {
+            out.unplaced += MemberSeating::seatInOrder(*g_pMemberMgr, {seating.at(i)}, onPages);
+        });
+        control.beginStage(MemberPhotoCopies::seatingLabel(), int(shown.size()));
+        control.inSlices(int(shown.size()), [&](int i) { MemberSeating::refreshSeat(shown.at(i)); });
+        control.onWindowThread([&] { recorder.finish(stepText); });
+    }, 2 * count + int(shown.size()));
     return out;
 }
 

@@ -61,7 +61,9 @@ struct Outcome
 // pictures are copied first, beside the window with a progress dialog over
 // parent whose Cancel leaves everything as it was and records no step; the
 // member list, the seats and the photo folder's names change after that,
-// at once.
+// without Cancel: the photos are named beside the window, the members
+// added and seated in slices between the window's events, under a dialog
+// that keeps the operator from changing them meanwhile.
 Outcome apply(const QList<MemberSheetImport::Row>& rows, const QList<CMember*>& listed, Listed how, bool replace,
               const QString& defaultPicture, const QList<CArrangeView*>& pages, const QString& stepText,
               QWidget* parent = nullptr, const QString& progressTitle = QString());

@@ -245,3 +245,18 @@ void MemberPhotoCopies::syncFolder() const
     if (dir >= 0)
         ::close(dir);
 }
+
+QString MemberPhotoCopies::namingLabel()
+{
+    return tr("Naming the photos in the photo folder");
+}
+
+QString MemberPhotoCopies::addingLabel()
+{
+    return tr("Adding the members");
+}
+
+QString MemberPhotoCopies::seatingLabel()
+{
+    return tr("Showing the members on their seats");
+}

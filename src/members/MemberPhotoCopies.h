@@ -52,6 +52,13 @@ public:
     // After the copies are placed: their names are synced to the disk once.
     void syncFolder() const;
 
+    // What the progress dialog says of the steps after the copies: the
+    // copies placed under their names, the members added or given their
+    // photos, the seats shown anew.
+    static QString namingLabel();
+    static QString addingLabel();
+    static QString seatingLabel();
+
     // Worker threads (at least 1); the default suits the machine.
     static int threads();
     static void setThreads(int count);

@@ -7,6 +7,7 @@
 #include "members/MemberPhotos.h"
 #include "members/PhotoFolderIndex.h"
 #include "members/MemberGlobals.h"
+#include "platform/widgets/WorkProgress.h"
 
 #include <QHash>
 #include <QSet>
@@ -62,7 +63,7 @@ Plan plan(const QStringList& paths, const QList<CMember*>& members)
 }
 
 Outcome apply(const Plan& plan, bool addUnmatched, const QString& stepText, MemberPhotoCopies& copies,
-              const QHash<QString, int>& copyOf)
+              const QHash<QString, int>& copyOf, QWidget* parent, const QString& progressTitle)
 {
     Outcome out;
     if (!g_pMemberMgr)
@@ -74,42 +75,82 @@ Outcome apply(const Plan& plan, bool addUnmatched, const QString& stepText, Memb
         if (out.writeError.isEmpty() && copy >= 0)
             out.writeError = copies.error(copy);
     };
-    for (const auto& [path, member] : plan.matched) {
-        const int copy = copyOf.value(path, -1);
-        if (copy < 0 || copies.state(copy) != MemberPhotoCopies::State::Written) {
-            unwritten(path, copy);
-            continue;
+    auto written = [&copies](int copy) {
+        return copy >= 0 && copies.state(copy) == MemberPhotoCopies::State::Written;
+    };
+    const int matched = int(plan.matched.size());
+    const int unmatched = addUnmatched ? int(plan.unmatched.size()) : 0;
+    // The photo files' names, once placed: a matched member's photo, and the
+    // base an unmatched picture's new member is named after.
+    QStringList photos;
+    QStringList bases;
+    for (int i = 0; i < matched; ++i)
+        photos.append(QString());
+    for (int i = 0; i < unmatched; ++i)
+        bases.append(QString());
+    // The photo folder's part beside the window; the members on the window's
+    // thread, in slices for a hall of them.
+    WorkProgress::runToEnd(parent, progressTitle, MemberPhotoCopies::namingLabel(), matched + unmatched,
+                           [&](WorkProgress::Control& control) {
+        bool placed = false;
+        for (int i = 0; i < matched; ++i) {
+            const auto& [path, member] = plan.matched.at(i);
+            const int copy = copyOf.value(path, -1);
+            if (written(copy)) {
+                const QString previous = recorder.setPhotoAside(member);
+                QString base = MemberPhotos::storedBase(path);
+                if (copies.place(copy, base, index)) {
+                    photos[i] = base + QStringLiteral(".JPG");
+                    recorder.notePhoto(member, photos.at(i));
+                    placed = true;
+                } else {
+                    recorder.bringBack(previous);
+                }
+            }
+            control.advance();
         }
-        const QString previous = recorder.setPhotoAside(member);
-        QString base = MemberPhotos::storedBase(path);
-        if (!copies.place(copy, base, index)) {
-            recorder.bringBack(previous);
-            unwritten(path, copy);
-            continue;
-        }
-        member->m_strPhotoName = base + QStringLiteral(".JPG");
-        out.attached.append(member);
-    }
-    if (addUnmatched) {
-        for (const QString& path : plan.unmatched) {
+        for (int i = 0; i < unmatched; ++i) {
+            const QString& path = plan.unmatched.at(i);
             const int copy = copyOf.value(path, -1);
             QString base = MemberPhotos::storedBase(path);
-            if (copy < 0 || copies.state(copy) != MemberPhotoCopies::State::Written
-                || !copies.place(copy, base, index)) {
-                unwritten(path, copy);
-                continue;
+            if (written(copy) && copies.place(copy, base, index)) {
+                bases[i] = base;
+                placed = true;
+            }
+            control.advance();
+        }
+        if (placed)
+            copies.syncFolder();
+
+        control.beginStage(MemberPhotoCopies::addingLabel(), matched + unmatched);
+        control.inSlices(matched + unmatched, [&](int i) {
+            if (i < matched) {
+                const auto& [path, member] = plan.matched.at(i);
+                if (photos.at(i).isEmpty()) {
+                    unwritten(path, copyOf.value(path, -1));
+                    return;
+                }
+                member->m_strPhotoName = photos.at(i);
+                out.attached.append(member);
+                return;
+            }
+            const int j = i - matched;
+            const QString& path = plan.unmatched.at(j);
+            if (bases.at(j).isEmpty()) {
+                unwritten(path, copyOf.value(path, -1));
+                return;
             }
             auto* member = new CMember;
-            member->m_strName = base;
-            member->m_strPhotoName = base + QStringLiteral(".JPG");
+            member->m_strName = bases.at(j);
+            member->m_strPhotoName = bases.at(j) + QStringLiteral(".JPG");
             out.added.append(member);
-        }
-        if (!out.added.isEmpty())
-            g_pMemberMgr->appendMembers(out.added);
-    }
-    if (!out.attached.isEmpty() || !out.added.isEmpty())
-        copies.syncFolder();
-    recorder.finish(stepText);
+        });
+        control.onWindowThread([&] {
+            if (!out.added.isEmpty())
+                g_pMemberMgr->appendMembers(out.added);
+            recorder.finish(stepText);
+        });
+    }, 2 * (matched + unmatched));
     return out;
 }
 

@@ -9,6 +9,7 @@
 
 class CMember;
 class MemberPhotoCopies;
+class QWidget;
 
 // The photo import of the member dialogs: each picture goes to the member
 // its file is named after.
@@ -43,9 +44,12 @@ struct Outcome
 // (the member's previous photo file goes aside) and, with addUnmatched,
 // makes a member of each unmatched picture, named after it. The pictures
 // were copied beforehand: each path's copy is copies' number
-// copyOf.value(path). One undo step with that text.
+// copyOf.value(path). One undo step with that text. The photos are named
+// beside the window and the members changed in slices between its events,
+// under a progress dialog over parent without Cancel.
 Outcome apply(const Plan& plan, bool addUnmatched, const QString& stepText, MemberPhotoCopies& copies,
-              const QHash<QString, int>& copyOf);
+              const QHash<QString, int>& copyOf, QWidget* parent = nullptr,
+              const QString& progressTitle = QString());
 
 }
 

@@ -53,6 +53,14 @@ int seatInOrder(CMemberMgr& members, const QList<Seating>& wanted, const QSet<in
 
 void refreshSeats(const QList<CArrangeView*>& pages)
 {
+    const QList<CArrangeSeat*> seats = seatItems(pages);
+    for (CArrangeSeat* seat : seats)
+        refreshSeat(seat);
+}
+
+QList<CArrangeSeat*> seatItems(const QList<CArrangeView*>& pages)
+{
+    QList<CArrangeSeat*> seats;
     for (CArrangeView* view : pages) {
         CArrangeScene* scene = view ? view->arrangeScene() : nullptr;
         if (!scene)
@@ -62,13 +70,17 @@ void refreshSeats(const QList<CArrangeView*>& pages)
             auto* arrangeItem = dynamic_cast<CArrangeItem*>(item);
             if (!arrangeItem || arrangeItem->m_nType != ITEM_SEAT)
                 continue;
-            auto* seat = qobject_cast<CArrangeSeat*>(arrangeItem);
-            if (!seat)
-                continue;
-            seat->updateToolTip();
-            seat->update(QRectF());
+            if (auto* seat = qobject_cast<CArrangeSeat*>(arrangeItem))
+                seats.append(seat);
         }
     }
+    return seats;
+}
+
+void refreshSeat(CArrangeSeat* seat)
+{
+    seat->updateToolTip();
+    seat->update(QRectF());
 }
 
 }

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QSet>
 
+class CArrangeSeat;
 class CArrangeView;
 class CMember;
 class CMemberMgr;
@@ -38,6 +39,10 @@ int seatInOrder(CMemberMgr& members, const QList<Seating>& wanted, const QSet<in
 // After the member list changed as a whole: every seat of the pages gets
 // its tooltip rebuilt and is repainted, also where its member went away.
 void refreshSeats(const QList<CArrangeView*>& pages);
+// The same seat by seat, for a hall refreshed in slices: the seats of the
+// pages, and one seat refreshed.
+QList<CArrangeSeat*> seatItems(const QList<CArrangeView*>& pages);
+void refreshSeat(CArrangeSeat* seat);
 
 }
 

@@ -182,6 +182,7 @@ private Q_SLOTS:
     void picturesGoToTheirMembers_data();
     void picturesGoToTheirMembers();
     void stepsLeavingTheHistoryKeepThePhotosShown();
+    void aSharedPhotoGoesAsideWithItsLastMember();
     void membersComingBackKeepTheirIdsToThemselves();
 
 private:
@@ -689,6 +690,36 @@ void TestMemberImport::stepsLeavingTheHistoryKeepThePhotosShown()
     QCOMPARE(CMemberAction::liveCount(), 0);
     QCOMPARE(QDir(g_strPhotoDir).entryList(QDir::Files), QStringList{"ann.jpg"});
     QVERIFY(near(photoColour(g_strPhotoDir + "ann.jpg"), Qt::green));
+}
+
+// Two members show one photo file; an update gives each a picture of its
+// own, one after the other. The file stays while the second still shows it,
+// and goes aside with it: no member shows it any more, and the undo brings
+// it back for both.
+void TestMemberImport::aSharedPhotoGoesAsideWithItsLastMember()
+{
+    threeMembers();
+    CMember* cy = g_pMemberMgr->m_members.at(2);
+    cy->m_strPhotoName = QStringLiteral("ann.JPG");
+    QVERIFY(QDir(m_work.path()).mkpath("shared"));
+    writePicture(m_work.filePath("shared/a2.png"), Qt::green);
+    writePicture(m_work.filePath("shared/c2.png"), Qt::yellow);
+    const QString sheet = writeBook(m_work.filePath("shared.xlsx"),
+                                    {{"Name", "Picture Name"}, {"Ann", "a2.png"}, {"Cy", "c2.png"}});
+    m_answers = QStringList{"Update"};
+    importExcel(sheet, false, m_work.filePath("shared"));
+    QCOMPARE(g_pMemberMgr->m_members.at(0)->m_strPhotoName, QStringLiteral("a2.JPG"));
+    QCOMPARE(cy->m_strPhotoName, QStringLiteral("c2.JPG"));
+    QDir folder(g_strPhotoDir);
+    QStringList files = folder.entryList(QDir::Files);
+    files.sort();
+    QCOMPARE(files, (QStringList{"a2.jpg", "bob.jpg", "c2.jpg"}));
+
+    pressUndo();
+    QCOMPARE(g_pMemberMgr->m_members.at(0)->m_strPhotoName, QStringLiteral("ann.JPG"));
+    QCOMPARE(cy->m_strPhotoName, QStringLiteral("ann.JPG"));
+    QVERIFY(near(photoColour(g_strPhotoDir + "ann.jpg"), Qt::red));
+    QVERIFY(!QFileInfo::exists(g_strPhotoDir + "a2.jpg"));
 }
 
 // "Recover Import" starts member IDs again, as emptying the list does. A

@@ -30,6 +30,7 @@
 #include "platform/workbook/Workbook.h"
 #include "scene/ArrangeTypes.h"
 #include "scene/CArrangeScene.h"
+#include "scene/CArrangeSeat.h"
 #include "scene/CArrangeView.h"
 #include "scene/CTaskTab.h"
 #include "scene/SceneNotices.h"
@@ -152,6 +153,8 @@ private Q_SLOTS:
     void namesTakeTheFirstFreeNumber();
     void aFullDiskLeavesNoCutPhoto_data();
     void aFullDiskLeavesNoCutPhoto();
+    void aHallIsAddedBetweenTheWindowsEvents_data();
+    void aHallIsAddedBetweenTheWindowsEvents();
 
 private:
     Work work() const;
@@ -474,6 +477,152 @@ void TestMemberPhotos::aFullDiskLeavesNoCutPhoto()
     // those that would.
     QCOMPARE(int(folder.size()), qMin(int(room), int(pictures.size())));
     g_pMemberMgr->clear();
+}
+
+void TestMemberPhotos::aHallIsAddedBetweenTheWindowsEvents_data()
+{
+    QTest::addColumn<QString>("step");
+    for (const char* step : {"Import Excel", "Bind Person", "Import Personal Picture"})
+        QTest::newRow(step) << step;
+}
+
+// A hall of members: the members are given their photos and seats in small
+// slices, and the window's loop turns between them with the list half done,
+// under a modal dialog that offers no Cancel. What comes of it is what the
+// rows say, as one undo step that brings back all that was before.
+void TestMemberPhotos::aHallIsAddedBetweenTheWindowsEvents()
+{
+    QFETCH(QString, step);
+    constexpr int kRows = 150;
+    // The page's seats 1 to 3 and as many more.
+    for (int id = 4; id <= kRows; ++id)
+        m_main->setSeatId(id, m_main->addSeat(QPointF(60.0 * (id % 20), 60.0 * (id / 20 + 1))));
+    WorkProgress::setSliceItems(10);
+    const auto restore = qScopeGuard([] { WorkProgress::setSliceItems(0); });
+
+    QDir().mkpath(m_work.filePath("hall"));
+    QStringList names;
+    QStringList pictures;
+    for (int i = 1; i <= kRows; ++i) {
+        names << QStringLiteral("P%1").arg(i, 3, 10, QLatin1Char('0'));
+        QImage image(16, 20, QImage::Format_RGB32);
+        image.fill(QColor::fromHsv(i * 2, 200, 50 + i));
+        pictures << m_work.filePath("hall/" + names.last() + ".png");
+        QVERIFY(image.save(pictures.last(), "PNG"));
+    }
+    if (step == "Import Personal Picture")
+        for (const QString& name : qAsConst(names))
+            g_pMemberMgr->createMember()->m_strName = name;
+    // How far the step has come: the hall's seats taken by its members, or
+    // for the picture import the members given their photo.
+    auto come = [&step, &names] {
+        int n = 0;
+        if (step == "Import Personal Picture") {
+            for (const CMember* m : g_pMemberMgr->m_members)
+                n += names.contains(m->m_strName) && m->m_strPhotoName.endsWith(".JPG");
+        } else {
+            for (int id = 1; id <= kRows; ++id) {
+                const CMember* m = g_pMemberMgr->memberBySeat(id);
+                n += m && names.contains(m->m_strName);
+            }
+        }
+        return n;
+    };
+    const Work before = work();
+    const int comeBefore = come();
+
+    int midway = 0;
+    bool cancelOffered = false;
+    bool unguarded = false;
+    QTimer turns;
+    turns.setInterval(0);
+    connect(&turns, &QTimer::timeout, this, [&] {
+        const int n = come();
+        if (n == comeBefore || n == kRows)
+            return;
+        ++midway;
+        QProgressDialog* progress = shownProgress();
+        if (!progress || QApplication::activeModalWidget() != progress)
+            unguarded = true;
+        else if (progress->findChild<QPushButton*>())
+            cancelOffered = true;
+    });
+    turns.start();
+    if (step == "Import Excel") {
+        auto book = Workbook::create(Workbook::Xlsx);
+        const QStringList header{"Name", "Position", "Seat Number", "Picture Name"};
+        for (int c = 0; c < header.size(); ++c)
+            book->setText(0, 0, c, header.at(c));
+        for (int r = 0; r < kRows; ++r) {
+            book->setText(0, r + 1, 0, names.at(r));
+            book->setNumber(0, r + 1, 2, r + 1);
+            book->setText(0, r + 1, 3, QFileInfo(pictures.at(r)).fileName());
+        }
+        const QString file = m_work.filePath("hall.xlsx");
+        QString error;
+        QVERIFY2(book->save(file, &error), qPrintable(error));
+        m_files = QStringList{file};
+        QPointer<CDlgExcelIn> dialog = new CDlgExcelIn(m_window.get());
+        dialog->m_pFolderEdit->setText(m_work.filePath("hall"));
+        dialog->m_pAddButton->click();
+        dialog->close();
+        QTRY_VERIFY(dialog.isNull());
+    } else if (step == "Bind Person") {
+        CDlgBindSeatPerson dialog(m_window.get());
+        dialog.m_pTable->loadSeats(CTwtPersonInfo::meetingPages());
+        QCOMPARE(dialog.m_pTable->rowCount(), kRows);
+        for (int r = 0; r < kRows; ++r) {
+            QCOMPARE(dialog.m_pTable->item(r, 0)->text(), QString::number(r + 1));
+            dialog.m_pTable->item(r, 2)->setText(names.at(r));
+            dialog.m_pTable->item(r, 6)->setText(pictures.at(r));
+        }
+        dialog.m_pBtnBind->click();
+    } else {
+        m_files = pictures;
+        QList<CMember*> added;
+        QCOMPARE(g_pMemberMgr->importPhotos(added), kRows);
+    }
+    turns.stop();
+
+    // Slices of ten: the loop turned between most of them.
+    QVERIFY2(midway >= kRows / 10 / 2, qPrintable(QString::number(midway)));
+    QVERIFY(!unguarded);
+    QVERIFY(!cancelOffered);
+    QVERIFY(!shownProgress());
+
+    QCOMPARE(come(), kRows);
+    const Work after = work();
+    QCOMPARE(after.steps, before.steps + 1);
+    QStringList listed;
+    for (const CMember* m : g_pMemberMgr->m_members)
+        if (names.contains(m->m_strName))
+            listed << m->m_strName;
+    // Bound in the order of the page's seat items, added in row order.
+    if (step == "Bind Person")
+        listed.sort();
+    QCOMPARE(listed, names);
+    const PhotoFolderIndex folder = PhotoFolderIndex::read(g_strPhotoDir);
+    for (int i = 0; i < kRows; ++i) {
+        CMember* m = nullptr;
+        for (CMember* candidate : g_pMemberMgr->m_members)
+            if (candidate->m_strName == names.at(i))
+                m = candidate;
+        QVERIFY(m);
+        if (step != "Import Personal Picture")
+            QCOMPARE(g_pMemberMgr->memberBySeat(i + 1), m);
+        const QString photo = folder.find(m->m_strPhotoName);
+        QVERIFY2(!photo.isEmpty(), qPrintable(m->m_strPhotoName));
+        QCOMPARE(readAll(g_strPhotoDir + photo), jpegOf(pictures.at(i)));
+    }
+    // The seats of the page name their members.
+    if (step != "Import Personal Picture")
+        QVERIFY(m_main->seatById(kRows)->toolTip().contains(names.last()));
+
+    QTest::keyClick(m_window->meetingProject()->m_pageList.at(0), Qt::Key_Z, Qt::ControlModifier);
+    Work undone = work();
+    undone.steps = before.steps;
+    QVERIFY2(undone == before, qPrintable(undone.describe() + "\n" + before.describe()));
+    QCOMPARE(come(), comeBefore);
 }
 
 QTEST_MAIN(TestMemberPhotos)

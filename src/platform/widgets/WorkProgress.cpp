@@ -1,5 +1,7 @@
 #include "platform/widgets/WorkProgress.h"
 
+#include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMutex>
 #include <QPointer>
@@ -8,16 +10,95 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
+
 namespace {
 
 int g_showDelayMs = 400;
+int g_sliceItems = 0;
 
 QMutex g_hookMutex;
 WorkProgress::Hook g_workHook;
 
 // How often the dialog reads the count of items done.
 constexpr int kTickMs = 100;
+// How long a slice of work on the window's thread may take: the window
+// answers between slices.
+constexpr qint64 kSliceNs = 8'000'000;
+// Work of so few items is done at once, without a dialog to flash.
+constexpr int kSmallWork = 64;
 
+// The progress dialog of work that runs to its end: neither Escape nor the
+// title bar's close button takes it away while the work still runs.
+class WorkDialog : public QProgressDialog
+{
+public:
+    WorkDialog(const QString& label, const QString& cancelText, int maximum, QWidget* parent, bool cancellable)
+        : QProgressDialog(label, cancelText, 0, maximum, parent)
+        , m_bCancellable(cancellable)
+    {
+    }
+
+    void reject() override
+    {
+        if (m_bCancellable)
+            QProgressDialog::reject();
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (m_bCancellable)
+            QProgressDialog::closeEvent(event);
+        else
+            event->ignore();
+    }
+
+private:
+    bool m_bCancellable;
+};
+
+}
+
+void WorkProgress::Control::beginStage(const QString& label, int total)
+{
+    QMutexLocker lock(&m_stageMutex);
+    m_strLabel = label;
+    m_nTotal = total;
+    m_done = 0;
+    ++m_nStage;
+}
+
+void WorkProgress::Control::onWindowThread(const std::function<void()>& call)
+{
+    if (!m_pWindowSide || QThread::currentThread() == m_pWindowSide->thread()) {
+        call();
+        return;
+    }
+    QMetaObject::invokeMethod(
+        m_pWindowSide,
+        [this, &call] {
+            if (m_beforeWindowCall)
+                m_beforeWindowCall();
+            call();
+        },
+        Qt::BlockingQueuedConnection);
+}
+
+void WorkProgress::Control::inSlices(int count, const std::function<void(int)>& each)
+{
+    const int fixed = g_sliceItems;
+    for (int next = 0; next < count;) {
+        onWindowThread([&] {
+            QElapsedTimer clock;
+            clock.start();
+            const int first = next;
+            do {
+                each(next++);
+            } while (next < count && (fixed > 0 ? next - first < fixed : clock.nsecsElapsed() < kSliceNs));
+            advance(next - first);
+        });
+    }
 }
 
 int WorkProgress::showDelay()
@@ -37,15 +118,55 @@ WorkProgress::Hook WorkProgress::setWorkHook(Hook hook)
     return hook;
 }
 
+int WorkProgress::sliceItems()
+{
+    return g_sliceItems;
+}
+
+void WorkProgress::setSliceItems(int items)
+{
+    g_sliceItems = qMax(0, items);
+}
+
 bool WorkProgress::run(QWidget* parent, const QString& title, const QString& label, int total, const Work& work)
 {
+    return runWork(parent, title, label, total, work, Mode::Cancellable);
+}
+
+void WorkProgress::runToEnd(QWidget* parent, const QString& title, const QString& label, int total,
+                            const Work& work, int size)
+{
+    if ((size < 0 ? total : size) <= (g_sliceItems > 0 ? g_sliceItems : kSmallWork)) {
+        Control control;
+        work(control);
+        return;
+    }
+    runWork(parent, title, label, total, work, Mode::ToEnd);
+}
+
+void WorkProgress::runBeside(QWidget* parent, const QString& title, const QString& label, int total,
+                             const Work& work)
+{
+    runWork(parent, title, label, total, work, Mode::Beside);
+}
+
+bool WorkProgress::runWork(QWidget* parent, const QString& title, const QString& label, int total, const Work& work,
+                           Mode mode)
+{
+    const bool cancellable = mode == Mode::Cancellable;
     const QPointer<QWidget> owner(parent);
     Control control;
+    control.m_strLabel = label;
+    control.m_nTotal = total;
     Hook hook;
-    {
+    if (cancellable) {
         QMutexLocker lock(&g_hookMutex);
         hook = g_workHook;
     }
+    // Calls the work makes on the window's thread are delivered through
+    // this object, by whichever loop below runs then.
+    QObject windowSide;
+    control.m_pWindowSide = &windowSide;
     QThread* thread = QThread::create([&control, &work, hook] {
         if (hook)
             hook();
@@ -69,8 +190,59 @@ bool WorkProgress::run(QWidget* parent, const QString& title, const QString& lab
         running = nullptr;
     };
 
+    std::unique_ptr<WorkDialog> progress;
+    int stage = -1;
+    int maximum = 1;
+    QString stageLabel;
+    int stageTotal = 0;
+    auto text = [&stageLabel, &stageTotal](int done) {
+        return stageLabel + QLatin1Char('\n') + tr("%1 of %2").arg(qMin(done, stageTotal)).arg(stageTotal);
+    };
+    // Reads the stage and the count of items done into the dialog.
+    auto refresh = [&] {
+        const int done = control.done();
+        if (control.m_nStage.load() != stage) {
+            QMutexLocker lock(&control.m_stageMutex);
+            stage = control.m_nStage.load();
+            stageLabel = control.m_strLabel;
+            stageTotal = control.m_nTotal;
+            maximum = qMax(1, stageTotal);
+            progress->setMaximum(maximum);
+        }
+        progress->setValue(qMin(done, maximum));
+        progress->setLabelText(text(done));
+    };
+    QTimer tick;
+    tick.setInterval(kTickMs);
+    QObject::connect(&tick, &QTimer::timeout, &windowSide, [&] {
+        if (progress)
+            refresh();
+    });
+    auto showProgress = [&] {
+        if (progress) {
+            // Work that runs to its end keeps its dialog, whatever hid it.
+            if (!progress->isVisible())
+                progress->show();
+            return;
+        }
+        // The window asking may have gone meanwhile.
+        progress = std::make_unique<WorkDialog>(QString(), cancellable ? tr("Cancel") : QString(), maximum,
+                                                owner.data(), cancellable);
+        progress->setWindowTitle(title);
+        progress->setWindowModality(Qt::ApplicationModal);
+        progress->setMinimumDuration(0);
+        progress->setAutoClose(false);
+        progress->setAutoReset(false);
+        refresh();
+        progress->show();
+        tick.start();
+    };
+    // What the work changes on the window's thread, it changes under the
+    // dialog, which keeps the operator and opened packages away.
+    control.m_beforeWindowCall = showProgress;
+
     thread->start();
-    {
+    if (mode != Mode::ToEnd) {
         // Until the dialog shows, clicks and keys wait: a second click on the
         // button that started the work must not start another.
         QEventLoop first;
@@ -83,35 +255,14 @@ bool WorkProgress::run(QWidget* parent, const QString& title, const QString& lab
 
     bool cancelled = false;
     if (!ended) {
-        const int maximum = qMax(1, total);
-        auto text = [&label, total](int done) {
-            return label + QLatin1Char('\n') + tr("%1 of %2").arg(qMin(done, total)).arg(total);
-        };
-        // The window asking may have gone meanwhile.
-        QProgressDialog progress(text(control.done()), tr("Cancel"), 0, maximum, owner.data());
-        progress.setWindowTitle(title);
-        progress.setWindowModality(Qt::ApplicationModal);
-        progress.setMinimumDuration(0);
-        progress.setAutoClose(false);
-        progress.setAutoReset(false);
-        progress.setValue(qMin(control.done(), maximum));
+        showProgress();
         QEventLoop working;
-        QTimer tick;
-        tick.setInterval(kTickMs);
-        QObject::connect(&tick, &QTimer::timeout, &progress, [&] {
-            const int done = control.done();
-            progress.setValue(qMin(done, maximum));
-            progress.setLabelText(text(done));
-        });
-        QObject::connect(&progress, &QProgressDialog::canceled, &working, &QEventLoop::quit);
-        progress.show();
-        tick.start();
-        if (!progress.wasCanceled())
+        QObject::connect(progress.get(), &QProgressDialog::canceled, &working, &QEventLoop::quit);
+        if (!progress->wasCanceled())
             wait(working, QEventLoop::AllEvents);
-        tick.stop();
         // A cancel counts even when the work ended in the same moment: the
         // operator was told nothing would be kept.
-        cancelled = progress.wasCanceled();
+        cancelled = cancellable && progress->wasCanceled();
     }
     if (cancelled) {
         control.m_cancel = true;
@@ -119,7 +270,9 @@ bool WorkProgress::run(QWidget* parent, const QString& title, const QString& lab
         QEventLoop ending;
         wait(ending, QEventLoop::ExcludeUserInputEvents);
     }
+    tick.stop();
     thread->wait();
     delete thread;
+    control.m_pWindowSide = nullptr;
     return !cancelled;
 }
