@@ -137,6 +137,22 @@ struct Held
     std::atomic_bool onWindowThread{false};
 };
 
+// A member sheet as "Import Excel" reads it: a name, a seat and a picture
+// file on each row, the rows' seats numbered from 1.
+bool writeMemberSheet(const QString& file, const QStringList& names, const QStringList& pictures, QString* error)
+{
+    auto book = Workbook::create(Workbook::Xlsx);
+    const QStringList header{"Name", "Position", "Seat Number", "Picture Name"};
+    for (int c = 0; c < header.size(); ++c)
+        book->setText(0, 0, c, header.at(c));
+    for (int r = 0; r < pictures.size(); ++r) {
+        book->setText(0, r + 1, 0, names.at(r));
+        book->setNumber(0, r + 1, 2, r + 1);
+        book->setText(0, r + 1, 3, QFileInfo(pictures.at(r)).fileName());
+    }
+    return book->save(file, error);
+}
+
 } // namespace
 
 class TestMemberPhotos : public QObject
@@ -239,19 +255,9 @@ Work TestMemberPhotos::work() const
 void TestMemberPhotos::runStep(const QString& step, const QStringList& pictures)
 {
     if (step == "Import Excel") {
-        auto book = Workbook::create(Workbook::Xlsx);
-        const QStringList header{"Name", "Position", "Seat Number", "Picture Name"};
-        for (int c = 0; c < header.size(); ++c)
-            book->setText(0, 0, c, header.at(c));
-        const QStringList names{"Ann", "Bob", "Cy"};
-        for (int r = 0; r < pictures.size(); ++r) {
-            book->setText(0, r + 1, 0, names.at(r));
-            book->setNumber(0, r + 1, 2, r + 1);
-            book->setText(0, r + 1, 3, QFileInfo(pictures.at(r)).fileName());
-        }
         const QString file = m_work.filePath("members.xlsx");
         QString error;
-        QVERIFY2(book->save(file, &error), qPrintable(error));
+        QVERIFY2(writeMemberSheet(file, {"Ann", "Bob", "Cy"}, pictures, &error), qPrintable(error));
         m_files = QStringList{file};
         QPointer<CDlgExcelIn> dialog = new CDlgExcelIn(m_window.get());
         dialog->m_pFolderEdit->setText(QFileInfo(pictures.first()).absolutePath());
@@ -549,18 +555,9 @@ void TestMemberPhotos::aHallIsAddedBetweenTheWindowsEvents()
     });
     turns.start();
     if (step == "Import Excel") {
-        auto book = Workbook::create(Workbook::Xlsx);
-        const QStringList header{"Name", "Position", "Seat Number", "Picture Name"};
-        for (int c = 0; c < header.size(); ++c)
-            book->setText(0, 0, c, header.at(c));
-        for (int r = 0; r < kRows; ++r) {
-            book->setText(0, r + 1, 0, names.at(r));
-            book->setNumber(0, r + 1, 2, r + 1);
-            book->setText(0, r + 1, 3, QFileInfo(pictures.at(r)).fileName());
-        }
         const QString file = m_work.filePath("hall.xlsx");
         QString error;
-        QVERIFY2(book->save(file, &error), qPrintable(error));
+        QVERIFY2(writeMemberSheet(file, names, pictures, &error), qPrintable(error));
         m_files = QStringList{file};
         QPointer<CDlgExcelIn> dialog = new CDlgExcelIn(m_window.get());
         dialog->m_pFolderEdit->setText(m_work.filePath("hall"));
