@@ -407,7 +407,10 @@ void CArrangeSeat::paint(QPainter* painter, const QStyleOptionGraphicsItem* opti
     state.levelOfDetail = QStyleOptionGraphicsItem::levelOfDetailFromTransform(world);
     const Choice choice = choose(state);
 
-    if (paintFromMemo(painter, world, choice)) {
+    // Read once for a whole page when the scene paints one.
+    const PaintConditions conditions =
+        pageConditions && pagePainter == painter ? *pageConditions : paintConditions(painter);
+    if (paintFromMemo(painter, world, choice, conditions)) {
         if (choice.label)
             paintName(painter);
         CArrangeItem::paint(painter, option, widget);
@@ -423,9 +426,7 @@ void CArrangeSeat::paint(QPainter* painter, const QStyleOptionGraphicsItem* opti
         // the view only moves.
         const double w = width();
         const double h = height();
-        const qreal dpr = pageConditions && pagePainter == painter ? pageConditions->dpr
-                          : painter->device()                     ? painter->device()->devicePixelRatioF()
-                                                                  : 1.0;
+        const qreal dpr = conditions.dpr;
         COneRenderTemp* theme = seatFeed().theme();
         QPixmap icon;
         QPointF iconAt;
@@ -667,13 +668,12 @@ QPointF CArrangeSeat::memoPlace(const QTransform& world, qreal dpr) const
     return iconAt + QPointF(m_memo.offset);
 }
 
-bool CArrangeSeat::paintFromMemo(QPainter* painter, const QTransform& world, const Choice& choice)
+bool CArrangeSeat::paintFromMemo(QPainter* painter, const QTransform& world, const Choice& choice,
+                                 const PaintConditions& conditions)
 {
-    const PaintConditions c =
-        pageConditions && pagePainter == painter ? *pageConditions : paintConditions(painter);
-    if (!memoFits(choice, world, c))
+    if (!memoFits(choice, world, conditions))
         return false;
-    blitAtDevice(painter, world, c.dpr, {{memoPlace(world, c.dpr), &m_memo.picture}});
+    blitAtDevice(painter, world, conditions.dpr, {{memoPlace(world, conditions.dpr), &m_memo.picture}});
     return true;
 }
 

@@ -230,7 +230,8 @@ private:
         int fontSerial = -1;
         quint64 theme = 0;
     };
-    bool paintFromMemo(QPainter* painter, const QTransform& world, const Choice& choice);
+    bool paintFromMemo(QPainter* painter, const QTransform& world, const Choice& choice,
+                       const PaintConditions& conditions);
     bool memoFits(const Choice& choice, const QTransform& world, const PaintConditions& conditions) const;
     // Where the kept picture goes in device space, as the full paint places it.
     QPointF memoPlace(const QTransform& world, qreal dpr) const;
