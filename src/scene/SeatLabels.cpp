@@ -136,7 +136,8 @@ void LabelPainter::draw(QPainter* painter, const QPoint& at, int seatId, const Q
     QPointF positions[16];
     qreal width = 0;
     QList<QGlyphRun> laidOut;
-    if (m_bGlyphs && seatId >= 0) {
+    const bool fromDigits = m_bGlyphs && seatId >= 0;
+    if (fromDigits) {
         int digits[16];
         int n = 0;
         for (int rest = seatId; n == 0 || rest > 0; rest /= 10)
@@ -174,7 +175,7 @@ void LabelPainter::draw(QPainter* painter, const QPoint& at, int seatId, const Q
     const bool penChanged = pen != labelPen();
     if (penChanged)
         painter->setPen(labelPen());
-    if (laidOut.isEmpty()) {
+    if (fromDigits) {
         painter->drawGlyphRun(origin, m_run);
     } else {
         for (const QGlyphRun& run : qAsConst(laidOut))
