@@ -177,6 +177,8 @@ void LabelPainter::draw(QPainter* painter, const QPoint& at, int seatId, const Q
         painter->setPen(labelPen());
     if (fromDigits) {
         painter->drawGlyphRun(origin, m_run);
+        // The run keeps no pointer into this call's arrays.
+        m_run.setRawData(nullptr, nullptr, 0);
     } else {
         for (const QGlyphRun& run : qAsConst(laidOut))
             painter->drawGlyphRun(origin, run);
