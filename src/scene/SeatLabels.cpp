@@ -273,13 +273,11 @@ SeatLabelsAhead::Label* SeatLabelsAhead::wait(int index)
 {
     if (index < 0 || index >= int(m_labels.size()) || m_bCancelled.load())
         return nullptr;
-    const auto it = std::find_if(m_parts.begin(), m_parts.end(),
-                                 [index](const std::unique_ptr<Part>& part) { return index < part->end; });
-    Part& part = **it;
+    const int p = partOf(index);
     // A part no worker has begun yet (the pool is busy) is made here rather
     // than waited for.
-    run(int(it - m_parts.begin()));
-    part.done.wait();
+    run(p);
+    m_parts[p]->done.wait();
     if (m_bCancelled.load())
         return nullptr;
     return &m_labels[index];
@@ -289,9 +287,14 @@ bool SeatLabelsAhead::isMade(int index) const
 {
     if (index < 0 || index >= int(m_labels.size()) || m_bCancelled.load())
         return true;
+    return m_parts[partOf(index)]->done.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+int SeatLabelsAhead::partOf(int index) const
+{
     const auto it = std::find_if(m_parts.begin(), m_parts.end(),
                                  [index](const std::unique_ptr<Part>& part) { return index < part->end; });
-    return (*it)->done.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return int(it - m_parts.begin());
 }
 
 void SeatLabelsAhead::cancel()

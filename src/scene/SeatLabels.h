@@ -123,6 +123,8 @@ private:
     SeatLabelsAhead(const QString& family, int fontSerial, qreal dpr, int hints, std::vector<Request> requests);
     // Makes the labels of part p, unless another thread has claimed it.
     void run(int p);
+    // The part that makes request index (a valid one).
+    int partOf(int index) const;
 
     const QString m_strFamily;
     const int m_nFontSerial;
