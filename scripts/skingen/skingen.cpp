@@ -1,7 +1,9 @@
 // Draws kel's tool-bar skin pictures: for every button base name N the three
 // pictures N.png (normal), N-pressed.png (menu open) and N-D.png (hovered),
 // the icons of the popup rows, and the popup backgrounds. Plain shapes on a
-// transparent ground, so the files stay a few hundred bytes each.
+// transparent ground, so the files stay a few hundred bytes each; each
+// picture sits on a light rim, so it shows on a dark tool bar as on a light
+// one.
 //
 // Usage: skingen <skin folder>
 // A picture that already exists as N.png but that this program does not draw
@@ -500,14 +502,41 @@ QImage canvas(int w = kSize, int h = kSize)
     return img;
 }
 
+// The picture on a light rim a pixel wide around everything drawn: dark ink keeps its outline on a dark tool bar or list, and on a
+// light one the rim melts into the ground.
+QImage withRim(const QImage& picture)
+{
+    const QImage icon = picture.convertToFormat(QImage::Format_ARGB32);
+    const int w = icon.width(), h = icon.height();
+    QImage img = canvas(w, h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            int reach = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (x + dx >= 0 && x + dx < w && y + dy >= 0 && y + dy < h)
+                        reach = std::max(reach, qAlpha(icon.pixel(x + dx, y + dy)));
+            // Full strength beside a stroke drawn half a pixel off the grid,
+            // whose own pixels are only half covered.
+            const int a = std::min(255, reach * 2) * 4 / 5;
+            img.setPixel(x, y, qRgba(a, a, a, a)); // white, premultiplied
+        }
+    }
+    QPainter p(&img);
+    p.drawImage(0, 0, icon);
+    return img;
+}
+
 QImage drawn(const Drawer& draw)
 {
     QImage img = canvas();
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    draw(p);
-    return img;
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        draw(p);
+    }
+    return withRim(img);
 }
 
 // The hovered and the menu-open looks: the picture on a rounded plate.
@@ -542,12 +571,14 @@ QImage popupBackground(const QColor& top, const QColor& bottom)
 QImage comboArrow(const QColor& c)
 {
     QImage img = canvas(12, 12);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(c);
-    p.drawPolygon(QPolygonF() << QPointF(2, 4) << QPointF(10, 4) << QPointF(6, 9));
-    return img;
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(c);
+        p.drawPolygon(QPolygonF() << QPointF(2, 4) << QPointF(10, 4) << QPointF(6, 9));
+    }
+    return withRim(img);
 }
 
 bool save(const QImage& img, const QString& path)

@@ -1,5 +1,6 @@
 // The main window on the operator's desktop: readable under a dark palette
-// as under a light one, the file opened from the file manager shown in the
+// as under a light one, its tool pictures seen on either, the file opened
+// from the file manager shown in the
 // mode that works on it and named in the title (also after a restart),
 // the list of recent projects, and the zoom box telling the page's zoom.
 
@@ -19,9 +20,12 @@
 #include "scene/CArrangeView.h"
 #include "scene/CTaskTab.h"
 #include "tools/CCentralWidget.h"
+#include "tools/SkinPicture.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDirIterator>
+#include <QPainter>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -29,6 +33,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 #include <cmath>
@@ -54,10 +59,8 @@ double contrast(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// The contrast of the text drawn in a rectangle of a picture: its
-// background is the colour most of its pixels have, its ink the pixel
-// farthest from that in luminance (the full colour of a glyph's stem).
-double textContrast(const QImage& picture, const QRect& rect, QColor* background = nullptr)
+// How many pixels of each colour a rectangle of a picture has.
+QHash<QRgb, int> colourCounts(const QImage& picture, const QRect& rect)
 {
     const QImage image = picture.convertToFormat(QImage::Format_RGB32);
     const QRect area = rect.intersected(image.rect());
@@ -65,6 +68,11 @@ double textContrast(const QImage& picture, const QRect& rect, QColor* background
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
             ++counts[image.pixel(x, y)];
+    return counts;
+}
+
+QColor mostCommonColour(const QHash<QRgb, int>& counts)
+{
     QRgb most = 0;
     int mostCount = -1;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
@@ -73,13 +81,65 @@ double textContrast(const QImage& picture, const QRect& rect, QColor* background
             mostCount = it.value();
         }
     }
-    const QColor back(most);
+    return QColor(most);
+}
+
+// The contrast of the text drawn in a rectangle of a picture: its
+// background is the colour most of its pixels have, its ink the pixel
+// farthest from that in luminance (the full colour of a glyph's stem).
+double textContrast(const QImage& picture, const QRect& rect, QColor* background = nullptr)
+{
+    const QHash<QRgb, int> counts = colourCounts(picture, rect);
+    const QColor back = mostCommonColour(counts);
     double best = 1.0;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
         best = std::max(best, contrast(back, QColor(it.key())));
     if (background)
         *background = back;
     return best;
+}
+
+// How much of a picture's outline is seen on a ground: the share of the
+// edge pixels of what it draws (opaque, with a clear pixel beside them)
+// that lie within two pixels of one standing out from the ground at 3:1,
+// the contrast the accessibility guidelines ask of the parts of a graphic
+// that carry its meaning, once the picture is drawn there.
+double outlineSeen(const QImage& picture, const QColor& ground)
+{
+    const QImage pic = picture.convertToFormat(QImage::Format_ARGB32);
+    QImage onGround(pic.size(), QImage::Format_RGB32);
+    onGround.fill(ground);
+    {
+        QPainter p(&onGround);
+        p.drawImage(0, 0, pic);
+    }
+    const QRect area = pic.rect();
+    auto opaque = [&](int x, int y) { return area.contains(x, y) && qAlpha(pic.pixel(x, y)) >= 128; };
+    auto standsOut = [&](int x, int y) {
+        return area.contains(x, y) && contrast(QColor(onGround.pixel(x, y)), ground) >= 3.0;
+    };
+    int edges = 0;
+    int seen = 0;
+    for (int y = 0; y < pic.height(); ++y) {
+        for (int x = 0; x < pic.width(); ++x) {
+            if (!opaque(x, y) || (opaque(x - 1, y) && opaque(x + 1, y) && opaque(x, y - 1) && opaque(x, y + 1)))
+                continue;
+            ++edges;
+            bool near = false;
+            for (int dy = -2; dy <= 2 && !near; ++dy)
+                for (int dx = -2; dx <= 2 && !near; ++dx)
+                    near = standsOut(x + dx, y + dy);
+            seen += near ? 1 : 0;
+        }
+    }
+    return edges ? double(seen) / edges : 1.0;
+}
+
+// The picture a skinned tool button shows at rest.
+QString restingPicture(const QToolButton* button)
+{
+    const QString name = SkinPicture::nameOf(button);
+    return name.isEmpty() ? QString() : name + QStringLiteral(".png");
 }
 
 QPalette darkPalette()
@@ -248,6 +308,88 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         checkReadable(QStringLiteral("turned light"));
         checkAgreesWithTheDesktop(false);
+    }
+
+    // The grounds the tool pictures lie on under a palette: each tool bar
+    // of the three modes, as grabbed from the window, and the lists of the
+    // tool-bar popups, which take the palette's base. Notes the pictures the
+    // buttons show at rest.
+    QMap<QString, QColor> toolGrounds(const QPalette& palette, QSet<QString>* onButtons)
+    {
+        QApplication::setPalette(palette);
+        newWindow();
+        window()->resize(1280, 800);
+        window()->show();
+        QMap<QString, QColor> grounds; // where, and its colour
+        const char* modes[] = {"meeting control", "scene layout", "meeting edit"};
+        for (int mode : {int(USER_PROJECT), int(USER_EDIT), int(USER_CONSUMER)}) {
+            g_pUserMgr->switchMode(mode);
+            QCoreApplication::processEvents();
+            for (QToolBar* bar : window()->findChildren<QToolBar*>()) {
+                if (!bar->isVisible())
+                    continue;
+                const QImage picture = bar->grab().toImage();
+                grounds.insert(QStringLiteral("%1 tool bar %2").arg(QLatin1String(modes[mode]), bar->objectName()),
+                               mostCommonColour(colourCounts(picture, picture.rect())));
+                for (QToolButton* button : bar->findChildren<QToolButton*>()) {
+                    const QString name = restingPicture(button);
+                    if (button->isVisible() && !name.isEmpty())
+                        onButtons->insert(name);
+                }
+            }
+        }
+        grounds.insert(QStringLiteral("popup list"), palette.color(QPalette::Base));
+        dropWindow();
+        QApplication::setPalette(m_lightPalette);
+        return grounds;
+    }
+
+    // Every tool picture keeps its outline under a dark palette: on every
+    // tool bar of the three modes and on the popups' lists. The pictures
+    // counted are all a button can show at rest (the popups put their rows'
+    // pictures on the buttons) and the rows' own, not the hovered and open
+    // looks, which lie on light plates of their own.
+    void toolPicturesShowUnderADarkPalette()
+    {
+        QSet<QString> onButtons;
+        const QMap<QString, QColor> grounds = toolGrounds(darkPalette(), &onButtons);
+        for (auto g = grounds.cbegin(); g != grounds.cend(); ++g)
+            QVERIFY2(luminance(g.value()) < 0.2, qPrintable(g.key() + " " + g.value().name()));
+        QVERIFY(grounds.contains(QStringLiteral("scene layout tool bar BorderTool")));
+
+        QStringList pictures;
+        QDirIterator it(QStringLiteral(":/images/skin"), {QStringLiteral("*.png")}, QDir::Files);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString name = QFileInfo(path).completeBaseName();
+            // The zoom boxes' arrows are pictures of their own, not looks.
+            const bool look = (name.endsWith(QLatin1String("-D")) || name.endsWith(QLatin1String("-pressed")))
+                && !name.startsWith(QLatin1String("ComboBox"));
+            // The backgrounds of the popups, and the picture item's stand-in
+            // drawn on the page.
+            const bool notATool = name.endsWith(QLatin1String("Bg")) || name == QLatin1String("TP_Image-N");
+            if (!look && !notATool)
+                pictures.append(path);
+        }
+        pictures.sort();
+        for (const QString& name : onButtons)
+            QVERIFY2(pictures.contains(name), qPrintable(name));
+        QVERIFY(onButtons.contains(":/images/skin/IDPlus.png"));
+        QVERIFY(onButtons.contains(":/images/skin/Top_Arc.png"));
+
+        QStringList unseen;
+        for (const QString& path : pictures) {
+            const QImage picture(path);
+            QVERIFY2(!picture.isNull(), qPrintable(path));
+            for (auto g = grounds.cbegin(); g != grounds.cend(); ++g) {
+                const double seen = outlineSeen(picture, g.value());
+                if (seen < 0.9)
+                    unseen.append(QStringLiteral("%1 on the %2 (%3): %4% of its outline seen")
+                                      .arg(path, g.key(), g.value().name())
+                                      .arg(qRound(seen * 100)));
+            }
+        }
+        QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join(QLatin1Char('\n'))));
     }
 
     // "kel meeting.kel" and a double click in the file manager: the meeting
