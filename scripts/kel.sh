@@ -19,7 +19,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libqt6sql6-sqlite
     qt6-svg-dev libqt6svgwidgets6 qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     libgl-dev libpoppler-qt6-dev poppler-utils libsqlite3-dev sqlite3
-    fonts-noto-cjk xvfb xauth desktop-file-utils shared-mime-info
+    fonts-noto-cjk fonts-dejavu-core xvfb xauth desktop-file-utils shared-mime-info
     libminizip-dev libxlsxwriter-dev python3-openpyxl python3-xlrd
     qt6-translations-l10n dpkg-dev file lintian appstream
 )
