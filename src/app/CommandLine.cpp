@@ -8,9 +8,11 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QTranslator>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -21,6 +23,10 @@ const char* const kQtValueOptions[] = {"platform", "platformpluginpath", "platfo
                                        "stylesheet", "session", "display", "geometry", "title", "name",
                                        "visual", "qmljsdebugger"};
 const char* const kQtFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+// Qt's own notes on how it started (a missing runtime folder, ...) are no
+// part of an answer on the terminal.
+void quietMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 }
 
@@ -60,7 +66,11 @@ CommandLineRequest readCommandLine(const QStringList& arguments)
         request.error = parser.errorText();
         return request;
     }
-    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
+    if (parser.isSet(QStringLiteral("help-all"))) {
+        request.action = CommandLineRequest::HelpAll;
+        return request;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
         request.action = CommandLineRequest::Help;
         return request;
     }
@@ -103,13 +113,42 @@ void useTerminalLanguage()
     loadQtTranslation(language);
 }
 
-int answerOnTerminal(const CommandLineRequest& request)
+int answerOnTerminal(const QStringList& arguments)
 {
+    // The application object gets the program's name alone (the help names
+    // the program through it): the arguments are read already, and Qt's own
+    // among them (-platform xcb) must start nothing.
+    QByteArray program = arguments.value(0, QStringLiteral("kel")).toLocal8Bit();
+    char* argv[] = {program.data(), nullptr};
+    int argc = 1;
+    std::unique_ptr<QCoreApplication> app;
+    const CommandLineRequest asked = readCommandLine(arguments);
+    if (asked.action == CommandLineRequest::HelpAll) {
+        // Qt names its own options only to a GUI application object; the
+        // platform that draws into memory makes one without a display.
+        qInstallMessageHandler(quietMessages);
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    useTerminalLanguage();
+    // Read again now that the translations are in, so the parser's own
+    // complaints speak the operator's language.
+    const CommandLineRequest request = readCommandLine(arguments);
     switch (request.action) {
     case CommandLineRequest::Help: {
         QCommandLineParser parser;
         setUpCommandLine(parser);
         std::fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
+    }
+    case CommandLineRequest::HelpAll: {
+        // Only the parser's own handling of --help-all adds Qt's options to
+        // the help; it prints it and ends the process.
+        QCommandLineParser parser;
+        setUpCommandLine(parser);
+        parser.process(QStringList{arguments.value(0), QStringLiteral("--help-all")});
         return 0;
     }
     case CommandLineRequest::Version:

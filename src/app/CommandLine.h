@@ -11,18 +11,20 @@ class QCommandLineParser;
 // exists, so it needs no display.
 struct CommandLineRequest
 {
-    enum Action { Start, Help, Version, Error };
+    enum Action { Start, Help, HelpAll, Version, Error };
     Action action = Start;
     QString file;  // a project package to open on start (".kel" or ".Ikel")
     QString error; // what was wrong, for Error
 };
 
-// The program's options: --help, --version and one project package; the
-// options Qt's own GUI start takes (-platform, -style, ...) pass through.
+// The program's options: --help, --help-all (with Qt's own options),
+// --version and one project package; the options Qt's own GUI start takes
+// (-platform, -style, ...) pass through.
 void setUpCommandLine(QCommandLineParser& parser);
 
 // Reads the arguments (the program's name first); needs no application
-// object.
+// object. The parser words its errors as it reads, in the language of the
+// translations installed then.
 CommandLineRequest readCommandLine(const QStringList& arguments);
 
 // The language of the answers on the terminal: the one the operator chose
@@ -32,9 +34,11 @@ int terminalLanguage();
 // Installs the translations of that language. Needs a QCoreApplication.
 void useTerminalLanguage();
 
-// Prints the answer to a request other than Start and returns the exit
-// status: 0 for help and version, 1 for a wrong command line. Needs a
-// QCoreApplication (the help names the program as it was called).
-int answerOnTerminal(const CommandLineRequest& request);
+// Answers a command line that asks for something other than the window
+// (help, the version, a wrong command line) on the terminal, in the
+// terminal's language, and returns the exit status: 0 for help and version,
+// 1 for a wrong command line. Makes the application object it needs and
+// needs no display; call it with no application object made yet.
+int answerOnTerminal(const QStringList& arguments);
 
 #endif

@@ -22,11 +22,8 @@ int main(int argc, char* argv[])
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     const CommandLineRequest request = readCommandLine(arguments);
-    if (request.action != CommandLineRequest::Start) {
-        QCoreApplication app(argc, argv);
-        useTerminalLanguage();
-        return answerOnTerminal(request);
-    }
+    if (request.action != CommandLineRequest::Start)
+        return answerOnTerminal(arguments);
 
     const FontConfigurationWarmUp fontConfiguration;
     QApplication app(argc, argv);
