@@ -197,6 +197,32 @@ private Q_SLOTS:
                                                + missing.join(QLatin1Char('\n'))));
     }
 
+    // Every message the shipped files hold is finished, a plural one with
+    // each form of its language filled, whether or not lupdate still finds
+    // its text in the code: an unfinished message ships as the English
+    // source, and a stale one marks a text that left the code untranslated.
+    void shippedFilesHoldNoUnfinishedMessage_data() { everyTextIsTranslated_data(); }
+
+    void shippedFilesHoldNoUnfinishedMessage()
+    {
+        QFETCH(QString, file);
+        QString error;
+        const QHash<MessageKey, bool> shipped =
+            readTs(QStringLiteral(KEL_SOURCE_DIR "/resources/translations/") + file, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(shipped.size() > 100);
+        QStringList unfinished;
+        for (auto it = shipped.cbegin(); it != shipped.cend(); ++it) {
+            if (!it.value())
+                unfinished.append(it.key().text());
+        }
+        unfinished.sort();
+        QVERIFY2(unfinished.isEmpty(), qPrintable(QStringLiteral("%1 unfinished message(s) in %2:\n")
+                                                      .arg(unfinished.size())
+                                                      .arg(file)
+                                                  + unfinished.join(QLatin1Char('\n'))));
+    }
+
     // The check itself on a small fixture: only the text translated under its
     // own context and comment passes.
     void reportsTextsWithoutTranslation()
