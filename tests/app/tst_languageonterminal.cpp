@@ -90,12 +90,6 @@ class TestLanguageOnTerminal : public QObject
         return answer;
     }
 
-    // A text as Qt's or kel's Chinese translation has it.
-    static QString chinese(const QTranslator& translator, const char* context, const char* source)
-    {
-        return translator.translate(context, source);
-    }
-
 private Q_SLOTS:
     void initTestCase()
     {
@@ -155,22 +149,23 @@ private Q_SLOTS:
         QFETCH(QString, complaint);
         QFETCH(QString, value);
         QVERIFY(saveLanguage(saved));
-        const QByteArray contextName = context.toLatin1();
-        const QByteArray source = complaint.toUtf8();
-        QString expected = inChinese ? chinese(context == QLatin1String("CommandLine") ? m_kelChinese : m_qtChinese,
-                                               contextName.constData(), source.constData())
-                                     : complaint;
-        QVERIFY2(!expected.isEmpty() && (!inChinese || expected != complaint), qPrintable(complaint));
+        // The expected words come from Qt's translation and the program's.
+        QString expected = complaint;
+        QString hint = QStringLiteral("Try 'kel --help' for the options.");
+        if (inChinese) {
+            const QTranslator& translation = context == QLatin1String("CommandLine") ? m_kelChinese : m_qtChinese;
+            expected = translation.translate(context.toLatin1().constData(), complaint.toUtf8().constData());
+            hint = m_kelChinese.translate("CommandLine", "Try 'kel --help' for the options.");
+            QVERIFY2(!expected.isEmpty() && expected != complaint, qPrintable(complaint));
+            QVERIFY(!hint.isEmpty());
+        }
         if (!value.isEmpty())
             expected = expected.arg(value);
-        const QString hint = QStringLiteral("Try 'kel --help' for the options.");
-        const QString expectedHint = inChinese ? chinese(m_kelChinese, "CommandLine", "Try 'kel --help' for the options.") : hint;
-        QVERIFY(!expectedHint.isEmpty() && (!inChinese || expectedHint != hint));
 
         const Answer answer = run(args, locale, forced);
         QCOMPARE(answer.status, 1);
         QCOMPARE(answer.out, QString());
-        QCOMPARE(answer.err, QStringLiteral("kel: %1\n%2\n").arg(expected, expectedHint));
+        QCOMPARE(answer.err, QStringLiteral("kel: %1\n%2\n").arg(expected, hint));
     }
 
     // --help-all is the help with Qt's own options, in Qt's own words and
@@ -189,11 +184,11 @@ private Q_SLOTS:
         QFETCH(bool, inChinese);
         QVERIFY(saveLanguage(QString()));
         const char* platformText = "QPA plugin. See QGuiApplication documentation for available options for each plugin.";
-        const QString platform = inChinese ? chinese(m_qtChinese, "QGuiApplication", platformText)
-                                           : QString::fromLatin1(platformText);
-        QVERIFY(!platform.isEmpty());
         const char* ownText = "A project to open: a meeting (.kel) or a scene layout (.Ikel).";
-        const QString own = inChinese ? chinese(m_kelChinese, "CommandLine", ownText) : QString::fromLatin1(ownText);
+        const QString platform = inChinese ? m_qtChinese.translate("QGuiApplication", platformText)
+                                           : QString::fromLatin1(platformText);
+        const QString own = inChinese ? m_kelChinese.translate("CommandLine", ownText) : QString::fromLatin1(ownText);
+        QVERIFY(!platform.isEmpty() && !own.isEmpty());
 
         const Answer all = run({QStringLiteral("--help-all")}, locale, QString());
         QCOMPARE(all.status, 0);

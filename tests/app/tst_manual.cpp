@@ -418,12 +418,7 @@ private Q_SLOTS:
     // faces the built PDF embeds (as pdffonts reads them), and the font
     // packages they come from, where the licences it points to are
     // installed; the package depends on those.
-    void copyrightNamesTheEmbeddedFaces_data()
-    {
-        QTest::addColumn<QString>("language");
-        QTest::newRow("Chinese") << "zh";
-        QTest::newRow("English") << "en";
-    }
+    void copyrightNamesTheEmbeddedFaces_data() { manualsDoNotFollowTheMachinesFonts_data(); }
 
     void copyrightNamesTheEmbeddedFaces()
     {
