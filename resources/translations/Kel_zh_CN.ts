@@ -3178,6 +3178,27 @@ Image formats and file extension does not match the format can not be imported!<
     </message>
 </context>
 <context>
+    <name>CSignOpt</name>
+    <message>
+        <source>the custom number</source>
+        <translation>自定义人数</translation>
+    </message>
+    <message>
+        <source>every member</source>
+        <translation>全体代表</translation>
+    </message>
+    <message>
+        <source>Seat %1 signed in but is not counted: the sign-in expects %2 (%3) and has counted %4. Arrivals beyond that are not counted in this run.</source>
+        <translation>座位 %1 已签到，但未计入：本次签到应到 %2 人（%3），已计入 %4 人。超出的签到在本次签到中不再计入。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The sign-in started at %1 was not counted: the host reported %n seat(s) signed in, but the sign-in expected %2 (%3) and counted none of them. No result is stored for it; start the sign-in again with counting settings that expect the hall.</source>
+        <translation>
+            <numerusform>签到（开始于 %1）未被计数：主机报告了 %n 个座位签到，但本次签到应到 %2 人（%3），一个也未计入。本次签到不存储结果；请使用能容纳会场人数的计数设置重新开始签到。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CThread_SendMemberInfo</name>
     <message>
         <source>Set Name Display...</source>
@@ -3785,6 +3806,28 @@ The picture could not be written into the photo folder: %2</source>
         <source>Don&apos;t record Name</source>
         <translation>不记名</translation>
     </message>
+    <message>
+        <source>every member</source>
+        <translation>全体代表</translation>
+    </message>
+    <message>
+        <source>those signed in</source>
+        <translation>签到人数</translation>
+    </message>
+    <message>
+        <source>the custom number</source>
+        <translation>自定义人数</translation>
+    </message>
+    <message>
+        <source>The key of seat %1 is not counted: the %2 expects %3 voters (%4) and has counted %5. Further first keys are not counted in this run.</source>
+        <translation>座位 %1 的按键未计入：本次%2应有 %3 人参加（%4），已计入 %5 人。之后的首次按键在本次中不再计入。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %1 started at %2 was not counted: the host reported the keys of %n seat(s), but the %1 expected %3 voters (%4) and counted none of them. No result is stored for it; start the %1 again with counting settings that expect the hall.</source>
+        <translation>
+            <numerusform>%1（开始于 %2）未被计数：主机报告了 %n 个座位的按键，但本次%1应有 %3 人参加（%4），一个也未计入。本次%1不存储结果；请使用能容纳会场人数的计数设置重新开始%1。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CZipFileMgr</name>
@@ -3981,6 +4024,21 @@ The picture could not be written into the photo folder: %2</source>
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>HostStartedRun</name>
+    <message>
+        <source>The host started the %1. No meeting page has a button for the %1, so it is counted with the host settings and its result is titled &quot;%2&quot;.</source>
+        <translation>主机开始了%1。没有会议页面带有%1按钮，因此按主机设置计数，其结果的标题为“%2”。</translation>
+    </message>
+    <message>
+        <source>The host started the %1. It is counted on the page &quot;%2&quot; with the settings of the page&apos;s button for the %1, which stops it.</source>
+        <translation>主机开始了%1。它在页面“%2”上按该页面%1按钮的设置计数，可用该按钮停止。</translation>
+    </message>
+    <message>
+        <source>Started at the host</source>
+        <translation>由主机开始</translation>
     </message>
 </context>
 <context>
@@ -5171,6 +5229,10 @@ It is kept in memory only, since the run journal could not be written either: sh
     <message>
         <source>Not recovered: %1.</source>
         <translation>未能恢复：%1。</translation>
+    </message>
+    <message>
+        <source>Run not counted</source>
+        <translation>未计数</translation>
     </message>
 </context>
 <context>

@@ -3206,6 +3206,28 @@ Image formats and file extension does not match the format can not be imported!<
     </message>
 </context>
 <context>
+    <name>CSignOpt</name>
+    <message>
+        <source>the custom number</source>
+        <translation>the custom number</translation>
+    </message>
+    <message>
+        <source>every member</source>
+        <translation>every member</translation>
+    </message>
+    <message>
+        <source>Seat %1 signed in but is not counted: the sign-in expects %2 (%3) and has counted %4. Arrivals beyond that are not counted in this run.</source>
+        <translation>Seat %1 signed in but is not counted: the sign-in expects %2 (%3) and has counted %4. Arrivals beyond that are not counted in this run.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The sign-in started at %1 was not counted: the host reported %n seat(s) signed in, but the sign-in expected %2 (%3) and counted none of them. No result is stored for it; start the sign-in again with counting settings that expect the hall.</source>
+        <translation>
+            <numerusform>The sign-in started at %1 was not counted: the host reported %n seat(s) signed in, but the sign-in expected %2 (%3) and counted none of them. No result is stored for it; start the sign-in again with counting settings that expect the hall.</numerusform>
+            <numerusform>The sign-in started at %1 was not counted: the host reported %n seat(s) signed in, but the sign-in expected %2 (%3) and counted none of them. No result is stored for it; start the sign-in again with counting settings that expect the hall.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CThread_SendMemberInfo</name>
     <message>
         <source>Set Name Display...</source>
@@ -3813,6 +3835,29 @@ The picture could not be written into the photo folder: %2</translation>
         <source>Don&apos;t record Name</source>
         <translation>Don&apos;t record Name</translation>
     </message>
+    <message>
+        <source>every member</source>
+        <translation>every member</translation>
+    </message>
+    <message>
+        <source>those signed in</source>
+        <translation>those signed in</translation>
+    </message>
+    <message>
+        <source>the custom number</source>
+        <translation>the custom number</translation>
+    </message>
+    <message>
+        <source>The key of seat %1 is not counted: the %2 expects %3 voters (%4) and has counted %5. Further first keys are not counted in this run.</source>
+        <translation>The key of seat %1 is not counted: the %2 expects %3 voters (%4) and has counted %5. Further first keys are not counted in this run.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %1 started at %2 was not counted: the host reported the keys of %n seat(s), but the %1 expected %3 voters (%4) and counted none of them. No result is stored for it; start the %1 again with counting settings that expect the hall.</source>
+        <translation>
+            <numerusform>The %1 started at %2 was not counted: the host reported the keys of %n seat(s), but the %1 expected %3 voters (%4) and counted none of them. No result is stored for it; start the %1 again with counting settings that expect the hall.</numerusform>
+            <numerusform>The %1 started at %2 was not counted: the host reported the keys of %n seat(s), but the %1 expected %3 voters (%4) and counted none of them. No result is stored for it; start the %1 again with counting settings that expect the hall.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CZipFileMgr</name>
@@ -4010,6 +4055,21 @@ The picture could not be written into the photo folder: %2</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>HostStartedRun</name>
+    <message>
+        <source>The host started the %1. No meeting page has a button for the %1, so it is counted with the host settings and its result is titled &quot;%2&quot;.</source>
+        <translation>The host started the %1. No meeting page has a button for the %1, so it is counted with the host settings and its result is titled &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The host started the %1. It is counted on the page &quot;%2&quot; with the settings of the page&apos;s button for the %1, which stops it.</source>
+        <translation>The host started the %1. It is counted on the page &quot;%2&quot; with the settings of the page&apos;s button for the %1, which stops it.</translation>
+    </message>
+    <message>
+        <source>Started at the host</source>
+        <translation>Started at the host</translation>
     </message>
 </context>
 <context>
@@ -5207,6 +5267,10 @@ It is kept in memory only, since the run journal could not be written either: sh
     <message>
         <source>Not recovered: %1.</source>
         <translation>Not recovered: %1.</translation>
+    </message>
+    <message>
+        <source>Run not counted</source>
+        <translation>Run not counted</translation>
     </message>
 </context>
 <context>

@@ -74,6 +74,8 @@ CDlgRecordStatistics::CDlgRecordStatistics(QWidget* parent, const QString& title
                                            const QString& timeLabel, const QString& firstLabel,
                                            const QString& secondLabel, const QString& stateHeader)
     : QDialog(parent, Qt::Dialog | Qt::WindowCloseButtonHint)
+    , m_strFirstLabel(firstLabel)
+    , m_strSecondLabel(secondLabel)
 {
     setWindowTitle(title);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -231,7 +233,12 @@ int CDlgRecordStatistics::beginUpdate(const QString& selectTime)
     // text is meant; a text given from elsewhere means the first.
     m_nSelectOrdinal = chosenTime() == selectTime ? chosenOrdinal() : 0;
     m_pModel->removeRows(0, m_pModel->rowCount());
-    // Only a record found shows its header again.
+    // Only a record found shows its figures and header again: with none
+    // chosen (after a Delete, say) nothing of an earlier one stays under the
+    // empty time box.
+    m_pFirstLabel->setText(m_strFirstLabel);
+    m_pSecondLabel->setText(m_strSecondLabel);
+    showFigures(QStringList());
     m_pHeaderLabel->hide();
     m_pMarksLabel->hide();
     return m_nSelectOrdinal;

@@ -94,7 +94,8 @@ protected:
     virtual QString describeSelected() const = 0;
     // A record's title, or words saying it has none.
     static QString titleText(const QString& title);
-    // Clears the table and remembers the chosen entry; returns its ordinal.
+    // Clears the table, the labels and the figures, and remembers the chosen
+    // entry; returns its ordinal.
     int beginUpdate(const QString& selectTime);
     void appendRow(const QString& name, const QString& state);
     // Lines of figures under the labels; none hides the line.
@@ -168,6 +169,9 @@ protected:
     QHBoxLayout* m_pTimeRow;
     QHBoxLayout* m_pButtonRow;
     QVBoxLayout* m_pMainColumn;
+    // What the two labels read while no record is shown.
+    QString m_strFirstLabel;
+    QString m_strSecondLabel;
     QString m_strSelectTime;
     int m_nSelectOrdinal = 0;
     PdfTextRepair m_pdfText;

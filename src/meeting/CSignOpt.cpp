@@ -4,15 +4,17 @@
 #include "host/HostGlobals.h"
 #include "meeting/CSignRecord.h"
 #include "meeting/CSignRecordList.h"
+#include "meeting/HostStartedRun.h"
 #include "meeting/LiveTally.h"
 #include "meeting/MeetingGlobals.h"
+#include "meeting/RunButtonKind.h"
 #include "meeting/RunButtonState.h"
 #include "meeting/RunRecordStore.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
 #include "members/MemberGlobals.h"
-#include "scene/CArrangeScene.h"
 #include "scene/SceneGlobals.h"
+#include "scene/SceneNotices.h"
 
 #include <QDateTime>
 
@@ -76,8 +78,37 @@ void CSignOpt::sl_addOneSign(int nID)
     // also when the expected number was reduced during the run.
     if (signedCount < expectedCount())
         ++signedCount;
+    else
+        noteUncounted(nID);
     signedFlags[nID] = 1;
     Q_EMIT si_seatChanged(nID);
+}
+
+QString CSignOpt::expectedBasis() const
+{
+    return signType() != 0 ? tr("the custom number") : tr("every member");
+}
+
+void CSignOpt::noteUncounted(int nID)
+{
+    ++m_nUncounted;
+    // Said once a run: the seats keep arriving, and the line says it for
+    // all of them.
+    if (m_bUncountedTold || !recordOpen())
+        return;
+    m_bUncountedTold = true;
+    SceneNotices::tellOperator(tr("Seat %1 signed in but is not counted: the sign-in expects %2 (%3) and has "
+                                  "counted %4. Arrivals beyond that are not counted in this run.")
+                                   .arg(nID)
+                                   .arg(expectedCount())
+                                   .arg(expectedBasis())
+                                   .arg(signedCount));
+}
+
+void CSignOpt::takeHostRun()
+{
+    HostStartedRun::takeOn(RunButtonKind::sign());
+    Q_EMIT si_seatsShowRun(true);
 }
 
 void CSignOpt::sl_hostRunStarted()
@@ -95,6 +126,8 @@ void CSignOpt::reset()
     for (unsigned char& f : signedFlags)
         f = 0;
     signedCount = 0;
+    m_nUncounted = 0;
+    m_bUncountedTold = false;
 }
 
 void CSignOpt::start(int nExpected)
@@ -124,18 +157,12 @@ void CSignOpt::toggle()
     }
 }
 
-static QString resultSceneName()
-{
-    auto* scene = qobject_cast<CArrangeScene*>(g_pResultScene);
-    return scene ? scene->m_strName : QString();
-}
-
 void CSignOpt::beginRecord()
 {
     const QString time = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     if (!g_pSignResults)
         return;
-    g_pSignResults->addRecord(resultSceneName(), time, expectedCount());
+    g_pSignResults->addRecord(HostStartedRun::recordTitle(runState), time, expectedCount());
     RunRecordStore::instance().runOpened(RecordKind::Sign);
 }
 
@@ -178,10 +205,24 @@ void CSignOpt::finishRecord()
 {
     if (g_pSignResults && g_pSignResults->current) {
         CSignRecord* record = g_pSignResults->current;
-        fillRecord(*record, state());
-        g_pSignResults->clearCurrent();
-        // On disk at once: a crash from here on loses nothing of the run.
-        RunRecordStore::instance().runStopped(RecordKind::Sign, record->time);
+        if (signedCount == 0 && m_nUncounted > 0) {
+            // Every arrival was beyond what the run expected: a record of
+            // zeros would say nobody came.
+            RunRecordStore::instance().runNotCounted(
+                RecordKind::Sign, record->time,
+                tr("The sign-in started at %1 was not counted: the host reported %n seat(s) signed in, but the "
+                   "sign-in expected %2 (%3) and counted none of them. No result is stored for it; start the "
+                   "sign-in again with counting settings that expect the hall.",
+                   nullptr, m_nUncounted)
+                    .arg(record->time)
+                    .arg(expectedCount())
+                    .arg(expectedBasis()));
+        } else {
+            fillRecord(*record, state());
+            g_pSignResults->clearCurrent();
+            // On disk at once: a crash from here on loses nothing of the run.
+            RunRecordStore::instance().runStopped(RecordKind::Sign, record->time);
+        }
     }
     RunButtonState::runEnded(RunButtonState::SignRun);
     Q_EMIT si_notifyUpdateTreeItem(currentView());

@@ -43,6 +43,15 @@ public:
     // count, as the stop of a run with that tally does.
     static void fillRecord(CSignRecord& record, const SignTallyState& tally);
 
+    // The host started a run of its own: it is taken on as a sign-in
+    // button's run (see HostStartedRun) and the seats show it.
+    void takeHostRun();
+    // Seats that signed in during the run beyond the expected attendance:
+    // flagged, but not in signedCount.
+    int uncountedCount() const { return m_nUncounted; }
+    // How the expected attendance is reckoned, in the operator's words.
+    QString expectedBasis() const;
+
     unsigned char signedFlags[4000];
     int signedCount;
     bool running;
@@ -62,6 +71,13 @@ public Q_SLOTS:
     // The host reported that a run started or stopped.
     void sl_hostRunStarted();
     void sl_hostRunStopped();
+
+private:
+    // Tells the operator, once a run, that an arrival was not counted.
+    void noteUncounted(int nID);
+
+    int m_nUncounted = 0;
+    bool m_bUncountedTold = false;
 };
 
 #endif

@@ -4,8 +4,10 @@
 #include "meeting/CSignOpt.h"
 #include "meeting/CVoteRecord.h"
 #include "meeting/CVoteRecordList.h"
+#include "meeting/HostStartedRun.h"
 #include "meeting/LiveTally.h"
 #include "meeting/MeetingGlobals.h"
+#include "meeting/RunButtonItem.h"
 #include "meeting/RunButtonState.h"
 #include "meeting/RunRecordStore.h"
 #include "members/CMember.h"
@@ -14,6 +16,7 @@
 #include "scene/CArrangeDynamicText.h"
 #include "scene/CArrangeScene.h"
 #include "scene/SceneGlobals.h"
+#include "scene/SceneNotices.h"
 
 #include <QDateTime>
 
@@ -89,9 +92,15 @@ void CVoteOpt::sl_addOneVote(int nID, EVoteResultKey nKey)
         return;
     const int oldKey = seatKeys[nID];
     if (oldKey == 0) {
-        if (votedCount >= expectedCount())
+        if (votedCount >= expectedCount()) {
+            noteUncounted(nID);
             return;
+        }
         ++votedCount;
+        if (m_uncountedSeats[nID]) {
+            m_uncountedSeats[nID] = 0;
+            --m_nUncounted;
+        }
     }
     if (nKey == oldKey)
         return;
@@ -100,6 +109,49 @@ void CVoteOpt::sl_addOneVote(int nID, EVoteResultKey nKey)
         --keyCounts[oldKey - 1];
     seatKeys[nID] = nKey;
     Q_EMIT si_seatChanged(nID);
+}
+
+QString CVoteOpt::expectedBasis() const
+{
+    switch (voteType()) {
+    case 0: return tr("every member");
+    case 1: return tr("those signed in");
+    default: return tr("the custom number");
+    }
+}
+
+QString CVoteOpt::runName()
+{
+    int mode = g_pHost ? g_pHost->m_nVoteMode : 0;
+    if (g_pVoteResults && g_pVoteResults->current)
+        mode = g_pVoteResults->current->mode;
+    return RunButtonItem::runNameOf(HostStartedRun::kindOfVoteMode(mode));
+}
+
+void CVoteOpt::noteUncounted(int nID)
+{
+    if (!m_uncountedSeats[nID]) {
+        m_uncountedSeats[nID] = 1;
+        ++m_nUncounted;
+    }
+    // Said once a run: the keys keep coming, and the line says it for all
+    // of them.
+    if (m_bUncountedTold || !recordOpen())
+        return;
+    m_bUncountedTold = true;
+    SceneNotices::tellOperator(tr("The key of seat %1 is not counted: the %2 expects %3 voters (%4) and has "
+                                  "counted %5. Further first keys are not counted in this run.")
+                                   .arg(nID)
+                                   .arg(runName())
+                                   .arg(expectedCount())
+                                   .arg(expectedBasis())
+                                   .arg(votedCount));
+}
+
+void CVoteOpt::takeHostRun()
+{
+    HostStartedRun::takeOn(HostStartedRun::kindOfVoteMode(g_pHost ? g_pHost->m_nVoteMode : 0));
+    Q_EMIT si_seatsShowRun(true);
 }
 
 void CVoteOpt::sl_hostRunStarted()
@@ -119,6 +171,10 @@ void CVoteOpt::reset()
         c = 0;
     for (int& k : seatKeys)
         k = 0;
+    for (unsigned char& f : m_uncountedSeats)
+        f = 0;
+    m_nUncounted = 0;
+    m_bUncountedTold = false;
 }
 
 void CVoteOpt::start(int nKind)
@@ -158,8 +214,7 @@ void CVoteOpt::toggle(int nKind)
 void CVoteOpt::beginRecord()
 {
     const QString time = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    auto* scene = qobject_cast<CArrangeScene*>(g_pResultScene);
-    const QString title = scene ? scene->m_strName : QString();
+    const QString title = HostStartedRun::recordTitle(runState);
     if (!g_pVoteResults || !g_pHost)
         return;
     g_pVoteResults->addRecord(title, time, g_pHost->m_nVoteMode, g_pHost->m_bSceretVote, expectedCount());
@@ -252,7 +307,20 @@ void CVoteOpt::keyCaptionsOf(QGraphicsScene* scene, QString captions[5], bool se
 
 void CVoteOpt::finishRecord()
 {
-    if (g_pVoteResults && g_pVoteResults->current) {
+    if (g_pVoteResults && g_pVoteResults->current && votedCount == 0 && m_nUncounted > 0) {
+        // Every first key was beyond what the run expected: a record of
+        // zeros would say nobody voted.
+        const QString time = g_pVoteResults->current->time;
+        RunRecordStore::instance().runNotCounted(
+            RecordKind::Vote, time,
+            tr("The %1 started at %2 was not counted: the host reported the keys of %n seat(s), but the %1 "
+               "expected %3 voters (%4) and counted none of them. No result is stored for it; start the %1 again "
+               "with counting settings that expect the hall.",
+               nullptr, m_nUncounted)
+                .arg(runName(), time)
+                .arg(expectedCount())
+                .arg(expectedBasis()));
+    } else if (g_pVoteResults && g_pVoteResults->current) {
         CVoteRecord* record = g_pVoteResults->current;
         fillRecord(*record, state());
         if (g_pResultScene) {

@@ -52,6 +52,15 @@ public:
     // with that tally does. The key captions are not touched.
     static void fillRecord(CVoteRecord& record, const VoteTallyState& tally);
 
+    // The host started a run of its own: it is taken on as the run of a
+    // button of its kind (see HostStartedRun) and the seats show it.
+    void takeHostRun();
+    // Seats whose first key during the run was refused, the expected number
+    // of voters being reached, and that have not been counted since.
+    int uncountedCount() const { return m_nUncounted; }
+    // How the expected number of voters is reckoned, in the operator's words.
+    QString expectedBasis() const;
+
     bool running;
     int seatKeys[4000];
     int votedCount;
@@ -72,6 +81,17 @@ public Q_SLOTS:
     // The host reported that a run started or stopped.
     void sl_hostRunStarted();
     void sl_hostRunStopped();
+
+private:
+    // Notes a first key that was refused and tells the operator, once a
+    // run.
+    void noteUncounted(int nID);
+    // "vote", "election" or "rating": the run the host's vote mode names.
+    static QString runName();
+
+    unsigned char m_uncountedSeats[4000] = {};
+    int m_nUncounted = 0;
+    bool m_bUncountedTold = false;
 };
 
 #endif

@@ -15,6 +15,8 @@ void hostRunStarted(Tally& tally)
     if (!confirmed && tally.runState != 2) {
         tally.runState = 1;
         tally.reset();
+        // Counted as the run of a button of its kind would be.
+        tally.takeHostRun();
     }
     tally.running = true;
     if (!confirmed)
@@ -25,9 +27,14 @@ void hostRunStarted(Tally& tally)
 template <class Tally>
 void hostRunStopped(Tally& tally)
 {
+    const bool startedAtHost = tally.runState == 1;
     tally.running = false;
     tally.runState = 0;
     tally.finishRecord();
+    // The seats showed the run because the host started it; a button's
+    // stop would have switched them back.
+    if (startedAtHost)
+        Q_EMIT tally.si_seatsShowRun(false);
 }
 
 }

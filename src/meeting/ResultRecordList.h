@@ -39,6 +39,16 @@ public:
         current = nullptr;
     }
 
+    // The open run's record goes, unsealed: the run left nothing that may
+    // be kept as its result.
+    void discardCurrent()
+    {
+        if (!current)
+            return;
+        records.removeOne(current);
+        delete current;
+        current = nullptr;
+    }
     Record* findRecord(const QString& time) const { return findRecord(time, 0); }
 
     // The n-th record (from 0) with the time text: two runs started within

@@ -102,7 +102,12 @@ void RunButtonItem::releaseAt(const QPointF&)
 
 QString RunButtonItem::runName() const
 {
-    switch (m_pKind->voteKind) {
+    return runNameOf(*m_pKind);
+}
+
+QString RunButtonItem::runNameOf(const RunButtonKind& kind)
+{
+    switch (kind.voteKind) {
     case 0: return tr("sign-in");
     case 2: return tr("election");
     case 3: return tr("rating");
@@ -158,22 +163,34 @@ void RunButtonItem::clickAt(const QPointF&)
         return;
     const bool stopping = isSignButton() ? g_pSignOpt->running : g_pVoteOpt->running;
     tellSent(stopping);
+    handOptionsToHost();
     if (isSignButton()) {
-        g_pSignOpt->setSignType(m_nType);
-        g_pSignOpt->setCustomNum(m_nCustomNum);
         g_pSignOpt->toggle();
         return;
     }
-    g_pVoteOpt->setVoteType(m_nType);
-    if (kind.storesCheckinFirst && m_nType == 1 && g_pHost)
-        g_pHost->m_bCheckinBeforeVote = true;
-    g_pVoteOpt->setCustomNum(m_nCustomNum);
     g_pVoteOpt->toggle(kind.voteKind);
     // A vote stopped here is over at once. When the run was started at the
     // host, the click has just taken the id; keeping it would lock every
     // other button out until a stop report that may never come.
     if (stopping)
         RunButtonState::runEnded(RunButtonState::VoteRun);
+}
+
+void RunButtonItem::handOptionsToHost() const
+{
+    if (isSignButton()) {
+        if (g_pSignOpt) {
+            g_pSignOpt->setSignType(m_nType);
+            g_pSignOpt->setCustomNum(m_nCustomNum);
+        }
+        return;
+    }
+    if (!g_pVoteOpt)
+        return;
+    g_pVoteOpt->setVoteType(m_nType);
+    if (m_pKind->storesCheckinFirst && m_nType == 1 && g_pHost)
+        g_pHost->m_bCheckinBeforeVote = true;
+    g_pVoteOpt->setCustomNum(m_nCustomNum);
 }
 
 // The start or stop goes to the host now; the operator learns where it went,

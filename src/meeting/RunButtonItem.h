@@ -30,6 +30,10 @@ public:
 
     // "sign-in", "vote", "election" or "rating", in the operator's language.
     QString runName() const;
+    static QString runNameOf(const RunButtonKind& kind);
+    // Writes the button's counting options into the host settings, as its
+    // click does before it starts or stops the run.
+    void handOptionsToHost() const;
     // Why a click would do nothing now (another run holds the host or the
     // buttons); empty when the click starts or stops a run.
     QString refusal() const;

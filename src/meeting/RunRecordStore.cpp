@@ -374,6 +374,24 @@ void RunRecordStore::runStopped(RecordKind kind, const QString& time)
     storeOrWait(kind, time, held);
 }
 
+void RunRecordStore::runNotCounted(RecordKind kind, const QString& time, const QString& text)
+{
+    if (kind == RecordKind::Sign) {
+        if (g_pSignResults)
+            g_pSignResults->discardCurrent();
+    } else if (g_pVoteResults) {
+        g_pVoteResults->discardCurrent();
+    }
+    // Nothing of the run may come back from the journal at the next start.
+    if (!g_strProjectDir.isEmpty())
+        RunJournal::instance().runEnded(kind, time);
+    SceneNotices::tellOperator(text);
+    // The stop arrives from inside the host link's receive handling; the
+    // message waits until that has returned.
+    QMetaObject::invokeMethod(
+        this, [text] { reportSceneError(tr("Run not counted"), text); }, Qt::QueuedConnection);
+}
+
 bool RunRecordStore::store(RecordKind kind, const QString& time, QString* error, bool* busy)
 {
     if (busy)

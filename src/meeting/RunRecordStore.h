@@ -52,6 +52,10 @@ public:
     void runOpened(RecordKind kind);
     // The tally just finished the record with that time text.
     void runStopped(RecordKind kind, const QString& time);
+    // The open run of the kind counted none of the seats the host reported:
+    // its record goes, with its row in the run journal, so that no result
+    // of zeros stands for it, and the operator is told why (text).
+    void runNotCounted(RecordKind kind, const QString& time, const QString& text);
 
     // Turns the runs a journal left behind (the program ended during them,
     // or before their records were stored) into records, stores them, and

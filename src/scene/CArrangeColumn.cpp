@@ -66,9 +66,11 @@ QList<QRect> CArrangeColumn::barRects()
         return rects;
 
     const int due = refreshChartParts(this, m_barList);
+    const bool shown = chartShowsFigures();
+    auto figure = [shown](const CColumnBarData& bar) { return shown ? qMax(0, bar.m_nValue) : 0; };
     int largest = 0;
     for (const CColumnBarData& bar : qAsConst(m_barList))
-        largest = qMax(largest, bar.m_nValue);
+        largest = qMax(largest, figure(bar));
     // The full height stands for the count the figures are parts of (the
     // members, the expected attendance or voters), so 3 of 9 stands a third
     // high; a figure above it (a due count lowered after the count) is the
@@ -78,7 +80,7 @@ QList<QRect> CArrangeColumn::barRects()
     const double step = w / n;
     int x = 0;
     for (const CColumnBarData& bar : qAsConst(m_barList)) {
-        const int v = qMax(0, bar.m_nValue);
+        const int v = figure(bar);
         int barHeight = full > 0 ? int(h * v / full) : 0;
         // A counted figure always shows at least a line of its colour.
         if (v > 0)

@@ -57,9 +57,11 @@ CArrangeItem* CArrangePrjPie::clone()
 QList<CArrangePrjPie::SliceAngles> CArrangePrjPie::sliceAngles()
 {
     const int due = refreshChartParts(this, m_sliceList);
+    const bool shown = chartShowsFigures();
+    auto figure = [shown](const CPieSliceData& slice) { return shown ? qMax(0, slice.m_nValue) : 0; };
     qint64 total = 0;
     for (const CPieSliceData& slice : qAsConst(m_sliceList))
-        total += qMax(0, slice.m_nValue);
+        total += figure(slice);
     // The whole circle stands for the count the figures are parts of (the
     // members, the expected attendance or voters): what is not yet counted
     // stays the neutral disc beneath. Slices that add up to more than that
@@ -71,7 +73,7 @@ QList<CArrangePrjPie::SliceAngles> CArrangePrjPie::sliceAngles()
     qint64 before = 0;
     int start = 0;
     for (const CPieSliceData& slice : qAsConst(m_sliceList)) {
-        before += qMax(0, slice.m_nValue);
+        before += figure(slice);
         // Each edge is placed from the running sum, so the slices meet
         // exactly and a full pie closes.
         const int end = full > 0 ? int((before * 5760 + full / 2) / full) : 0;

@@ -1,5 +1,8 @@
 #include "scene/ChartFigures.h"
 
+#include "scene/ArrangeTypes.h"
+#include "scene/SceneGlobals.h"
+
 namespace {
 
 std::function<bool(const CArrangeItem*)>& followFeed()
@@ -18,4 +21,9 @@ void setChartFollowFeed(const std::function<bool(const CArrangeItem*)>& feed)
 bool chartFollowsTallies(const CArrangeItem* chart)
 {
     return followFeed()(chart);
+}
+
+bool chartShowsFigures()
+{
+    return currentWorkMode() == USER_CONSUMER;
 }

@@ -10,10 +10,13 @@
 class CArrangeItem;
 
 // Whether a chart shows the tallies as they stand: only on the result page
-// in meeting control. Everywhere else, the design modes included, it shows
-// the figures of its last live paint, so it never shows what was not
-// counted.
+// in meeting control. On the other pages of meeting control it shows the
+// figures of its last live paint, so it never shows what was not counted.
 bool chartFollowsTallies(const CArrangeItem* chart);
+// Whether a chart shows figures at all: in meeting control, as the dynamic
+// texts beside it do. In the design modes those read 0, and a chart keeps
+// its figures (they are saved) but draws none of them.
+bool chartShowsFigures();
 // Where that is decided: the program fills it once it knows its work mode
 // and result page; until then no chart follows the tallies.
 void setChartFollowFeed(const std::function<bool(const CArrangeItem* chart)>& feed);

@@ -59,6 +59,9 @@ int runChild(int argc, char** argv)
 
 using KelTest::rowsOfFile;
 
+// The runs here are the host's, on a meeting without run buttons.
+const QString kHostTitle = QStringLiteral("Started at the host");
+
 }
 
 class TestRunCrash : public QObject
@@ -243,11 +246,11 @@ private Q_SLOTS:
         startChild();
         QTRY_VERIFY_WITH_TIMEOUT(!resultRow(k).isEmpty(), 10000);
         if (k == Sign) {
-            QCOMPARE(resultRow(k), (QVariantList{QString(), 4, 4}));
+            QCOMPARE(resultRow(k), (QVariantList{kHostTitle, 4, 4}));
             QCOMPARE(nameRows(k), (QList<QVariantList>{{"Delegate 1", 1}, {"Delegate 2", 1}, {"Delegate 3", 1},
                                                        {"Delegate 4", 1}}));
         } else {
-            QCOMPARE(resultRow(k), (QVariantList{QString(), 0, 4, 4, 2, 1, 1}));
+            QCOMPARE(resultRow(k), (QVariantList{kHostTitle, 0, 4, 4, 2, 1, 1}));
             QCOMPARE(nameRows(k), (QList<QVariantList>{{"Delegate 1", 1}, {"Delegate 2", 1}, {"Delegate 3", 2},
                                                        {"Delegate 4", 3}}));
         }
@@ -275,13 +278,13 @@ private Q_SLOTS:
         sendStop(k);
         QTRY_VERIFY_WITH_TIMEOUT(!resultRow(k).isEmpty(), 10000);
         killChild();
-        checkRecord(k, QString());
+        checkRecord(k, kHostTitle);
         // The run's row leaves the journal right after its record is
         // stored; one the kill left there is known as stored, so the next
         // start takes nothing twice and lets the journal go.
         startChild();
         QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(journal()), 5000);
-        checkRecord(k, QString());
+        checkRecord(k, kHostTitle);
         QCOMPARE(rowsOfFile(projectDb(), QLatin1String(k == Sign ? "SELECT count(*) FROM CSignResult"
                                                                  : "SELECT count(*) FROM CVoteResult")),
                  (QList<QVariantList>{{1}}));
@@ -307,8 +310,9 @@ private Q_SLOTS:
 
         startChild();
         QTRY_VERIFY_WITH_TIMEOUT(!resultRow(k).isEmpty(), 10000);
-        // The record carries its mark itself; the title is the page's.
-        checkRecord(k, QString());
+        // The record carries its mark itself; the title is the one it began
+        // with.
+        checkRecord(k, kHostTitle);
         QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(journal()), 5000);
         killChild();
     }

@@ -357,8 +357,9 @@ private Q_SLOTS:
         if (k == Sign) {
             const CSignRecord* r = g_pSignResults->records.first();
             QCOMPARE(r->time, time);
-            // The mark is the record's own; the title stays the page's.
-            QCOMPARE(r->title, QString());
+            // The mark is the record's own; the title stays the one it began
+            // with (no page holds a run button: the host's).
+            QCOMPARE(r->title, QStringLiteral("Started at the host"));
             QVERIFY(r->interrupted);
             QVERIFY(!r->failedCheck);
             QCOMPARE(r->signedCount, 3);
@@ -367,7 +368,7 @@ private Q_SLOTS:
         } else {
             const CVoteRecord* r = g_pVoteResults->records.first();
             QCOMPARE(r->time, time);
-            QCOMPARE(r->title, QString());
+            QCOMPARE(r->title, QStringLiteral("Started at the host"));
             QVERIFY(r->interrupted);
             QVERIFY(!r->failedCheck);
             QCOMPARE(r->votedCount, 3);

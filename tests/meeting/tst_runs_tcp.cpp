@@ -187,7 +187,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!g_pSignOpt->running, 5000);
         QCOMPARE(g_pSignResults->records.size(), 1);
         const CSignRecord* r = g_pSignResults->records[0];
-        QVERIFY(r->title.isEmpty());
+        // No page holds a sign-in button: the record says who started it.
+        QCOMPARE(r->title, QStringLiteral("Started at the host"));
         QCOMPARE(r->dueCount, 2);
         QCOMPARE(r->arrivedNames, (QStringList{"Member 1", "Member 4"}));
         QVERIFY(r->absentNames.isEmpty());

@@ -301,7 +301,7 @@ private Q_SLOTS:
     }
 
     // After Delete the combo is refilled: no entry chosen, an empty table,
-    // and the labels of the list's first record (the refill passes by it).
+    // and labels that show no record's figures.
     void deleteRefillsTheCombo()
     {
         addSign("one", "2024-01-01 08:00:00", 4, 1, { "a" }, {});
@@ -319,7 +319,9 @@ private Q_SLOTS:
         QCOMPARE(dlg.timeCombo()->currentIndex(), -1);
         QCOMPARE(dlg.tableModel()->rowCount(), 0);
         QCOMPARE(dlg.selectedTime(), QString());
-        QCOMPARE(dlg.firstLabel()->text(), QStringLiteral("Arrival Person: 1"));
+        // The refill passes by the first record; it is not chosen, so its
+        // figures are not shown either.
+        QCOMPARE(dlg.firstLabel()->text(), QStringLiteral("Signed-in Attendance:"));
 
         // A second press has nothing chosen and removes nothing.
         dlg.sl_clickDelete();
@@ -328,6 +330,61 @@ private Q_SLOTS:
         CDlgVoteStatistics votes(nullptr);
         votes.sl_clickDelete();
         QCOMPARE(votes.timeCombo()->count(), 0);
+    }
+
+    // Whichever record goes, the empty time box stands over nothing of it:
+    // the labels read as in a dialog just opened, and neither its figures
+    // nor its title stay.
+    void deletedRecordLeavesNothingShown_data()
+    {
+        QTest::addColumn<bool>("vote");
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("deleted");
+        QTest::newRow("sign-in, the only record") << false << 1 << 0;
+        QTest::newRow("sign-in, the first of two") << false << 2 << 0;
+        QTest::newRow("sign-in, the last of two") << false << 2 << 1;
+        QTest::newRow("vote, the only record") << true << 1 << 0;
+        QTest::newRow("vote, the first of two") << true << 2 << 0;
+        QTest::newRow("vote, the last of two") << true << 2 << 1;
+    }
+
+    void deletedRecordLeavesNothingShown()
+    {
+        QFETCH(bool, vote);
+        QFETCH(int, records);
+        QFETCH(int, deleted);
+        // Seats without a member make the dialogs show a line of figures
+        // beside the labels.
+        for (int i = 0; i < records; ++i) {
+            const QString time = QStringLiteral("2024-01-01 0%1:00:00").arg(8 + i);
+            if (vote)
+                addVote(QStringLiteral("Vote %1").arg(i), time, 0, false, 9, 7, { "Yes", "Maybe", "No" },
+                        { { "p" }, {}, { "r" } }, { 4, 1, 2 });
+            else
+                addSign(QStringLiteral("Sign %1").arg(i), time, 9, 7, { "a" }, { "b" });
+        }
+        std::unique_ptr<CDlgRecordStatistics> dlg;
+        if (vote)
+            dlg.reset(new CDlgVoteStatistics(nullptr));
+        else
+            dlg.reset(new CDlgSignStatistics(nullptr));
+        const QString first = dlg->firstLabel()->text();
+        const QString second = dlg->secondLabel()->text();
+        choose(dlg.get(), deleted);
+        QVERIFY(dlg->firstLabel()->text() != first);
+        QVERIFY(!dlg->figuresLabel()->isHidden());
+        QVERIFY(!dlg->headerLabel()->isHidden());
+
+        KelTest::answerBoxes([](const QString&, const QString&, const QStringList&) { return 0; });
+        QMetaObject::invokeMethod(dlg.get(), "sl_clickDelete");
+        QCOMPARE(vote ? g_pVoteResults->records.size() : g_pSignResults->records.size(), records - 1);
+        QCOMPARE(dlg->timeCombo()->currentIndex(), -1);
+        QCOMPARE(dlg->firstLabel()->text(), first);
+        QCOMPARE(dlg->secondLabel()->text(), second);
+        QVERIFY(dlg->figuresLabel()->isHidden());
+        QVERIFY(dlg->headerLabel()->isHidden());
+        QVERIFY(dlg->marksLabel()->isHidden());
+        QCOMPARE(dlg->tableModel()->rowCount(), 0);
     }
 
     // Two runs started within one second share a time text; each combo

@@ -3,6 +3,7 @@
 #include "meeting/CSignOpt.h"
 #include "meeting/CVoteOpt.h"
 #include "scene/CArrangeColumn.h"
+#include "scene/CArrangeDynamicText.h"
 #include "scene/CArrangePrjPie.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CFindData.h"
@@ -192,8 +193,10 @@ private Q_SLOTS:
             QCOMPARE(rects.at(i).left(), 2 + i * step);
         }
 
-        // The figures stay with the chart: on another page, and in the
-        // design modes, it shows what it showed last, on the same scale.
+        // The figures stay with the chart: on another page it shows what it
+        // showed last, on the same scale. In the design modes, where the
+        // dynamic texts beside it read 0, it draws none of them, and keeps
+        // them for meeting control.
         CArrangeScene other;
         result.removeItem(column);
         other.addItem(column);
@@ -202,6 +205,8 @@ private Q_SLOTS:
             c = 0;
         QTEST(barHeights(column), "heights");
         g_pUserMgr->m_nCurrentMode = USER_EDIT;
+        QCOMPARE(barHeights(column), QList<int>(kinds.size(), 0));
+        g_pUserMgr->m_nCurrentMode = USER_CONSUMER;
         QTEST(barHeights(column), "heights");
     }
 
@@ -320,8 +325,10 @@ private Q_SLOTS:
         };
         check();
 
-        // The figures stay with the pie: on another page, and in the design
-        // modes, it shows what it showed last, on the same scale.
+        // The figures stay with the pie: on another page it shows what it
+        // showed last, on the same scale. In the design modes, where the
+        // dynamic texts beside it read 0, it draws none of them, and keeps
+        // them for meeting control.
         CArrangeScene other;
         result.removeItem(pie);
         other.addItem(pie);
@@ -330,7 +337,54 @@ private Q_SLOTS:
             c = 0;
         check();
         g_pUserMgr->m_nCurrentMode = USER_EDIT;
+        for (const CArrangePrjPie::SliceAngles& a : pie->sliceAngles())
+            QCOMPARE(a.span, 0);
+        g_pUserMgr->m_nCurrentMode = USER_CONSUMER;
         check();
+    }
+
+    // The sign-in page after a run, in each mode: its pie shows a share
+    // exactly where the dynamic texts beside it show the figures.
+    void pieShowsOnlyTheFiguresBesideIt_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("resultPage");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("coloured");
+        QTest::newRow("meeting control, the result page") << int(USER_CONSUMER) << true << "Arrived: 3" << true;
+        QTest::newRow("meeting control, another page") << int(USER_CONSUMER) << false << "Arrived: 3" << true;
+        QTest::newRow("meeting edit") << int(USER_EDIT) << true << "Arrived: 0" << false;
+        QTest::newRow("scene layout") << int(USER_PROJECT) << true << "Arrived: 0" << false;
+    }
+
+    void pieShowsOnlyTheFiguresBesideIt()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, resultPage);
+        CArrangeScene page;
+        CArrangePrjPie* pie = page.addPrjPie(QPointF(100, 100));
+        pie->setBorderColor(Qt::black);
+        pie->m_sliceList = {slice("green", 2), slice("red", 3)};
+        CArrangeDynamicText* arrived = page.addDynamicText(QPointF(300, 100));
+        arrived->m_strText = QStringLiteral("Arrived");
+        arrived->m_nDynamicType = 2;
+        // The run: 3 of 4 signed in, painted live on its result page.
+        setTallies(4, 3, 0, {});
+        g_pResultScene = &page;
+        g_pUserMgr->m_nCurrentMode = USER_CONSUMER;
+        KelTest::paintItem(pie);
+        arrived->composeLine();
+        // The run is over and its figures gone from the tallies.
+        setTallies(4, 0, 0, {});
+        CArrangeScene other;
+        g_pResultScene = resultPage ? &page : &other;
+        if (resultPage)
+            setTallies(4, 3, 0, {});
+        g_pUserMgr->m_nCurrentMode = UserMode(mode);
+        QTEST(arrived->composeLine(), "line");
+        const QImage img = KelTest::paintItem(pie);
+        QTEST(colouredPixels(img) > 0, "coloured");
+        g_pResultScene = nullptr;
     }
 
     // An empty pie is one neutral disc with its outline in every mode (the
