@@ -604,6 +604,9 @@ private Q_SLOTS:
         window()->loadInstallProject();
         window()->loadMeetingProject();
         window()->show();
+        // Rows to write again when scene layout is left.
+        CArrangeScene* hall = window()->sceneTabWidget()->viewAt(0)->arrangeScene();
+        hall->setSeatId(7, hall->addSeat(QPointF(50, 50)));
         g_pUserMgr->switchMode(mode);
         m_saveAnswer = package;
         window()->sl_clickToolASave();
