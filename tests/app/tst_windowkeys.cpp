@@ -120,6 +120,18 @@ class TestWindowKeys : public QObject
         return page->m_history.index() == 1 ? rect : nullptr;
     }
 
+    // The layout page of a new window, with a rectangle the zooms centre on
+    // (they do nothing on an empty page).
+    CArrangeView* zoomablePage()
+    {
+        CArrangeScene* page = layoutWindow();
+        auto* rect = new CArrangeRect;
+        rect->setWidth(100);
+        rect->setHeight(100);
+        page->addItem(rect);
+        return window()->sceneTabWidget()->viewAt(0);
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -321,12 +333,7 @@ private Q_SLOTS:
         QFETCH(int, zoom);
         QFETCH(QString, shown);
         QFETCH(bool, told);
-        CArrangeScene* page = layoutWindow();
-        auto* rect = new CArrangeRect;
-        rect->setWidth(100);
-        rect->setHeight(100);
-        page->addItem(rect);
-        CArrangeView* view = window()->sceneTabWidget()->viewAt(0);
+        CArrangeView* view = zoomablePage();
         view->m_nZoom = 229;
         view->applyZoom();
         QLineEdit* edit = window()->m_pScaleBox->lineEdit();
@@ -410,12 +417,7 @@ private Q_SLOTS:
     // A list entry zooms the page also when it is the entry shown last.
     void zoomBoxEntryChosenAgainZooms()
     {
-        CArrangeScene* page = layoutWindow();
-        auto* rect = new CArrangeRect;
-        rect->setWidth(100);
-        rect->setHeight(100);
-        page->addItem(rect);
-        CArrangeView* view = window()->sceneTabWidget()->viewAt(0);
+        CArrangeView* view = zoomablePage();
         QComboBox* box = window()->m_pScaleBox;
         for (int round = 0; round < 2; ++round) {
             view->m_nZoom = 229;
