@@ -3728,6 +3728,10 @@ Image formats and file extension does not match the format can not be imported!<
         <source>Appear duplicate name or illegal character,please check again!</source>
         <translation>名称重复或含有非法字符，请重新检查！</translation>
     </message>
+    <message>
+        <source>A page needs a name. It keeps its name &quot;%1&quot;.</source>
+        <translation>页面必须有名称。它保留原名“%1”。</translation>
+    </message>
 </context>
 <context>
     <name>CTwtPersonInfo</name>
@@ -4559,6 +4563,34 @@ settings in %3.</source>
     <message>
         <source>This page has no run button %1.</source>
         <translation>本页没有第 %1 个运行按钮。</translation>
+    </message>
+    <message>
+        <source>Type a zoom from %1% to %2%; the page stays as it is.</source>
+        <translation>请输入 %1% 到 %2% 之间的缩放比例；页面保持不变。</translation>
+    </message>
+    <message>
+        <source>(not saved into the package)</source>
+        <translation>（未存入工程包）</translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking the units: %1 of %2, about %n minute(s) left</source>
+        <translation>
+            <numerusform>正在检测单元：%1 / %2，约剩 %n 分钟</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking the units: %1 of %2, about %n second(s) left</source>
+        <translation>
+            <numerusform>正在检测单元：%1 / %2，约剩 %n 秒</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Checking the units: %1 of %2</source>
+        <translation>正在检测单元：%1 / %2</translation>
+    </message>
+    <message>
+        <source>Saved to %1. The package %2 was not written: Save writes only into a package opened in this run; Save As writes into any.</source>
+        <translation>已保存到 %1。工程包 %2 未写入：“保存”只写入本次运行中打开的工程包；“另存为”可写入任意工程包。</translation>
     </message>
 </context>
 <context>

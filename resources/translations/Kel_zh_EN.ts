@@ -3757,6 +3757,10 @@ Image formats and file extension does not match the format can not be imported!<
         <source>Appear duplicate name or illegal character,please check again!</source>
         <translation>Appear duplicate name or illegal character,please check again!</translation>
     </message>
+    <message>
+        <source>A page needs a name. It keeps its name &quot;%1&quot;.</source>
+        <translation>A page needs a name. It keeps its name &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>CTwtPersonInfo</name>
@@ -4592,6 +4596,36 @@ settings in %3.</translation>
     <message>
         <source>This page has no run button %1.</source>
         <translation>This page has no run button %1.</translation>
+    </message>
+    <message>
+        <source>Type a zoom from %1% to %2%; the page stays as it is.</source>
+        <translation>Type a zoom from %1% to %2%; the page stays as it is.</translation>
+    </message>
+    <message>
+        <source>(not saved into the package)</source>
+        <translation>(not saved into the package)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking the units: %1 of %2, about %n minute(s) left</source>
+        <translation>
+            <numerusform>Checking the units: %1 of %2, about %n minute left</numerusform>
+            <numerusform>Checking the units: %1 of %2, about %n minutes left</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking the units: %1 of %2, about %n second(s) left</source>
+        <translation>
+            <numerusform>Checking the units: %1 of %2, about %n second left</numerusform>
+            <numerusform>Checking the units: %1 of %2, about %n seconds left</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Checking the units: %1 of %2</source>
+        <translation>Checking the units: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Saved to %1. The package %2 was not written: Save writes only into a package opened in this run; Save As writes into any.</source>
+        <translation>Saved to %1. The package %2 was not written: Save writes only into a package opened in this run; Save As writes into any.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "app/CProjectUser.h"
 
 #include "app/Globals.h"
+#include "app/MainWindow.h"
 #include "scene/ArrangeTypes.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CDatabaseProject.h"
@@ -27,8 +28,16 @@ void CProjectUser::deactivate()
     // The page's earlier rows go first, in the same transaction: tables
     // without a key would otherwise keep a second copy of its name-screen
     // texts, chart bars, pie slices and macro steps.
-    CDatabaseProject db(g_strInstallDir + QStringLiteral("Install.db"));
-    db.deleteSceneItemRows(scene->m_nSceneId);
-    db.saveSceneItems(scene);
-    db.commit();
+    // Rows written again without a change leave the layout as its package
+    // holds it, which the title goes on telling.
+    MainWindow* window = g_pMainWindow;
+    const bool inStep = window && !window->packageBehind(true) && !window->projectModified(true);
+    {
+        CDatabaseProject db(g_strInstallDir + QStringLiteral("Install.db"));
+        db.deleteSceneItemRows(scene->m_nSceneId);
+        db.saveSceneItems(scene);
+        db.commit();
+    }
+    if (inStep && window == g_pMainWindow)
+        window->recordInStep(true);
 }

@@ -276,6 +276,9 @@ void CTree_Project::sl_DelItem()
     box.title = tr("Warning");
     box.informativeText = tr("Users will not be able to restore deleted pages, please be sure to delete?\n");
     box.buttons = {{tr("OK"), QMessageBox::YesRole}, {tr("Cancel"), QMessageBox::NoRole}};
+    // Deleted pages cannot be brought back: Return keeps them, as Escape does.
+    box.defaultButton = 1;
+    box.escapeButton = 1;
     if (Prompts::ask(box) != 0)
         return;
 

@@ -552,7 +552,7 @@ bool CZipFileMgr::save(const QString& folder, const QString& packagePath) const
     return true;
 }
 
-QString CZipFileMgr::saveAs(const QString& folder) const
+QString CZipFileMgr::saveAs(const QString& folder, const QString& proposed) const
 {
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return QString();
@@ -561,8 +561,10 @@ QString CZipFileMgr::saveAs(const QString& folder) const
         : tr("KEL Project(*.Ikel)");
     const QString caption = tr("Save As");
     QString chosen =
-        Prompts::saveFile(nullptr, caption, Prompts::Place{withSlash(folder) == withSlash(g_strInstallDir)
-                                                               ? QStringLiteral("layout") : QStringLiteral("package")},
+        Prompts::saveFile(nullptr, caption,
+                          Prompts::Place{withSlash(folder) == withSlash(g_strInstallDir) ? QStringLiteral("layout")
+                                                                                         : QStringLiteral("package"),
+                                         proposed},
                           filter, QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty())
         return QString();
@@ -578,6 +580,9 @@ QString CZipFileMgr::saveAs(const QString& folder) const
         box.title = tr("Tips");
         box.informativeText = tr("File is exist，is recover it？\n");
         box.buttons = {{tr("Yes(Y)"), QMessageBox::YesRole}, {tr("No(N)"), QMessageBox::NoRole}};
+        // The file there is lost once written over: Return keeps it.
+        box.defaultButton = 1;
+        box.escapeButton = 1;
         if (Prompts::ask(box) != 0)
             return QString();
     }

@@ -52,9 +52,10 @@ public:
     bool openTemplate(const QString& packagePath) const;
     // Writes the package of the folder; false (reported) when it could not.
     bool save(const QString& folder, const QString& packagePath) const;
-    // Asks for a package name and packs the folder into it; returns the
-    // package written, or an empty string.
-    QString saveAs(const QString& folder) const;
+    // Asks for a package name, proposing the file name `proposed` in the
+    // folder the last package was chosen in, and packs the folder into it;
+    // returns the package written, or an empty string.
+    QString saveAs(const QString& folder, const QString& proposed = QString()) const;
 
     // Whether a package entry name stays inside the folder it is unpacked to.
     static bool isSafeEntryName(const QString& name);

@@ -128,6 +128,42 @@ private:
     std::function<void()> m_changed;
 };
 
+// Gives the window the keys back once a dialog over it has gone and no
+// window is active: without a window manager that hands the focus back
+// (or with one that does not), every key, the page's undo among them,
+// would go nowhere until the operator clicks into the window. A window the
+// operator went to meanwhile keeps the focus.
+class KeysBackAfterDialogs : public QObject
+{
+public:
+    explicit KeysBackAfterDialogs(QWidget* window)
+        : QObject(window)
+        , m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget->isWindow() && widget != m_window && widget->parentWidget()
+                && widget->parentWidget()->window() == m_window
+                && (widget->windowType() == Qt::Dialog || widget->windowType() == Qt::Sheet)) {
+                QTimer::singleShot(0, this, [this] {
+                    if (m_window->isVisible() && !QApplication::activeWindow() && !QApplication::activeModalWidget()
+                        && !QApplication::activePopupWidget())
+                        m_window->activateWindow();
+                });
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+};
+
 } // namespace
 
 namespace {
@@ -177,6 +213,7 @@ MainWindow::MainWindow(QWidget* parent)
                 applyStyleSheet();
         },
         this);
+    new KeysBackAfterDialogs(this);
 
     createActions();
     createMenus();
@@ -373,7 +410,7 @@ bool MainWindow::saveMeetingInto(const QString& package)
     const bool packed = g_pZipFileMgr->save(g_strProjectDir, package);
     if (packed)
         RunRecordStore::instance().projectPacked();
-    tellSaved(g_strProjectDir + QStringLiteral("project.db"), package, packed);
+    tellSaved(false, package, packed);
     return packed;
 }
 
@@ -429,24 +466,38 @@ int MainWindow::cursorSeatNumber() const
 // ---------------------------------------------------------------------------
 // Views
 
-void MainWindow::setScaleText(double factor)
+QString MainWindow::scaleText(double factor)
 {
     if (!std::isfinite(factor))
-        return;
+        return QString();
     const double percent = std::trunc(factor * 100.0);
     const double limit = double(std::numeric_limits<int>::max());
     const int value = int(qBound(-limit, percent, limit));
+    return QString::number(value) + QLatin1Char('%');
+}
+
+void MainWindow::setScaleText(double factor)
+{
+    const QString text = scaleText(factor);
+    if (text.isEmpty())
+        return;
     // Both boxes: meeting control shows the view tool bar's.
     for (QComboBox* box : {m_pScaleBox, static_cast<QComboBox*>(m_pViewScaleBox)}) {
         if (box && box->lineEdit())
-            box->lineEdit()->setText(QString::number(value) + QLatin1Char('%'));
+            box->lineEdit()->setText(text);
     }
+}
+
+QString MainWindow::shownScaleText() const
+{
+    // What the page is drawn at, whichever way it got there (kept with the
+    // page, a zoom command, the wheel, undo).
+    CArrangeView* view = m_pCentralWidget ? m_pCentralWidget->currentView() : nullptr;
+    return view ? scaleText(view->transform().m11()) : QString();
 }
 
 void MainWindow::refreshScaleBox()
 {
-    // What the page is drawn at, whichever way it got there (kept with the
-    // page, a zoom command, the wheel, undo).
     CArrangeView* view = m_pCentralWidget ? m_pCentralWidget->currentView() : nullptr;
     if (view)
         setScaleText(view->transform().m11());
@@ -471,6 +522,19 @@ void MainWindow::sl_hideProjector()
 {
     if (g_pProjectionScreen)
         g_pProjectionScreen->hide();
+}
+
+void MainWindow::stepCurrentPage(bool undo)
+{
+    if (g_pUserMgr && g_pUserMgr->currentMode() == USER_CONSUMER)
+        return;
+    auto* scene = qobject_cast<CArrangeScene*>(currentScene());
+    if (!scene)
+        return;
+    if (undo)
+        scene->m_history.undo();
+    else
+        scene->m_history.redo();
 }
 
 // Undo and redo run inside their buttons.

@@ -134,6 +134,10 @@ public:
     // Shows a zoom factor in the file tool bar's scale box, truncated to a
     // whole percentage (0.999 shows "99%").
     void setScaleText(double factor);
+    // The text the zoom boxes show for a factor ("99%" for 0.999), and for
+    // the page shown.
+    static QString scaleText(double factor);
+    QString shownScaleText() const;
 
     // Re-applies every text after a language change.
     void retranslateUi();
@@ -182,10 +186,31 @@ public:
     // last opened from or saved as (kept across starts), else "Untitled".
     QString titleFileName() const;
     // Records the package the layout's or the meeting's working folder now
-    // comes from (empty: none), for the title and the recent projects.
+    // comes from (empty: none), for the title and the recent projects, as
+    // holding what the working folder holds.
     void keepProjectFile(bool layout, const QString& package);
+    // The package the title names lacks what the working layout (meeting)
+    // holds: its database was written since they were in step (a Save that
+    // packed into no package, a run's results), or it has changes that
+    // Save would not pack into that package. The title then says so.
+    bool packageBehind(bool layout) const;
+    // The working folder holds what the named package holds again (its
+    // database rewritten with nothing new).
+    void recordInStep(bool layout);
+    // Pages or members changed since the layout (meeting) was last saved
+    // or loaded.
+    bool projectModified(bool layout) const;
+    // The working database's size and time, as recorded for the package.
+    static QString workingDatabaseState(bool layout);
     // Shows the zoom the current page is drawn at in the zoom boxes.
     void refreshScaleBox();
+    // The percentages the zoom boxes take typed in: from a tenth of the
+    // page's size to the largest zoom the fit commands reach.
+    static constexpr int kMinTypedZoom = 10;
+    static constexpr int kMaxTypedZoom = 3200;
+    // One undo (or redo) step of the page shown, as the tool bar's buttons
+    // take it; nothing in meeting control.
+    void stepCurrentPage(bool undo);
 
     // The "Run" menu of meeting control: one entry per run button of the
     // current page, in reading order (top to bottom, then left to right),
@@ -308,6 +333,8 @@ private:
     // A dark desktop: its window colour darker than its text.
     static bool isDarkPalette(const QPalette& palette);
     void setUpScaleBox(QComboBox* box);
+    // Zooms the page to the percentage typed into the box.
+    void applyTypedScale(QComboBox* box);
     void switchMainPageSeats(int displayMode);
     // The template question: what "Yes" would replace.
     QString templateQuestion() const;
@@ -344,6 +371,9 @@ public:
     QAction* m_pActFlicker;
     QAction* m_pActImportExcel;
     QAction* m_pActExportExcel;
+    // The page's undo and redo keys (in no menu).
+    QAction* m_pActUndo;
+    QAction* m_pActRedo;
     QActionGroup* m_pModeGroup;
     QActionGroup* m_pDownloadGroup;
 
@@ -419,6 +449,10 @@ public:
     QButtonGroup* m_pControlGroup;
 
     QProgressBar* m_pProgressBar;
+    // What the unit check's progress says: what it does, how far it is and
+    // about how long it has to go.
+    static QString unitCheckText(int done, int total);
+    void showUnitCheckProgress();
     QLabel* m_pLinkLabel = nullptr;
     bool m_bUnitCheckShown = false;
     void updateStatusBar();
@@ -433,6 +467,11 @@ public:
     // The "load new template?" question was asked since scene layout was
     // last entered.
     bool m_bTemplateAsked;
+    // The scene layout is the one the window started with: not entered by
+    // the operator, opened, made new or edited since. No template question
+    // is asked for it.
+    bool m_bLayoutAsStarted = true;
+    bool layoutAsStarted() const;
     // The style sheet in use is the dark desktop's.
     bool m_bDarkSheet = false;
     // The default page name as last shown, so a language change knows which
@@ -445,9 +484,12 @@ public:
     // opened successfully. A save repacks only into a known path.
     QString m_strInstallFile;
     QString m_strProjectFile;
-    // The packages the title names (see keepProjectFile).
+    // The packages the title names (see keepProjectFile), and the working
+    // database's state when each was last in step with it.
     QString m_strLayoutShownFile;
     QString m_strMeetingShownFile;
+    QString m_strLayoutInStep;
+    QString m_strMeetingInStep;
     // File > "Recent Projects", filled each time it opens.
     QMenu* m_pRecentMenu = nullptr;
     void createRecentMenu();
@@ -459,8 +501,10 @@ private:
     void rememberModeState();
     void restoreModeState(int mode);
     void markPagesSaved(bool layout);
-    void tellSaved(const QString& database, const QString& package, bool packed);
+    void tellSaved(bool layout, const QString& package, bool packed);
     void tellSavedAs(const QString& package);
+    // What Save As proposes: the package the title names, or an untitled one.
+    QString proposedPackageName(bool layout) const;
     // Saves the meeting and packs it into that package (not remembered as
     // the meeting's own); true when the package was written.
     bool saveMeetingInto(const QString& package);

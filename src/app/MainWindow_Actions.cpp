@@ -87,6 +87,8 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QProgressDialog>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QSettings>
 #include <QLabel>
 #include <QSet>
@@ -194,6 +196,23 @@ void MainWindow::createActions()
         action->setShortcutContext(Qt::ApplicationShortcut);
         addAction(action);
     }
+    // The page's undo and redo keys, wherever the focus is in the window:
+    // after a dialog closes it is back on the button that opened it, not on
+    // the page. A text field that has the focus keeps the keys for its own
+    // text.
+    m_pActUndo = new QAction(this);
+    m_pActUndo->setShortcuts(QKeySequence::keyBindings(QKeySequence::Undo));
+    m_pActRedo = new QAction(this);
+    QList<QKeySequence> redoKeys{QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))};
+    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Redo)) {
+        if (!redoKeys.contains(key))
+            redoKeys.append(key);
+    }
+    m_pActRedo->setShortcuts(redoKeys);
+    for (QAction* action : {m_pActUndo, m_pActRedo}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
     m_pActSignPrint = make("Shift+Q");
     m_pActVotePrint = make("ctrl+P");
     m_pActSettingCard = make();
@@ -259,20 +278,46 @@ void MainWindow::createMenus()
 
 void MainWindow::setUpScaleBox(QComboBox* box)
 {
-    box->setEditable(false);
+    // The operator types a percentage and presses Return, or picks an
+    // entry; the field always shows the zoom the page is drawn at.
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
     auto* edit = new QLineEdit(nullptr);
-    // Read-only rather than disabled: it tells the zoom in the text's own
-    // colour, not in the grey of something out of use. Clicks pass to the
-    // box, which opens its list as before.
-    edit->setReadOnly(true);
-    edit->setAttribute(Qt::WA_TransparentForMouseEvents);
-    edit->setFocusPolicy(Qt::NoFocus);
-    edit->setText(QStringLiteral("100%"));
+    edit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("\\s*\\d{0,4}\\s*%?\\s*")), edit));
     box->setLineEdit(edit);
+    box->setCompleter(nullptr);
+    // What was typed is taken on Return alone, by applyTypedScale: the box
+    // would take a text that names one of its entries as that entry again
+    // whenever the field loses the focus, and re-centre the page.
+    QObject::disconnect(edit, &QLineEdit::returnPressed, box, nullptr);
+    QObject::disconnect(edit, &QLineEdit::editingFinished, box, nullptr);
     box->setMinimumContentsLength(10);
     box->addItems({tr("50%"), tr("100%"), tr("150%"), tr("200%")});
     // Adding the first item shows it in the line edit; a new page is at 100%.
     edit->setText(QStringLiteral("100%"));
+    connect(edit, &QLineEdit::returnPressed, this, [this, box] { applyTypedScale(box); });
+    // Left without Return: the field shows the page's zoom again.
+    connect(edit, &QLineEdit::editingFinished, this, [this] { refreshScaleBox(); });
+}
+
+void MainWindow::applyTypedScale(QComboBox* box)
+{
+    QString text = box->lineEdit()->text();
+    // Return on the zoom shown changes nothing: nothing was typed.
+    if (text.trimmed() == shownScaleText())
+        return;
+    text.remove(QLatin1Char('%'));
+    bool ok = false;
+    const int percent = text.trimmed().toInt(&ok);
+    if (!ok || percent < kMinTypedZoom || percent > kMaxTypedZoom) {
+        showStatusMessage(tr("Type a zoom from %1% to %2%; the page stays as it is.")
+                              .arg(kMinTypedZoom)
+                              .arg(kMaxTypedZoom));
+    } else {
+        m_pCentralWidget->sl_PercentZoom(percent);
+    }
+    refreshScaleBox();
 }
 
 void MainWindow::createFileToolBar()
@@ -492,6 +537,8 @@ void MainWindow::createConnections()
     connect(m_pActFlicker, &QAction::triggered, this, &MainWindow::sl_DeskCardMoveNo);
     connect(m_pActImportExcel, &QAction::triggered, this, &MainWindow::sl_ExcelInput);
     connect(m_pActExportExcel, &QAction::triggered, this, &MainWindow::sl_ExcelOutput);
+    connect(m_pActUndo, &QAction::triggered, this, [this] { stepCurrentPage(true); });
+    connect(m_pActRedo, &QAction::triggered, this, [this] { stepCurrentPage(false); });
 
     // File tool bar.
     connect(m_pBtnNew, &QAbstractButton::clicked, this, &MainWindow::sl_clickToolNew);

@@ -285,9 +285,12 @@ void MainWindow::sl_loadTool(int nIndex)
     case TOOL_SELECT:
         button = m_pLayoutSelect;
         break;
-    case TOOL_HAND:
-        button = m_pLayoutHand;
+    case TOOL_HAND: {
+        // The bar shown checks its own hand: Escape gives it in every mode.
+        const int mode = g_pUserMgr ? g_pUserMgr->currentMode() : int(USER_PROJECT);
+        button = mode == USER_EDIT ? m_pEditHand : mode == USER_CONSUMER ? m_pControlHand : m_pLayoutHand;
         break;
+    }
     case TOOL_SEAT:
         button = m_pLayoutSeat;
         break;

@@ -80,6 +80,7 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLineEdit>
 #include <QLoggingCategory>
@@ -135,11 +136,18 @@ void MainWindow::enterMode(int mode)
 
     if (layout) {
         m_bTemplateAsked = false;
+        // Entered by the operator, not as the window starts: the layout may
+        // change from here on.
+        if (m_nShownMode >= 0)
+            m_bLayoutAsStarted = false;
     } else if (!m_bTemplateAsked) {
         // Set before asking: the question's own event loop must not ask again.
         m_bTemplateAsked = true;
-        // Return must not replace a page of work: "No" is the default.
-        if (Prompts::askYesNo(this, tr("Prompt Dialog"), templateQuestion(), tr("&Yes"), tr("&No"), false))
+        // Return must not replace a page of work: "No" is the default. The
+        // layout the program started with is the one the meeting was left
+        // with: the question comes once the operator was in scene layout.
+        if (!layoutAsStarted()
+            && Prompts::askYesNo(this, tr("Prompt Dialog"), templateQuestion(), tr("&Yes"), tr("&No"), false))
             loadLayoutIntoMeeting();
     }
 
@@ -147,6 +155,9 @@ void MainWindow::enterMode(int mode)
     m_pPropertyDock->setVisible(mode == USER_EDIT);
     m_pActImportExcel->setEnabled(mode == USER_EDIT);
     m_pActExportExcel->setEnabled(mode == USER_EDIT);
+    // Meeting control changes no page; there the keys go on to the page.
+    m_pActUndo->setEnabled(mode != USER_CONSUMER);
+    m_pActRedo->setEnabled(mode != USER_CONSUMER);
 
     menuBar()->clear();
     if (mode != USER_CONSUMER)
@@ -244,31 +255,55 @@ void MainWindow::markMeetingChanged()
     refreshTitle();
 }
 
+bool MainWindow::layoutAsStarted() const
+{
+    if (!m_bLayoutAsStarted)
+        return false;
+    // An edit of the layout pages made from another mode (the page of the
+    // layout on the mirror) counts as well.
+    if (CTaskTab* tabs = sceneTabWidget()) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            CArrangeView* view = tabs->viewAt(i);
+            if (view && view->arrangeScene() && view->arrangeScene()->m_history.count() > 0)
+                return false;
+        }
+    }
+    return true;
+}
+
+bool MainWindow::projectModified(bool layout) const
+{
+    if (layout) {
+        if (CTaskTab* tabs = sceneTabWidget()) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                CArrangeView* view = tabs->viewAt(i);
+                if (view && view->arrangeScene() && !view->arrangeScene()->m_history.isClean())
+                    return true;
+            }
+        }
+        return false;
+    }
+    if (m_bMeetingChanged)
+        return true;
+    if (m_pMemProject) {
+        for (CArrangeView* view : qAsConst(m_pMemProject->m_pageList)) {
+            if (view && view->arrangeScene() && !view->arrangeScene()->m_history.isClean())
+                return true;
+        }
+    }
+    return false;
+}
+
 void MainWindow::refreshTitle()
 {
     const bool layout = !g_pUserMgr || g_pUserMgr->currentMode() == USER_PROJECT;
-    bool modified = false;
-    if (layout) {
-        if (CTaskTab* tabs = sceneTabWidget()) {
-            for (int i = 0; i < tabs->count() && !modified; ++i) {
-                CArrangeView* view = tabs->viewAt(i);
-                modified = view && view->arrangeScene() && !view->arrangeScene()->m_history.isClean();
-            }
-        }
-    } else {
-        modified = m_bMeetingChanged;
-        if (m_pMemProject) {
-            for (CArrangeView* view : qAsConst(m_pMemProject->m_pageList)) {
-                if (modified)
-                    break;
-                modified = view && view->arrangeScene() && !view->arrangeScene()->m_history.isClean();
-            }
-        }
-    }
     // The file first, as the desktop's other programs name theirs; the link's
     // state keeps the end of the title.
-    setWindowTitle(titleFileName() + QStringLiteral("[*] - ") + m_strLinkTitle);
-    setWindowModified(modified);
+    QString title = titleFileName() + QStringLiteral("[*]");
+    if (packageBehind(layout))
+        title += QLatin1Char(' ') + tr("(not saved into the package)");
+    setWindowTitle(title + QStringLiteral(" - ") + m_strLinkTitle);
+    setWindowModified(projectModified(layout));
 }
 
 void MainWindow::switchMainPageSeats(int displayMode)
@@ -330,19 +365,53 @@ void MainWindow::sl_ClickedToolUse()
 // ---------------------------------------------------------------------------
 // Unit check progress
 
+QString MainWindow::unitCheckText(int done, int total)
+{
+    // The walk waits a fixed pause before each unit: what is left of it is
+    // known to the second (the pauses before switched-off permissions aside).
+    const qint64 leftMs = qint64(qMax(0, total - done)) * CThreadCheckUnit::kUnitPauseMs;
+    if (leftMs >= 60000) {
+        const int minutes = int((leftMs + 30000) / 60000);
+        return tr("Checking the units: %1 of %2, about %n minute(s) left", nullptr, minutes).arg(done).arg(total);
+    }
+    if (leftMs > 0) {
+        const int seconds = int((leftMs + 999) / 1000);
+        return tr("Checking the units: %1 of %2, about %n second(s) left", nullptr, seconds).arg(done).arg(total);
+    }
+    return tr("Checking the units: %1 of %2").arg(done).arg(total);
+}
+
+void MainWindow::showUnitCheckProgress()
+{
+    const QString text = unitCheckText(m_pProgressBar->value(), m_pProgressBar->maximum());
+    // The bar's format reads "%" as the start of a placeholder.
+    m_pProgressBar->setFormat(QString(text).replace(QLatin1Char('%'), QStringLiteral("%%")));
+    m_pProgressBar->setToolTip(text);
+}
+
 void MainWindow::sl_checkProcShow()
 {
     m_bUnitCheckShown = true;
     m_pProgressBar->show();
     updateStatusBar();
-    m_pProgressBar->setMaximum(qMax(0, g_nMaxSeatId.load()));
+    const int total = qMax(0, g_nMaxSeatId.load());
+    m_pProgressBar->setMaximum(total);
     m_pProgressBar->setValue(0);
+    m_pProgressBar->setTextVisible(true);
+    // Wide enough for the texts the walk shows, the count of units done
+    // growing to the total's number of digits.
+    const QFontMetrics metrics = m_pProgressBar->fontMetrics();
+    const int widest = qMax(metrics.horizontalAdvance(unitCheckText(0, total)),
+                            metrics.horizontalAdvance(unitCheckText(total, total)));
+    m_pProgressBar->setMinimumWidth(widest + metrics.horizontalAdvance(QString::number(total)) + 40);
+    showUnitCheckProgress();
 }
 
 void MainWindow::sl_checkProcNext()
 {
     if (m_pProgressBar->value() < m_pProgressBar->maximum())
         m_pProgressBar->setValue(m_pProgressBar->value() + 1);
+    showUnitCheckProgress();
 }
 
 void MainWindow::sl_checkProcHide()

@@ -432,6 +432,7 @@ bool MainWindow::openInstallPackage(const QString& file)
     if (!g_pZipFileMgr->openPackage(file, g_strInstallDir))
         return false;
     m_strInstallFile = file;
+    m_bLayoutAsStarted = false;
     m_pCentralWidget->closeSceneTab();
     loadInstallProject();
     showStatusMessage(tr("Package %1 opened.").arg(QDir::toNativeSeparators(file)));
@@ -449,8 +450,9 @@ bool MainWindow::openMeetingPackage(const QString& file)
 {
     if (file.isEmpty() || !QFileInfo(file).isFile())
         return false;
-    if (!Prompts::askYesNo(this, tr("Warning"), tr("It will replace the old Meeting, Do you want to replace it?\n"), tr("OK"),
-                  tr("Cancel")))
+    // The working meeting goes for good: Return keeps it, as Escape does.
+    if (!Prompts::askYesNo(this, tr("Warning"), tr("It will replace the old Meeting, Do you want to replace it?\n"),
+                           tr("OK"), tr("Cancel"), false))
         return false;
     // Results stored since the working meeting was last packed would go
     // with it: the operator keeps them first, or lets them go.
@@ -516,34 +518,49 @@ void MainWindow::tellDataPlaces(const DataPlaces& places)
 
 void MainWindow::sl_clickToolInstallSave()
 {
+    // Written again unchanged (the close handler saves every time), the
+    // layout still holds what its package holds.
+    const bool unchanged = !packageBehind(true) && !projectModified(true);
     if (!saveInstallProject())
         return; // reported; the package keeps what it holds
     markPagesSaved(true);
     const bool packed = m_strInstallFile.isEmpty() || g_pZipFileMgr->save(g_strInstallDir, m_strInstallFile);
     if (packed && !m_strInstallFile.isEmpty())
-        RecentProjects::add(m_strInstallFile);
-    tellSaved(g_strInstallDir + QStringLiteral("Install.db"), m_strInstallFile, packed);
+        keepProjectFile(true, m_strInstallFile);
+    else if (unchanged)
+        recordInStep(true);
+    tellSaved(true, m_strInstallFile, packed);
 }
 
 void MainWindow::sl_clickToolEditSave()
 {
+    const bool unchanged = !packageBehind(false) && !projectModified(false);
     if (m_pMemProject && !m_pMemProject->save())
         return; // reported; the package keeps what it holds
     markPagesSaved(false);
     const bool packed = m_strProjectFile.isEmpty() || g_pZipFileMgr->save(g_strProjectDir, m_strProjectFile);
     if (packed && !m_strProjectFile.isEmpty()) {
         RunRecordStore::instance().projectPacked();
-        RecentProjects::add(m_strProjectFile);
+        keepProjectFile(false, m_strProjectFile);
+    } else if (unchanged) {
+        recordInStep(false);
     }
-    tellSaved(g_strProjectDir + QStringLiteral("project.db"), m_strProjectFile, packed);
+    tellSaved(false, m_strProjectFile, packed);
 }
 
 // The working database is written either way; a package that could not be
 // repacked was reported by the package code and is named as not written.
-void MainWindow::tellSaved(const QString& database, const QString& package, bool packed)
+// A package the title names that Save does not write into is named too.
+void MainWindow::tellSaved(bool layout, const QString& package, bool packed)
 {
-    const QString db = QDir::toNativeSeparators(database);
-    if (package.isEmpty())
+    const QString db = QDir::toNativeSeparators(layout ? g_strInstallDir + QStringLiteral("Install.db")
+                                                       : g_strProjectDir + QStringLiteral("project.db"));
+    const QString named = layout ? m_strLayoutShownFile : m_strMeetingShownFile;
+    if (package.isEmpty() && !named.isEmpty())
+        showStatusMessage(tr("Saved to %1. The package %2 was not written: Save writes only into a package "
+                             "opened in this run; Save As writes into any.")
+                              .arg(db, QDir::toNativeSeparators(named)));
+    else if (package.isEmpty())
         showStatusMessage(tr("Saved to %1.").arg(db));
     else if (packed)
         showStatusMessage(tr("Saved to %1 and packed into %2.").arg(db, QDir::toNativeSeparators(package)));
@@ -558,7 +575,7 @@ void MainWindow::sl_clickToolInstallASave()
     if (!saveInstallProject())
         return;
     markPagesSaved(true);
-    const QString package = g_pZipFileMgr->saveAs(g_strInstallDir);
+    const QString package = g_pZipFileMgr->saveAs(g_strInstallDir, proposedPackageName(true));
     // The title names the file the working layout was saved as; a later
     // save still repacks the package it was opened from.
     if (!package.isEmpty())
@@ -571,12 +588,21 @@ void MainWindow::sl_clickToolEditASave()
     if (m_pMemProject && !m_pMemProject->save())
         return;
     markPagesSaved(false);
-    const QString package = g_pZipFileMgr->saveAs(g_strProjectDir);
+    const QString package = g_pZipFileMgr->saveAs(g_strProjectDir, proposedPackageName(false));
     if (!package.isEmpty()) {
         RunRecordStore::instance().projectPacked();
         keepProjectFile(false, package);
     }
     tellSavedAs(package);
+}
+
+QString MainWindow::proposedPackageName(bool layout) const
+{
+    // The name of the package the title names; else the title's own word.
+    const QString named = layout ? m_strLayoutShownFile : m_strMeetingShownFile;
+    if (!named.isEmpty())
+        return QFileInfo(named).fileName();
+    return tr("Untitled") + (layout ? QStringLiteral(".Ikel") : QStringLiteral(".kel"));
 }
 
 void MainWindow::tellSavedAs(const QString& package)
@@ -597,6 +623,7 @@ void MainWindow::sl_AddTab()
 // The new-project dialog: modal, deleted once it closes.
 void MainWindow::runNewProjectDialog()
 {
+    m_bLayoutAsStarted = false;
     QPointer<CDlgNewPrj> dialog = new CDlgNewPrj(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setModal(true);

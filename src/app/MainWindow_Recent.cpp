@@ -12,6 +12,7 @@
 #include "scene/ArrangeTypes.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -57,19 +58,77 @@ QString MainWindow::titleFileName() const
     return tr("Untitled");
 }
 
+namespace {
+
+QString workingDatabase(bool layout)
+{
+    return layout ? g_strInstallDir + QStringLiteral("Install.db") : g_strProjectDir + QStringLiteral("project.db");
+}
+
+bool samePackage(const QString& a, const QString& b)
+{
+    return !a.isEmpty() && !b.isEmpty() && QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
+} // namespace
+
+QString MainWindow::workingDatabaseState(bool layout)
+{
+    // Only a save writes the working database: its size and time tell
+    // whether it was written since.
+    const QFileInfo db(workingDatabase(layout));
+    if (!db.isFile())
+        return QString();
+    return QStringLiteral("%1:%2").arg(db.size()).arg(db.lastModified().toMSecsSinceEpoch());
+}
+
+bool MainWindow::packageBehind(bool layout) const
+{
+    const QString package = layout ? m_strLayoutShownFile : m_strMeetingShownFile;
+    if (package.isEmpty())
+        return false;
+    const QString inStep = layout ? m_strLayoutInStep : m_strMeetingInStep;
+    if (inStep.isEmpty()) {
+        // Kept by an earlier version, which recorded nothing: the package is
+        // behind when the database was written after it.
+        const QFileInfo db(workingDatabase(layout));
+        const QFileInfo packed(package);
+        if (db.isFile() && packed.isFile() && db.lastModified() > packed.lastModified())
+            return true;
+    } else if (inStep != workingDatabaseState(layout)) {
+        return true;
+    }
+    // Changes not yet saved: behind, unless Save packs them into it.
+    return projectModified(layout) && !samePackage(layout ? m_strInstallFile : m_strProjectFile, package);
+}
+
+void MainWindow::recordInStep(bool layout)
+{
+    const QString package = layout ? m_strLayoutShownFile : m_strMeetingShownFile;
+    const QString state = package.isEmpty() ? QString() : workingDatabaseState(layout);
+    (layout ? m_strLayoutInStep : m_strMeetingInStep) = state;
+    if (!RecentProjects::setInStep(layout, state))
+        qCWarning(lcMainWindow).noquote() << RecentProjects::defaultFile() << "not written";
+    refreshTitle();
+}
+
 void MainWindow::keepProjectFile(bool layout, const QString& package)
 {
     (layout ? m_strLayoutShownFile : m_strMeetingShownFile) =
         package.isEmpty() ? QString() : QFileInfo(package).absoluteFilePath();
     if (!RecentProjects::setCurrent(layout, package))
         qCWarning(lcMainWindow).noquote() << RecentProjects::defaultFile() << "not written";
-    refreshTitle();
+    // Called as the working folder and the package hold the same: just
+    // opened from it, or packed into it.
+    recordInStep(layout);
 }
 
 void MainWindow::createRecentMenu()
 {
     m_strLayoutShownFile = RecentProjects::current(true);
     m_strMeetingShownFile = RecentProjects::current(false);
+    m_strLayoutInStep = RecentProjects::inStep(true);
+    m_strMeetingInStep = RecentProjects::inStep(false);
     m_pRecentMenu = new QMenu(this);
     connect(m_pRecentMenu, &QMenu::aboutToShow, this, [this] { fillRecentMenu(); });
     // Filled once now as well, so the menu's keys and a test see its entries.

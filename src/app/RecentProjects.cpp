@@ -11,6 +11,8 @@ namespace {
 const QString kListKey = QStringLiteral("recent/files");
 const QString kLayoutKey = QStringLiteral("current/layout");
 const QString kMeetingKey = QStringLiteral("current/meeting");
+const QString kLayoutInStepKey = QStringLiteral("current/layoutInStep");
+const QString kMeetingInStepKey = QStringLiteral("current/meetingInStep");
 
 QString absolute(const QString& package)
 {
@@ -56,6 +58,16 @@ bool setCurrent(bool layout, const QString& package, const QString& iniFile)
     if (!IniFile::write(iniFile, {{layout ? kLayoutKey : kMeetingKey, path}}))
         return false;
     return add(path, iniFile);
+}
+
+QString inStep(bool layout, const QString& iniFile)
+{
+    return QSettings(iniFile, QSettings::IniFormat).value(layout ? kLayoutInStepKey : kMeetingInStepKey).toString();
+}
+
+bool setInStep(bool layout, const QString& database, const QString& iniFile)
+{
+    return IniFile::write(iniFile, {{layout ? kLayoutInStepKey : kMeetingInStepKey, database}});
 }
 
 }

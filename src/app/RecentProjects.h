@@ -29,6 +29,12 @@ QString current(bool layout, const QString& iniFile = defaultFile());
 // Records it (an empty name forgets it), and adds a named one to the list.
 bool setCurrent(bool layout, const QString& package, const QString& iniFile = defaultFile());
 
+// What the working database was (its size and time) when it and the
+// current package last held the same: the package opened into the folder,
+// or the folder packed into it. Empty when not recorded.
+QString inStep(bool layout, const QString& iniFile = defaultFile());
+bool setInStep(bool layout, const QString& database, const QString& iniFile = defaultFile());
+
 }
 
 #endif

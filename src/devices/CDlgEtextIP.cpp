@@ -7,6 +7,7 @@
 #include "host/MyMacAddrEdit.h"
 #include "platform/prompts/Prompts.h"
 #include "scene/CArrangeText.h"
+#include "scene/CArrangeView.h"
 #include "scene/SceneGlobals.h"
 
 #include <QGraphicsScene>
@@ -100,6 +101,9 @@ void CDlgEtextIP::sl_SendIp()
         // Through the item, so the scene learns its new bounds.
         plate->setBoxCount(m_pCabinetBox->value());
         plate->m_strIP = m_pIpEdit->text();
+        // The panel shows the plate's address: it shows the new one now.
+        if (CArrangeView* view = currentView())
+            view->updatePropertyPanel();
     }
     close();
 }

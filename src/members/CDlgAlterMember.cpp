@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -52,8 +53,14 @@ CDlgAlterMember::CDlgAlterMember(int id, const QString& name, const QString& pos
     // member ID the card carries instead.
     m_pSeatInfoLabel->setText(tr("Member ID:"));
     m_pSeatInfoEdit->setText(QString::number(id));
-    for (QLineEdit* edit : {m_pNameEdit, m_pPositionEdit, m_pSeatInfoEdit})
+    for (QLineEdit* edit : {m_pNameEdit, m_pPositionEdit, m_pSeatInfoEdit}) {
         edit->setReadOnly(true);
+        // Drawn on the dialog's own background, not as fields that wait for
+        // typing; their texts can still be selected and copied.
+        QPalette look = edit->palette();
+        look.setColor(QPalette::Base, look.color(QPalette::Window));
+        edit->setPalette(look);
+    }
     m_pOkButton->hide();
     m_pCancelButton->setText(tr("Close"));
     connect(m_pCancelButton, &QPushButton::clicked, this, &CDlgAlterMember::cancelClicked);

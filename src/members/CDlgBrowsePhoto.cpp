@@ -151,10 +151,12 @@ void CDlgBrowsePhoto::sl_delete()
 
 void CDlgBrowsePhoto::keyPressEvent(QKeyEvent* event)
 {
-    // Only Delete does something; Escape and Return are swallowed so that the
-    // dialog closes through "Close" alone.
+    // Delete deletes the selected members and Escape closes the browser, as
+    // "Close" does; Return is swallowed, so that it presses no button.
     if (event->key() == Qt::Key_Delete)
         sl_delete();
+    else if (event->key() == Qt::Key_Escape)
+        sl_close();
     event->accept();
 }
 

@@ -46,8 +46,13 @@ void CDlgSetSeatId::openForSelection()
 
 void CDlgSetSeatId::loadFromSelection()
 {
-    if (auto* seat = soleSelected<CArrangeSeat>(currentScene()))
-        m_pSeatIdBox->setValue(seat->m_nSeatId);
+    auto* scene = qobject_cast<CArrangeScene*>(currentScene());
+    auto* seat = soleSelected<CArrangeSeat>(scene);
+    if (!seat)
+        return;
+    // A seat without a number is offered the lowest one no seat holds, so
+    // that a plain OK takes no seat's id; a numbered seat shows its own.
+    m_pSeatIdBox->setValue(seat->m_nSeatId != 0 ? seat->m_nSeatId : SeatIdGuard::nextFreeId(scene, 1));
 }
 
 void CDlgSetSeatId::okClicked()

@@ -19,6 +19,7 @@
 #include "scene/CArrangeItem.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
+#include "scene/CArrangeText.h"
 #include "scene/CArrangeView.h"
 #include "scene/CFindData.h"
 #include "scene/CTaskTab.h"
@@ -315,6 +316,15 @@ void CPropertyList_General::fillFont(Row r, const QFont& font)
     fillQuietly(m_pFontManager, m_rows[r], font);
 }
 
+void CPropertyList_General::fillSettingsText(Row r, const QString& text)
+{
+    auto* manager = qobject_cast<QtSettingsPropertyManager*>(m_rows[r]->propertyManager());
+    if (!manager)
+        return;
+    const QuietRow quiet(m_rows[r]);
+    manager->setText(m_rows[r], text);
+}
+
 void CPropertyList_General::removeSceneRows()
 {
     hide(RowTitle);
@@ -410,6 +420,9 @@ void CPropertyList_General::showItem(CArrangeItem* item)
     if (showIf(RowButtonFont, mask[26]) && button)
         fillFont(RowButtonFont, button->m_font);
     setSettingsRows(mask);
+    // The name plate's address, as its network dialog set it.
+    auto* plate = dynamic_cast<CArrangeText*>(item);
+    fillSettingsText(RowMeetingIp, mask[29] && plate ? plate->m_strIP : QString());
     hide(RowArrangeId);
     const bool edit = mode == USER_EDIT;
     showIf(RowMember, edit && mask[21]);
@@ -440,6 +453,8 @@ void CPropertyList_General::showItems(const bool mask[48])
             m_rows[k.first]->setNotifyEnabled(true);
     }
     setSettingsRows(mask);
+    // Several plates have no one address.
+    fillSettingsText(RowMeetingIp, QString());
     showIf(RowArrangeId, mode == USER_PROJECT && mask[6]);
     hide(RowMember);
     const bool edit = mode == USER_EDIT;

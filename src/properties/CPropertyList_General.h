@@ -75,6 +75,8 @@ private:
     void fillColor(Row r, const QColor& color);
     void fillString(Row r, const QString& text);
     void fillFont(Row r, const QFont& font);
+    // The text a settings row shows beside its button.
+    void fillSettingsText(Row r, const QString& text);
     void setSettingsRows(const bool* mask);
     static QString rowText(Row r);
 

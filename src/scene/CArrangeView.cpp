@@ -44,6 +44,10 @@ CArrangeView::CArrangeView(QWidget* parent)
     // partial repaints stay consistent with it.
     setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
     setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
+    // A page is centred on its kept centre while its view is still small
+    // (just made, in a window not yet laid out): the centre must stay where
+    // it is as the view grows, or the drawing ends up cut off at the left.
+    setResizeAnchor(QGraphicsView::AnchorViewCenter);
 
     m_pScene = new CArrangeScene(this);
     m_pScene->setSceneRect(0, 0, 5000, 5000);
@@ -356,11 +360,13 @@ void CArrangeView::keyPressEvent(QKeyEvent* event)
 
     switch (key) {
     case Qt::Key_Escape:
-        // Esc leaves whatever tool is on for the pointer of the work mode,
-        // as it does in the desktop's other programs; the hand is a button
-        // or the middle mouse button away.
+        // Esc toggles between the hand and the pointer of the work mode,
+        // counted over all views: the first press gives the hand, the next
+        // the pointer, and so on.
         if (sceneTools()) {
-            if (mode == USER_CONSUMER)
+            if (g_nEscapeCount % 2 == 0)
+                sceneTools()->setTool(TOOL_HAND);
+            else if (mode == USER_CONSUMER)
                 sceneTools()->setTool(TOOL_CONSELECT);
             else if (mode == USER_EDIT)
                 sceneTools()->setTool(TOOL_EDITSELECT);

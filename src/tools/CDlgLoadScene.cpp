@@ -18,8 +18,8 @@
 
 namespace {
 
-// True when the operator chose Yes. Escape and the window's close button
-// answer No.
+// True when the operator chose Yes. The page's items and its undo history
+// go for good, so Return, Escape and the window's close button answer No.
 bool askRecover(QWidget* parent)
 {
     Prompts::Box box;
@@ -27,7 +27,7 @@ bool askRecover(QWidget* parent)
     box.title = CDlgLoadScene::tr("Tips");
     box.informativeText = CDlgLoadScene::tr("It will recover the old scene,isn't still import it？");
     box.buttons = {{QString(), QMessageBox::YesRole, QMessageBox::Yes}, {QString(), QMessageBox::NoRole, QMessageBox::No}};
-    box.defaultButton = 0;
+    box.defaultButton = 1;
     box.escapeButton = 1;
     return Prompts::ask(box) == 0;
 }

@@ -6,6 +6,7 @@
 #include "scene/SceneGlobals.h"
 #include "tools/CAction_SetSeatByID.h"
 #include "tools/CToolMgr.h"
+#include "tools/SeatIdGuard.h"
 #include "tools/ToolGlobals.h"
 
 #include <QGraphicsSceneMouseEvent>
@@ -58,7 +59,10 @@ CToolCusor::StartNumberAsker CToolCusor::setStartNumberAsker(StartNumberAsker as
 void CToolCusor::askStartNumber(QWidget* parent)
 {
     const int highest = CArrangeScene::kSeatTableSize - 1;
-    const int current = std::clamp(g_nNextSeatId, 1, highest);
+    // The number to count on from, unless a seat of the page holds it: then
+    // the next one no seat holds, so that a plain OK takes no seat's id.
+    const int current =
+        SeatIdGuard::nextFreeId(qobject_cast<CArrangeScene*>(currentScene()), std::clamp(g_nNextSeatId, 1, highest));
     std::optional<int> chosen;
     if (startNumberAsker()) {
         chosen = startNumberAsker()(parent, current, highest);

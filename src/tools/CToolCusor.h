@@ -31,8 +31,9 @@ public:
     static int wheelStep(int current, int delta, bool shift);
 
     // Asked when the tool is chosen from its button: the number to give
-    // first (g_nNextSeatId unless the operator names another; cancelling
-    // keeps it). Tests answer through the asker below.
+    // first. It proposes g_nNextSeatId, or the next number after it that no
+    // seat of the page holds; cancelling keeps g_nNextSeatId. Tests answer
+    // through the asker below.
     static void askStartNumber(QWidget* parent);
     // Given the number shown and the highest allowed, returns the chosen
     // one or nothing for a cancel. An empty asker restores the real dialog.

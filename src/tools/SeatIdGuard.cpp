@@ -64,6 +64,22 @@ int SeatIdGuard::nextFreeStart(const CArrangeScene* scene, const QList<CArrangeS
     return 1;
 }
 
+int SeatIdGuard::nextFreeId(const CArrangeScene* scene, int from)
+{
+    const int start = std::clamp(from, 1, kHighestId);
+    if (!scene)
+        return start;
+    for (int id = start; id <= kHighestId; ++id) {
+        if (!scene->seatById(id))
+            return id;
+    }
+    for (int id = 1; id < start; ++id) {
+        if (!scene->seatById(id))
+            return id;
+    }
+    return start;
+}
+
 bool SeatIdGuard::mayTake(QWidget* parent, const QString& title, const QList<int>& taken)
 {
     if (taken.isEmpty())

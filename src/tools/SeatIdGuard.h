@@ -28,6 +28,11 @@ public:
     static int nextFreeStart(const CArrangeScene* scene, const QList<CArrangeSeat*>& seats, int count,
                              int highestStart);
 
+    // The number to propose for one seat: the lowest id from `from` on that
+    // no seat of the scene holds, else the lowest free one below it; `from`
+    // itself (held within the table) when every id is taken.
+    static int nextFreeId(const CArrangeScene* scene, int from);
+
     // Asks before ids other seats hold are taken; true when none is held or
     // the operator lets them be taken.
     static bool mayTake(QWidget* parent, const QString& title, const QList<int>& taken);

@@ -543,7 +543,8 @@ private Q_SLOTS:
         QLineEdit* shown = window()->m_pScaleBox->lineEdit();
         QCOMPARE(shown->text(), QStringLiteral("200%"));
         QVERIFY(shown->isEnabled());
-        QVERIFY(shown->isReadOnly());
+        // The operator may type a zoom into it.
+        QVERIFY(!shown->isReadOnly());
 
         CArrangeView* view = window()->sceneTabWidget()->viewAt(0);
         view->m_nZoom = 100; // 50 %

@@ -28,6 +28,7 @@
 #include "scene/CArrangeView.h"
 #include "scene/CDatabaseProject.h"
 #include "scene/CTaskTab.h"
+#include "tools/CAction_AddItem.h"
 #include "tools/CCentralWidget.h"
 #include "tools/CToolBtnCustomBtn.h"
 #include "tools/CToolBtnEquipment.h"
@@ -253,6 +254,8 @@ class TestMainWindow : public QObject
         layout->m_strName = QStringLiteral("Hall");
         for (int id : {1, 2, 3})
             layout->setSeatId(id, layout->addSeat(QPointF(id * 50, 0)));
+        // The operator worked on the layout in this run.
+        window()->m_bLayoutAsStarted = false;
         CArrangeScene* main = window()->meetingProject()->m_pageList.at(0)->arrangeScene();
         main->addRect(QPointF(200, 200));
         g_nMemberIdCounter = 2;
@@ -406,8 +409,10 @@ private Q_SLOTS:
             QStringList menus;
             bool asked;
         };
+        // The layout the window started with is the one the meeting was left
+        // with: no question until the operator was in scene layout.
         const QList<Step> steps = {
-            {Qt::AltModifier, USER_EDIT, "file edit", "scene properties", all, true},
+            {Qt::AltModifier, USER_EDIT, "file edit", "scene properties", all, false},
             {Qt::ShiftModifier, USER_CONSUMER, "view control", "scene", control, false},
             {Qt::AltModifier, USER_EDIT, "file edit", "scene properties", all, false},
             {Qt::ControlModifier, USER_PROJECT, "file layout", "", all, false},
@@ -460,6 +465,31 @@ private Q_SLOTS:
         }
     }
 
+    // The question is for a layout the operator worked on in this run: not
+    // for the one the window started with, which the meeting was left with.
+    void templateQuestionForALayoutWorkedOn_data()
+    {
+        QTest::addColumn<bool>("edited");
+        QTest::newRow("as started") << false;
+        QTest::newRow("edited") << true;
+    }
+
+    void templateQuestionForALayoutWorkedOn()
+    {
+        QFETCH(bool, edited);
+        newWindow();
+        window()->loadInstallProject();
+        window()->loadMeetingProject();
+        showActive();
+        if (edited) {
+            CArrangeScene* layout = window()->sceneTabWidget()->viewAt(0)->arrangeScene();
+            new CAction_AddItem(QList<CArrangeItem*>{layout->addRect(QPointF(100, 100))});
+            QCOMPARE(layout->m_history.count(), 1);
+        }
+        g_pUserMgr->switchMode(USER_EDIT);
+        QCOMPARE(m_questions.size(), edited ? 1 : 0);
+    }
+
     // "Yes" copies the current layout page into the first main seat page and
     // empties the members and unit texts; "No" or a closed box changes
     // nothing. Either way the question is not asked again until scene
@@ -494,6 +524,8 @@ private Q_SLOTS:
         layout->m_strName = QStringLiteral("Hall");
         for (int id : {1, 2, 3})
             layout->setSeatId(id, layout->addSeat(QPointF(id * 50, 0)));
+        // The operator worked on the layout in this run.
+        window()->m_bLayoutAsStarted = false;
         MeetingTest::addMember(1, QStringLiteral("Zhang"), 1);
         g_pUnitDataOpt->setName(1, QStringLiteral("Zhang"));
 
@@ -651,6 +683,8 @@ private Q_SLOTS:
         showActive();
         CArrangeScene* layout = window()->sceneTabWidget()->viewAt(0)->arrangeScene();
         layout->setSeatId(5, layout->addSeat(QPointF(50, 0)));
+        // The operator worked on the layout in this run.
+        window()->m_bLayoutAsStarted = false;
         CArrangeScene* main = window()->meetingProject()->m_pageList.at(0)->arrangeScene();
         g_nMemberIdCounter = 2;
         MeetingTest::addMember(1, QStringLiteral("First"), 1);
@@ -981,6 +1015,41 @@ private Q_SLOTS:
         QCOMPARE(window()->m_pProgressBar->value(), 3);
         window()->sl_checkProcHide();
         QVERIFY(window()->statusBar()->isHidden());
+        g_nMaxSeatId = maxSeat;
+    }
+
+    // The progress says what the walk does, how far it is and about how
+    // long it has to go at its pace of a tenth of a second a unit.
+    void unitCheckSaysHowFarItIs_data()
+    {
+        QTest::addColumn<int>("total");
+        QTest::addColumn<int>("done");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a hall, at the start") << 3999 << 0 << "Checking the units: 0 of 3999, about 7 minute(s) left";
+        QTest::newRow("a hall, on the way") << 3999 << 3300 << "Checking the units: 3300 of 3999, about 1 minute(s) left";
+        QTest::newRow("the last minute") << 3999 << 3500 << "Checking the units: 3500 of 3999, about 50 second(s) left";
+        QTest::newRow("three units") << 3 << 1 << "Checking the units: 1 of 3, about 1 second(s) left";
+        QTest::newRow("done") << 3 << 3 << "Checking the units: 3 of 3";
+    }
+
+    void unitCheckSaysHowFarItIs()
+    {
+        QFETCH(int, total);
+        QFETCH(int, done);
+        QFETCH(QString, text);
+        newWindow();
+        window()->show();
+        const int maxSeat = g_nMaxSeatId;
+        g_nMaxSeatId = total;
+        window()->sl_checkProcShow();
+        for (int i = 0; i < done; ++i)
+            window()->sl_checkProcNext();
+        QVERIFY(window()->m_pProgressBar->isTextVisible());
+        QCOMPARE(window()->m_pProgressBar->text(), text);
+        // It fits the bar.
+        const int needed = window()->m_pProgressBar->fontMetrics().horizontalAdvance(text);
+        QVERIFY2(window()->m_pProgressBar->minimumWidth() > needed, qPrintable(QString::number(needed)));
+        window()->sl_checkProcHide();
         g_nMaxSeatId = maxSeat;
     }
 

@@ -13,22 +13,27 @@
 #include "app/ErrorReport.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "app/RecentProjects.h"
 #include "host/CHost.h"
 #include "host/CUnitDataOpt.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
 #include "peers/CTestHost.h"
 #include "scene/ArrangeTypes.h"
+#include "scene/CArrangeItem.h"
+#include "scene/CArrangeRect.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeView.h"
 #include "scene/CDatabaseProject.h"
 #include "scene/CTaskTab.h"
+#include "tools/CAction_AddItem.h"
 
 #include <QDirIterator>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -536,6 +541,123 @@ private Q_SLOTS:
         QCOMPARE(window()->m_strInstallFile, m_files.filePath("known.Ikel"));
         QCOMPARE(window()->m_strProjectFile, m_files.filePath("known.kel"));
         QFile::remove(target);
+    }
+
+    // Save As proposes the package the title names, or an untitled one.
+    void saveAsProposesAName_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("scene layout") << int(USER_PROJECT) << "Untitled.Ikel" << "hall2.Ikel";
+        QTest::newRow("meeting edit") << int(USER_EDIT) << "Untitled.kel" << "meeting2.kel";
+    }
+
+    void saveAsProposesAName()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, first);
+        QFETCH(QString, chosen);
+        QFile::remove(RecentProjects::defaultFile());
+        newWindow();
+        window()->loadInstallProject();
+        window()->loadMeetingProject();
+        setMode(mode);
+        QStringList proposed;
+        Prompts::setFileHandler([&](const Prompts::FileQuestion& q) {
+            proposed << QFileInfo(q.dir).fileName();
+            return QStringList{m_files.filePath(chosen)};
+        });
+        QFile::remove(m_files.filePath(chosen));
+        window()->sl_clickToolASave();
+        m_answer = 0; // written over
+        window()->sl_clickToolASave();
+        QCOMPARE(proposed, (QStringList{first, chosen}));
+        QFile::remove(m_files.filePath(chosen));
+    }
+
+    // After Save As, a restart and an edit, the title says that the package
+    // it names is older than the working project, in which Save does not
+    // write; Save says where it wrote, and Save As into the package brings
+    // them in step again. Rows written again unchanged, as leaving scene
+    // layout does, leave them in step.
+    void titleTellsThePackageIsOlder_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("scene layout") << int(USER_PROJECT) << "hall1.Ikel";
+        QTest::newRow("meeting edit") << int(USER_EDIT) << "meeting1.kel";
+        QTest::newRow("meeting control") << int(USER_CONSUMER) << "meeting2.kel";
+    }
+
+    void titleTellsThePackageIsOlder()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, name);
+        const bool layout = mode == USER_PROJECT;
+        const QString note = QStringLiteral(" (not saved into the package)");
+        const QString package = m_files.filePath(name);
+        QFile::remove(package);
+        QFile::remove(RecentProjects::defaultFile());
+        writeProjectDatabase(g_strProjectDir + "project.db", {{"Hall", PAGE_MAIN, {1, 2}}}, {"Zhang"});
+        newWindow();
+        window()->loadInstallProject();
+        window()->loadMeetingProject();
+        window()->show();
+        // Rows to write again when scene layout is left.
+        CArrangeScene* hall = window()->sceneTabWidget()->viewAt(0)->arrangeScene();
+        hall->setSeatId(7, hall->addSeat(QPointF(50, 50)));
+        g_pUserMgr->switchMode(mode);
+        m_saveAnswer = package;
+        window()->sl_clickToolASave();
+        QVERIFY(QFile::exists(package));
+        QVERIFY2(window()->windowTitle().startsWith(name + "[*] - "), qPrintable(window()->windowTitle()));
+
+        // The restart, through the close handler that saves both projects:
+        // the title names the package, in step with it, also after leaving
+        // scene layout and coming back.
+        window()->close();
+        m_window.reset();
+        flushDeletes();
+        setMode(USER_PROJECT);
+        newWindow();
+        window()->loadInstallProject();
+        window()->loadMeetingProject();
+        window()->show();
+        g_pUserMgr->switchMode(USER_EDIT);
+        g_pUserMgr->switchMode(USER_PROJECT);
+        g_pUserMgr->switchMode(mode);
+        QVERIFY2(window()->windowTitle().startsWith(name + "[*] - "), qPrintable(window()->windowTitle()));
+        QVERIFY(!window()->isWindowModified());
+
+        // An edit: Save would not write it into the package.
+        if (layout) {
+            CArrangeScene* page = window()->sceneTabWidget()->viewAt(0)->arrangeScene();
+            new CAction_AddItem(QList<CArrangeItem*>{page->addRect(QPointF(100, 100))});
+        } else {
+            window()->markMeetingChanged();
+        }
+        QVERIFY(window()->isWindowModified());
+        QVERIFY2(window()->windowTitle().startsWith(name + "[*]" + note + " - "), qPrintable(window()->windowTitle()));
+
+        // Save writes the working database alone and says so; the package
+        // stays as it was, and older.
+        const QByteArray packed = fileBytes(package);
+        window()->sl_clickToolSave();
+        QCOMPARE(fileBytes(package), packed);
+        const QString status = window()->statusBar()->currentMessage();
+        QVERIFY2(status.contains(layout ? "Install.db" : "project.db") && status.contains(QDir::toNativeSeparators(package))
+                     && status.contains("was not written"),
+                 qPrintable(status));
+        QVERIFY(!window()->isWindowModified());
+        QVERIFY2(window()->windowTitle().startsWith(name + "[*]" + note + " - "), qPrintable(window()->windowTitle()));
+
+        // Written into the package again: in step.
+        m_answer = 0; // written over
+        window()->sl_clickToolASave();
+        QVERIFY(fileBytes(package) != packed);
+        QVERIFY2(window()->windowTitle().startsWith(name + "[*] - "), qPrintable(window()->windowTitle()));
+        QFile::remove(package);
     }
 
     // The suffix is added before the overwrite question, so the question is

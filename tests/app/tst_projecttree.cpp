@@ -4,6 +4,7 @@
 
 #include "support/KelTestSupport.h"
 #include "support/PromptAnswers.h"
+#include "support/ViewEvents.h"
 
 #include "app/CMem_OneProject.h"
 #include "app/CTree_Project.h"
@@ -23,7 +24,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -122,7 +125,11 @@ private Q_SLOTS:
     void movesSwapTreeAndListNotTabs();
     void movedOrderSurvivesSaveAndReload();
     void deleteAsksAndDeletesOnlyPages();
+    void deleteQuestionKeysKeepThePages_data();
+    void deleteQuestionKeysKeepThePages();
     void duplicateRenameKeepsTheDialogOpen();
+    void emptyRenameTellsAndKeepsTheName_data();
+    void emptyRenameTellsAndKeepsTheName();
     void renameNamesPageAndTab();
     void renameOfAFixedItemChangesOnlyItsText();
     void hideIdRecordsTheStep_data();
@@ -334,6 +341,45 @@ void TestProjectTree::deleteAsksAndDeletesOnlyPages()
     QCOMPARE(tabs->count(), 0);
 }
 
+// Deleted pages cannot be brought back: on the real question, Return and
+// Escape keep them, and only "OK" deletes.
+void TestProjectTree::deleteQuestionKeysKeepThePages_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+    QTest::newRow("Space on the button with the focus") << int(Qt::Key_Space);
+}
+
+void TestProjectTree::deleteQuestionKeysKeepThePages()
+{
+    QFETCH(int, key);
+    const Prompts::BoxHandler previous = Prompts::setBoxHandler(nullptr); // the real message box
+    const auto restore = qScopeGuard([&previous] { Prompts::setBoxHandler(previous); });
+    QString defaultText;
+    QString escapeText;
+    const auto seen = KelTest::answerNextMessageBox([&](QMessageBox* box) {
+        defaultText = box->defaultButton() ? box->defaultButton()->text() : QString();
+        escapeText = box->escapeButton() ? box->escapeButton()->text() : QString();
+        QPointer<QMessageBox> open(box);
+        QWidget* focus = box->focusWidget();
+        QTest::keyClick(focus && box->isAncestorOf(focus) ? focus : box, Qt::Key(key));
+        // A key that left the box open must not hang the test.
+        if (open && open->isVisible())
+            open->reject();
+    });
+    m_tree->clearSelection();
+    pageItem(1)->setSelected(true);
+    m_tree->setCurrentItem(pageItem(1));
+    m_tree->sl_DelItem();
+    QVERIFY(*seen);
+    QCOMPARE(defaultText, QStringLiteral("Cancel"));
+    QCOMPARE(escapeText, QStringLiteral("Cancel"));
+    QCOMPARE(m_tree->m_pMeetingPageItem->childCount(), 3);
+    QCOMPARE(m_project->m_pageList.size(), 4);
+}
+
 void TestProjectTree::duplicateRenameKeepsTheDialogOpen()
 {
     CTree_ProjectReName dialog(pageItem(0), m_window.data());
@@ -371,6 +417,43 @@ void TestProjectTree::duplicateRenameKeepsTheDialogOpen()
     second.m_pOkButton->click();
     QVERIFY(!second.isVisible());
     QCOMPARE(second.m_strName, QStringLiteral("vote"));
+}
+
+// A page keeps its name when the new one is empty, and the operator is told
+// why; the dialog stays open with the old name for another try.
+void TestProjectTree::emptyRenameTellsAndKeepsTheName_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("blanks") << QStringLiteral("   ");
+}
+
+void TestProjectTree::emptyRenameTellsAndKeepsTheName()
+{
+    QFETCH(QString, typed);
+    CArrangeView* sign = m_project->m_pageList.at(1);
+    QStringList told;
+    whenAsked([&told](const Prompts::Box& box) {
+        told << box.title + QLatin1Char('|') + box.text;
+        return 0;
+    });
+    QString shownAfter;
+    bool openAfter = false;
+    m_tree->setCurrentItem(pageItem(0));
+    whenModal<CTree_ProjectReName>([&](CTree_ProjectReName* d) {
+        d->show();
+        d->m_pLineEdit->setText(typed);
+        d->m_pOkButton->click();
+        shownAfter = d->m_pLineEdit->text();
+        openAfter = d->isVisible();
+        d->reject();
+    });
+    m_tree->sl_ReName();
+    QCOMPARE(told, QStringList{QStringLiteral("Rename|A page needs a name. It keeps its name \"Sign-in\".")});
+    QVERIFY(openAfter);
+    QCOMPARE(shownAfter, QStringLiteral("Sign-in"));
+    QCOMPARE(pageItem(0)->text(0), QStringLiteral("Sign-in"));
+    QCOMPARE(sign->arrangeScene()->m_strName, QStringLiteral("Sign-in"));
 }
 
 void TestProjectTree::renameNamesPageAndTab()

@@ -77,6 +77,7 @@ private:
     QString m_lastName;
     QString m_lastPosition;
     QString m_lastPictureText;
+    bool m_lastLooksReadOnly = false;
     bool m_lastEditable = false;
     QString m_lastSeatRow;
     QStringList m_lastButtons;
@@ -112,6 +113,15 @@ void TestMemberCard::init()
             m_lastEditable = false;
             for (QLineEdit* edit : {card->m_pNameEdit, card->m_pPositionEdit, card->m_pSeatInfoEdit})
                 m_lastEditable = m_lastEditable || (edit->isEnabled() && !edit->isReadOnly());
+            // Fields that take no typing are drawn on the dialog's own
+            // background, not as fields waiting for it.
+            m_lastLooksReadOnly = true;
+            for (QLineEdit* edit : {card->m_pNameEdit, card->m_pPositionEdit, card->m_pSeatInfoEdit}) {
+                edit->resize(200, 24);
+                const QImage drawn = edit->grab().toImage();
+                const QColor inside = drawn.pixelColor(drawn.width() - 6, drawn.height() / 2);
+                m_lastLooksReadOnly = m_lastLooksReadOnly && inside == card->palette().color(QPalette::Window);
+            }
             m_lastSeatRow = card->m_pSeatInfoLabel->text() + QLatin1Char(' ') + card->m_pSeatInfoEdit->text();
             m_lastButtons.clear();
             for (QPushButton* b : card->findChildren<QPushButton*>())
@@ -377,6 +387,7 @@ void TestMemberCard::readShowsTheCardDialog()
     QCOMPARE(m_lastName, QString::fromUtf8("张三"));
     QCOMPARE(m_lastPosition, QString::fromUtf8("主任"));
     QVERIFY(!m_lastEditable);
+    QVERIFY(m_lastLooksReadOnly);
     QVERIFY(!m_lastOkShown);
     // It shows what it read, the card's member ID included, and closes.
     QCOMPARE(m_lastSeatRow, QStringLiteral("Member ID: 42"));

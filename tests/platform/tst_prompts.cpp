@@ -15,7 +15,7 @@ class TestPrompts : public QObject
 {
     Q_OBJECT
 
-    enum Call { Information, Warning, Critical, Question, Modeless };
+    enum Call { Information, Warning, Critical, Question, Modeless, YesNo, OkCancel };
 
     // Presses key in the next modal widget to appear, within five seconds.
     static void pressInNextModal(int key)
@@ -140,6 +140,9 @@ private slots:
             }
             break;
         }
+        case YesNo:
+        case OkCancel:
+            QFAIL("answered by key only");
         }
 
         QCOMPARE(result, returned);
@@ -317,6 +320,58 @@ private slots:
         QVERIFY(Prompts::setDialogRunner({}));
     }
 
+    // A box of several buttons that names no default or escape button takes
+    // its first no-role or reject-role button for it, so Return and Escape
+    // give the answer that changes nothing; named ones stay.
+    void boxesGetTheSafeAnswer_data()
+    {
+        QTest::addColumn<QList<int>>("roles");
+        QTest::addColumn<int>("defaultIn");
+        QTest::addColumn<int>("escapeIn");
+        QTest::addColumn<int>("defaultButton");
+        QTest::addColumn<int>("escapeButton");
+        const int yes = QMessageBox::YesRole;
+        const int no = QMessageBox::NoRole;
+        const int accept = QMessageBox::AcceptRole;
+        const int reject = QMessageBox::RejectRole;
+        const int action = QMessageBox::ActionRole;
+        QTest::newRow("yes, no") << QList<int>{yes, no} << -1 << -1 << 1 << 1;
+        QTest::newRow("OK, Cancel") << QList<int>{accept, reject} << -1 << -1 << 1 << 1;
+        QTest::newRow("save, export, drop, cancel") << QList<int>{accept, action, QMessageBox::DestructiveRole, reject}
+                                                    << -1 << -1 << 3 << 3;
+        QTest::newRow("yes, no, cancel: the first") << QList<int>{yes, no, reject} << -1 << -1 << 1 << 1;
+        QTest::newRow("a named default stays") << QList<int>{accept, reject} << 0 << -1 << 0 << 1;
+        QTest::newRow("named both stay") << QList<int>{yes, no} << 0 << 0 << 0 << 0;
+        QTest::newRow("one button: the box's own") << QList<int>{accept} << -1 << -1 << -1 << -1;
+        QTest::newRow("no safe answer: the box's own") << QList<int>{accept, action} << -1 << -1 << -1 << -1;
+    }
+
+    void boxesGetTheSafeAnswer()
+    {
+        QFETCH(QList<int>, roles);
+        QFETCH(int, defaultIn);
+        QFETCH(int, escapeIn);
+        QFETCH(int, defaultButton);
+        QFETCH(int, escapeButton);
+        Prompts::Box box;
+        for (int role : roles)
+            box.buttons.append({QStringLiteral("b%1").arg(box.buttons.size()), QMessageBox::ButtonRole(role)});
+        box.defaultButton = defaultIn;
+        box.escapeButton = escapeIn;
+        const Prompts::Box shown = Prompts::withSafeAnswer(box);
+        QCOMPARE(shown.defaultButton, defaultButton);
+        QCOMPARE(shown.escapeButton, escapeButton);
+        // A test's handler is asked the box as it is shown.
+        int seenDefault = -2;
+        const Prompts::BoxHandler previous = Prompts::setBoxHandler([&](const Prompts::Box& asked) {
+            seenDefault = asked.defaultButton;
+            return -1;
+        });
+        Prompts::ask(box);
+        Prompts::setBoxHandler(previous);
+        QCOMPARE(seenDefault, defaultButton);
+    }
+
     void realBoxAnsweredByKey_data()
     {
         QTest::addColumn<int>("call");
@@ -329,6 +384,11 @@ private slots:
         QTest::newRow("warning, Escape: No") << int(Warning) << int(Qt::Key_Escape) << int(QMessageBox::No);
         QTest::newRow("information, Escape: OK") << int(Information) << int(Qt::Key_Escape) << int(QMessageBox::Ok);
         QTest::newRow("critical, Return: OK") << int(Critical) << int(Qt::Key_Return) << int(QMessageBox::Ok);
+        // A yes or no question names no default: Return answers no.
+        QTest::newRow("yes or no, Return: no") << int(YesNo) << int(Qt::Key_Return) << 0;
+        QTest::newRow("yes or no, Escape: no") << int(YesNo) << int(Qt::Key_Escape) << 0;
+        QTest::newRow("yes or no, Y: yes") << int(YesNo) << int(Qt::Key_Y) << 1;
+        QTest::newRow("OK or Cancel, Return: Cancel") << int(OkCancel) << int(Qt::Key_Return) << 1;
     }
 
     void realBoxAnsweredByKey()
@@ -354,6 +414,16 @@ private slots:
             break;
         case Modeless:
             break;
+        case YesNo:
+            result = Prompts::askYesNo(nullptr, "Title", "Text", "&Yes", "&No") ? 1 : 0;
+            break;
+        case OkCancel: {
+            Prompts::Box box;
+            box.informativeText = QStringLiteral("Text");
+            box.buttons = {{QStringLiteral("OK"), QMessageBox::YesRole}, {QStringLiteral("Cancel"), QMessageBox::NoRole}};
+            result = Prompts::ask(box);
+            break;
+        }
         }
         QCOMPARE(result, returned);
         QVERIFY(!QApplication::activeModalWidget());

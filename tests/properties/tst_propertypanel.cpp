@@ -4,22 +4,29 @@
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "devices/CArrangeDesignButton.h"
+#include "devices/CDlgEtextIP.h"
+#include "host/MyIpAddrEdit.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/propertybrowser/QtEditorFactories.h"
 #include "platform/propertybrowser/QtProperty.h"
 #include "platform/propertybrowser/QtPropertyManagers.h"
+#include "platform/propertybrowser/QtSettingsEditWidget.h"
 #include "properties/CPropertyList_General.h"
 #include "properties/PropertySeams.h"
 #include "scene/CArrangeDynamicText.h"
 #include "scene/CArrangeRect.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
+#include "scene/CArrangeText.h"
 #include "scene/CArrangeView.h"
 #include "scene/CFindData.h"
 #include "scene/CTaskTab.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QSpinBox>
+#include <QToolButton>
+#include <QTreeWidgetItem>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -268,6 +275,61 @@ private Q_SLOTS:
         refill();
         QVERIFY(panel()->shownRows().contains(CPropertyList_General::RowTextColor));
         QCOMPARE(panel()->colorManager()->value(panel()->row(CPropertyList_General::RowTextColor)), QColor(1, 2, 3));
+    }
+
+    // The name plate's "Meeting IP" row shows the plate's address: the
+    // item's own at first, then the one its network dialog set, opened from
+    // the row's button. Several plates show none.
+    void plateRowShowsTheAddressSetNetworkSet_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("scene layout") << int(USER_PROJECT);
+        QTest::newRow("meeting edit") << int(USER_EDIT);
+    }
+
+    void plateRowShowsTheAddressSetNetworkSet()
+    {
+        QFETCH(int, mode);
+        setMode(mode);
+        CArrangeText* plate = scene()->addText(QPointF(100, 100));
+        QCOMPARE(plate->m_strIP, QStringLiteral("192.168.1.254"));
+        plate->setSelected(true);
+        refill();
+        QVERIFY(panel()->shownRows().contains(CPropertyList_General::RowMeetingIp));
+        QtProperty* row = panel()->row(CPropertyList_General::RowMeetingIp);
+        QtBrowserItem* item = panel()->items(row).value(0);
+        QVERIFY(item);
+        QCOMPARE(panel()->treeItem(item)->text(1), QStringLiteral("192.168.1.254"));
+
+        // The row's button, as the operator clicks it.
+        panel()->setCurrentItem(item);
+        auto* editor = qobject_cast<QtSettingsEditWidget*>(panel()->currentEditor());
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), QStringLiteral("192.168.1.254"));
+        int opened = 0;
+        const Prompts::DialogRunner previous = Prompts::setDialogRunner([&opened](QDialog* d) {
+            auto* network = qobject_cast<CDlgEtextIP*>(d);
+            if (!network)
+                return int(QDialog::Rejected);
+            ++opened;
+            network->ipEdit()->setText(QStringLiteral("127.0.0.9"));
+            QTest::mouseClick(network->okButton(), Qt::LeftButton);
+            return int(QDialog::Accepted);
+        });
+        QTest::mouseClick(editor->button(), Qt::LeftButton);
+        Prompts::setDialogRunner(previous);
+        QCOMPARE(opened, 1);
+        QCOMPARE(plate->m_strIP, QStringLiteral("127.0.0.9"));
+        QCOMPARE(panel()->treeItem(item)->text(1), QStringLiteral("127.0.0.9"));
+        if (auto* open = qobject_cast<QtSettingsEditWidget*>(panel()->currentEditor()))
+            QCOMPARE(open->text(), QStringLiteral("127.0.0.9"));
+
+        // Two plates: no one address.
+        CArrangeText* other = scene()->addText(QPointF(300, 100));
+        other->setSelected(true);
+        refill();
+        QVERIFY(panel()->shownRows().contains(CPropertyList_General::RowMeetingIp));
+        QCOMPARE(panel()->treeItem(panel()->items(row).value(0))->text(1), QString());
     }
 
     void fillingRecordsNothing()

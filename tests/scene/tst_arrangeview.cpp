@@ -152,7 +152,7 @@ private Q_SLOTS:
         QCOMPARE(m_view->dragMode(), QGraphicsView::RubberBandDrag);
     }
 
-    void escapeReturnsToThePointer_data()
+    void escapeAlternatesHandAndPointer_data()
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("selectTool");
@@ -160,26 +160,31 @@ private Q_SLOTS:
         QTest::newRow("meeting control") << int(USER_CONSUMER) << int(TOOL_CONSELECT);
         QTest::newRow("meeting edit") << int(USER_EDIT) << int(TOOL_EDITSELECT);
     }
-    void escapeReturnsToThePointer()
+    // The first Escape after the start gives the hand tool, the second the
+    // pointer of the work mode, alternating across all views, whatever the
+    // tool and the modifiers.
+    void escapeAlternatesHandAndPointer()
     {
         QFETCH(int, mode);
         QFETCH(int, selectTool);
         g_pUserMgr->m_nCurrentMode = UserMode(mode);
         g_nEscapeCount = 0;
+        g_pToolMgr->setTool(TOOL_BACKGROUND);
         QSignalSpy spy(g_pToolMgr, &CToolMgr::si_setTool);
-        g_pToolMgr->setTool(TOOL_HAND);
         QTest::keyClick(m_view, Qt::Key_Escape);
-        QCOMPARE(g_pToolMgr->currentIndex(), selectTool);
+        QCOMPARE(g_pToolMgr->currentIndex(), int(TOOL_HAND));
+        QCOMPARE(m_view->dragMode(), QGraphicsView::ScrollHandDrag);
         QTest::keyClick(m_view, Qt::Key_Escape, Qt::ShiftModifier);
         QCOMPARE(g_pToolMgr->currentIndex(), selectTool);
-        // From a placing tool as well, in any view.
-        g_pToolMgr->setTool(TOOL_BACKGROUND);
+        // The count is shared by every view.
         CArrangeView other;
         QTest::keyClick(&other, Qt::Key_Escape);
+        QCOMPARE(g_pToolMgr->currentIndex(), int(TOOL_HAND));
+        QTest::keyClick(&other, Qt::Key_Escape);
         QCOMPARE(g_pToolMgr->currentIndex(), selectTool);
-        QCOMPARE(g_nEscapeCount, 3);
+        QCOMPARE(g_nEscapeCount, 4);
         // Each press sets a tool, so the tool bar follows.
-        QCOMPARE(spy.count(), 5);
+        QCOMPARE(spy.count(), 4);
     }
 
     void deleteInMeetingControlDoesNothing()

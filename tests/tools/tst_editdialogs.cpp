@@ -334,7 +334,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("key");
         QTest::addColumn<bool>("imported");
         QTest::newRow("Escape counts as No") << int(Qt::Key_Escape) << false;
-        QTest::newRow("Enter takes the default Yes") << int(Qt::Key_Return) << true;
+        // The page's items and history go for good: Return keeps them.
+        QTest::newRow("Return takes the default No") << int(Qt::Key_Return) << false;
+        QTest::newRow("Y answers Yes") << int(Qt::Key_Y) << true;
     }
 
     void importQuestionBox()

@@ -232,8 +232,30 @@ BoxHandler setBoxHandler(BoxHandler handler)
     return std::exchange(boxHandler(), std::move(handler));
 }
 
-int ask(const Box& box)
+Box withSafeAnswer(Box box)
 {
+    if (box.buttons.size() < 2 || (box.defaultButton >= 0 && box.escapeButton >= 0))
+        return box;
+    int safe = -1;
+    for (int i = 0; i < box.buttons.size() && safe < 0; ++i) {
+        const Button& button = box.buttons.at(i);
+        const QMessageBox::ButtonRole role =
+            button.standard != QMessageBox::NoButton ? standardRole(button.standard) : button.role;
+        if (role == QMessageBox::NoRole || role == QMessageBox::RejectRole)
+            safe = i;
+    }
+    if (safe < 0)
+        return box;
+    if (box.defaultButton < 0)
+        box.defaultButton = safe;
+    if (box.escapeButton < 0)
+        box.escapeButton = safe;
+    return box;
+}
+
+int ask(const Box& asked)
+{
+    const Box box = withSafeAnswer(asked);
     if (boxHandler())
         return boxHandler()(box);
     QList<QAbstractButton*> added;
@@ -287,8 +309,9 @@ QMessageBox::StandardButton critical(QWidget* parent, const QString& title, cons
     return staticAnswer(QMessageBox::Critical, parent, title, text, buttons, defaultButton);
 }
 
-QMessageBox* showModeless(const Box& box)
+QMessageBox* showModeless(const Box& shown)
 {
+    const Box box = withSafeAnswer(shown);
     QList<QAbstractButton*> added;
     QMessageBox* message = buildBox(box, added);
     message->setAttribute(Qt::WA_DeleteOnClose);

@@ -26,8 +26,11 @@ struct Button {
     QMessageBox::StandardButton standard = QMessageBox::NoButton;
 };
 
-// What a box shows. The indices name entries of buttons; -1 leaves the
-// choice to the box.
+// What a box shows. The indices name entries of buttons. A box of several
+// buttons that names no default or no escape button gets its first no-role
+// or reject-role button for it (withSafeAnswer): Return and Escape then
+// take the answer that changes nothing, as a question whose answer cannot
+// be undone must. A box that means its yes as the default names it.
 struct Box {
     QWidget* parent = nullptr;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -46,8 +49,13 @@ struct Box {
 using BoxHandler = std::function<int(const Box& box)>;
 BoxHandler setBoxHandler(BoxHandler handler);
 
+// The box as it is shown: an unnamed default and escape button are its
+// first no-role or reject-role button, when it has one and more than one
+// button.
+Box withSafeAnswer(Box box);
+
 // Shows the box modally; the index of the button pressed, -1 when closed
-// without one.
+// without one. A test's handler is given the box withSafeAnswer made.
 int ask(const Box& box);
 
 // The boxes of QMessageBox's static functions, with the same buttons,
@@ -64,9 +72,10 @@ QMessageBox::StandardButton critical(QWidget* parent, const QString& title, cons
 
 // A question with a yes-role and a no-role button, in that order, the text
 // shown as the box's informative text; Escape or closing the box counts as
-// the no-role button. True when the yes-role button was pressed.
+// the no-role button, and Return takes it too unless yesIsDefault. True
+// when the yes-role button was pressed.
 bool askYesNo(QWidget* parent, const QString& title, const QString& text, const QString& yesText,
-              const QString& noText, bool yesIsDefault = true);
+              const QString& noText, bool yesIsDefault = false);
 
 // Tells something with one accepting button.
 void tell(QWidget* parent, const QString& title, const QString& text, const QString& okText);

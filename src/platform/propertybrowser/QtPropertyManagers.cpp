@@ -344,3 +344,26 @@ QString QtStringPropertyManager::valueText(const QtProperty* property) const
 {
     return dataOf(property).value;
 }
+
+QtSettingsPropertyManager::~QtSettingsPropertyManager()
+{
+    // The rows go while their texts are still here.
+    clear();
+}
+
+void QtSettingsPropertyManager::setText(QtProperty* property, const QString& text)
+{
+    if (!data(property) || m_texts.value(property) == text)
+        return;
+    if (text.isEmpty())
+        m_texts.remove(property);
+    else
+        m_texts.insert(property, text);
+    Q_EMIT propertyChanged(property);
+}
+
+void QtSettingsPropertyManager::uninitializeProperty(QtProperty* property)
+{
+    m_texts.remove(property);
+    QtValuePropertyManager::uninitializeProperty(property);
+}

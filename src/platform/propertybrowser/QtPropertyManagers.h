@@ -177,6 +177,19 @@ class QtSettingsPropertyManager : public QtValuePropertyManager<int>
     Q_OBJECT
 public:
     using QtValuePropertyManager::QtValuePropertyManager;
+    ~QtSettingsPropertyManager() override;
+
+    // A settings row has no value; it may show what its dialog set (a name
+    // plate's address), beside its "..." button. Empty by default.
+    QString text(const QtProperty* property) const { return m_texts.value(property); }
+    void setText(QtProperty* property, const QString& text);
+
+protected:
+    QString valueText(const QtProperty* property) const override { return text(property); }
+    void uninitializeProperty(QtProperty* property) override;
+
+private:
+    QMap<const QtProperty*, QString> m_texts;
 };
 
 #endif

@@ -9,15 +9,22 @@ QtSettingsEditFactory::QtSettingsEditFactory(int kind, QObject* parent)
 {
 }
 
-// The settings rows have no value whose changes an editor would follow.
-void QtSettingsEditFactory::connectPropertyManager(QtSettingsPropertyManager*)
+// The settings rows have no value; an open editor shows the row's text as
+// it changes.
+void QtSettingsEditFactory::connectPropertyManager(QtSettingsPropertyManager* manager)
 {
+    connect(manager, &QtAbstractPropertyManager::propertyChanged, this, [this, manager](QtProperty* property) {
+        for (QtSettingsEditWidget* editor : editors(property))
+            editor->setText(manager->text(property));
+    });
 }
 
-QWidget* QtSettingsEditFactory::createEditor(QtSettingsPropertyManager*, QtProperty* property, QWidget* parent)
+QWidget* QtSettingsEditFactory::createEditor(QtSettingsPropertyManager* manager, QtProperty* property, QWidget* parent)
 {
     auto* editor = new QtSettingsEditWidget(parent);
     bookEditor(property, editor);
     editor->setKind(m_nKind);
+    if (manager)
+        editor->setText(manager->text(property));
     return editor;
 }

@@ -38,6 +38,16 @@ QtSettingsEditWidget::QtSettingsEditWidget(QWidget* parent)
     m_pLabel->setText(tr(""));
 }
 
+QString QtSettingsEditWidget::text() const
+{
+    return m_pLabel->text();
+}
+
+void QtSettingsEditWidget::setText(const QString& text)
+{
+    m_pLabel->setText(text);
+}
+
 void QtSettingsEditWidget::setActionHandler(std::function<void(int)> handler)
 {
     actionHandler() = std::move(handler);

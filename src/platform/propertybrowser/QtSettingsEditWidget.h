@@ -7,8 +7,9 @@
 class QLabel;
 class QToolButton;
 
-// The editor of a settings row: an empty label and a "..." button at the
-// trailing end that runs the action of the row's settings kind.
+// The editor of a settings row: a label (empty unless the row shows a
+// text) and a "..." button at the trailing end that runs the action of the
+// row's settings kind.
 class QtSettingsEditWidget : public QWidget
 {
     Q_OBJECT
@@ -18,6 +19,8 @@ public:
     int kind() const { return m_nKind; }
     void setKind(int kind) { m_nKind = kind; }
     QToolButton* button() const { return m_pButton; }
+    QString text() const;
+    void setText(const QString& text);
 
     // What a click does for a kind; the property panel installs it.
     static void setActionHandler(std::function<void(int kind)> handler);
