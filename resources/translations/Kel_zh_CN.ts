@@ -3728,10 +3728,6 @@ Image formats and file extension does not match the format can not be imported!<
         <source>Appear duplicate name or illegal character,please check again!</source>
         <translation>名称重复或含有非法字符，请重新检查！</translation>
     </message>
-    <message>
-        <source>A page needs a name. It keeps its name &quot;%1&quot;.</source>
-        <translation>页面必须有名称。它保留原名“%1”。</translation>
-    </message>
 </context>
 <context>
     <name>CTwtPersonInfo</name>

@@ -3757,10 +3757,6 @@ Image formats and file extension does not match the format can not be imported!<
         <source>Appear duplicate name or illegal character,please check again!</source>
         <translation>Appear duplicate name or illegal character,please check again!</translation>
     </message>
-    <message>
-        <source>A page needs a name. It keeps its name &quot;%1&quot;.</source>
-        <translation>A page needs a name. It keeps its name &quot;%1&quot;.</translation>
-    </message>
 </context>
 <context>
     <name>CTwtPersonInfo</name>

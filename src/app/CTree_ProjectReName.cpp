@@ -37,16 +37,8 @@ void CTree_ProjectReName::createUi(const QString& currentName)
 void CTree_ProjectReName::sl_Ok()
 {
     const QString text = m_pLineEdit->text();
-    // A page is found by its name in the tree and on its tab: it keeps the
-    // one it has, and the operator is told why.
-    if (text.trimmed().isEmpty()) {
-        const QString kept = m_pItem ? m_pItem->text(0) : QString();
-        Prompts::warning(this, tr("Rename"), tr("A page needs a name. It keeps its name \"%1\".").arg(kept),
-                         QMessageBox::Ok);
-        m_pLineEdit->setText(kept);
-        m_pLineEdit->selectAll();
+    if (text.isEmpty())
         return;
-    }
     CMem_OneProject* project = g_pMainWindow ? g_pMainWindow->meetingProject() : nullptr;
     if (!project)
         return;

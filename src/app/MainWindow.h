@@ -467,11 +467,6 @@ public:
     // The "load new template?" question was asked since scene layout was
     // last entered.
     bool m_bTemplateAsked;
-    // The scene layout is the one the window started with: not entered by
-    // the operator, opened, made new or edited since. No template question
-    // is asked for it.
-    bool m_bLayoutAsStarted = true;
-    bool layoutAsStarted() const;
     // The style sheet in use is the dark desktop's.
     bool m_bDarkSheet = false;
     // The default page name as last shown, so a language change knows which

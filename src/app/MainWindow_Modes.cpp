@@ -136,18 +136,11 @@ void MainWindow::enterMode(int mode)
 
     if (layout) {
         m_bTemplateAsked = false;
-        // Entered by the operator, not as the window starts: the layout may
-        // change from here on.
-        if (m_nShownMode >= 0)
-            m_bLayoutAsStarted = false;
     } else if (!m_bTemplateAsked) {
         // Set before asking: the question's own event loop must not ask again.
         m_bTemplateAsked = true;
-        // Return must not replace a page of work: "No" is the default. The
-        // layout the program started with is the one the meeting was left
-        // with: the question comes once the operator was in scene layout.
-        if (!layoutAsStarted()
-            && Prompts::askYesNo(this, tr("Prompt Dialog"), templateQuestion(), tr("&Yes"), tr("&No"), false))
+        // Return must not replace a page of work: "No" is the default.
+        if (Prompts::askYesNo(this, tr("Prompt Dialog"), templateQuestion(), tr("&Yes"), tr("&No"), false))
             loadLayoutIntoMeeting();
     }
 
@@ -253,22 +246,6 @@ void MainWindow::markMeetingChanged()
 {
     m_bMeetingChanged = true;
     refreshTitle();
-}
-
-bool MainWindow::layoutAsStarted() const
-{
-    if (!m_bLayoutAsStarted)
-        return false;
-    // An edit of the layout pages made from another mode (the page of the
-    // layout on the mirror) counts as well.
-    if (CTaskTab* tabs = sceneTabWidget()) {
-        for (int i = 0; i < tabs->count(); ++i) {
-            CArrangeView* view = tabs->viewAt(i);
-            if (view && view->arrangeScene() && view->arrangeScene()->m_history.count() > 0)
-                return false;
-        }
-    }
-    return true;
 }
 
 bool MainWindow::projectModified(bool layout) const

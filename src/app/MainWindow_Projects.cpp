@@ -432,7 +432,6 @@ bool MainWindow::openInstallPackage(const QString& file)
     if (!g_pZipFileMgr->openPackage(file, g_strInstallDir))
         return false;
     m_strInstallFile = file;
-    m_bLayoutAsStarted = false;
     m_pCentralWidget->closeSceneTab();
     loadInstallProject();
     showStatusMessage(tr("Package %1 opened.").arg(QDir::toNativeSeparators(file)));
@@ -623,7 +622,6 @@ void MainWindow::sl_AddTab()
 // The new-project dialog: modal, deleted once it closes.
 void MainWindow::runNewProjectDialog()
 {
-    m_bLayoutAsStarted = false;
     QPointer<CDlgNewPrj> dialog = new CDlgNewPrj(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setModal(true);

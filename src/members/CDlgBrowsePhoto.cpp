@@ -151,12 +151,10 @@ void CDlgBrowsePhoto::sl_delete()
 
 void CDlgBrowsePhoto::keyPressEvent(QKeyEvent* event)
 {
-    // Delete deletes the selected members and Escape closes the browser, as
-    // "Close" does; Return is swallowed, so that it presses no button.
+    // Only Delete does something; Escape and Return are swallowed so that the
+    // dialog closes through "Close" alone.
     if (event->key() == Qt::Key_Delete)
         sl_delete();
-    else if (event->key() == Qt::Key_Escape)
-        sl_close();
     event->accept();
 }
 

@@ -28,6 +28,6 @@ void CKindPlacingTool::placeItemOfKind(CArrangeView* view, QMouseEvent* event, b
         if (CArrangeItem* item = m_add(scene, m_nKind, placementPoint(view, this)))
             added.append(item);
     }
-    recordPlacement(added);
+    new CAction_AddItem(added);
     backToSelectTool(event);
 }

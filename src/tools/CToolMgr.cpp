@@ -21,8 +21,6 @@
 
 #include <QGraphicsScene>
 
-#include <algorithm>
-
 CToolMgr::CToolMgr(QObject* parent)
     : QObject(parent)
     , m_nCurIndex(TOOL_SELECT)
@@ -75,7 +73,6 @@ CTool* CToolMgr::currentTool() const
 
 void CToolMgr::mousePressEvent(CArrangeView* view, QMouseEvent* e)
 {
-    m_placedInPress.clear();
     if (CTool* t = currentTool())
         t->mousePressEvent(view, e);
 }
@@ -167,25 +164,4 @@ void CToolMgr::forgetCopied(CArrangeItem* item)
         if (m_copiedItems.at(i).data() == item || !m_copiedItems.at(i))
             m_copiedItems.removeAt(i);
     }
-}
-
-void CToolMgr::notePlacedInPress(const QList<CArrangeItem*>& items)
-{
-    m_placedInPress.clear();
-    for (CArrangeItem* item : items)
-        m_placedInPress.append(QPointer<CArrangeItem>(item));
-}
-
-bool CToolMgr::placedInPress(const QList<QGraphicsItem*>& items) const
-{
-    if (items.isEmpty())
-        return false;
-    for (QGraphicsItem* gi : items) {
-        auto* item = dynamic_cast<CArrangeItem*>(gi);
-        const bool placed = item && std::any_of(m_placedInPress.cbegin(), m_placedInPress.cend(),
-                                                [item](const QPointer<CArrangeItem>& p) { return p == item; });
-        if (!placed)
-            return false;
-    }
-    return true;
 }

@@ -10,7 +10,6 @@
 #include <vector>
 
 class CArrangeItem;
-class QGraphicsItem;
 
 // The one tool manager: owns the sixteen tools, knows the current one and
 // passes every view and item event on to it.
@@ -46,18 +45,12 @@ public:
     // Called before an item is freed, so Ctrl+D never reaches it.
     void forgetCopied(CArrangeItem* item);
 
-    // The items the current press of a view placed; forgotten at the next
-    // press. A drag in the same press moves them within their placing step.
-    void notePlacedInPress(const QList<CArrangeItem*>& items);
-    bool placedInPress(const QList<QGraphicsItem*>& items) const;
-
     std::vector<CTool*> m_tools;
     int m_nCurIndex;
     // Guarded: an item may be freed by whoever owns it meanwhile.
     QList<QPointer<CArrangeItem>> m_copiedItems;
     int m_nPasteDx;
     int m_nPasteDy;
-    QList<QPointer<CArrangeItem>> m_placedInPress;
 
 Q_SIGNALS:
     void si_setTool(int nIndex);

@@ -27,7 +27,7 @@ void CToolSeat::mousePressEvent(CArrangeView* view, QMouseEvent* event)
     QList<CArrangeItem*> added;
     if (CArrangeItem* item = addSeatOfKind(scene, m_nKind, placementPoint(view, this)))
         added.append(item);
-    recordPlacement(added);
+    new CAction_AddItem(added);
     if (!m_bStaying && !(event->modifiers() & Qt::ShiftModifier))
         g_pToolMgr->setTool(TOOL_SELECT);
 }

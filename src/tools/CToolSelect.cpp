@@ -209,10 +209,6 @@ void CToolSelect::sl_moveSel()
         oldPos.insert(it.key(), m_oldPos.value(it.key(), it.key()->pos()));
         it.key()->setPos(it.value());
     }
-    // Items placed by this very press are dropped where the drag ends, in
-    // the step that placed them: one undo takes them away.
-    if (g_pToolMgr && g_pToolMgr->placedInPress(m_newPos.keys()))
-        return;
     new CAction_Move(oldPos, m_newPos);
 }
 

@@ -13,10 +13,7 @@
 #include "scene/CArrangeText.h"
 #include "scene/CArrangeView.h"
 #include "scene/ItemFactory.h"
-#include "tools/CAction_AddItem.h"
 #include "tools/CTool.h"
-#include "tools/CToolMgr.h"
-#include "tools/ToolGlobals.h"
 
 namespace {
 
@@ -122,11 +119,4 @@ CArrangeItem* addSeatOfKind(CArrangeScene* scene, int seatToolKind, const QPoint
     default:
         return nullptr;
     }
-}
-
-void recordPlacement(const QList<CArrangeItem*>& added)
-{
-    new CAction_AddItem(added);
-    if (g_pToolMgr)
-        g_pToolMgr->notePlacedInPress(added);
 }

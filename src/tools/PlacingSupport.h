@@ -1,7 +1,6 @@
 #ifndef KEL_TOOLS_PLACINGSUPPORT_H
 #define KEL_TOOLS_PLACINGSUPPORT_H
 
-#include <QList>
 #include <QPointF>
 
 class CArrangeItem;
@@ -20,9 +19,5 @@ bool seatKindAvailable(int seatToolKind);
 // add operations, centred on the point; null for a kind that has none.
 CArrangeItem* addItemOfKind(CArrangeScene* scene, int itemToolKind, const QPointF& pt);
 CArrangeItem* addSeatOfKind(CArrangeScene* scene, int seatToolKind, const QPointF& pt);
-
-// Records the items a click placed as one "Add CarrangeItem" step. A drag
-// that goes on in the same press puts them where it ends, in that step.
-void recordPlacement(const QList<CArrangeItem*>& added);
 
 #endif

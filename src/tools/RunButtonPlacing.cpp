@@ -21,7 +21,7 @@ void placeRunButton(CArrangeView* view, CTool* tool, QMouseEvent* event, CArrang
     const QPointF pt = placementPoint(view, tool);
     scene->addItem(button);
     button->setPos(pt.x() - button->width() * 0.5, pt.y() - button->height() * 0.5);
-    recordPlacement(QList<CArrangeItem*>{button});
+    new CAction_AddItem(QList<CArrangeItem*>{button});
     if (!(event && (event->modifiers() & Qt::ShiftModifier)) && g_pToolMgr)
         g_pToolMgr->setTool(TOOL_EDITSELECT);
 }

@@ -28,7 +28,6 @@
 #include "scene/CArrangeView.h"
 #include "scene/CDatabaseProject.h"
 #include "scene/CTaskTab.h"
-#include "tools/CAction_AddItem.h"
 #include "tools/CCentralWidget.h"
 #include "tools/CToolBtnCustomBtn.h"
 #include "tools/CToolBtnEquipment.h"
@@ -254,8 +253,6 @@ class TestMainWindow : public QObject
         layout->m_strName = QStringLiteral("Hall");
         for (int id : {1, 2, 3})
             layout->setSeatId(id, layout->addSeat(QPointF(id * 50, 0)));
-        // The operator worked on the layout in this run.
-        window()->m_bLayoutAsStarted = false;
         CArrangeScene* main = window()->meetingProject()->m_pageList.at(0)->arrangeScene();
         main->addRect(QPointF(200, 200));
         g_nMemberIdCounter = 2;
@@ -409,10 +406,8 @@ private Q_SLOTS:
             QStringList menus;
             bool asked;
         };
-        // The layout the window started with is the one the meeting was left
-        // with: no question until the operator was in scene layout.
         const QList<Step> steps = {
-            {Qt::AltModifier, USER_EDIT, "file edit", "scene properties", all, false},
+            {Qt::AltModifier, USER_EDIT, "file edit", "scene properties", all, true},
             {Qt::ShiftModifier, USER_CONSUMER, "view control", "scene", control, false},
             {Qt::AltModifier, USER_EDIT, "file edit", "scene properties", all, false},
             {Qt::ControlModifier, USER_PROJECT, "file layout", "", all, false},
@@ -465,31 +460,6 @@ private Q_SLOTS:
         }
     }
 
-    // The question is for a layout the operator worked on in this run: not
-    // for the one the window started with, which the meeting was left with.
-    void templateQuestionForALayoutWorkedOn_data()
-    {
-        QTest::addColumn<bool>("edited");
-        QTest::newRow("as started") << false;
-        QTest::newRow("edited") << true;
-    }
-
-    void templateQuestionForALayoutWorkedOn()
-    {
-        QFETCH(bool, edited);
-        newWindow();
-        window()->loadInstallProject();
-        window()->loadMeetingProject();
-        showActive();
-        if (edited) {
-            CArrangeScene* layout = window()->sceneTabWidget()->viewAt(0)->arrangeScene();
-            new CAction_AddItem(QList<CArrangeItem*>{layout->addRect(QPointF(100, 100))});
-            QCOMPARE(layout->m_history.count(), 1);
-        }
-        g_pUserMgr->switchMode(USER_EDIT);
-        QCOMPARE(m_questions.size(), edited ? 1 : 0);
-    }
-
     // "Yes" copies the current layout page into the first main seat page and
     // empties the members and unit texts; "No" or a closed box changes
     // nothing. Either way the question is not asked again until scene
@@ -524,8 +494,6 @@ private Q_SLOTS:
         layout->m_strName = QStringLiteral("Hall");
         for (int id : {1, 2, 3})
             layout->setSeatId(id, layout->addSeat(QPointF(id * 50, 0)));
-        // The operator worked on the layout in this run.
-        window()->m_bLayoutAsStarted = false;
         MeetingTest::addMember(1, QStringLiteral("Zhang"), 1);
         g_pUnitDataOpt->setName(1, QStringLiteral("Zhang"));
 
@@ -683,8 +651,6 @@ private Q_SLOTS:
         showActive();
         CArrangeScene* layout = window()->sceneTabWidget()->viewAt(0)->arrangeScene();
         layout->setSeatId(5, layout->addSeat(QPointF(50, 0)));
-        // The operator worked on the layout in this run.
-        window()->m_bLayoutAsStarted = false;
         CArrangeScene* main = window()->meetingProject()->m_pageList.at(0)->arrangeScene();
         g_nMemberIdCounter = 2;
         MeetingTest::addMember(1, QStringLiteral("First"), 1);

@@ -128,8 +128,6 @@ private Q_SLOTS:
     void deleteQuestionKeysKeepThePages_data();
     void deleteQuestionKeysKeepThePages();
     void duplicateRenameKeepsTheDialogOpen();
-    void emptyRenameTellsAndKeepsTheName_data();
-    void emptyRenameTellsAndKeepsTheName();
     void renameNamesPageAndTab();
     void renameOfAFixedItemChangesOnlyItsText();
     void hideIdRecordsTheStep_data();
@@ -417,43 +415,6 @@ void TestProjectTree::duplicateRenameKeepsTheDialogOpen()
     second.m_pOkButton->click();
     QVERIFY(!second.isVisible());
     QCOMPARE(second.m_strName, QStringLiteral("vote"));
-}
-
-// A page keeps its name when the new one is empty, and the operator is told
-// why; the dialog stays open with the old name for another try.
-void TestProjectTree::emptyRenameTellsAndKeepsTheName_data()
-{
-    QTest::addColumn<QString>("typed");
-    QTest::newRow("empty") << QString();
-    QTest::newRow("blanks") << QStringLiteral("   ");
-}
-
-void TestProjectTree::emptyRenameTellsAndKeepsTheName()
-{
-    QFETCH(QString, typed);
-    CArrangeView* sign = m_project->m_pageList.at(1);
-    QStringList told;
-    whenAsked([&told](const Prompts::Box& box) {
-        told << box.title + QLatin1Char('|') + box.text;
-        return 0;
-    });
-    QString shownAfter;
-    bool openAfter = false;
-    m_tree->setCurrentItem(pageItem(0));
-    whenModal<CTree_ProjectReName>([&](CTree_ProjectReName* d) {
-        d->show();
-        d->m_pLineEdit->setText(typed);
-        d->m_pOkButton->click();
-        shownAfter = d->m_pLineEdit->text();
-        openAfter = d->isVisible();
-        d->reject();
-    });
-    m_tree->sl_ReName();
-    QCOMPARE(told, QStringList{QStringLiteral("Rename|A page needs a name. It keeps its name \"Sign-in\".")});
-    QVERIFY(openAfter);
-    QCOMPARE(shownAfter, QStringLiteral("Sign-in"));
-    QCOMPARE(pageItem(0)->text(0), QStringLiteral("Sign-in"));
-    QCOMPARE(sign->arrangeScene()->m_strName, QStringLiteral("Sign-in"));
 }
 
 void TestProjectTree::renameNamesPageAndTab()

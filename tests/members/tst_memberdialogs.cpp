@@ -365,18 +365,12 @@ void TestMemberDialogs::browserSwallowsOtherKeys()
     CDlgBrowsePhoto browser;
     browser.show();
     QVERIFY(QTest::qWaitForWindowExposed(&browser));
+    QTest::keyClick(&browser, Qt::Key_Escape);
     QTest::keyClick(&browser, Qt::Key_Return);
-    QTest::keyClick(&browser, Qt::Key_A);
     QVERIFY(browser.isVisible());
     QCOMPARE(g_pMemberMgr->m_members.size(), 1);
     browser.m_pBtnClose->click();
     QVERIFY(!browser.isVisible());
-    // Escape closes it as "Close" does, and deletes nobody.
-    browser.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&browser));
-    QTest::keyClick(&browser, Qt::Key_Escape);
-    QVERIFY(!browser.isVisible());
-    QCOMPARE(g_pMemberMgr->m_members.size(), 1);
 }
 
 void TestMemberDialogs::importIsRecorded()
