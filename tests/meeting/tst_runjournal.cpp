@@ -516,6 +516,54 @@ private Q_SLOTS:
         QVERIFY(catcher.reports.first().contains(g_pSignResults->records.first()->time));
     }
 
+    void rowsTheReaderCannotTakeAreSetAside_data()
+    {
+        const QString columns = QStringLiteral(
+            "Time, Title, Mode, Secret, Due, Stopped, CountType, CustomNum, CheckinFirst, Counted, Key1, Key2, "
+            "Key3, Key4, Key5, Caption1, Caption2, Caption3, Caption4, Caption5, CaptionSet, Seats, SignFlags");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("rowsAside");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("its run made a kind the program does not know")
+            << QStringLiteral("UPDATE Runs SET Kind = 7") << 0 << 1 << "of a kind the program does not know";
+        QTest::newRow("a row of a kind the program does not know beside its run")
+            << QStringLiteral("INSERT INTO Runs (Kind, %1) SELECT 7, %1 FROM Runs").arg(columns) << 1 << 2
+            << "of a kind the program does not know";
+        QTest::newRow("its run's row twice")
+            << QStringLiteral("INSERT INTO Runs (Kind, %1) SELECT Kind, %1 FROM Runs").arg(columns) << 1 << 2
+            << "more than once";
+    }
+
+    // Rows the reader cannot take as they are, a row of a kind it does not
+    // know or a second copy of a run's row, are neither deleted nor taken
+    // twice: the journal goes aside whole and the operator hears of it, and
+    // one run gives one record.
+    void rowsTheReaderCannotTakeAreSetAside()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, records);
+        QFETCH(int, rowsAside);
+        QFETCH(QString, told);
+        putBack(interruptedSignIn());
+        QVERIFY(KelTest::execOnFile(RunJournal::path(), {change}));
+        KelTest::ReportCatcher catcher;
+        programStarts();
+        QVERIFY(!QFile::exists(RunJournal::path()));
+        const QStringList aside = asideFiles().filter(QStringLiteral("-damaged-"));
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(rowsOfFile(RunJournal::asideFolder() + aside.first(), QStringLiteral("SELECT count(*) FROM Runs")),
+                 (QList<QVariantList>{{rowsAside}}));
+        QCOMPARE(catcher.reports.size(), 1);
+        QVERIFY2(catcher.reports.first().contains(told), qPrintable(catcher.reports.first()));
+        QCOMPARE(int(g_pSignResults->records.size()), records);
+        QCOMPARE(rowsOfFile(dbPath(), QStringLiteral("SELECT count(*) FROM CSignResult")),
+                 (QList<QVariantList>{{records}}));
+        if (records > 0)
+            QCOMPARE(g_pSignResults->records.first()->arrivedNames,
+                     (QStringList{"Delegate 1", "Delegate 2", "Delegate 3"}));
+    }
+
     void foreignJournalIsSetAside_data()
     {
         QTest::addColumn<QString>("journalFrom");
