@@ -65,6 +65,18 @@ void stop(QProcess& process)
     process.waitForFinished(10000);
 }
 
+// A package of a meeting (a database of the program's making) with a
+// marker file beside it, made in the folder.
+QString meetingPackage(const QString& folder, const QString& name, const QString& marker, const QByteArray& text)
+{
+    const QString meeting = folder + "/" + name + "-meeting";
+    writeFile(meeting + "/" + marker, text);
+    if (!QFile::copy(g_strProjectDir + "project.db", meeting + "/project.db"))
+        return QString();
+    const QString package = folder + "/" + name + ".kel";
+    return g_pZipFileMgr->pack(meeting, package) == 2 ? package : QString();
+}
+
 }
 
 class TestSingleInstance : public QObject
@@ -115,8 +127,7 @@ private Q_SLOTS:
     void aSecondStartHandsItsPackageOver()
     {
         QTemporaryDir elsewhere;
-        writeFile(elsewhere.path() + "/meeting/marker-meeting.txt", "handed over");
-        QCOMPARE(g_pZipFileMgr->pack(elsewhere.path() + "/meeting", elsewhere.path() + "/day.kel"), 1);
+        QVERIFY(!meetingPackage(elsewhere.path(), "day", "marker-meeting.txt", "handed over").isEmpty());
         const QByteArray before = readFile(projectDb());
         QVERIFY(!before.isEmpty());
         QStringList questions;
@@ -182,8 +193,7 @@ private Q_SLOTS:
     void anOpenWaitsForTheDialogOnTop()
     {
         QTemporaryDir elsewhere;
-        writeFile(elsewhere.path() + "/meeting/marker-waited.txt", "waited");
-        QCOMPARE(g_pZipFileMgr->pack(elsewhere.path() + "/meeting", elsewhere.path() + "/later.kel"), 1);
+        QVERIFY(!meetingPackage(elsewhere.path(), "later", "marker-waited.txt", "waited").isEmpty());
         int asked = 0;
         KelTest::answerBoxes([&asked](const QString&, const QString&, const QStringList&) {
             ++asked;

@@ -26,6 +26,7 @@
 #include "meeting/RunJournal.h"
 #include "meeting/RunRecordStore.h"
 #include "members/CMemberMgr.h"
+#include "scene/CDatabaseProject.h"
 #include "scene/SceneNotices.h"
 
 #include <QDir>
@@ -856,7 +857,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("packageOpens");
         QTest::newRow("the package opens") << true;
-        QTest::newRow("the package cannot be read") << false;
+        QTest::newRow("a file of the package cannot be made") << false;
     }
 
     // A run whose record could not be stored is in the journal alone when
@@ -879,11 +880,19 @@ private Q_SLOTS:
         const QString other = newFolder();
         QVERIFY(QDir().mkpath(other));
         QVERIFY(KelTest::writeFileBytes(other + QStringLiteral("/notes.txt"), "another meeting"));
+        {
+            CDatabaseProject db(other + QStringLiteral("/project.db"));
+            QVERIFY(db.commit());
+        }
         const QString opening = m_dir.filePath(QStringLiteral("other%1.kel").arg(m_nFolder));
         QVERIFY(g_pZipFileMgr->save(other, opening));
         if (!packageOpens) {
+            // A meeting whole to its end, one of whose files no disk can
+            // make: its name is longer than a file name may be.
+            const QByteArray name = QByteArray(300, 'n') + ".txt";
             QByteArray bytes = fileBytes(opening);
-            bytes.chop(3);
+            bytes += QByteArray(1, char(name.size() & 0xff)) + char(name.size() >> 8) + QByteArray(2, '\0') + name
+                + QByteArray(4, '\0');
             QVERIFY(KelTest::writeFileBytes(opening, bytes));
         }
         BoxCatcher boxes;
