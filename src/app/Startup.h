@@ -68,6 +68,12 @@ private:
 void checkProjectFilesAhead();
 void finishProjectChecks();
 
+// Removes what writes cut off by the program's end left under the checked
+// writer's hidden names: in the program's own folders, and beside the
+// packages it knows (the recent ones, those of the working folders). Part
+// of prepareProgramStart(), once the folders are known.
+void clearUnfinishedWrites();
+
 // The last step before the event loop: settings files that must exist.
 void finishStartup();
 
