@@ -5,6 +5,7 @@
 #include "app/Globals.h"
 #include "platform/files/SafeFileWriter.h"
 #include "platform/prompts/Prompts.h"
+#include "scene/SceneNotices.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -643,10 +644,12 @@ QString CZipFileMgr::saveAs(const QString& folder) const
     const bool existed = QFileInfo::exists(chosen);
     const int written = pack(folder, chosen, &error);
     if (written < 0) {
-        reportError(tr("Save failed"),
-                    (existed ? tr("The package %1 could not be written; the file already there was kept.\n\n%2")
-                             : tr("The package %1 could not be written.\n\n%2"))
-                        .arg(QDir::toNativeSeparators(chosen), error));
+        const QString failed =
+            (existed ? tr("The package %1 could not be written; the file already there was kept.\n\n%2")
+                     : tr("The package %1 could not be written.\n\n%2"))
+                .arg(QDir::toNativeSeparators(chosen), error);
+        SceneNotices::tellNotWritten(failed);
+        reportError(tr("Save failed"), failed);
         return QString();
     }
     return written > 0 ? chosen : QString();
