@@ -19,6 +19,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QImageReader>
+#include <QTranslator>
 
 #include <dlfcn.h>
 
@@ -146,6 +147,17 @@ DataPlaces prepareProgramStart(const QString& appDir)
     const DataPlaces places = appDir.isEmpty() ? settleDataPlaces() : DataPlaces::flat(appDir);
     prepareProgramStart(places);
     return places;
+}
+
+std::unique_ptr<QTranslator> loadMessageLanguage(const DataPlaces& places)
+{
+    CIni_LanguageSetting setting(QDir(places.config).filePath(QStringLiteral("Language/KelSoftConfigure.ini")));
+    setting.readLanguage();
+    loadQtTranslation(g_nLanguage);
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(languageFileName(g_nLanguage), QDir(places.shared).filePath(QStringLiteral("Language"))))
+        QCoreApplication::installTranslator(translator.get());
+    return translator;
 }
 
 void clearUnfinishedWrites()
