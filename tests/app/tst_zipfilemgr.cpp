@@ -131,6 +131,7 @@ private Q_SLOTS:
     void failedMoveInPutsTheOldFilesBack();
     void openPackageFromInsideTargetIsRefused();
     void openInstallPackageAndTemplate();
+    void templateWithoutALayoutIsRefused();
     void packageWithoutItsDatabase_data();
     void packageWithoutItsDatabase();
     void packageThatHoldsNoProjectIsRefusedByTheWindow_data();
@@ -563,6 +564,22 @@ void TestZipFileMgr::openInstallPackageAndTemplate()
     QVERIFY(!m_mgr.openTemplate(QString()));
     QVERIFY(m_mgr.openTemplate(m_root + "i.Ikel"));
     QCOMPARE(readFile(g_strAppDir + "temp/Install.db"), QByteArray("layout"));
+}
+
+// A new project's template that holds no scene layout would leave the
+// working one without any: refused, told, the layout's files as they were.
+void TestZipFileMgr::templateWithoutALayoutIsRefused()
+{
+    writeFile(g_strInstallDir + "Install.db", "old");
+    writeFile(g_strInstallDir + "Image/a.png", "a");
+    const QStringList before = tree(g_strInstallDir);
+    writeFile(m_root + "t.Ikel", record("Image\\b.png", "b"));
+    ReportCatcher catcher;
+    QVERIFY(!m_mgr.openInstallPackage(m_root + "t.Ikel"));
+    QCOMPARE(tree(g_strInstallDir), before);
+    QCOMPARE(readFile(g_strInstallDir + "Install.db"), QByteArray("old"));
+    QCOMPARE(catcher.reports.size(), 1);
+    QVERIFY2(catcher.reports.first().contains("It holds no Install.db."), qPrintable(catcher.reports.first()));
 }
 
 void TestZipFileMgr::packageWithoutItsDatabase_data()
