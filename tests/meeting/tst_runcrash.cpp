@@ -151,6 +151,28 @@ class TestRunCrash : public QObject
         }
     }
 
+    // The record of a run in which all four members reported (seat 2
+    // changing its key, seat 4 last).
+    void checkWholeHall(Kind kind)
+    {
+        if (kind == Sign) {
+            QCOMPARE(resultRow(kind), (QVariantList{QString(), 4, 4}));
+            QCOMPARE(nameRows(kind), (QList<QVariantList>{{"Delegate 1", 1}, {"Delegate 2", 1}, {"Delegate 3", 1},
+                                                          {"Delegate 4", 1}}));
+        } else {
+            QCOMPARE(resultRow(kind), (QVariantList{QString(), 0, 4, 4, 2, 1, 1}));
+            QCOMPARE(nameRows(kind), (QList<QVariantList>{{"Delegate 1", 1}, {"Delegate 2", 1}, {"Delegate 3", 2},
+                                                          {"Delegate 4", 3}}));
+        }
+    }
+
+    // The program in a folder of the small disk, started.
+    void startOnDisk(const KelTest::SmallDisk& disk, int kind)
+    {
+        prepareProgram(disk.path() + QStringLiteral("/program"), kind);
+        startChild();
+    }
+
     static void kinds()
     {
         QTest::addColumn<int>("kind");
@@ -221,8 +243,7 @@ private Q_SLOTS:
         KelTest::SmallDisk disk(4 << 20);
         if (!disk.isValid())
             QSKIP(qPrintable(disk.why()));
-        prepareProgram(disk.path() + QStringLiteral("/program"), kind);
-        startChild();
+        startOnDisk(disk, kind);
         sendStart(k);
         QTRY_VERIFY_WITH_TIMEOUT(!RunJournal::readRuns(journal()).isEmpty(), 10000);
         QVERIFY(disk.leaveFree(0));
@@ -242,15 +263,7 @@ private Q_SLOTS:
 
         startChild();
         QTRY_VERIFY_WITH_TIMEOUT(!resultRow(k).isEmpty(), 10000);
-        if (k == Sign) {
-            QCOMPARE(resultRow(k), (QVariantList{QString(), 4, 4}));
-            QCOMPARE(nameRows(k), (QList<QVariantList>{{"Delegate 1", 1}, {"Delegate 2", 1}, {"Delegate 3", 1},
-                                                       {"Delegate 4", 1}}));
-        } else {
-            QCOMPARE(resultRow(k), (QVariantList{QString(), 0, 4, 4, 2, 1, 1}));
-            QCOMPARE(nameRows(k), (QList<QVariantList>{{"Delegate 1", 1}, {"Delegate 2", 1}, {"Delegate 3", 2},
-                                                       {"Delegate 4", 3}}));
-        }
+        checkWholeHall(k);
         QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(journal()), 5000);
         killChild();
     }
@@ -278,8 +291,7 @@ private Q_SLOTS:
         KelTest::SmallDisk disk(4 << 20);
         if (!disk.isValid())
             QSKIP(qPrintable(disk.why()));
-        prepareProgram(disk.path() + QStringLiteral("/program"), kind);
-        startChild();
+        startOnDisk(disk, kind);
         QVERIFY(disk.leaveFree(qint64(freeKiB) * 1024));
         sendStart(k);
         sendKeys(k);
@@ -287,17 +299,7 @@ private Q_SLOTS:
         sendStop(k);
         QTRY_VERIFY_WITH_TIMEOUT(!resultRow(k).isEmpty(), 10000);
         killChild();
-        const QVariantList stored = resultRow(k);
-        const QList<QVariantList> names = nameRows(k);
-        if (k == Sign) {
-            QCOMPARE(stored, (QVariantList{QString(), 4, 4}));
-            QCOMPARE(names, (QList<QVariantList>{{"Delegate 1", 1}, {"Delegate 2", 1}, {"Delegate 3", 1},
-                                                 {"Delegate 4", 1}}));
-        } else {
-            QCOMPARE(stored, (QVariantList{QString(), 0, 4, 4, 2, 1, 1}));
-            QCOMPARE(names, (QList<QVariantList>{{"Delegate 1", 1}, {"Delegate 2", 1}, {"Delegate 3", 2},
-                                                 {"Delegate 4", 3}}));
-        }
+        checkWholeHall(k);
         disk.release();
 
         // The next start takes nothing twice.
@@ -307,8 +309,7 @@ private Q_SLOTS:
         QCOMPARE(rowsOfFile(projectDb(), QLatin1String(k == Sign ? "SELECT count(*) FROM CSignResult"
                                                                  : "SELECT count(*) FROM CVoteResult")),
                  (QList<QVariantList>{{1}}));
-        QCOMPARE(resultRow(k), stored);
-        QCOMPARE(nameRows(k), names);
+        checkWholeHall(k);
     }
 
     void cleanup()
