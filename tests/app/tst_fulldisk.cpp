@@ -490,7 +490,7 @@ private Q_SLOTS:
         m_told = Told();
         m_saveAnswer = target;
         KelTest::ReportCatcher catcher;
-        m_window->statusBar()->clearMessage();
+        m_window->showStatusMessage(QStringLiteral("Package written to %1.").arg(m_reference.filePath("old.kel")));
         m_window->sl_clickToolEditASave();
         const QByteArray after = readAll(target);
         m_disk->release();
@@ -503,6 +503,8 @@ private Q_SLOTS:
         QVERIFY2(catcher.reports.first().contains(QStringLiteral("the file already there was kept")),
                  qPrintable(catcher.reports.first()));
         QVERIFY(!m_window->statusBar()->currentMessage().contains(QStringLiteral("Package written")));
+        QVERIFY2(m_window->statusBar()->currentMessage().contains(kFull),
+                 qPrintable(m_window->statusBar()->currentMessage()));
     }
 };
 

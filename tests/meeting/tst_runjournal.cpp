@@ -35,6 +35,7 @@
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -754,6 +755,7 @@ private Q_SLOTS:
         QTest::newRow("save as, chooser cancelled") << "Save as Package...|cancel" << false << false;
         QTest::newRow("export") << "Export..." << false << true;
         QTest::newRow("export, chooser cancelled") << "Export...|cancel" << false << false;
+        QTest::newRow("export, into a folder that is gone") << "Export...|gone" << false << false;
     }
 
     // A run recovered after the program's end lives in "project.db" alone:
@@ -807,7 +809,8 @@ private Q_SLOTS:
             if (chooser == QLatin1String("cancel"))
                 return QStringList();
             if (q.kind == Prompts::FileKind::Folder)
-                return QStringList{exportFolder};
+                return QStringList{chooser == QLatin1String("gone") ? exportFolder + QStringLiteral("/gone")
+                                                                    : exportFolder};
             return QStringList{chooser == QLatin1String("opening") ? opening : savedAs};
         });
         KelTest::ReportCatcher catcher;
@@ -831,6 +834,13 @@ private Q_SLOTS:
             QVERIFY(!QFile::exists(savedAs));
             if (chooser == QLatin1String("opening"))
                 QCOMPARE(catcher.reports.size(), 1);
+            // The failure stands in the status line, not an earlier success.
+            if (chooser == QLatin1String("gone")) {
+                QCOMPARE(catcher.reports.size(), 1);
+                QVERIFY2(m_window->statusBar()->currentMessage().startsWith(
+                             QStringLiteral("The results could not be exported to")),
+                         qPrintable(m_window->statusBar()->currentMessage()));
+            }
             return;
         }
         QVERIFY2(catcher.reports.isEmpty(), qPrintable(catcher.reports.join('\n')));
