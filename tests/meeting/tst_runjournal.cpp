@@ -39,6 +39,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 enum Kind { Sign, Vote };
@@ -346,6 +349,35 @@ private Q_SLOTS:
         if (!fullDisk)
             QVERIFY(QDir(RunJournal::path()).removeRecursively());
         QVERIFY(RunRecordStore::instance().projectReplaced());
+    }
+
+    // The disk's free room is enough, but the journal's files cannot grow to
+    // the reservation (here a limit on the size of any file the program
+    // writes): the reservation cut short gives back all it took, the file
+    // with its log, and the operator hears that the journal is not written.
+    void aReservationCutShortIsGivenBack()
+    {
+        struct rlimit before;
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        const auto signalBefore = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = before;
+        small.rlim_cur = 160 * 1024;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        const auto restore = qScopeGuard([&] {
+            ::setrlimit(RLIMIT_FSIZE, &before);
+            std::signal(SIGXFSZ, signalBefore);
+        });
+        KelTest::ReportCatcher catcher;
+        hostReportsStart(Sign);
+        QCoreApplication::processEvents();
+        QCOMPARE(catcher.reports.size(), 1);
+        QVERIFY2(catcher.reports.first().startsWith(QStringLiteral("Run journal|")), qPrintable(catcher.reports.first()));
+        for (const char* suffix : {"", "-wal", "-shm"})
+            QVERIFY2(!QFile::exists(RunJournal::path() + QLatin1String(suffix)), suffix);
+        seatReports(Sign, 1);
+        hostReportsStop(Sign);
+        QCOMPARE(RunRecordStore::instance().pendingCount(), 0);
+        QCOMPARE(rowsOfFile(dbPath(), QStringLiteral("SELECT CSR_Signed FROM CSignResult")), (QList<QVariantList>{{1}}));
     }
 
     // A write of the journal that fails during the run is told at once;
