@@ -580,6 +580,10 @@
             <numerusform>已将 %n 个照片文件写入照片文件夹。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The seat table was not written to %1: %2</source>
+        <translation>座位表未写入 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>CDlgBrowsePhoto</name>
@@ -3999,6 +4003,18 @@ The picture could not be written into the photo folder: %2</source>
 
 %2</translation>
     </message>
+    <message>
+        <source>The file is empty: it holds no %1.</source>
+        <translation>该文件为空：其中没有 %1。</translation>
+    </message>
+    <message>
+        <source>It holds no %1.</source>
+        <translation>其中没有 %1。</translation>
+    </message>
+    <message>
+        <source>Its %1 is empty.</source>
+        <translation>其中的 %1 为空。</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -4588,6 +4604,22 @@ settings in %3.</source>
         <source>Saved to %1. The package %2 was not written: Save writes only into a package opened in this run; Save As writes into any.</source>
         <translation>已保存到 %1。工程包 %2 未写入：“保存”只写入本次运行中打开的工程包；“另存为”可写入任意工程包。</translation>
     </message>
+    <message>
+        <source>The package %1 was not opened, and the working scene layout was left as it was:
+
+%2</source>
+        <translation>未打开工程包 %1，当前的场景布局保持原样：
+
+%2</translation>
+    </message>
+    <message>
+        <source>The package %1 was not opened, and the working meeting was left as it was:
+
+%2</source>
+        <translation>未打开工程包 %1，当前的会议保持原样：
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>MemberPhotoCopies</name>
@@ -5065,10 +5097,6 @@ The run goes on, but what it receives is kept in memory only: should the program
         <source>the meeting project it belongs to</source>
         <translation>其所属的会议工程</translation>
     </message>
-    <message>
-        <source>a run of a kind the program does not know</source>
-        <translation>一个程序无法识别类型的运行</translation>
-    </message>
     <message numerus="yes">
         <source>any run after the %n it could read</source>
         <translation>
@@ -5090,6 +5118,26 @@ The run goes on, but what it receives is kept in memory only: should the program
     <message>
         <source>the seats of a run cannot be read</source>
         <translation>无法读取某次运行的座位</translation>
+    </message>
+    <message>
+        <source>the disk holds %1 KiB free, less than the %2 KiB the run&apos;s journal needs beside the %3 KiB its record needs when it is stored; the journal takes none of it</source>
+        <translation>磁盘仅剩 %1 KiB 可用空间，少于运行日志所需的 %2 KiB 加上存储该运行记录所需的 %3 KiB；运行日志不占用其中任何空间</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) of a kind the program does not know</source>
+        <translation>
+            <numerusform>%n 行属于程序不认识的类型</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it holds %n row(s) of a kind the program does not know</source>
+        <translation>
+            <numerusform>其中有 %n 行属于程序不认识的类型</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it holds the run started at %1 more than once; it was taken once</source>
+        <translation>其中多次记录了开始于 %1 的运行；该运行只取用了一次</translation>
     </message>
 </context>
 <context>

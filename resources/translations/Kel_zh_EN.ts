@@ -588,6 +588,10 @@
             <numerusform>%n photo file(s) written into the photo folder.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The seat table was not written to %1: %2</source>
+        <translation>The seat table was not written to %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CDlgBrowsePhoto</name>
@@ -4030,6 +4034,18 @@ The picture could not be written into the photo folder: %2</translation>
 
 %2</translation>
     </message>
+    <message>
+        <source>The file is empty: it holds no %1.</source>
+        <translation>The file is empty: it holds no %1.</translation>
+    </message>
+    <message>
+        <source>It holds no %1.</source>
+        <translation>It holds no %1.</translation>
+    </message>
+    <message>
+        <source>Its %1 is empty.</source>
+        <translation>Its %1 is empty.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -4623,6 +4639,22 @@ settings in %3.</translation>
         <source>Saved to %1. The package %2 was not written: Save writes only into a package opened in this run; Save As writes into any.</source>
         <translation>Saved to %1. The package %2 was not written: Save writes only into a package opened in this run; Save As writes into any.</translation>
     </message>
+    <message>
+        <source>The package %1 was not opened, and the working scene layout was left as it was:
+
+%2</source>
+        <translation>The package %1 was not opened, and the working scene layout was left as it was:
+
+%2</translation>
+    </message>
+    <message>
+        <source>The package %1 was not opened, and the working meeting was left as it was:
+
+%2</source>
+        <translation>The package %1 was not opened, and the working meeting was left as it was:
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>MemberPhotoCopies</name>
@@ -5102,10 +5134,6 @@ The run goes on, but what it receives is kept in memory only: should the program
         <source>the meeting project it belongs to</source>
         <translation>the meeting project it belongs to</translation>
     </message>
-    <message>
-        <source>a run of a kind the program does not know</source>
-        <translation>a run of a kind the program does not know</translation>
-    </message>
     <message numerus="yes">
         <source>any run after the %n it could read</source>
         <translation>
@@ -5128,6 +5156,28 @@ The run goes on, but what it receives is kept in memory only: should the program
     <message>
         <source>the seats of a run cannot be read</source>
         <translation>the seats of a run cannot be read</translation>
+    </message>
+    <message>
+        <source>the disk holds %1 KiB free, less than the %2 KiB the run&apos;s journal needs beside the %3 KiB its record needs when it is stored; the journal takes none of it</source>
+        <translation>the disk holds %1 KiB free, less than the %2 KiB the run&apos;s journal needs beside the %3 KiB its record needs when it is stored; the journal takes none of it</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) of a kind the program does not know</source>
+        <translation>
+            <numerusform>%n row(s) of a kind the program does not know</numerusform>
+            <numerusform>%n row(s) of a kind the program does not know</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it holds %n row(s) of a kind the program does not know</source>
+        <translation>
+            <numerusform>it holds %n row(s) of a kind the program does not know</numerusform>
+            <numerusform>it holds %n row(s) of a kind the program does not know</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it holds the run started at %1 more than once; it was taken once</source>
+        <translation>it holds the run started at %1 more than once; it was taken once</translation>
     </message>
 </context>
 <context>

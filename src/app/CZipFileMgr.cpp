@@ -5,6 +5,7 @@
 #include "app/Globals.h"
 #include "platform/files/SafeFileWriter.h"
 #include "platform/prompts/Prompts.h"
+#include "scene/SceneNotices.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -191,6 +192,87 @@ CZipFileMgr::CZipFileMgr(QObject* parent)
 {
 }
 
+QString CZipFileMgr::endsInsideRecord(const QString& packagePath, const QString& what) const
+{
+    return tr("The package %1 ends inside a record (%2); it is damaged or incomplete.")
+        .arg(QDir::toNativeSeparators(packagePath), what);
+}
+
+bool CZipFileMgr::readRecordHead(QIODevice* package, const QString& packagePath, QString* name, qint64* size,
+                                 QString* error) const
+{
+    auto truncated = [&](const QString& what) {
+        if (error)
+            *error = endsInsideRecord(packagePath, what);
+        return false;
+    };
+    uchar lenBytes[4];
+    if (readFully(package, reinterpret_cast<char*>(lenBytes), 4) != 4)
+        return truncated(tr("name length"));
+    const quint32 nameLength = qFromLittleEndian<quint32>(lenBytes);
+    if (nameLength >= quint32(kNameBufferSize)) {
+        if (error)
+            *error = tr("The package %1 holds a name of %2 bytes; it is damaged.")
+                         .arg(QDir::toNativeSeparators(packagePath))
+                         .arg(nameLength);
+        return false;
+    }
+    QByteArray nameBytes(int(nameLength), '\0');
+    if (readFully(package, nameBytes.data(), nameLength) != qint64(nameLength))
+        return truncated(tr("name"));
+    const int zero = nameBytes.indexOf('\0');
+    if (zero >= 0)
+        nameBytes.truncate(zero);
+    *name = QString::fromUtf8(nameBytes);
+
+    uchar sizeBytes[4];
+    if (readFully(package, reinterpret_cast<char*>(sizeBytes), 4) != 4)
+        return truncated(tr("size of %1").arg(*name));
+    // The writer never records 2 GiB or more; such a field is damage,
+    // and reading on would take file bytes for records.
+    const quint32 recorded = qFromLittleEndian<quint32>(sizeBytes);
+    if (recorded > quint32(kMaxFileSize)) {
+        if (error)
+            *error = tr("The package %1 records %2 bytes for %3, more than a package can carry; it is damaged.")
+                         .arg(QDir::toNativeSeparators(packagePath))
+                         .arg(recorded)
+                         .arg(*name);
+        return false;
+    }
+    *size = recorded;
+    return true;
+}
+
+QString CZipFileMgr::lacksDatabase(const QString& packagePath, const QString& database) const
+{
+    QFile package(packagePath);
+    if (!package.open(QIODevice::ReadOnly))
+        return tr("Cannot read %1: %2").arg(QDir::toNativeSeparators(packagePath), package.errorString());
+    if (package.size() == 0)
+        return tr("The file is empty: it holds no %1.").arg(database);
+    // Every record is looked at, its bytes passed over. A package that is
+    // cut or damaged is the open's to report, which keeps the working folder
+    // as it was: what it holds cannot be told here.
+    bool found = false;
+    bool empty = false;
+    while (!package.atEnd()) {
+        QString name;
+        qint64 size = 0;
+        if (!readRecordHead(&package, packagePath, &name, &size, nullptr) || package.size() - package.pos() < size
+            || !package.seek(package.pos() + size))
+            return QString();
+        if (name == database) {
+            found = true;
+            empty = size == 0;
+        }
+    }
+    if (!found)
+        return tr("It holds no %1.").arg(database);
+    if (empty)
+        return tr("Its %1 is empty.").arg(database);
+    return QString();
+}
+
 bool CZipFileMgr::isSafeEntryName(const QString& name)
 {
     if (name.isEmpty())
@@ -347,8 +429,7 @@ int CZipFileMgr::unpack(const QString& packagePath, const QString& target, QStri
     }
     auto truncated = [&](const QString& what) {
         if (error)
-            *error = tr("The package %1 ends inside a record (%2); it is damaged or incomplete.")
-                         .arg(QDir::toNativeSeparators(packagePath), what);
+            *error = endsInsideRecord(packagePath, what);
         return -1;
     };
 
@@ -357,40 +438,10 @@ int CZipFileMgr::unpack(const QString& packagePath, const QString& target, QStri
         *skipped = 0;
     QByteArray block(kBlockSize, Qt::Uninitialized);
     while (!package.atEnd()) {
-        uchar lenBytes[4];
-        if (readFully(&package, reinterpret_cast<char*>(lenBytes), 4) != 4)
-            return truncated(tr("name length"));
-        const quint32 nameLength = qFromLittleEndian<quint32>(lenBytes);
-        if (nameLength >= quint32(kNameBufferSize)) {
-            if (error)
-                *error = tr("The package %1 holds a name of %2 bytes; it is damaged.")
-                             .arg(QDir::toNativeSeparators(packagePath))
-                             .arg(nameLength);
+        QString name;
+        qint64 dataSize = 0;
+        if (!readRecordHead(&package, packagePath, &name, &dataSize, error))
             return -1;
-        }
-        QByteArray nameBytes(int(nameLength), '\0');
-        if (readFully(&package, nameBytes.data(), nameLength) != qint64(nameLength))
-            return truncated(tr("name"));
-        const int zero = nameBytes.indexOf('\0');
-        if (zero >= 0)
-            nameBytes.truncate(zero);
-        const QString name = QString::fromUtf8(nameBytes);
-
-        uchar sizeBytes[4];
-        if (readFully(&package, reinterpret_cast<char*>(sizeBytes), 4) != 4)
-            return truncated(tr("size of %1").arg(name));
-        // The writer never records 2 GiB or more; such a field is damage,
-        // and reading on would take file bytes for records.
-        const quint32 size = qFromLittleEndian<quint32>(sizeBytes);
-        if (size > quint32(kMaxFileSize)) {
-            if (error)
-                *error = tr("The package %1 records %2 bytes for %3, more than a package can carry; it is damaged.")
-                             .arg(QDir::toNativeSeparators(packagePath))
-                             .arg(size)
-                             .arg(name);
-            return -1;
-        }
-        const qint64 dataSize = size;
 
         // Decide where the bytes go; an unsafe record is read and dropped.
         QString path;
@@ -525,6 +576,14 @@ bool CZipFileMgr::openInstallPackage(const QString& packagePath) const
 {
     if (packagePath.isEmpty() || !QFileInfo::exists(packagePath))
         return false;
+    // A template without a layout would replace the working one with none.
+    const QString lack = lacksDatabase(packagePath, QStringLiteral("Install.db"));
+    if (!lack.isEmpty()) {
+        reportError(tr("Open failed"),
+                    tr("The package %1 could not be opened; the project was left as it was.\n\n%2")
+                        .arg(QDir::toNativeSeparators(packagePath), lack));
+        return false;
+    }
     return openPackage(packagePath, g_strInstallDir);
 }
 
@@ -590,10 +649,12 @@ QString CZipFileMgr::saveAs(const QString& folder, const QString& proposed) cons
     const bool existed = QFileInfo::exists(chosen);
     const int written = pack(folder, chosen, &error);
     if (written < 0) {
-        reportError(tr("Save failed"),
-                    (existed ? tr("The package %1 could not be written; the file already there was kept.\n\n%2")
-                             : tr("The package %1 could not be written.\n\n%2"))
-                        .arg(QDir::toNativeSeparators(chosen), error));
+        const QString failed =
+            (existed ? tr("The package %1 could not be written; the file already there was kept.\n\n%2")
+                     : tr("The package %1 could not be written.\n\n%2"))
+                .arg(QDir::toNativeSeparators(chosen), error);
+        SceneNotices::tellNotWritten(failed);
+        reportError(tr("Save failed"), failed);
         return QString();
     }
     return written > 0 ? chosen : QString();

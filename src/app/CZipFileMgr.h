@@ -47,6 +47,13 @@ public:
     int unpack(const QString& packagePath, const QString& target, QString* error = nullptr,
                int* skipped = nullptr) const;
 
+    // What the package lacks to hold a project whose database is the file
+    // named (a top-level record with bytes in it), in the operator's words:
+    // it cannot be read, it is empty, or it holds no such database or an
+    // empty one. Empty when it holds one, and for a package cut or damaged
+    // before its end, which the open itself reports.
+    QString lacksDatabase(const QString& packagePath, const QString& database) const;
+
     bool openPackage(const QString& packagePath, const QString& target) const;
     bool openInstallPackage(const QString& packagePath) const;
     bool openTemplate(const QString& packagePath) const;
@@ -61,6 +68,11 @@ public:
     static bool isSafeEntryName(const QString& name);
 
 private:
+    // Reads a record's name and size; false with the reason when the
+    // package is cut there or the fields cannot be a record's.
+    bool readRecordHead(QIODevice* package, const QString& packagePath, QString* name, qint64* size,
+                        QString* error) const;
+    QString endsInsideRecord(const QString& packagePath, const QString& what) const;
     void listFolder(const QString& root, const QString& prefix, QStringList& names) const;
 };
 

@@ -427,6 +427,14 @@ bool MainWindow::openInstallPackage(const QString& file)
 {
     if (file.isEmpty() || !QFileInfo(file).isFile())
         return false;
+    // A package without a layout would replace the working one with none.
+    const QString lack = g_pZipFileMgr->lacksDatabase(file, QStringLiteral("Install.db"));
+    if (!lack.isEmpty()) {
+        reportError(tr("Open File"), tr("The package %1 was not opened, and the working scene layout was left as it "
+                                        "was:\n\n%2")
+                                         .arg(QDir::toNativeSeparators(file), lack));
+        return false;
+    }
     // A package that cannot be read whole leaves the layout's files as they
     // were (the package code reports why), and no later save writes into it.
     if (!g_pZipFileMgr->openPackage(file, g_strInstallDir))
@@ -449,6 +457,15 @@ bool MainWindow::openMeetingPackage(const QString& file)
 {
     if (file.isEmpty() || !QFileInfo(file).isFile())
         return false;
+    // A package without a meeting would replace the working one with an
+    // empty one: refused before anything is asked or replaced.
+    const QString lack = g_pZipFileMgr->lacksDatabase(file, QStringLiteral("project.db"));
+    if (!lack.isEmpty()) {
+        reportError(tr("Open File"),
+                    tr("The package %1 was not opened, and the working meeting was left as it was:\n\n%2")
+                        .arg(QDir::toNativeSeparators(file), lack));
+        return false;
+    }
     // The working meeting goes for good: Return keeps it, as Escape does.
     if (!Prompts::askYesNo(this, tr("Warning"), tr("It will replace the old Meeting, Do you want to replace it?\n"),
                            tr("OK"), tr("Cancel"), false))

@@ -29,6 +29,12 @@ constexpr qsizetype kMaxRequest = 64 * 1024;
 constexpr int kRequestTime = 10000;
 // Between two tries to reach a program that is still starting.
 constexpr int kConnectRetry = 100;
+// What a later start sends after its request when it stops waiting for the
+// answer: it tells the operator that the file was not opened, so the
+// running program, should it read the request only now, must not open it.
+const QByteArray kGaveUp = QByteArrayLiteral("cancel\n");
+// How long a later start that gave up waits for those words to leave.
+constexpr int kGiveUpWrite = 1000;
 
 int& handOverWaitMs()
 {
@@ -155,19 +161,35 @@ bool SingleInstance::handOver(const QString& name, const Request& request, int w
         return false;
     }
     socket.write(encodeRequest(request));
+    // The running program opens the file only once this start has let go
+    // without giving up: whatever this start then tells is what happens.
+    auto giveUp = [&socket] {
+        socket.write(kGaveUp);
+        socket.waitForBytesWritten(kGiveUpWrite);
+        socket.disconnectFromServer();
+        if (socket.state() != QLocalSocket::UnconnectedState)
+            socket.waitForDisconnected(kGiveUpWrite);
+        return false;
+    };
     QDeadlineTimer answering(handOverWaitMs());
     if (!socket.waitForBytesWritten(int(answering.remainingTime())))
-        return false;
+        return giveUp();
     QByteArray answer;
     while (!answer.contains('\n')) {
         if (answering.hasExpired() || !socket.waitForReadyRead(int(answering.remainingTime())))
-            return false;
+            return giveUp();
         answer += socket.readAll();
     }
-    return answer == "ok\n";
+    if (answer != "ok\n")
+        return giveUp();
+    socket.disconnectFromServer();
+    if (socket.state() != QLocalSocket::UnconnectedState)
+        socket.waitForDisconnected(kGiveUpWrite);
+    return true;
 }
 
-SingleInstance::Claim SingleInstance::claim(const QString& workFolder, const QString& file)
+SingleInstance::Claim SingleInstance::claim(const QString& workFolder, const QString& file,
+                                            const std::function<void()>& beforeTelling)
 {
     Request request;
     if (!file.isEmpty())
@@ -201,6 +223,9 @@ SingleInstance::Claim SingleInstance::claim(const QString& workFolder, const QSt
     m_lock.reset();
     if (handOver(name, request, handOverWaitMs()))
         return HandedOver;
+    // In the operator's language, which this start has not read yet.
+    if (beforeTelling)
+        beforeTelling();
     const QString folder = QDir::toNativeSeparators(workFolder);
     reportError(tr("Already running"),
                 request.open.isEmpty()
@@ -232,40 +257,85 @@ void SingleInstance::listen(const QString& name)
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::acceptConnections);
 }
 
+// One later start's connection, from its request to its end.
+struct SingleInstance::Asking
+{
+    QByteArray buffer;
+    std::optional<Request> request;
+    bool answered = false;
+    bool gaveUp = false;
+    bool settled = false;
+};
+
 void SingleInstance::acceptConnections()
 {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        // A start that neither finishes its request nor lets go is let go.
         QTimer::singleShot(kRequestTime, socket, [socket] { socket->abort(); });
-        auto buffer = std::make_shared<QByteArray>();
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket, buffer] {
-            buffer->append(socket->readAll());
-            const qsizetype end = buffer->indexOf('\n');
-            if (end < 0 && buffer->size() <= kMaxRequest)
-                return;
-            const std::optional<Request> request =
-                end < 0 ? std::nullopt : decodeRequest(buffer->left(end + 1));
-            socket->write(request ? "ok\n" : "no\n");
-            socket->flush();
-            socket->disconnectFromServer();
-            disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
-            if (request)
-                take(*request);
-            else
-                qCWarning(lcSingleInstance) << "a request that is not one was refused";
+        auto asking = std::make_shared<Asking>();
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket, asking] { readRequest(socket, asking); });
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket, asking] {
+            readRequest(socket, asking);
+            settle(asking);
         });
     }
+}
+
+void SingleInstance::readRequest(QLocalSocket* socket, const std::shared_ptr<Asking>& asking)
+{
+    asking->buffer.append(socket->readAll());
+    if (!asking->answered) {
+        const qsizetype end = asking->buffer.indexOf('\n');
+        if (end < 0 && asking->buffer.size() <= kMaxRequest)
+            return;
+        asking->answered = true;
+        asking->request = end < 0 ? std::nullopt : decodeRequest(asking->buffer.left(end + 1));
+        asking->buffer.remove(0, end < 0 ? asking->buffer.size() : end + 1);
+        if (!asking->request) {
+            qCWarning(lcSingleInstance) << "a request that is not one was refused";
+            socket->write("no\n");
+            socket->flush();
+            socket->disconnectFromServer();
+            return;
+        }
+        if (!asking->buffer.startsWith(kGaveUp)) {
+            socket->write("ok\n");
+            socket->flush();
+            // Told at once; what was asked is done once the start has let go.
+            if (asking->request->open.isEmpty())
+                emit si_raiseRequested();
+            else
+                emit si_openRequested(asking->request->open);
+        }
+    }
+    if (asking->request && asking->buffer.startsWith(kGaveUp))
+        asking->gaveUp = true;
+}
+
+void SingleInstance::settle(const std::shared_ptr<Asking>& asking)
+{
+    if (asking->settled)
+        return;
+    asking->settled = true;
+    if (!asking->request)
+        return;
+    if (asking->gaveUp) {
+        // It told the operator that nothing was opened, and so it stays.
+        qCWarning(lcSingleInstance) << "a later start gave up before its request was answered; nothing was done:"
+                                    << asking->request->open;
+        return;
+    }
+    if (m_bClosed)
+        return;
+    take(*asking->request);
 }
 
 void SingleInstance::take(const Request& request)
 {
     m_raisePending = true;
-    if (request.open.isEmpty()) {
-        emit si_raiseRequested();
-    } else {
+    if (!request.open.isEmpty())
         m_pendingOpens.append(request.open);
-        emit si_openRequested(request.open);
-    }
     // Not inside the socket's signal: an open asks its question.
     QTimer::singleShot(0, this, &SingleInstance::deliverPending);
 }
@@ -282,6 +352,7 @@ bool SingleInstance::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Close && watched == m_window) {
         m_window = nullptr;
+        m_bClosed = true;
         m_pendingOpens.clear();
         m_retry.stop();
         if (m_server)

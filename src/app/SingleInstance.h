@@ -7,11 +7,13 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 class MainWindow;
 class QLocalServer;
+class QLocalSocket;
 class QLockFile;
 
 // One program per working folder. Two programs on one folder would each
@@ -21,7 +23,10 @@ class QLockFile;
 // on the same folder hands its project file to that program (or, without a
 // file, only asks it to come to the front) and ends without touching the
 // folder; the running program opens the file as the open buttons do, with
-// their question. A lock left by a program that was killed is taken over.
+// their question. A later start that gets no answer in time says so and
+// tells the running program it gave up, which then does nothing of what it
+// asked: either the file is opened or the operator reads that it was not,
+// never both. A lock left by a program that was killed is taken over.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -42,8 +47,10 @@ public:
     ~SingleInstance() override;
 
     // Takes the working folder for this program, or hands the file (empty:
-    // none) to the program that has it.
-    Claim claim(const QString& workFolder, const QString& file);
+    // none) to the program that has it. beforeTelling runs before the
+    // operator is told that the running one did not answer (to read the
+    // operator's language).
+    Claim claim(const QString& workFolder, const QString& file, const std::function<void()>& beforeTelling = {});
 
     // True while this program listens for later starts.
     bool isListening() const;
@@ -71,6 +78,9 @@ public:
     static int setHandOverWait(int ms);
 
 Q_SIGNALS:
+    // A later start's request was answered. It is carried out once that
+    // start has let go of the socket, unless it gave up waiting first (it
+    // then tells the operator that nothing was opened, and nothing is).
     void si_raiseRequested();
     void si_openRequested(const QString& path);
 
@@ -81,7 +91,10 @@ private:
     // Sends the request to the running program; true when it took it.
     static bool handOver(const QString& name, const Request& request, int waitMs);
     void listen(const QString& name);
+    struct Asking;
     void acceptConnections();
+    void readRequest(QLocalSocket* socket, const std::shared_ptr<Asking>& asking);
+    void settle(const std::shared_ptr<Asking>& asking);
     void take(const Request& request);
     void deliverPending();
 
@@ -91,6 +104,8 @@ private:
     QStringList m_pendingOpens;
     bool m_raisePending = false;
     bool m_delivering = false;
+    // The window closed: nothing asked is done any more.
+    bool m_bClosed = false;
     QTimer m_retry;
 };
 

@@ -2,7 +2,9 @@
 
 #include "app/CIni_LanguageSetting.h"
 #include "app/Globals.h"
+#include "app/RecentProjects.h"
 #include "host/CHost.h"
+#include "platform/files/SafeFileWriter.h"
 #include "platform/prompts/Prompts.h"
 #include "scene/CFindData.h"
 #include "scene/CArrangePDF.h"
@@ -10,11 +12,14 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImage>
 #include <QImageReader>
+#include <QTranslator>
 
 #include <dlfcn.h>
 
@@ -144,9 +149,42 @@ DataPlaces prepareProgramStart(const QString& appDir)
     return places;
 }
 
+std::unique_ptr<QTranslator> loadMessageLanguage(const DataPlaces& places)
+{
+    CIni_LanguageSetting setting(QDir(places.config).filePath(QStringLiteral("Language/KelSoftConfigure.ini")));
+    setting.readLanguage();
+    loadQtTranslation(g_nLanguage);
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(languageFileName(g_nLanguage), QDir(places.shared).filePath(QStringLiteral("Language"))))
+        QCoreApplication::installTranslator(translator.get());
+    return translator;
+}
+
+void clearUnfinishedWrites()
+{
+    // The program's own folders: settings, the working folders and what is
+    // below them.
+    for (const QString& folder : {g_strAppDir, g_strConfigDir, g_strLanguageDir})
+        SafeFileWriter::clearLeftovers(folder);
+    for (const QString& folder : {g_strProjectDir, g_strInstallDir, g_strAppDir + QStringLiteral("temp")})
+        SafeFileWriter::clearLeftovers(folder, QString(), true);
+    // The packages the program knows of lie in the operator's folders: only
+    // what a write of one of them left beside it.
+    QStringList packages = RecentProjects::files();
+    packages << RecentProjects::current(true) << RecentProjects::current(false);
+    packages.removeDuplicates();
+    for (const QString& package : qAsConst(packages)) {
+        if (package.isEmpty())
+            continue;
+        const QFileInfo info(package);
+        SafeFileWriter::clearLeftovers(info.absolutePath(), info.fileName());
+    }
+}
+
 void prepareProgramStart(const DataPlaces& places)
 {
     createDataFolders(places);
+    clearUnfinishedWrites();
     checkProjectFilesAhead();
     createGlobalObjects();
     prepareSettings();

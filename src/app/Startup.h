@@ -5,7 +5,10 @@
 
 #include <QString>
 
+class QTranslator;
+
 #include <future>
+#include <memory>
 #include <thread>
 
 // The start-up steps that run before the main window exists: style, data
@@ -67,6 +70,18 @@ private:
 // application object ends.
 void checkProjectFilesAhead();
 void finishProjectChecks();
+
+// Installs the operator's interface language for the messages of a start
+// that ends before the program's own start-up (another program is at work
+// in the folder): read from the places only, nothing is written. The
+// program's texts stay translated while the translator returned lives.
+std::unique_ptr<QTranslator> loadMessageLanguage(const DataPlaces& places);
+
+// Removes what writes cut off by the program's end left under the checked
+// writer's hidden names: in the program's own folders, and beside the
+// packages it knows (the recent ones, those of the working folders). Part
+// of prepareProgramStart(), once the folders are known.
+void clearUnfinishedWrites();
 
 // The last step before the event loop: settings files that must exist.
 void finishStartup();

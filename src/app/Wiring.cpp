@@ -457,10 +457,12 @@ void connectOperatorFeedback()
     if (!noticesConnected) {
         noticesConnected = true;
         SceneNotices* notices = SceneNotices::instance();
-        QObject::connect(notices, &SceneNotices::operatorNotice, notices, [](const QString& text) {
-            if (g_pMainWindow)
-                g_pMainWindow->showStatusMessage(text);
-        });
+        for (const auto signal : {&SceneNotices::operatorNotice, &SceneNotices::failureNotice}) {
+            QObject::connect(notices, signal, notices, [](const QString& text) {
+                if (g_pMainWindow)
+                    g_pMainWindow->showStatusMessage(text);
+            });
+        }
         QObject::connect(notices, &SceneNotices::pageHistoryChanged, notices, [] {
             if (g_pMainWindow)
                 g_pMainWindow->refreshTitle();

@@ -10,6 +10,7 @@
 #include "platform/Version.h"
 
 #include <QApplication>
+#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
@@ -32,7 +33,9 @@ int main(int argc, char* argv[])
     // one at work there and ends before it reads or writes anything.
     const DataPlaces places = settleDataPlaces();
     SingleInstance instance;
-    switch (instance.claim(places.data, request.file)) {
+    std::unique_ptr<QTranslator> messageLanguage;
+    switch (instance.claim(places.data, request.file,
+                           [&places, &messageLanguage] { messageLanguage = loadMessageLanguage(places); })) {
     case SingleInstance::HandedOver:
         return 0;
     case SingleInstance::Refused:

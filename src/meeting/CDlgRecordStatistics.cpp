@@ -349,10 +349,12 @@ void CDlgRecordStatistics::writePdf(const QString& recordTitle)
     QString reason = memory.errorString();
     bool existed = false;
     if (pdf.isEmpty() || !SafeFileWriter::writeFile(path, m_pdfText.repaired(pdf), &reason, &existed)) {
-        warn(caption, reason.isEmpty() ? tr("The report could not be written to %1.").arg(shown)
-                      : existed        ? tr("The report could not be written to %1: %2. The file already there was "
-                                            "kept as it was.").arg(shown, reason)
-                                       : tr("The report could not be written to %1: %2").arg(shown, reason));
+        const QString failed = reason.isEmpty() ? tr("The report could not be written to %1.").arg(shown)
+            : existed ? tr("The report could not be written to %1: %2. The file already there was kept as it was.")
+                            .arg(shown, reason)
+                      : tr("The report could not be written to %1: %2").arg(shown, reason);
+        SceneNotices::tellNotWritten(failed);
+        warn(caption, failed);
         return;
     }
     SceneNotices::tellOperator(tr("Report written to %1.").arg(shown));
@@ -476,6 +478,7 @@ void CDlgRecordStatistics::exportSheet(const StatisticsExport::Sheet& sheet, con
         path += QStringLiteral(".xlsx");
     QString error;
     if (!StatisticsExport::writeSheet(sheet, path, &error)) {
+        SceneNotices::tellNotWritten(error);
         const QString title = tr("Error");
         Prompts::critical(this, title, error);
         return;

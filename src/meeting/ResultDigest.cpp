@@ -1,7 +1,9 @@
 #include "meeting/ResultDigest.h"
 
 #include "meeting/CSignRecord.h"
+#include "meeting/CSignRecordList.h"
 #include "meeting/CVoteRecord.h"
+#include "meeting/CVoteRecordList.h"
 #include "scene/RowWriter.h"
 
 #include <QCoreApplication>
@@ -63,6 +65,7 @@ struct Kind;
 template <>
 struct Kind<CSignRecord>
 {
+    using List = CSignRecordList;
     static constexpr int value = 0;
     static QString resultTable() { return QStringLiteral("CSignResult"); }
     static QString timeColumn() { return QStringLiteral("CSR_Time"); }
@@ -71,6 +74,7 @@ struct Kind<CSignRecord>
 template <>
 struct Kind<CVoteRecord>
 {
+    using List = CVoteRecordList;
     static constexpr int value = 1;
     static QString resultTable() { return QStringLiteral("CVoteResult"); }
     static QString timeColumn() { return QStringLiteral("CVR_Time"); }
@@ -229,6 +233,19 @@ bool storeTimeOf(QSqlQuery* q, const QList<Record*>& records, const QString& tim
             ofTime.append(r);
     }
 
+    // The first store into a file from before digests begins its chain:
+    // the records already there are sealed as the file holds them, just as
+    // the next save would seal them. Once a chain exists a record without a
+    // digest is one put in by other means, and is left without one.
+    typename Kind<Record>::List fileRecords;
+    QHash<Key, Record*> unsealed;
+    if (old.isEmpty()) {
+        fileRecords.loadAll(q);
+        QHash<QString, int> fileUses;
+        for (Record* r : qAsConst(fileRecords.records))
+            unsealed.insert(Key(r->time, fileUses[r->time]++), r);
+    }
+
     QHash<QString, int> uses;
     QList<DigestRow> rows;
     QList<QPair<Record*, int>> written;
@@ -243,9 +260,12 @@ bool storeTimeOf(QSqlQuery* q, const QList<Record*>& records, const QString& tim
             continue;
         }
         const Key key(t, ordinal);
-        // A row stored without a digest keeps having none.
-        if (!oldByKey.contains(key))
+        if (!oldByKey.contains(key)) {
+            if (Record* r = unsealed.value(key))
+                rows.append(rowOf(r, ordinal));
+            // Otherwise a row stored without a digest keeps having none.
             continue;
+        }
         DigestRow row = oldByKey.value(key);
         row.keepLink = !row.digest.isEmpty() && !matched.contains(key);
         rows.append(row);
@@ -274,16 +294,17 @@ void loadAllOf(QSqlQuery* q, const QList<Record*>& loaded)
     for (const DigestRow& row : qAsConst(stored))
         byKey.insert(Key(row.time, row.ordinal), row);
 
+    // Once any record of the kind carries a digest, every record does: the
+    // store that begins a chain seals the records already there. A record
+    // without one, wherever it stands, was put in by other means.
+    const bool chainExists = !stored.isEmpty();
     QHash<QString, int> uses;
     QString previous;
-    bool chainStarted = false;
     for (Record* r : loaded) {
         const Key key(r->time, uses[r->time]++);
         const auto it = byKey.constFind(key);
         if (it == byKey.constEnd()) {
-            // Records are stored with their digests from the first that has
-            // one on: a record without one after it was put in by other means.
-            r->changedAfterRun = chainStarted;
+            r->changedAfterRun = chainExists;
             continue;
         }
         r->interrupted = it->interrupted;
@@ -294,7 +315,6 @@ void loadAllOf(QSqlQuery* q, const QList<Record*>& loaded)
             r->changedAfterRun = true;
             continue;
         }
-        chainStarted = true;
         r->changedAfterRun = digestOf(*r) != it->digest || it->link != linkOf(kind, previous, it->digest);
         previous = it->link;
     }

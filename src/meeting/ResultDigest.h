@@ -31,9 +31,12 @@ class QSqlQuery;
 // those that do not match; nothing is refused. A save keeps a marked
 // record's digest and link as they were read, so no save clears the mark,
 // and links every other record anew after the one before it, so deleting a
-// record in the program marks none of the others. A record without a digest
-// (a file from before digests) loads unmarked, unless it follows records
-// that have one, and gets its digest when the project is next saved.
+// record in the program marks none of the others. Records without a digest
+// (a file from before digests) load unmarked while none of their kind has
+// one, and get their digests when the project is next saved or the first
+// run is stored into it; once one has a digest, a record without one is
+// marked wherever it stands, before the first sealed record as after the
+// last.
 //
 // None of this is a signature: whoever runs the program can make records
 // and save them with fresh digests. It shows changes made to the file by

@@ -148,9 +148,10 @@ bool ResultsBeforeOpen::keep(QWidget* parent, const QString& opening, const QStr
         QStringList written;
         QString error;
         if (!exportResults(folder, &written, &error)) {
-            reportSceneError(tr("Results in no package"),
-                        tr("The results could not be exported to %1: %2\nNothing was opened.")
-                            .arg(QDir::toNativeSeparators(folder), error));
+            const QString failed = tr("The results could not be exported to %1: %2\nNothing was opened.")
+                                       .arg(QDir::toNativeSeparators(folder), error);
+            SceneNotices::tellNotWritten(failed);
+            reportSceneError(tr("Results in no package"), failed);
             return false;
         }
         SceneNotices::tellOperator(tr("%n result(s) exported to %1.", nullptr, int(written.size()))

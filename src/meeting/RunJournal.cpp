@@ -6,6 +6,9 @@
 #include "meeting/CVoteOpt.h"
 #include "meeting/MeetingGlobals.h"
 #include "meeting/RunJournalSql.h"
+#include "members/CMember.h"
+#include "members/CMemberMgr.h"
+#include "members/MemberGlobals.h"
 #include "scene/SceneErrors.h"
 #include "scene/SceneGlobals.h"
 #include "scene/SceneNotices.h"
@@ -15,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QStorageInfo>
 #include <QUuid>
 
 #include <sqlite3.h>
@@ -40,6 +44,13 @@ const char* const kSchema =
 
 // A flag or a key for every seat id, one byte each: always kSeats bytes, so
 // that a run's row keeps its size whatever arrives.
+
+// SQLite's write-ahead log: its header, and the header of each page's frame.
+constexpr qint64 kLogHeader = 32;
+constexpr qint64 kLogFrameHeader = 24;
+// The pages a journal's making and its run's row write, beyond the reserved
+// blob: the tables with their indexes, the row's two seat lists.
+constexpr qint64 kMakingPages = 12;
 
 } // namespace
 
@@ -219,12 +230,99 @@ bool RunJournal::ensureOpen(QString* error)
     return ok;
 }
 
+qint64 RunJournal::roomForRecord()
+{
+    // A record lists every member once, under its state or its key: each
+    // name goes into a detail row of "project.db", and the pages it changes
+    // into SQLite's rollback journal beside it. Beyond the names, the
+    // result row, the digest rows and the notes of the store.
+    qint64 bytes = kRecordBaseBytes;
+    if (g_pMemberMgr) {
+        for (const CMember* member : qAsConst(g_pMemberMgr->m_members))
+            bytes += 2 * (member->m_strName.toUtf8().size() + kRecordRowBytes);
+    }
+    return bytes;
+}
+
+bool RunJournal::hasReservation() const
+{
+    if (!m_pDb)
+        return false;
+    const qint64 pageSize = pragmaValue(m_pDb, "PRAGMA page_size");
+    const qint64 freePages = pragmaValue(m_pDb, "PRAGMA freelist_count");
+    return pageSize > 0 && freePages * pageSize >= kReservedBytes
+        && QFileInfo(m_strOpenPath + QStringLiteral("-wal")).size() >= kReservedBytes;
+}
+
+qint64 RunJournal::roomStillNeeded() const
+{
+    qint64 pageSize = 4096;
+    qint64 freeBytes = 0;
+    qint64 logSize = 0;
+    qint64 making = 0;
+    if (m_pDb && m_strOpenPath == path()) {
+        pageSize = qMax<qint64>(512, pragmaValue(m_pDb, "PRAGMA page_size"));
+        freeBytes = qMax<qint64>(0, pragmaValue(m_pDb, "PRAGMA freelist_count")) * pageSize;
+        logSize = QFileInfo(m_strOpenPath + QStringLiteral("-wal")).size();
+    } else {
+        // The file is made first: its tables, in the file and in the log.
+        making = 2 * kMakingPages * (pageSize + kLogFrameHeader);
+    }
+    // The reserved blob fills overflow pages, each holding all but its
+    // link; the log takes every page of it once, with a frame header each,
+    // and the checkpoint the same pages again into the file.
+    const qint64 blobPages = kReservedBytes / (pageSize - 4) + 2;
+    const qint64 fileNeeds = qMax<qint64>(0, blobPages * pageSize - freeBytes);
+    const qint64 logNeeds =
+        qMax<qint64>(0, (blobPages + kMakingPages) * (pageSize + kLogFrameHeader) + kLogHeader - logSize);
+    return making + fileNeeds + logNeeds;
+}
+
+bool RunJournal::roomForRun(QString* error) const
+{
+    if (m_pDb && m_strOpenPath == path() && hasReservation())
+        return true;
+    const QString folder = QFileInfo(path()).absolutePath();
+    QStorageInfo disk(folder);
+    disk.refresh();
+    if (!disk.isValid() || !disk.isReady())
+        return true; // nothing known: the writes themselves tell
+    const qint64 journal = roomStillNeeded();
+    const qint64 record = roomForRecord();
+    const qint64 available = disk.bytesAvailable();
+    if (available >= journal + record)
+        return true;
+    *error = tr("the disk holds %1 KiB free, less than the %2 KiB the run's journal needs beside the %3 KiB its "
+                "record needs when it is stored; the journal takes none of it")
+                 .arg(available / 1024)
+                 .arg((journal + 1023) / 1024)
+                 .arg((record + 1023) / 1024);
+    return false;
+}
+
+void RunJournal::giveBackRoom()
+{
+    if (!m_pDb)
+        return;
+    // A file that holds no run was made or kept for this one: all of it
+    // goes, its log and free pages with it.
+    bool empty;
+    {
+        Statement q(m_pDb, "SELECT count(*) FROM Runs");
+        empty = q.step() == SQLITE_ROW && q.integer(0) == 0;
+    }
+    if (!empty)
+        return;
+    const QString file = m_strOpenPath;
+    closeHandle();
+    removeFile(file);
+}
+
 bool RunJournal::reserve(QString* error)
 {
     const QString log = m_strOpenPath + QStringLiteral("-wal");
     const qint64 pageSize = pragmaValue(m_pDb, "PRAGMA page_size");
-    const qint64 freePages = pragmaValue(m_pDb, "PRAGMA freelist_count");
-    if (pageSize > 0 && freePages * pageSize >= kReservedBytes && QFileInfo(log).size() >= kReservedBytes)
+    if (hasReservation())
         return true;
     // A blob of the reserved size is written (the log grows to hold it, the
     // checkpoint puts its pages into the file) and deleted: its pages stay
@@ -247,8 +345,18 @@ bool RunJournal::reserve(QString* error)
 
 bool RunJournal::writeRow(Followed& run, QString* error)
 {
-    if (!ensureOpen(error) || !reserve(error))
+    // The room a run's row and later writes need is taken only where the
+    // disk has it beside the room the run's record needs when it stops: a
+    // journal that took that room would leave the record nowhere to go.
+    if (!roomForRun(error))
         return false;
+    if (!ensureOpen(error))
+        return false;
+    if (!reserve(error)) {
+        // What a reservation cut short took stays free for the record.
+        giveBackRoom();
+        return false;
+    }
     const JournalRun& r = run.begun;
     const SignTallyState sign = g_pSignOpt ? g_pSignOpt->state() : SignTallyState();
     const VoteTallyState vote = g_pVoteOpt ? g_pVoteOpt->state() : VoteTallyState();

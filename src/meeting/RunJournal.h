@@ -81,7 +81,10 @@ struct JournalContents
 // kept at its size and overwritten from its start after each checkpoint, is
 // grown beyond what the writes between two checkpoints take. A disk that
 // fills up during the run cannot stop the journal; one that is full when the
-// run begins is reported at once.
+// run begins is reported at once. The room is taken only where the disk has
+// it beside the room the run's record will need in "project.db" when the
+// run stops; short of that the journal takes nothing, says so, and the
+// record keeps all the room there is.
 //
 // While a run is open the tallies' changes are handed to a writer thread at
 // least every kHandOffMs; the thread commits the newest state it was given
@@ -106,6 +109,13 @@ public:
     // the file whenever it holds this many pages (far less than its size).
     static constexpr int kReservedBytes = 256 * 1024;
     static constexpr int kCheckpointPages = 16;
+    // What a run's record takes in "project.db" when it is stored, beyond
+    // its names: the result row, the digest rows, the store's notes and
+    // SQLite's rollback journal of the pages they change; and per name.
+    static constexpr int kRecordBaseBytes = 96 * 1024;
+    static constexpr int kRecordRowBytes = 48;
+    // The room storing the record of a run of the meeting now needs.
+    static qint64 roomForRecord();
 
     static RunJournal& instance();
     // The journal of the meeting project's working folder; empty without one.
@@ -192,6 +202,14 @@ private:
     // With m_handleMutex held.
     bool ensureOpen(QString* error);
     bool reserve(QString* error);
+    bool hasReservation() const;
+    // What the file, its log and the reservation still need on the disk.
+    qint64 roomStillNeeded() const;
+    // Whether the disk has that room beside the room the record needs;
+    // false with the reason when it has not.
+    bool roomForRun(QString* error) const;
+    // After a reservation cut short: a file that holds no run goes whole.
+    void giveBackRoom();
     bool writeRow(Followed& run, QString* error);
     bool writeState(const Snapshot& state, QString* error);
     void closeHandle();

@@ -9,12 +9,38 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 using namespace RunJournalSql;
 
 namespace {
 // What SQLite keeps beside a database: its write-ahead log and the log's
 // index, or a rollback journal (of a journal written before the log).
 const char* const kBeside[] = {"-wal", "-shm", "-journal"};
+
+// Two rows that hold the same run: everything but their row number alike.
+bool sameRun(const JournalRun& a, const JournalRun& b)
+{
+    if (a.kind != b.kind || a.time != b.time || a.title != b.title || a.mode != b.mode || a.secret != b.secret
+        || a.dueCount != b.dueCount || a.stopped != b.stopped || a.seatsRead != b.seatsRead
+        || a.strayValues != b.strayValues)
+        return false;
+    for (int i = 0; i < 5; ++i) {
+        if (a.captions[i] != b.captions[i] || a.captionSet[i] != b.captionSet[i])
+            return false;
+    }
+    const SignTallyState& s = a.sign;
+    const SignTallyState& t = b.sign;
+    if (s.signedFlags != t.signedFlags || s.signedCount != t.signedCount || s.signType != t.signType
+        || s.customNum != t.customNum)
+        return false;
+    const VoteTallyState& v = a.vote;
+    const VoteTallyState& w = b.vote;
+    if (v.seatKeys != w.seatKeys || v.votedCount != w.votedCount || v.voteType != w.voteType
+        || v.customNum != w.customNum || v.checkinFirst != w.checkinFirst || v.signedFlags != w.signedFlags)
+        return false;
+    return std::equal(v.keyCounts, v.keyCounts + 5, w.keyCounts);
+}
 }
 
 void RunJournal::removeFile(const QString& file)
@@ -171,6 +197,7 @@ JournalContents RunJournal::read(const QString& file)
         : "SELECT Kind, Time, Title, Mode, Secret, Due, Stopped, CountType, CustomNum, CheckinFirst, Counted, Key1, "
           "Key2, Key3, Key4, Key5, Caption1, Caption2, Caption3, Caption4, Caption5, CaptionSet, NULL, NULL, rowid "
           "FROM Runs ORDER BY Kind";
+    int unknownKinds = 0;
     {
         Statement q(db, runsSql);
         int rc;
@@ -178,8 +205,9 @@ JournalContents RunJournal::read(const QString& file)
             JournalRun run;
             const qint64 kind = q.integer(0);
             if (kind != 0 && kind != 1) {
-                ++run.strayValues;
-                contents.unread << tr("a run of a kind the program does not know");
+                // Nothing of it can be read as a run; the file goes aside
+                // with it, so it is not lost either.
+                ++unknownKinds;
                 continue;
             }
             int& stray = run.strayValues;
@@ -259,6 +287,35 @@ JournalContents RunJournal::read(const QString& file)
                 run.seatsRead = false;
             if (contents.damage.isEmpty())
                 contents.damage = hasSeats ? errorOf(db) : tr("it has no table of seats");
+        }
+    }
+    if (unknownKinds > 0) {
+        contents.unread << tr("%n row(s) of a kind the program does not know", nullptr, unknownKinds);
+        if (contents.damage.isEmpty())
+            contents.damage = tr("it holds %n row(s) of a kind the program does not know", nullptr, unknownKinds);
+    }
+    // The journal writes one row a run. A second row that is the same run
+    // again (a copy of the file's rows, a row written twice) would give the
+    // run a second record: only the first is taken, and the file goes aside
+    // with both. Two runs started within one second share a time but not
+    // what they received.
+    {
+        QList<JournalRun> once;
+        QStringList copied;
+        for (const JournalRun& run : qAsConst(contents.runs)) {
+            const bool again = std::any_of(once.cbegin(), once.cend(), [&run](const JournalRun& o) {
+                return sameRun(o, run);
+            });
+            if (!again)
+                once.append(run);
+            else if (!copied.contains(run.time))
+                copied.append(run.time);
+        }
+        if (!copied.isEmpty()) {
+            contents.runs = once;
+            if (contents.damage.isEmpty())
+                contents.damage = tr("it holds the run started at %1 more than once; it was taken once")
+                                      .arg(copied.join(QLatin1String(", ")));
         }
     }
     for (const JournalRun& run : contents.runs) {

@@ -134,8 +134,11 @@ void CDlgBindSeatPerson::sl_ExportExecl()
             return;
         }
         CExcelEngine engine(path);
-        if (!engine.open(1, false))
+        if (!engine.open(1, false)) {
+            SceneNotices::tellNotWritten(tr("The seat table was not written to %1: %2")
+                                             .arg(QDir::toNativeSeparators(path), engine.lastError()));
             return;
+        }
         // The table is written back with the whole workbook; what the
         // writer cannot keep would be lost, so such a file is not touched.
         const QStringList lost = engine.unkeptContent();
@@ -146,14 +149,18 @@ void CDlgBindSeatPerson::sl_ExportExecl()
                 SceneNotices::tellOperator(tr("Seat table written to %1.").arg(QDir::toNativeSeparators(path)));
                 Prompts::information(this, tr("Prompt Dialog"),
                                        tr("Export success!"));
+            } else {
+                SceneNotices::tellNotWritten(tr("The seat table was not written to %1: %2")
+                                                 .arg(QDir::toNativeSeparators(path), engine.lastError()));
             }
             return;
         }
         engine.close();
-        Prompts::critical(this, tr("Error"),
-                                     tr("The workbook %1 holds %2, which this program cannot write back. It was "
-                                        "left as it is; choose a new file for the seat table.")
-                                         .arg(QDir::toNativeSeparators(path), lost.join(tr(", "))));
+        const QString refused = tr("The workbook %1 holds %2, which this program cannot write back. It was "
+                                   "left as it is; choose a new file for the seat table.")
+                                    .arg(QDir::toNativeSeparators(path), lost.join(tr(", ")));
+        SceneNotices::tellNotWritten(refused);
+        Prompts::critical(this, tr("Error"), refused);
         // One offer: a second such file is refused without another.
         if (offered)
             return;

@@ -124,7 +124,9 @@ void CDlgExcelOut::sl_Output()
         path.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive) ? Workbook::Xls : Workbook::Xlsx;
     QString error;
     if (!book->saveAs(path, format, &error)) {
-        Prompts::critical(this, tr("Error"), tr("Can not save the workbook %1: %2").arg(path, error));
+        const QString failed = tr("Can not save the workbook %1: %2").arg(QDir::toNativeSeparators(path), error);
+        SceneNotices::tellNotWritten(failed);
+        Prompts::critical(this, tr("Error"), failed);
         return;
     }
     SceneNotices::tellOperator(tr("Members exported to %1.").arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));

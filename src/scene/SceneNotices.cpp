@@ -12,3 +12,8 @@ void SceneNotices::tellOperator(const QString& text)
 {
     Q_EMIT instance()->operatorNotice(text);
 }
+
+void SceneNotices::tellNotWritten(const QString& text)
+{
+    Q_EMIT instance()->failureNotice(text.simplified());
+}

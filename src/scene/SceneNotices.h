@@ -15,6 +15,11 @@ public:
     static SceneNotices* instance();
     // Emits operatorNotice.
     static void tellOperator(const QString& text);
+    // A file the operator asked for was not written: emits failureNotice, on
+    // one line. Every export and PDF reports its failure here as it reports
+    // its success through tellOperator, so the status line never keeps an
+    // earlier "written to" above a failure.
+    static void tellNotWritten(const QString& text);
 
 Q_SIGNALS:
     // The host settings the run buttons and live texts show changed.
@@ -27,6 +32,10 @@ Q_SIGNALS:
     // operator's words (what, where, to whom). The window's status line
     // shows it; without a window nobody hears it.
     void operatorNotice(const QString& text);
+    // Upward too: a write the operator asked for failed. The window's status
+    // line shows it in place of what it showed; the failure itself is told
+    // in its message box as before.
+    void failureNotice(const QString& text);
     // A page's undo history moved (a step done, undone, redone or saved).
     void pageHistoryChanged();
 

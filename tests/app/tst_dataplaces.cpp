@@ -14,6 +14,7 @@
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "host/CHost.h"
+#include "scene/CDatabaseProject.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -366,8 +367,11 @@ private Q_SLOTS:
         QTemporaryDir dir;
         writeFile(dir.path() + "/layout/marker-layout.txt", "layout");
         writeFile(dir.path() + "/meeting/marker-meeting.txt", "meeting");
-        QVERIFY(g_pZipFileMgr->pack(dir.path() + "/layout", dir.path() + "/hall.Ikel") == 1);
-        QVERIFY(g_pZipFileMgr->pack(dir.path() + "/meeting", dir.path() + "/day.kel") == 1);
+        // Each holds its project, as a package must to be opened.
+        CDatabaseProject(dir.path() + "/layout/Install.db").commit();
+        CDatabaseProject(dir.path() + "/meeting/project.db").commit();
+        QVERIFY(g_pZipFileMgr->pack(dir.path() + "/layout", dir.path() + "/hall.Ikel") == 2);
+        QVERIFY(g_pZipFileMgr->pack(dir.path() + "/meeting", dir.path() + "/day.kel") == 2);
         writeFile(dir.path() + "/notes.txt", "text");
         QStringList errors;
         setErrorReportHandler([&errors](const QString&, const QString& text) { errors << text; });

@@ -26,6 +26,7 @@
 #include "meeting/CVoteRecord.h"
 #include "meeting/CVoteRecordList.h"
 #include "members/CDlgBindSeatPerson.h"
+#include "members/CDlgExcelOut.h"
 #include "members/CTwtPersonInfo.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/workbook/Workbook.h"
@@ -98,7 +99,7 @@ void fillSeatRow(CTwtPersonInfo* table, int row, const QStringList& cells)
 
 // The small ones stay below the 16 KiB of QSaveFile's buffer, where its last
 // flush is the only write.
-enum Kind { Package, StatisticsXlsx, SmallXlsx, SeatTableXls, SmallXls, ReportPdf, HostIni, KindCount };
+enum Kind { Package, StatisticsXlsx, SmallXlsx, SeatTableXls, SmallXls, ReportPdf, MembersXlsx, HostIni, KindCount };
 
 // What the operator was told by one step.
 struct Told
@@ -136,6 +137,7 @@ class TestFullDisk : public QObject
         case SeatTableXls: return QStringLiteral("seats.xls");
         case SmallXls: return QStringLiteral("front-row.xls");
         case ReportPdf: return QStringLiteral("sign-in.pdf");
+        case MembersXlsx: return QStringLiteral("members.xlsx");
         case HostIni: return QStringLiteral("HostInfor.ini");
         case KindCount: break;
         }
@@ -147,7 +149,8 @@ class TestFullDisk : public QObject
         switch (kind) {
         case Package: return m_oldPackage;
         case StatisticsXlsx:
-        case SmallXlsx: return m_oldXlsx;
+        case SmallXlsx:
+        case MembersXlsx: return m_oldXlsx;
         case SeatTableXls:
         case SmallXls: return m_oldXls;
         case ReportPdf: return m_oldPdf;
@@ -190,6 +193,15 @@ class TestFullDisk : public QObject
             toldWritten = m_told.notices.contains(written.arg(QDir::toNativeSeparators(path)));
             break;
         }
+        case MembersXlsx: {
+            CDlgExcelOut dialog;
+            dialog.sl_Output();
+            for (const QList<QVariant>& n : qAsConst(notices))
+                m_told.notices << n.first().toString();
+            toldWritten = m_told.notices.contains(
+                QStringLiteral("Members exported to %1.").arg(QDir::toNativeSeparators(path)));
+            break;
+        }
         case SeatTableXls:
         case SmallXls: {
             CDlgBindSeatPerson dialog;
@@ -217,6 +229,9 @@ class TestFullDisk : public QObject
             break;
         }
         m_told.reports += catcher.reports;
+        // The host settings are no export: the status line is not theirs.
+        if (kind != HostIni && m_told.status.isEmpty())
+            m_told.status = m_window->statusBar()->currentMessage();
         return toldWritten;
     }
 
@@ -234,6 +249,7 @@ class TestFullDisk : public QObject
         }
         case StatisticsXlsx:
         case SmallXlsx:
+        case MembersXlsx:
         case SeatTableXls:
         case SmallXls: {
             auto book = Workbook::open(path, &error);
@@ -453,9 +469,15 @@ private Q_SLOTS:
         QVERIFY2(told.contains(kFull), qPrintable(told));
         if (k != HostIni)
             QVERIFY2(told.contains(QStringLiteral("kept")), qPrintable(told));
-        // Nothing claims the file was written.
-        for (const char* claim : {"Export success!", "and packed into", "Workbook written to", "Report written to"})
+        // Nothing claims the file was written, the status line included,
+        // which showed the same step's success on the roomy disk just before.
+        for (const char* claim : {"Export success!", "and packed into", "Workbook written to", "Report written to",
+                                  "Members exported to", "Seat table written to"})
             QVERIFY2(!told.contains(QLatin1String(claim)), qPrintable(told));
+        if (k == Package)
+            QVERIFY2(m_told.status.contains(QStringLiteral("was not written")), qPrintable(m_told.status));
+        else if (k != HostIni)
+            QVERIFY2(m_told.status.contains(kFull), qPrintable(m_told.status));
     }
 
     // "Save As" over a package the operator agreed to replace: on a full
@@ -468,7 +490,7 @@ private Q_SLOTS:
         m_told = Told();
         m_saveAnswer = target;
         KelTest::ReportCatcher catcher;
-        m_window->statusBar()->clearMessage();
+        m_window->showStatusMessage(QStringLiteral("Package written to %1.").arg(m_reference.filePath("old.kel")));
         m_window->sl_clickToolEditASave();
         const QByteArray after = readAll(target);
         m_disk->release();
@@ -481,6 +503,8 @@ private Q_SLOTS:
         QVERIFY2(catcher.reports.first().contains(QStringLiteral("the file already there was kept")),
                  qPrintable(catcher.reports.first()));
         QVERIFY(!m_window->statusBar()->currentMessage().contains(QStringLiteral("Package written")));
+        QVERIFY2(m_window->statusBar()->currentMessage().contains(kFull),
+                 qPrintable(m_window->statusBar()->currentMessage()));
     }
 };
 

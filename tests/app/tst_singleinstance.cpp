@@ -11,6 +11,9 @@
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "app/SingleInstance.h"
+#include "app/CIni_LanguageSetting.h"
+#include "app/DataPlaces.h"
+#include "app/Startup.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -20,6 +23,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 using KelTest::filesBelow;
@@ -63,6 +67,18 @@ void stop(QProcess& process)
         return;
     process.kill();
     process.waitForFinished(10000);
+}
+
+// A package of a meeting (a database of the program's making) with a
+// marker file beside it, made in the folder.
+QString meetingPackage(const QString& folder, const QString& name, const QString& marker, const QByteArray& text)
+{
+    const QString meeting = folder + "/" + name + "-meeting";
+    writeFile(meeting + "/" + marker, text);
+    if (!QFile::copy(g_strProjectDir + "project.db", meeting + "/project.db"))
+        return QString();
+    const QString package = folder + "/" + name + ".kel";
+    return g_pZipFileMgr->pack(meeting, package) == 2 ? package : QString();
 }
 
 }
@@ -115,8 +131,7 @@ private Q_SLOTS:
     void aSecondStartHandsItsPackageOver()
     {
         QTemporaryDir elsewhere;
-        writeFile(elsewhere.path() + "/meeting/marker-meeting.txt", "handed over");
-        QCOMPARE(g_pZipFileMgr->pack(elsewhere.path() + "/meeting", elsewhere.path() + "/day.kel"), 1);
+        QVERIFY(!meetingPackage(elsewhere.path(), "day", "marker-meeting.txt", "handed over").isEmpty());
         const QByteArray before = readFile(projectDb());
         QVERIFY(!before.isEmpty());
         QStringList questions;
@@ -182,8 +197,7 @@ private Q_SLOTS:
     void anOpenWaitsForTheDialogOnTop()
     {
         QTemporaryDir elsewhere;
-        writeFile(elsewhere.path() + "/meeting/marker-waited.txt", "waited");
-        QCOMPARE(g_pZipFileMgr->pack(elsewhere.path() + "/meeting", elsewhere.path() + "/later.kel"), 1);
+        QVERIFY(!meetingPackage(elsewhere.path(), "later", "marker-waited.txt", "waited").isEmpty());
         int asked = 0;
         KelTest::answerBoxes([&asked](const QString&, const QString&, const QStringList&) {
             ++asked;
@@ -298,6 +312,81 @@ private Q_SLOTS:
         QVERIFY2(told.at(1).contains(folder.path()) && told.at(1).contains(says), qPrintable(told.at(1)));
         QCOMPARE(filesBelow(folder.path()), before);
         QCOMPARE(readFile(folder.path() + "/Project/project.db"), QByteArray("the meeting at work"));
+    }
+
+    // The running program is busy past the later start's wait: that start
+    // says the package was not opened, and tells the running one it gave
+    // up, which then opens nothing of it when it reads the request at last.
+    // A package handed over after it is opened, with the one question.
+    void aStartThatGaveUpGetsNothingOpened()
+    {
+        QTemporaryDir elsewhere;
+        const QString late = meetingPackage(elsewhere.path(), "late", "marker-late.txt", "given up");
+        const QString next = meetingPackage(elsewhere.path(), "next", "marker-next.txt", "handed over");
+        QVERIFY(!late.isEmpty() && !next.isEmpty());
+        QStringList told;
+        setErrorReportHandler([&told](const QString& title, const QString& text) { told << title << text; });
+        int asked = 0;
+        KelTest::answerBoxes([&asked](const QString&, const QString&, const QStringList&) {
+            ++asked;
+            return 0; // OK: replace the meeting
+        });
+        QSignalSpy opens(&m_instance, &SingleInstance::si_openRequested);
+        const int wait = SingleInstance::setHandOverWait(300);
+        const auto restore = qScopeGuard([wait] { SingleInstance::setHandOverWait(wait); });
+
+        // This program does not turn its event loop while the later start
+        // waits for it, as a program still starting or deep in a long step.
+        SingleInstance later;
+        QCOMPARE(later.claim(m_folder, late), SingleInstance::Refused);
+        QCOMPARE(told.size(), 2);
+        QVERIFY2(told.at(1).contains("late.kel was not opened"), qPrintable(told.at(1)));
+
+        // The next request, made once the loop turns, comes after it.
+        QLocalSocket client;
+        client.connectToServer(SingleInstance::serverName(m_folder));
+        QVERIFY(client.waitForConnected(5000));
+        client.write(SingleInstance::encodeRequest({next}));
+        QByteArray got;
+        QTRY_VERIFY_WITH_TIMEOUT((got += client.readAll()).endsWith('\n'), 10000);
+        QCOMPARE(got, QByteArray("ok\n"));
+        client.disconnectFromServer();
+        QTRY_COMPARE_WITH_TIMEOUT(readFile(g_strProjectDir + "marker-next.txt"), QByteArray("handed over"), 10000);
+        QCOMPARE(asked, 1);
+        QCOMPARE(opens.size(), 1);
+        QCOMPARE(opens.at(0).at(0).toString(), next);
+        QCOMPARE(told.size(), 2);
+    }
+
+    // The refusal of a later start is in the operator's language, read
+    // from the folder's language setting before anything else is.
+    void aRefusalIsInTheOperatorsLanguage()
+    {
+        QTemporaryDir folder;
+        writeFile(folder.path() + "/Language/KelSoftConfigure.ini", "[config]\nLanguage=0\n");
+        QVERIFY(QFile::copy(QStringLiteral(KEL_BIN_DIR "/Language/Kel_zh_CN.qm"),
+                            folder.path() + "/Language/Kel_zh_CN.qm"));
+        QLockFile held(SingleInstance::lockFileName(folder.path()));
+        QVERIFY(held.tryLock(0));
+        QStringList told;
+        setErrorReportHandler([&told](const QString& title, const QString& text) { told << title << text; });
+        const int wait = SingleInstance::setHandOverWait(200);
+        const int language = g_nLanguage;
+        std::unique_ptr<QTranslator> messages;
+        const auto restore = qScopeGuard([wait, language, &messages] {
+            SingleInstance::setHandOverWait(wait);
+            messages.reset();
+            g_nLanguage = language;
+            loadQtTranslation(1);
+        });
+
+        SingleInstance later;
+        QCOMPARE(later.claim(folder.path(), folder.path() + "/day.kel",
+                             [&] { messages = loadMessageLanguage(DataPlaces::flat(folder.path())); }),
+                 SingleInstance::Refused);
+        QCOMPARE(told.size(), 2);
+        QCOMPARE(told.at(0), QString::fromUtf8("已在运行"));
+        QVERIFY2(!told.at(1).contains("was not opened") && told.at(1).contains("day.kel"), qPrintable(told.at(1)));
     }
 
     // The lock and the socket of a program that was killed do not keep the

@@ -6,6 +6,7 @@
 #include "app/CZipFileMgr.h"
 #include "app/ErrorReport.h"
 #include "app/Globals.h"
+#include "app/MainWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtEndian>
@@ -129,6 +131,11 @@ private Q_SLOTS:
     void failedMoveInPutsTheOldFilesBack();
     void openPackageFromInsideTargetIsRefused();
     void openInstallPackageAndTemplate();
+    void templateWithoutALayoutIsRefused();
+    void packageWithoutItsDatabase_data();
+    void packageWithoutItsDatabase();
+    void packageThatHoldsNoProjectIsRefusedByTheWindow_data();
+    void packageThatHoldsNoProjectIsRefusedByTheWindow();
     void removeFilesKeepsFoldersAndDoesNotFollowLinks();
     void saveAsFilterFollowsMode();
     void saveAsOverwriteQuestion_data();
@@ -557,6 +564,117 @@ void TestZipFileMgr::openInstallPackageAndTemplate()
     QVERIFY(!m_mgr.openTemplate(QString()));
     QVERIFY(m_mgr.openTemplate(m_root + "i.Ikel"));
     QCOMPARE(readFile(g_strAppDir + "temp/Install.db"), QByteArray("layout"));
+}
+
+// A new project's template that holds no scene layout would leave the
+// working one without any: refused, told, the layout's files as they were.
+void TestZipFileMgr::templateWithoutALayoutIsRefused()
+{
+    writeFile(g_strInstallDir + "Install.db", "old");
+    writeFile(g_strInstallDir + "Image/a.png", "a");
+    const QStringList before = tree(g_strInstallDir);
+    writeFile(m_root + "t.Ikel", record("Image\\b.png", "b"));
+    ReportCatcher catcher;
+    QVERIFY(!m_mgr.openInstallPackage(m_root + "t.Ikel"));
+    QCOMPARE(tree(g_strInstallDir), before);
+    QCOMPARE(readFile(g_strInstallDir + "Install.db"), QByteArray("old"));
+    QCOMPARE(catcher.reports.size(), 1);
+    QVERIFY2(catcher.reports.first().contains("It holds no Install.db."), qPrintable(catcher.reports.first()));
+}
+
+void TestZipFileMgr::packageWithoutItsDatabase_data()
+{
+    QTest::addColumn<QByteArray>("package");
+    QTest::addColumn<QString>("lacks"); // empty: nothing amiss
+    const QByteArray db = record("project.db", "DB");
+    QTest::newRow("the database and more") << (record("Photo\\a.jpg", "A") + db) << QString();
+    QTest::newRow("no bytes at all") << QByteArray() << "The file is empty: it holds no project.db.";
+    QTest::newRow("other files only") << (record("Photo\\a.jpg", "A") + record("marker.txt", "m"))
+                                      << "It holds no project.db.";
+    QTest::newRow("the database in a sub-folder") << record("Photo\\project.db", "DB") << "It holds no project.db.";
+    QTest::newRow("the database without a byte") << record("project.db", QByteArray()) << "Its project.db is empty.";
+    // Damage is the open's to report (it keeps the working folder).
+    QTest::newRow("cut inside the database") << db.left(db.size() - 1) << QString();
+    QTest::newRow("cut before the database") << record("Photo\\a.jpg", "A").left(9) << QString();
+    QTest::newRow("a size no package carries") << (le32(1) + "x" + le32(0x90000000u) + db) << QString();
+}
+
+// What a package must hold to be opened as a meeting, read without
+// unpacking anything: its database, not empty, and every record whole.
+void TestZipFileMgr::packageWithoutItsDatabase()
+{
+    QFETCH(QByteArray, package);
+    QFETCH(QString, lacks);
+    writeFile(m_root + "p.kel", package);
+    const QString said = m_mgr.lacksDatabase(m_root + "p.kel", "project.db");
+    if (lacks.isEmpty())
+        QCOMPARE(said, QString());
+    else
+        QVERIFY2(said.contains(lacks), qPrintable(said));
+}
+
+void TestZipFileMgr::packageThatHoldsNoProjectIsRefusedByTheWindow_data()
+{
+    QTest::addColumn<bool>("layout");
+    QTest::addColumn<QByteArray>("package");
+    QTest::addColumn<QString>("lacks");
+    for (const bool layout : {false, true}) {
+        const QByteArray db = layout ? QByteArray("Install.db") : QByteArray("project.db");
+        const char* kind = layout ? "scene layout" : "meeting";
+        QTest::addRow("%s, 0 bytes", kind) << layout << QByteArray()
+                                            << QString::fromLatin1("The file is empty: it holds no " + db);
+        QTest::addRow("%s, without %s", kind, db.constData())
+            << layout << record("Image\\a.png", "A") << QString::fromLatin1("It holds no " + db);
+        QTest::addRow("%s, with an empty %s", kind, db.constData())
+            << layout << (record(db, QByteArray()) + record("Image\\a.png", "A"))
+            << QString::fromLatin1("Its " + db + " is empty.");
+    }
+}
+
+// Opening a package that holds no meeting (or no scene layout) would
+// replace the working one with an empty one: it is refused before anything
+// is asked or replaced, the operator reads what the package lacks, and the
+// working database is byte for byte what it was.
+void TestZipFileMgr::packageThatHoldsNoProjectIsRefusedByTheWindow()
+{
+    QFETCH(bool, layout);
+    QFETCH(QByteArray, package);
+    QFETCH(QString, lacks);
+    MainWindow window;
+    g_pMainWindow = &window;
+    const auto reset = qScopeGuard([] { g_pMainWindow = nullptr; });
+    window.loadInstallProject();
+    window.loadMeetingProject();
+    QVERIFY(window.saveInstallProject());
+    window.sl_clickToolEditSave();
+    const QString database = layout ? g_strInstallDir + "Install.db" : g_strProjectDir + "project.db";
+    const QByteArray before = readFile(database);
+    QVERIFY(before.size() > 0);
+    const QStringList filesBefore = tree(layout ? g_strInstallDir : g_strProjectDir);
+    const QString file = m_root + (layout ? "empty.Ikel" : "empty.kel");
+    writeFile(file, package);
+    window.statusBar()->showMessage("Saved before.");
+
+    QStringList asked;
+    const auto previous = KelTest::answerBoxes([&asked](const QString&, const QString& text, const QStringList&) {
+        asked << text;
+        return 0; // yes to every question
+    });
+    ReportCatcher catcher;
+    const bool opened = layout ? window.openInstallPackage(file) : window.openMeetingPackage(file);
+    Prompts::setBoxHandler(previous);
+
+    QVERIFY(!opened);
+    QCOMPARE(asked, QStringList());
+    QCOMPARE(readFile(database), before);
+    QCOMPARE(tree(layout ? g_strInstallDir : g_strProjectDir), filesBefore);
+    QCOMPARE(catcher.reports.size(), 1);
+    QVERIFY2(catcher.reports.first().contains(lacks), qPrintable(catcher.reports.first()));
+    QVERIFY2(catcher.reports.first().contains(layout ? "the working scene layout was left as it was"
+                                                     : "the working meeting was left as it was"),
+             qPrintable(catcher.reports.first()));
+    QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Saved before."));
+    QVERIFY((layout ? window.m_strInstallFile : window.m_strProjectFile).isEmpty());
 }
 
 void TestZipFileMgr::removeFilesKeepsFoldersAndDoesNotFollowLinks()

@@ -216,6 +216,15 @@ private Q_SLOTS:
         QTest::newRow("a record put in")
             << QStringList{"INSERT INTO CSignResult VALUES ('2024-03-01 10:30:00', 'Forged', 5, 5)"}
             << QStringList{"Forged"};
+        // In front of the first sealed record, where no link comes before.
+        QTest::newRow("a record put in front")
+            << QStringList{"INSERT INTO CSignResult (rowid, CSR_Time, CSR_Title, CSR_AllSign, CSR_Signed) "
+                           "VALUES (-1, '2024-03-01 08:30:00', 'Forged', 5, 5)"}
+            << QStringList{"Forged"};
+        QTest::newRow("a vote put in front")
+            << QStringList{"INSERT INTO CVoteResult (rowid, CVR_Time, CVR_Title, CVR_VoteMode, CVR_SceretVote, "
+                           "CVR_AllVote, CVR_Voted) VALUES (-1, '2024-03-01 08:00:00', 'Forged vote', 0, 0, 6, 6)"}
+            << QStringList{"Forged vote"};
         QTest::newRow("a digest taken out")
             << QStringList{"DELETE FROM CResultDigest WHERE CRD_Time = " + at(kThird)} << QStringList{"Third"};
         QTest::newRow("key count") << QStringList{"UPDATE CVoteResult SET CVR_Key1 = 7777 WHERE CVR_Time = "
@@ -352,6 +361,33 @@ private Q_SLOTS:
         QVERIFY(edit({"UPDATE CSignResult SET CSR_Signed = 9 WHERE CSR_Title = 'Closing'"}));
         loadResults();
         QCOMPARE(markedTitles(), QStringList{"Closing"});
+    }
+
+    // The first run stored into a file from before digests (at its stop,
+    // before any save) seals the records already there, as the save would:
+    // none of them reads as changed at the next start, and from then on a
+    // record put in front of them is marked.
+    void firstStoreIntoAnOlderFileSealsItsRecords()
+    {
+        {
+            CDatabaseProject db(projectDb());
+            QVERIFY(db.commit());
+        }
+        QVERIFY(edit({"INSERT INTO CSignResult VALUES ('2023-05-01 09:00:00', 'Hall (interrupted)', 4, 2)",
+                      "INSERT INTO CSignDetail VALUES ('2023-05-01 09:00:00', 'Ann', 1)",
+                      "INSERT INTO CSignResult VALUES ('2023-05-01 10:00:00', 'Closing', 4, 1)"}));
+        loadResults();
+        QCOMPARE(markedTitles(), QStringList());
+        signRun(QStringLiteral("Later"), QStringLiteral("2024-03-02 09:00:00"), 2, {"Ann"}, {"Bob"}, 1);
+        QVERIFY(RunRecordStore::instance().store(RecordKind::Sign, QStringLiteral("2024-03-02 09:00:00")));
+        loadResults();
+        QCOMPARE(titles(), (QStringList{"Hall (interrupted)", "Closing", "Later"}));
+        QCOMPARE(markedTitles(), QStringList());
+        QVERIFY(edit({"INSERT INTO CSignResult (rowid, CSR_Time, CSR_Title, CSR_AllSign, CSR_Signed) "
+                      "VALUES (-1, '2023-05-01 08:00:00', 'Forged', 4, 4)",
+                      "UPDATE CSignResult SET CSR_Signed = 3 WHERE CSR_Title = 'Closing'"}));
+        loadResults();
+        QCOMPARE(markedTitles(), (QStringList{"Forged", "Closing"}));
     }
 
     // A run stored on its own when it stops (or when it is recovered) is

@@ -154,6 +154,28 @@ class TestRunCrash : public QObject
         }
     }
 
+    // The record of a run in which all four members reported (seat 2
+    // changing its key, seat 4 last).
+    void checkWholeHall(Kind kind)
+    {
+        if (kind == Sign) {
+            QCOMPARE(resultRow(kind), (QVariantList{kHostTitle, 4, 4}));
+            QCOMPARE(nameRows(kind), (QList<QVariantList>{{"Delegate 1", 1}, {"Delegate 2", 1}, {"Delegate 3", 1},
+                                                          {"Delegate 4", 1}}));
+        } else {
+            QCOMPARE(resultRow(kind), (QVariantList{kHostTitle, 0, 4, 4, 2, 1, 1}));
+            QCOMPARE(nameRows(kind), (QList<QVariantList>{{"Delegate 1", 1}, {"Delegate 2", 1}, {"Delegate 3", 2},
+                                                          {"Delegate 4", 3}}));
+        }
+    }
+
+    // The program in a folder of the small disk, started.
+    void startOnDisk(const KelTest::SmallDisk& disk, int kind)
+    {
+        prepareProgram(disk.path() + QStringLiteral("/program"), kind);
+        startChild();
+    }
+
     static void kinds()
     {
         QTest::addColumn<int>("kind");
@@ -224,8 +246,7 @@ private Q_SLOTS:
         KelTest::SmallDisk disk(4 << 20);
         if (!disk.isValid())
             QSKIP(qPrintable(disk.why()));
-        prepareProgram(disk.path() + QStringLiteral("/program"), kind);
-        startChild();
+        startOnDisk(disk, kind);
         sendStart(k);
         QTRY_VERIFY_WITH_TIMEOUT(!RunJournal::readRuns(journal()).isEmpty(), 10000);
         QVERIFY(disk.leaveFree(0));
@@ -245,17 +266,53 @@ private Q_SLOTS:
 
         startChild();
         QTRY_VERIFY_WITH_TIMEOUT(!resultRow(k).isEmpty(), 10000);
-        if (k == Sign) {
-            QCOMPARE(resultRow(k), (QVariantList{kHostTitle, 4, 4}));
-            QCOMPARE(nameRows(k), (QList<QVariantList>{{"Delegate 1", 1}, {"Delegate 2", 1}, {"Delegate 3", 1},
-                                                       {"Delegate 4", 1}}));
-        } else {
-            QCOMPARE(resultRow(k), (QVariantList{kHostTitle, 0, 4, 4, 2, 1, 1}));
-            QCOMPARE(nameRows(k), (QList<QVariantList>{{"Delegate 1", 1}, {"Delegate 2", 1}, {"Delegate 3", 2},
-                                                       {"Delegate 4", 3}}));
-        }
+        checkWholeHall(k);
         QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(journal()), 5000);
         killChild();
+    }
+
+    void nearlyFullDiskAtTheStartKeepsTheRun_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("freeKiB");
+        for (const int kib : {64, 96, 128, 192, 256, 320, 384, 448, 512, 576, 640, 1024}) {
+            QTest::addRow("sign-in, %d KiB free", kib) << int(Sign) << kib;
+            if (kib % 128 == 0 || kib == 96 || kib == 320 || kib == 576)
+                QTest::addRow("vote, %d KiB free", kib) << int(Vote) << kib;
+        }
+    }
+
+    // The disk is nearly full when the run begins: whatever the journal can
+    // or cannot take then, the record has its room when the run stops, is in
+    // "project.db" at once, and the program killed right after leaves it
+    // there, once, for the next start.
+    void nearlyFullDiskAtTheStartKeepsTheRun()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, freeKiB);
+        const Kind k = Kind(kind);
+        KelTest::SmallDisk disk(4 << 20);
+        if (!disk.isValid())
+            QSKIP(qPrintable(disk.why()));
+        startOnDisk(disk, kind);
+        QVERIFY(disk.leaveFree(qint64(freeKiB) * 1024));
+        sendStart(k);
+        sendKeys(k);
+        send(k == Sign ? CTestHost::unitReport(0x03, 4, 3) : CTestHost::unitReport(0x12, 4, 3));
+        sendStop(k);
+        QTRY_VERIFY_WITH_TIMEOUT(!resultRow(k).isEmpty(), 10000);
+        killChild();
+        checkWholeHall(k);
+        disk.release();
+
+        // The next start takes nothing twice.
+        startChild();
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(journal()), 5000);
+        killChild();
+        QCOMPARE(rowsOfFile(projectDb(), QLatin1String(k == Sign ? "SELECT count(*) FROM CSignResult"
+                                                                 : "SELECT count(*) FROM CVoteResult")),
+                 (QList<QVariantList>{{1}}));
+        checkWholeHall(k);
     }
 
     void cleanup()

@@ -26,6 +26,7 @@
 #include "meeting/RunJournal.h"
 #include "meeting/RunRecordStore.h"
 #include "members/CMemberMgr.h"
+#include "scene/CDatabaseProject.h"
 #include "scene/SceneNotices.h"
 
 #include <QDir>
@@ -34,8 +35,12 @@
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -346,6 +351,35 @@ private Q_SLOTS:
         QVERIFY(RunRecordStore::instance().projectReplaced());
     }
 
+    // The disk's free room is enough, but the journal's files cannot grow to
+    // the reservation (here a limit on the size of any file the program
+    // writes): the reservation cut short gives back all it took, the file
+    // with its log, and the operator hears that the journal is not written.
+    void aReservationCutShortIsGivenBack()
+    {
+        struct rlimit before;
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        const auto signalBefore = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = before;
+        small.rlim_cur = 160 * 1024;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        const auto restore = qScopeGuard([&] {
+            ::setrlimit(RLIMIT_FSIZE, &before);
+            std::signal(SIGXFSZ, signalBefore);
+        });
+        KelTest::ReportCatcher catcher;
+        hostReportsStart(Sign);
+        QCoreApplication::processEvents();
+        QCOMPARE(catcher.reports.size(), 1);
+        QVERIFY2(catcher.reports.first().startsWith(QStringLiteral("Run journal|")), qPrintable(catcher.reports.first()));
+        for (const char* suffix : {"", "-wal", "-shm"})
+            QVERIFY2(!QFile::exists(RunJournal::path() + QLatin1String(suffix)), suffix);
+        seatReports(Sign, 1);
+        hostReportsStop(Sign);
+        QCOMPARE(RunRecordStore::instance().pendingCount(), 0);
+        QCOMPARE(rowsOfFile(dbPath(), QStringLiteral("SELECT CSR_Signed FROM CSignResult")), (QList<QVariantList>{{1}}));
+    }
+
     // A write of the journal that fails during the run is told at once;
     // once the journal can be written again the operator hears that too.
     void failedWriteDuringRunIsTold()
@@ -514,6 +548,54 @@ private Q_SLOTS:
         QCOMPARE(catcher.reports.size(), 1);
         QVERIFY(catcher.reports.first().contains(QStringLiteral("could not be read whole")));
         QVERIFY(catcher.reports.first().contains(g_pSignResults->records.first()->time));
+    }
+
+    void rowsTheReaderCannotTakeAreSetAside_data()
+    {
+        const QString columns = QStringLiteral(
+            "Time, Title, Mode, Secret, Due, Stopped, CountType, CustomNum, CheckinFirst, Counted, Key1, Key2, "
+            "Key3, Key4, Key5, Caption1, Caption2, Caption3, Caption4, Caption5, CaptionSet, Seats, SignFlags");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("rowsAside");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("its run made a kind the program does not know")
+            << QStringLiteral("UPDATE Runs SET Kind = 7") << 0 << 1 << "of a kind the program does not know";
+        QTest::newRow("a row of a kind the program does not know beside its run")
+            << QStringLiteral("INSERT INTO Runs (Kind, %1) SELECT 7, %1 FROM Runs").arg(columns) << 1 << 2
+            << "of a kind the program does not know";
+        QTest::newRow("its run's row twice")
+            << QStringLiteral("INSERT INTO Runs (Kind, %1) SELECT Kind, %1 FROM Runs").arg(columns) << 1 << 2
+            << "more than once";
+    }
+
+    // Rows the reader cannot take as they are, a row of a kind it does not
+    // know or a second copy of a run's row, are neither deleted nor taken
+    // twice: the journal goes aside whole and the operator hears of it, and
+    // one run gives one record.
+    void rowsTheReaderCannotTakeAreSetAside()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, records);
+        QFETCH(int, rowsAside);
+        QFETCH(QString, told);
+        putBack(interruptedSignIn());
+        QVERIFY(KelTest::execOnFile(RunJournal::path(), {change}));
+        KelTest::ReportCatcher catcher;
+        programStarts();
+        QVERIFY(!QFile::exists(RunJournal::path()));
+        const QStringList aside = asideFiles().filter(QStringLiteral("-damaged-"));
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(rowsOfFile(RunJournal::asideFolder() + aside.first(), QStringLiteral("SELECT count(*) FROM Runs")),
+                 (QList<QVariantList>{{rowsAside}}));
+        QCOMPARE(catcher.reports.size(), 1);
+        QVERIFY2(catcher.reports.first().contains(told), qPrintable(catcher.reports.first()));
+        QCOMPARE(int(g_pSignResults->records.size()), records);
+        QCOMPARE(rowsOfFile(dbPath(), QStringLiteral("SELECT count(*) FROM CSignResult")),
+                 (QList<QVariantList>{{records}}));
+        if (records > 0)
+            QCOMPARE(g_pSignResults->records.first()->arrivedNames,
+                     (QStringList{"Delegate 1", "Delegate 2", "Delegate 3"}));
     }
 
     void foreignJournalIsSetAside_data()
@@ -705,6 +787,7 @@ private Q_SLOTS:
         QTest::newRow("save as, chooser cancelled") << "Save as Package...|cancel" << false << false;
         QTest::newRow("export") << "Export..." << false << true;
         QTest::newRow("export, chooser cancelled") << "Export...|cancel" << false << false;
+        QTest::newRow("export, into a folder that is gone") << "Export...|gone" << false << false;
     }
 
     // A run recovered after the program's end lives in "project.db" alone:
@@ -758,7 +841,8 @@ private Q_SLOTS:
             if (chooser == QLatin1String("cancel"))
                 return QStringList();
             if (q.kind == Prompts::FileKind::Folder)
-                return QStringList{exportFolder};
+                return QStringList{chooser == QLatin1String("gone") ? exportFolder + QStringLiteral("/gone")
+                                                                    : exportFolder};
             return QStringList{chooser == QLatin1String("opening") ? opening : savedAs};
         });
         KelTest::ReportCatcher catcher;
@@ -782,6 +866,13 @@ private Q_SLOTS:
             QVERIFY(!QFile::exists(savedAs));
             if (chooser == QLatin1String("opening"))
                 QCOMPARE(catcher.reports.size(), 1);
+            // The failure stands in the status line, not an earlier success.
+            if (chooser == QLatin1String("gone")) {
+                QCOMPARE(catcher.reports.size(), 1);
+                QVERIFY2(m_window->statusBar()->currentMessage().startsWith(
+                             QStringLiteral("The results could not be exported to")),
+                         qPrintable(m_window->statusBar()->currentMessage()));
+            }
             return;
         }
         QVERIFY2(catcher.reports.isEmpty(), qPrintable(catcher.reports.join('\n')));
@@ -808,7 +899,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("packageOpens");
         QTest::newRow("the package opens") << true;
-        QTest::newRow("the package cannot be read") << false;
+        QTest::newRow("a file of the package cannot be made") << false;
     }
 
     // A run whose record could not be stored is in the journal alone when
@@ -831,11 +922,19 @@ private Q_SLOTS:
         const QString other = newFolder();
         QVERIFY(QDir().mkpath(other));
         QVERIFY(KelTest::writeFileBytes(other + QStringLiteral("/notes.txt"), "another meeting"));
+        {
+            CDatabaseProject db(other + QStringLiteral("/project.db"));
+            QVERIFY(db.commit());
+        }
         const QString opening = m_dir.filePath(QStringLiteral("other%1.kel").arg(m_nFolder));
         QVERIFY(g_pZipFileMgr->save(other, opening));
         if (!packageOpens) {
+            // A meeting whole to its end, one of whose files no disk can
+            // make: its name is longer than a file name may be.
+            const QByteArray name = QByteArray(300, 'n') + ".txt";
             QByteArray bytes = fileBytes(opening);
-            bytes.chop(3);
+            bytes += QByteArray(1, char(name.size() & 0xff)) + char(name.size() >> 8) + QByteArray(2, '\0') + name
+                + QByteArray(4, '\0');
             QVERIFY(KelTest::writeFileBytes(opening, bytes));
         }
         BoxCatcher boxes;

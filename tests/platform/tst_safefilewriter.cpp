@@ -19,7 +19,11 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -41,6 +45,12 @@ QByteArray pattern(int size, int seed)
     for (int i = 0; i < size; ++i)
         b[i] = char((i * 31 + seed * 7 + i / 251) & 0xff);
     return b;
+}
+
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
 }
 
 // Every entry of the folder, hidden ones included: a temporary file left
@@ -303,6 +313,82 @@ private Q_SLOTS:
         QVERIFY2(file.commit(), qPrintable(file.errorString()));
         QCOMPARE(folder.entryList(all), QStringList{QStringLiteral("seats.xlsx")});
         QCOMPARE(readAll(target), pattern(300000, 3));
+    }
+
+    // A program killed after its whole file got its hidden name and before
+    // that file took the target's leaves it beside the target. The next
+    // write of that target clears it; the target was the last whole write
+    // until then.
+    void aKilledWritersFileGoesWithTheNextWrite()
+    {
+        const QString target = m_folder + QStringLiteral("/members.xlsx");
+        QVERIFY(writeRaw(target, "the last whole write"));
+        const QByteArray bytes = pattern(200000, 5);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            SafeFileWriter::setFault({SafeFileWriter::Fault::Killed, 0, 42, QString()});
+            SafeFileWriter::writeFile(target, bytes);
+            ::_exit(1);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 42);
+        const QStringList left = entries(m_folder);
+        QCOMPARE(left.size(), 2);
+        QCOMPARE(left.last(), QStringLiteral("members.xlsx"));
+        QVERIFY2(SafeFileWriter::isLeftoverName(left.first(), QStringLiteral("members.xlsx")), qPrintable(left.first()));
+        QCOMPARE(readAll(m_folder + QLatin1Char('/') + left.first()), bytes);
+        QCOMPARE(readAll(target), QByteArray("the last whole write"));
+
+        QString why;
+        QVERIFY2(SafeFileWriter::writeFile(target, "written again", &why), qPrintable(why));
+        QCOMPARE(entries(m_folder), QStringList{QStringLiteral("members.xlsx")});
+        QCOMPARE(readAll(target), QByteArray("written again"));
+    }
+
+    // Only this writer's hidden names that no writer holds are cleared: not
+    // another target's (the next write of that one clears it), not a file a
+    // writer still has open, not other hidden files, not through links; and
+    // a folder is cleared of all of them only when asked to.
+    void onlyUnheldLeftoversOfTheWriterGo()
+    {
+        const QString sub = m_folder + QStringLiteral("/pdf/17");
+        QVERIFY(QDir().mkpath(sub));
+        QTemporaryDir outside;
+        QVERIFY(QFile::link(outside.path(), m_folder + QStringLiteral("/linked")));
+        const QStringList kept{".seats.xls.Ab3dE6fG",       // the form of another program
+                               ".seats.xls.kel-part-short",  // not eight letters
+                               ".seats.xls.kel-part-Ab3dE6f!",
+                               "seats.xls.kel-part-Ab3dE6fG",  // not hidden
+                               ".report.pdf.kel-part-Zz9yX8wV"};
+        for (const QString& name : kept + QStringList{".seats.xls.kel-part-Ab3dE6fG", ".seats.xls.kel-part-00000000"})
+            QVERIFY(writeRaw(m_folder + QLatin1Char('/') + name, "left"));
+        QVERIFY(writeRaw(sub + QStringLiteral("/.0001.ppm.kel-part-Qq1wW2eE"), "left"));
+        QVERIFY(writeRaw(outside.path() + QStringLiteral("/.x.kel-part-Qq1wW2eE"), "left"));
+        // A writer at work holds its file.
+        const QString held = m_folder + QStringLiteral("/.seats.xls.kel-part-HeLd0000");
+        QVERIFY(writeRaw(held, "being written"));
+        const int fd = ::open(QFile::encodeName(held).constData(), O_RDONLY);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::flock(fd, LOCK_EX), 0);
+
+        QCOMPARE(sorted(SafeFileWriter::clearLeftovers(m_folder, QStringLiteral("seats.xls"))),
+                 (QStringList{m_folder + QStringLiteral("/.seats.xls.kel-part-00000000"),
+                              m_folder + QStringLiteral("/.seats.xls.kel-part-Ab3dE6fG")}));
+        QVERIFY(QFile::exists(held));
+        QVERIFY(QFile::exists(sub + QStringLiteral("/.0001.ppm.kel-part-Qq1wW2eE")));
+        QCOMPARE(sorted(SafeFileWriter::clearLeftovers(m_folder, QString(), true)),
+                 sorted({m_folder + QStringLiteral("/.report.pdf.kel-part-Zz9yX8wV"),
+                         sub + QStringLiteral("/.0001.ppm.kel-part-Qq1wW2eE")}));
+        ::close(fd);
+        QVERIFY(QFile::exists(held));
+        QVERIFY(QFile::exists(outside.path() + QStringLiteral("/.x.kel-part-Qq1wW2eE")));
+        for (const QString& name : kept.mid(0, 4))
+            QVERIFY2(QFile::exists(m_folder + QLatin1Char('/') + name), qPrintable(name));
+        // Let go, it is a leftover like the others.
+        QCOMPARE(SafeFileWriter::clearLeftovers(m_folder), QStringList{held});
     }
 
     void replacesWhole()

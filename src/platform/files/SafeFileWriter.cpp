@@ -1,15 +1,18 @@
 #include "platform/files/SafeFileWriter.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QHash>
 #include <QMutex>
 #include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,11 +32,64 @@ QString systemText(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+// Between the target's name and the random letters of a hidden name: what
+// tells a leftover of this writer from any other hidden file.
+const QLatin1String kPartMarker(".kel-part-");
+constexpr int kSuffixLength = 8;
+
+QString hiddenName(const QString& targetName, const QString& suffix)
+{
+    return QLatin1Char('.') + targetName + kPartMarker + suffix;
+}
+
+// A writer holds its file locked while it writes: a leftover is a file no
+// one holds.
+bool lockFile(int fd)
+{
+    return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+}
+
+// The leftovers seen in each folder the writers of this program wrote into,
+// by the folder's first listing: a folder is listed once, not at every write
+// (an import writes thousands of photos into one folder). A leftover is the
+// trace of a writer killed before this program looked.
+QBasicMutex g_leftoverLock;
+QHash<QString, QStringList>& leftoversByFolder()
+{
+    static QHash<QString, QStringList> known;
+    return known;
+}
+
+void clearKnownLeftovers(const QString& folder, const QString& targetName)
+{
+    QStringList names;
+    {
+        QMutexLocker lock(&g_leftoverLock);
+        auto it = leftoversByFolder().find(folder);
+        if (it == leftoversByFolder().end()) {
+            QStringList found;
+            const QDir dir(folder);
+            for (const QString& name : dir.entryList({QStringLiteral(".*") + kPartMarker + QLatin1Char('*')},
+                                                     QDir::Files | QDir::Hidden | QDir::System)) {
+                if (SafeFileWriter::isLeftoverName(name))
+                    found.append(name);
+            }
+            it = leftoversByFolder().insert(folder, found);
+        }
+        for (int i = int(it->size()) - 1; i >= 0; --i) {
+            if (SafeFileWriter::isLeftoverName(it->at(i), targetName))
+                names.append(it->takeAt(i));
+        }
+    }
+    if (!names.isEmpty())
+        SafeFileWriter::clearLeftovers(folder, targetName);
+}
+
 QString randomSuffix()
 {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     QString s;
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < kSuffixLength; ++i)
         s += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof(letters) - 1))]);
     return s;
 }
@@ -109,8 +165,7 @@ bool SafeFileWriter::open()
     for (int attempt = 0; m_fd < 0 && attempt < 100; ++attempt) {
         // Hidden, so no listing of the folder (nor a package of it) takes it
         // for a file of the operator's should the program end here.
-        const QString candidate =
-            folder + QLatin1String("/.") + finalInfo.fileName() + QLatin1Char('.') + randomSuffix();
+        const QString candidate = folder + QLatin1Char('/') + hiddenName(finalInfo.fileName(), randomSuffix());
         // Read and write: what was written is read back before it counts.
         m_fd = ::open(QFile::encodeName(candidate).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (m_fd >= 0) {
@@ -122,6 +177,12 @@ bool SafeFileWriter::open()
     }
     if (m_fd < 0)
         return fail(EEXIST);
+    // Held until the file is in place or gone, so that no clearing of
+    // leftovers takes it for one.
+    lockFile(m_fd);
+    // A whole file an earlier write of this target left under its hidden
+    // name, killed before it was put in place.
+    clearKnownLeftovers(folder, finalInfo.fileName());
     // The new file keeps the access the old one gave.
     if (m_targetExisted && ::fchmod(m_fd, old.st_mode & 07777) != 0)
         qCWarning(lcFiles) << "the permissions of" << m_finalPath << "could not be kept:" << systemText(errno);
@@ -297,6 +358,9 @@ bool SafeFileWriter::finish(const QByteArray* expected)
         if (r != 0 && errno != EINTR)
             ok = fail(errno);
     }
+    // As a kill would end it: the whole file under its hidden name.
+    if (ok && m_fault.call == Fault::Killed)
+        ::_exit(m_fault.error);
     if (ok) {
         int r;
         if (m_fault.call == Fault::Rename) {
@@ -333,8 +397,7 @@ bool SafeFileWriter::nameUnnamed()
     const QFileInfo finalInfo(m_finalPath);
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_fd);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString candidate =
-            m_unnamedIn + QLatin1String("/.") + finalInfo.fileName() + QLatin1Char('.') + randomSuffix();
+        const QString candidate = m_unnamedIn + QLatin1Char('/') + hiddenName(finalInfo.fileName(), randomSuffix());
         if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, QFile::encodeName(candidate).constData(), AT_SYMLINK_FOLLOW)
             == 0) {
             m_tempPath = candidate;
@@ -393,4 +456,47 @@ bool SafeFileWriter::writeFile(const QString& target, const QByteArray& bytes, Q
     if (targetExisted)
         *targetExisted = file.targetExisted();
     return ok;
+}
+
+bool SafeFileWriter::isLeftoverName(const QString& fileName, const QString& targetName)
+{
+    const int marker = int(fileName.lastIndexOf(kPartMarker));
+    if (!fileName.startsWith(QLatin1Char('.')) || marker < 2
+        || fileName.size() != marker + kPartMarker.size() + kSuffixLength)
+        return false;
+    for (int i = marker + kPartMarker.size(); i < fileName.size(); ++i) {
+        const QChar c = fileName.at(i);
+        if (!(c.isDigit() || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+              || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))))
+            return false;
+    }
+    return targetName.isEmpty() || fileName.mid(1, marker - 1) == targetName;
+}
+
+QStringList SafeFileWriter::clearLeftovers(const QString& folder, const QString& targetName, bool recursive)
+{
+    QStringList removed;
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return removed;
+    const QString pattern = targetName.isEmpty() ? QStringLiteral(".*") + kPartMarker + QLatin1Char('*')
+                                                 : hiddenName(targetName, QStringLiteral("*"));
+    QDirIterator it(folder, {pattern}, QDir::Files | QDir::Hidden | QDir::System,
+                    recursive ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info = it.fileInfo();
+        if (info.isSymLink() || !isLeftoverName(info.fileName(), targetName))
+            continue;
+        const QByteArray name = QFile::encodeName(path);
+        const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        struct stat st;
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && lockFile(fd) && ::unlink(name.constData()) == 0) {
+            qCWarning(lcFiles) << "removed what an unfinished write left:" << path;
+            removed.append(path);
+        }
+        ::close(fd);
+    }
+    return removed;
 }

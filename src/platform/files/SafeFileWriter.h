@@ -8,7 +8,8 @@
 // Writes a file that replaces another, so that the file is either replaced
 // by a whole new one or left exactly as it was.
 //
-// The bytes go to a hidden temporary file beside the target. commit() calls
+// The bytes go to a temporary file beside the target, without a name until
+// it is whole where the file system allows, then under a hidden one. commit() calls
 // the file done only after every write took all its bytes (the last, short
 // ones included), the file is synced to the disk, its size on the disk is
 // the size handed in and, for bytes given whole, it reads back as given;
@@ -41,6 +42,19 @@ public:
     // as it was, after a failure).
     bool targetExisted() const { return m_targetExisted; }
 
+    // What a writer killed between naming its whole file and putting it in
+    // place leaves behind: that file under its hidden name beside the target
+    // (".members.xlsx.kel-part-Ab3dE6fG"). These remove such files in the
+    // folder, those of the target named or, without a name, all of them
+    // (recursive: in its sub-folders too, never through a link), unless a
+    // writer still holds the file. The targets stay as they are: the last
+    // write that was put in place. Returns the files removed.
+    static QStringList clearLeftovers(const QString& folder, const QString& targetName = QString(),
+                                      bool recursive = false);
+    // Whether a file name is one of the hidden names this writer gives
+    // (of that target, when one is named).
+    static bool isLeftoverName(const QString& fileName, const QString& targetName = QString());
+
     // Writes the bytes as the target, checked against them once on the disk.
     // False with the reason in error when the target could not be replaced;
     // targetExisted then tells whether a file was kept.
@@ -60,6 +74,7 @@ public:
             Rename,      // the rename over the target
             Dropped,     // writes report every byte taken, but none past atByte arrives
             Altered,     // the byte at atByte arrives changed
+            Killed,      // the process ends (exit code error) where the rename would come
         };
         Call call = None;
         qint64 atByte = 0;
