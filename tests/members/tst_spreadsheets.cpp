@@ -979,7 +979,9 @@ void TestSpreadsheets::exportKeepsWhatTheWorkbookSaysOfItself()
     auto features = [](const QString& xls) {
         QProcess p;
         p.start(QFile::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3"),
-                {QStringLiteral(KEL_TESTS_DIR "/platform/check_workbook_features.py"), xls});
+                // The two rows the table takes are its own.
+                {QStringLiteral(KEL_TESTS_DIR "/platform/check_workbook_features.py"), "--first-sheet-from-row", "2",
+                 xls});
         p.waitForFinished(60000);
         return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError()).trimmed();
     };
