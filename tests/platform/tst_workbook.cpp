@@ -1397,12 +1397,7 @@ private Q_SLOTS:
         QCOMPARE(got, hidden);
     }
 
-    void activeSheetWritten_data()
-    {
-        QTest::addColumn<int>("format");
-        QTest::newRow("xls") << int(Workbook::Xls);
-        QTest::newRow("xlsx") << int(Workbook::Xlsx);
-    }
+    void activeSheetWritten_data() { roundTrip_data(); }
 
     void activeSheetWritten()
     {
