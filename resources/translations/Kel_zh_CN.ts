@@ -1103,6 +1103,10 @@ Add Anyway: they are added once more, as new members.</source>
             <numerusform>其中 %n 名的座位号不在任何页面上，因此没有页面显示他们。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The rows were read from %1.</source>
+        <translation>这些行读自%1。</translation>
+    </message>
 </context>
 <context>
     <name>CDlgExcelOut</name>

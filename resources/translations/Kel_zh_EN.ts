@@ -1122,6 +1122,10 @@ Add Anyway: they are added once more, as new members.</translation>
             <numerusform>%n of them have a seat number that is on no page, so no page shows them.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The rows were read from %1.</source>
+        <translation>The rows were read from %1.</translation>
+    </message>
 </context>
 <context>
     <name>CDlgExcelOut</name>

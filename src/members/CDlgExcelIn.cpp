@@ -329,7 +329,8 @@ void CDlgExcelIn::import(bool replace)
             box.title = title;
             box.text = tr("%1 of the %2 row(s) read name members already in the list.")
                            .arg(repeated)
-                           .arg(rows.size());
+                           .arg(rows.size())
+                + QLatin1Char('\n') + tr("The rows were read from %1.").arg(phrase);
             box.informativeText =
                 tr("Update: those members take the position, seat number and picture their rows give, and keep "
                    "their IDs.\nSkip: only the other rows are added.\nAdd Anyway: they are added once more, as new "

@@ -431,6 +431,11 @@ void TestSpreadsheets::importTakesTheSheetOnShow()
     QCOMPARE(m_infos.size(), 2);
     QCOMPARE(m_infos.last().section('\n', 0, 0),
              QStringLiteral("2 member(s) imported from the hidden sheet \"Old list\"."));
+    // Adding the same rows again asks about the listed members they name.
+    dialog->sl_Append();
+    QCOMPARE(m_questions.size(), 3);
+    QVERIFY2(m_questions.last().text.endsWith(QStringLiteral("\nThe rows were read from the hidden sheet \"Old list\".")),
+             qPrintable(m_questions.last().text));
     delete dialog;
 }
 
