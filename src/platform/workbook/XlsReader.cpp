@@ -416,7 +416,7 @@ public:
             Workbook::Sheet sheet;
             sheet.name = ref.name;
             sheet.visibility = ref.visibility;
-            m_used.append(QHash<int, int>());
+            m_used.append(QList<qint64>(m_xfs.size(), 0));
             if (!readSheet(ref.at, &sheet, error))
                 return false;
             sheets->append(sheet);
@@ -480,9 +480,10 @@ private:
     int noteLooks(QList<Workbook::Sheet>* sheets) const
     {
         QMap<int, qint64> byXf;
-        for (const QHash<int, int>& used : m_used)
-            for (auto it = used.cbegin(); it != used.cend(); ++it)
-                byXf[it.key()] += it.value();
+        for (const QList<qint64>& used : m_used)
+            for (int xf = 0; xf < used.size(); ++xf)
+                if (used.at(xf) > 0)
+                    byXf[xf] += used.at(xf);
         QHash<QByteArray, qint64> byLook;
         for (auto it = byXf.cbegin(); it != byXf.cend(); ++it)
             byLook[lookKey(it.key())] += it.value();
@@ -502,8 +503,8 @@ private:
             return -1;
         const QByteArray shown = lookKey(best);
         for (int i = 0; i < m_used.size() && i < sheets->size(); ++i) {
-            for (auto it = m_used.at(i).cbegin(); it != m_used.at(i).cend(); ++it) {
-                if (lookKey(it.key()) != shown) {
+            for (int xf = 0; xf < m_used.at(i).size(); ++xf) {
+                if (m_used.at(i).at(xf) > 0 && lookKey(xf) != shown) {
                     (*sheets)[i].unkept |= Workbook::UnkeptCellStyles;
                     break;
                 }
@@ -928,7 +929,7 @@ private:
     // XF's look.
     void useLook(int xf)
     {
-        if (xf >= 0 && xf < m_xfs.size() && !m_used.isEmpty())
+        if (xf >= 0 && !m_used.isEmpty() && xf < m_used.last().size())
             ++m_used.last()[xf];
     }
 
@@ -1074,7 +1075,7 @@ private:
     int m_tabs = 0;
     bool m_otherSheets = false;
     // Per sheet read, how many cells, rows and columns show each XF.
-    QList<QHash<int, int>> m_used;
+    QList<QList<qint64>> m_used;
     int m_bookUnkept = 0;
     QMap<QPair<int, int>, int> m_aligned;
     QList<quint32> m_palette;
