@@ -584,6 +584,30 @@
         <source>The seat table was not written to %1: %2</source>
         <translation>座位表未写入 %1：%2</translation>
     </message>
+    <message>
+        <source>Export Excel cancelled: %1 was left as it is.</source>
+        <translation>已取消导出 Excel：%1 保持原样。</translation>
+    </message>
+    <message>
+        <source>Seat table written into the hidden sheet &quot;%1&quot; of %2.</source>
+        <translation>座位表已写入 %2 的隐藏工作表“%1”。</translation>
+    </message>
+    <message>
+        <source>The first sheet &quot;%1&quot; of %2 is hidden.</source>
+        <translation>%2 的第一个工作表“%1”是隐藏的。</translation>
+    </message>
+    <message>
+        <source>The seat table is written into the first sheet, over its cells from A1, and the sheet stays hidden. Write it there?</source>
+        <translation>座位表将从 A1 起覆盖写入第一个工作表，该工作表仍保持隐藏。是否写入？</translation>
+    </message>
+    <message>
+        <source>Write into the Hidden Sheet</source>
+        <translation>写入隐藏工作表</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>CDlgBrowsePhoto</name>
@@ -925,18 +949,6 @@
         <source>The sheet &quot;%1&quot; has no cell &quot;%2&quot;.</source>
         <translation>工作表“%1”中没有单元格“%2”。</translation>
     </message>
-    <message numerus="yes">
-        <source>%n member(s) imported.</source>
-        <translation>
-            <numerusform>已导入 %n 名与会人员。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n of them have a seat number that is on no page and were left without a seat.</source>
-        <translation>
-            <numerusform>其中 %n 名的座位号不在任何页面上，未绑定座位。</numerusform>
-        </translation>
-    </message>
     <message>
         <source>They replaced the member list.</source>
         <translation>它们取代了原有的成员列表。</translation>
@@ -980,16 +992,8 @@
         <translation>Excel 文件 (*.xls *.xlsx)</translation>
     </message>
     <message>
-        <source>No member was read from the sheet &quot;%1&quot;, so the member list was left as it is.</source>
-        <translation>未从工作表“%1”中读到任何成员，成员列表保持不变。</translation>
-    </message>
-    <message>
         <source>Replace the member list with the members read from the sheet?</source>
         <translation>用从工作表读到的成员替换成员列表吗？</translation>
-    </message>
-    <message>
-        <source>The %1 member(s) of the list go, with their seats and photos, and the %2 member(s) read from the sheet &quot;%3&quot; take their place.</source>
-        <translation>列表中的 %1 名成员（连同其座位和照片）将被移除，由从工作表“%3”读到的 %2 名成员取代。</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -1068,8 +1072,44 @@ Add Anyway: they are added once more, as new members.</source>
         </translation>
     </message>
     <message>
-        <source>Reading the sheet &quot;%1&quot;</source>
-        <translation>正在读取工作表“%1”</translation>
+        <source>%1 (hidden)</source>
+        <translation>%1（隐藏）</translation>
+    </message>
+    <message>
+        <source>the hidden sheet &quot;%1&quot;</source>
+        <translation>隐藏工作表“%1”</translation>
+    </message>
+    <message>
+        <source>the sheet &quot;%1&quot;</source>
+        <translation>工作表“%1”</translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>正在读取%1</translation>
+    </message>
+    <message>
+        <source>No member was read from %1, so the member list was left as it is.</source>
+        <translation>未从%1中读到任何成员，成员列表保持不变。</translation>
+    </message>
+    <message>
+        <source>The %1 member(s) of the list go, with their seats and photos, and the %2 member(s) read from %3 take their place.</source>
+        <translation>列表中的 %1 名成员（连同其座位和照片）将被移除，由从%3读到的 %2 名成员取代。</translation>
+    </message>
+    <message>
+        <source>The rows were read from %1.</source>
+        <translation>这些行读自%1。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n member(s) imported from %1.</source>
+        <translation>
+            <numerusform>已从%1导入 %n 名与会人员。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them have a seat number that is on no page, so no page shows them.</source>
+        <translation>
+            <numerusform>其中 %n 名的座位号不在任何页面上，因此没有页面显示他们。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1145,6 +1185,10 @@ Add Anyway: they are added once more, as new members.</source>
     <message>
         <source>Members exported to %1.</source>
         <translation>代表已导出到 %1。</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>与会人员</translation>
     </message>
 </context>
 <context>

@@ -592,6 +592,30 @@
         <source>The seat table was not written to %1: %2</source>
         <translation>The seat table was not written to %1: %2</translation>
     </message>
+    <message>
+        <source>Export Excel cancelled: %1 was left as it is.</source>
+        <translation>Export Excel cancelled: %1 was left as it is.</translation>
+    </message>
+    <message>
+        <source>Seat table written into the hidden sheet &quot;%1&quot; of %2.</source>
+        <translation>Seat table written into the hidden sheet &quot;%1&quot; of %2.</translation>
+    </message>
+    <message>
+        <source>The first sheet &quot;%1&quot; of %2 is hidden.</source>
+        <translation>The first sheet &quot;%1&quot; of %2 is hidden.</translation>
+    </message>
+    <message>
+        <source>The seat table is written into the first sheet, over its cells from A1, and the sheet stays hidden. Write it there?</source>
+        <translation>The seat table is written into the first sheet, over its cells from A1, and the sheet stays hidden. Write it there?</translation>
+    </message>
+    <message>
+        <source>Write into the Hidden Sheet</source>
+        <translation>Write into the Hidden Sheet</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>CDlgBrowsePhoto</name>
@@ -933,20 +957,6 @@
         <source>The sheet &quot;%1&quot; has no cell &quot;%2&quot;.</source>
         <translation>The sheet &quot;%1&quot; has no cell &quot;%2&quot;.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n member(s) imported.</source>
-        <translation>
-            <numerusform>%n member imported.</numerusform>
-            <numerusform>%n members imported.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n of them have a seat number that is on no page and were left without a seat.</source>
-        <translation>
-            <numerusform>%n of them has a seat number that is on no page and was left without a seat.</numerusform>
-            <numerusform>%n of them have a seat number that is on no page and were left without a seat.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>They replaced the member list.</source>
         <translation>They replaced the member list.</translation>
@@ -993,16 +1003,8 @@
         <translation>Excel Files (*.xls *.xlsx)</translation>
     </message>
     <message>
-        <source>No member was read from the sheet &quot;%1&quot;, so the member list was left as it is.</source>
-        <translation>No member was read from the sheet &quot;%1&quot;, so the member list was left as it is.</translation>
-    </message>
-    <message>
         <source>Replace the member list with the members read from the sheet?</source>
         <translation>Replace the member list with the members read from the sheet?</translation>
-    </message>
-    <message>
-        <source>The %1 member(s) of the list go, with their seats and photos, and the %2 member(s) read from the sheet &quot;%3&quot; take their place.</source>
-        <translation>The %1 member(s) of the list go, with their seats and photos, and the %2 member(s) read from the sheet &quot;%3&quot; take their place.</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -1087,8 +1089,46 @@ Add Anyway: they are added once more, as new members.</translation>
         </translation>
     </message>
     <message>
-        <source>Reading the sheet &quot;%1&quot;</source>
-        <translation>Reading the sheet &quot;%1&quot;</translation>
+        <source>%1 (hidden)</source>
+        <translation>%1 (hidden)</translation>
+    </message>
+    <message>
+        <source>the hidden sheet &quot;%1&quot;</source>
+        <translation>the hidden sheet &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the sheet &quot;%1&quot;</source>
+        <translation>the sheet &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>Reading %1</translation>
+    </message>
+    <message>
+        <source>No member was read from %1, so the member list was left as it is.</source>
+        <translation>No member was read from %1, so the member list was left as it is.</translation>
+    </message>
+    <message>
+        <source>The %1 member(s) of the list go, with their seats and photos, and the %2 member(s) read from %3 take their place.</source>
+        <translation>The %1 member(s) of the list go, with their seats and photos, and the %2 member(s) read from %3 take their place.</translation>
+    </message>
+    <message>
+        <source>The rows were read from %1.</source>
+        <translation>The rows were read from %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n member(s) imported from %1.</source>
+        <translation>
+            <numerusform>%n member(s) imported from %1.</numerusform>
+            <numerusform>%n member(s) imported from %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them have a seat number that is on no page, so no page shows them.</source>
+        <translation>
+            <numerusform>%n of them have a seat number that is on no page, so no page shows them.</numerusform>
+            <numerusform>%n of them have a seat number that is on no page, so no page shows them.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1164,6 +1204,10 @@ Add Anyway: they are added once more, as new members.</translation>
     <message>
         <source>Members exported to %1.</source>
         <translation>Members exported to %1.</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>Members</translation>
     </message>
 </context>
 <context>

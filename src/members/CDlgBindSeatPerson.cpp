@@ -143,10 +143,23 @@ void CDlgBindSeatPerson::sl_ExportExecl()
         // writer cannot keep would be lost, so such a file is not touched.
         const QStringList lost = engine.unkeptContent();
         if (lost.isEmpty()) {
+            // The table goes into the first sheet; one the workbook hides
+            // is no place the operator looks for it, so it is asked about.
+            const bool hidden = engine.isSheetHidden();
+            const QString sheet = engine.sheetName();
+            if (hidden && !askHiddenSheet(path, sheet)) {
+                engine.close();
+                SceneNotices::tellOperator(tr("Export Excel cancelled: %1 was left as it is.")
+                                               .arg(QDir::toNativeSeparators(path)));
+                return;
+            }
             const bool written = engine.writeFromTable(m_pTable);
             engine.close();
             if (written) {
-                SceneNotices::tellOperator(tr("Seat table written to %1.").arg(QDir::toNativeSeparators(path)));
+                SceneNotices::tellOperator(
+                    hidden ? tr("Seat table written into the hidden sheet \"%1\" of %2.")
+                                 .arg(sheet, QDir::toNativeSeparators(path))
+                           : tr("Seat table written to %1.").arg(QDir::toNativeSeparators(path)));
                 Prompts::information(this, tr("Prompt Dialog"),
                                        tr("Export success!"));
             } else {
@@ -167,4 +180,20 @@ void CDlgBindSeatPerson::sl_ExportExecl()
         offered = true;
         path = Prompts::saveFile(this, tr("Save the seat table to a new file"), Prompts::Place{QStringLiteral("workbook")}, tr("*.xls"), {}, QStringLiteral("xls"));
     }
+}
+
+bool CDlgBindSeatPerson::askHiddenSheet(const QString& path, const QString& sheet)
+{
+    Prompts::Box box;
+    box.parent = this;
+    box.icon = QMessageBox::Question;
+    box.title = tr("Export Excel");
+    box.text = tr("The first sheet \"%1\" of %2 is hidden.").arg(sheet, QDir::toNativeSeparators(path));
+    box.informativeText = tr("The seat table is written into the first sheet, over its cells from A1, and the "
+                             "sheet stays hidden. Write it there?");
+    box.buttons = {{tr("Write into the Hidden Sheet"), QMessageBox::AcceptRole}, {tr("Cancel"), QMessageBox::RejectRole}};
+    // Nothing written is the answer that loses nothing.
+    box.defaultButton = 1;
+    box.escapeButton = 1;
+    return Prompts::ask(box) == 0;
 }

@@ -33,6 +33,8 @@ private:
     void buildUi();
     // Rows whose seat nobody holds after binding.
     int unplacedRows() const;
+    // Whether the table may go into the workbook's hidden first sheet.
+    bool askHiddenSheet(const QString& path, const QString& sheet);
 };
 
 #endif

@@ -6,6 +6,7 @@
 #include "members/MemberGlobals.h"
 #include "members/MemberImport.h"
 #include "members/MemberSheetImport.h"
+#include "platform/files/IniFile.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/widgets/TextFit.h"
 #include "platform/widgets/WorkProgress.h"
@@ -17,6 +18,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QSettings>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,6 +29,13 @@
 #include <algorithm>
 
 namespace {
+// Where the picture folder and the headers are kept between openings.
+const char kFolderKey[] = "import/pictureFolder";
+const char kNameKey[] = "import/nameHeader";
+const char kPositionKey[] = "import/positionHeader";
+const char kSeatKey[] = "import/seatHeader";
+const char kPictureKey[] = "import/pictureHeader";
+
 const char kComboStyle[] =
     "QComboBox{border:1px solid rgb(180, 180, 180);}QComboBox QAbstractItemView::item{height:30px;}"
     "QComboBox::down-arrow{image:url(:/images/skin/ComboBox-D.png);}"
@@ -44,10 +53,70 @@ CDlgExcelIn::CDlgExcelIn(QWidget* parent)
     connect(m_pAddButton, &QPushButton::clicked, this, &CDlgExcelIn::sl_Append);
     connect(m_pRecoverButton, &QPushButton::clicked, this, &CDlgExcelIn::sl_Cover);
     connect(m_pFolderButton, &QPushButton::clicked, this, &CDlgExcelIn::sl_SelectPath);
+    loadSettings();
     openWorkbook();
 }
 
-CDlgExcelIn::~CDlgExcelIn() = default;
+CDlgExcelIn::~CDlgExcelIn()
+{
+    saveSettings();
+}
+
+QString CDlgExcelIn::settingsFile()
+{
+    return g_strConfigDir + QStringLiteral("MemberImport.ini");
+}
+
+QList<QPair<QLineEdit*, const char*>> CDlgExcelIn::headerKeys() const
+{
+    return {{m_pNameEdit, kNameKey}, {m_pPositionEdit, kPositionKey}, {m_pSeatEdit, kSeatKey},
+            {m_pPictureEdit, kPictureKey}};
+}
+
+void CDlgExcelIn::loadSettings()
+{
+    m_defaultHeaders.clear();
+    for (const auto& [edit, key] : headerKeys())
+        m_defaultHeaders << edit->text();
+    if (!g_strConfigDir.isEmpty()) {
+        const QSettings ini(settingsFile(), QSettings::IniFormat);
+        // A folder gone since (a stick taken out) is not offered again.
+        const QString folder = ini.value(QLatin1String(kFolderKey)).toString();
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            m_pFolderEdit->setText(folder);
+        // A header left as it came is kept as "the default", so that it
+        // follows the language; one the operator typed, even an empty one,
+        // is kept as typed.
+        for (const auto& [edit, key] : headerKeys()) {
+            const QVariant typed = ini.value(QLatin1String(key));
+            if (typed.isValid())
+                edit->setText(typed.toString());
+        }
+    }
+    m_savedSettings = currentSettings();
+}
+
+QVariantMap CDlgExcelIn::currentSettings() const
+{
+    QVariantMap values{{QLatin1String(kFolderKey), m_pFolderEdit->text()}};
+    const auto keys = headerKeys();
+    for (int i = 0; i < keys.size(); ++i) {
+        const QString text = keys.at(i).first->text();
+        values.insert(QLatin1String(keys.at(i).second), text == m_defaultHeaders.value(i) ? QVariant() : QVariant(text));
+    }
+    return values;
+}
+
+void CDlgExcelIn::saveSettings()
+{
+    const QVariantMap values = currentSettings();
+    if (values == m_savedSettings || g_strConfigDir.isEmpty())
+        return;
+    // Not kept for the next opening when the file cannot be written; the
+    // import itself is not touched by that.
+    if (IniFile::write(settingsFile(), values))
+        m_savedSettings = values;
+}
 
 QString CDlgExcelIn::defaultPicture()
 {
@@ -142,8 +211,23 @@ void CDlgExcelIn::openWorkbook()
         Prompts::critical(this, tr("Error"), tr("Cann't open file") + QStringLiteral("\n") + error);
         return;
     }
-    m_pSheetCombo->addItems(m_pWorkbook->sheetNames());
-    m_pSheetCombo->setCurrentIndex(0);
+    // Hidden sheets are listed, marked; the sheet taken at first is the
+    // one the workbook shows when it is opened, never a hidden one.
+    for (int i = 0; i < m_pWorkbook->sheetCount(); ++i)
+        m_pSheetCombo->addItem(m_pWorkbook->isHidden(i) ? tr("%1 (hidden)").arg(m_pWorkbook->sheet(i).name)
+                                                         : m_pWorkbook->sheet(i).name,
+                               i);
+    m_pSheetCombo->setCurrentIndex(m_pWorkbook->shownSheet());
+}
+
+int CDlgExcelIn::chosenSheet() const
+{
+    return m_pSheetCombo->currentIndex() >= 0 ? m_pSheetCombo->currentData().toInt() : -1;
+}
+
+QString CDlgExcelIn::sheetPhrase(const QString& name, bool hidden)
+{
+    return hidden ? tr("the hidden sheet \"%1\"").arg(name) : tr("the sheet \"%1\"").arg(name);
 }
 
 int CDlgExcelIn::exec()
@@ -183,15 +267,21 @@ void CDlgExcelIn::import(bool replace)
     QList<MemberSheetImport::Row> rows;
     QString error;
     MemberSheetImport::Report report;
-    const QString sheet = m_pSheetCombo->currentText();
+    const int sheetIndex = chosenSheet();
+    if (sheetIndex < 0 || sheetIndex >= m_pWorkbook->sheetCount())
+        return;
+    const QString sheet = m_pWorkbook->sheet(sheetIndex).name;
+    // Every message names the sheet read, and says when it is hidden.
+    const QString phrase = sheetPhrase(sheet, m_pWorkbook->isHidden(sheetIndex));
     const QString title = replace ? tr("Recover Import") : tr("Add Import");
+    saveSettings();
     // A hall's rows, each picture looked for in its folder, are read beside
     // the window; this dialog stays open and untouched meanwhile.
     const QString folder = m_pFolderEdit->text();
     const QString fallback = defaultPicture();
     const Workbook& book = *m_pWorkbook;
     bool read = false;
-    WorkProgress::runBeside(this, title, tr("Reading the sheet \"%1\"").arg(sheet), 1,
+    WorkProgress::runBeside(this, title, tr("Reading %1").arg(phrase), 1,
                             [&](WorkProgress::Control& control) {
         read = MemberSheetImport::read(book, sheet, headers, folder, fallback, &rows, &error, &report);
         control.advance();
@@ -206,8 +296,7 @@ void CDlgExcelIn::import(bool replace)
     if (replace) {
         // A sheet that yields nobody never empties the list.
         if (rows.isEmpty()) {
-            QStringList lines{tr("No member was read from the sheet \"%1\", so the member list was left as it is.")
-                                  .arg(sheet)};
+            QStringList lines{tr("No member was read from %1, so the member list was left as it is.").arg(phrase)};
             lines += reasons(report);
             const QString told = lines.join(QLatin1Char('\n'));
             SceneNotices::tellOperator(QString(told).replace(QLatin1Char('\n'), QLatin1Char(' ')));
@@ -220,10 +309,10 @@ void CDlgExcelIn::import(bool replace)
         box.title = title;
         box.text = tr("Replace the member list with the members read from the sheet?");
         box.informativeText = tr("The %1 member(s) of the list go, with their seats and photos, and the %2 "
-                                 "member(s) read from the sheet \"%3\" take their place.")
+                                 "member(s) read from %3 take their place.")
                                   .arg(listed)
                                   .arg(rows.size())
-                                  .arg(sheet);
+                                  .arg(phrase);
         box.buttons = {{tr("Yes"), QMessageBox::YesRole}, {tr("No"), QMessageBox::NoRole}};
         box.defaultButton = 1;
         box.escapeButton = 1;
@@ -240,7 +329,8 @@ void CDlgExcelIn::import(bool replace)
             box.title = title;
             box.text = tr("%1 of the %2 row(s) read name members already in the list.")
                            .arg(repeated)
-                           .arg(rows.size());
+                           .arg(rows.size())
+                + QLatin1Char('\n') + tr("The rows were read from %1.").arg(phrase);
             box.informativeText =
                 tr("Update: those members take the position, seat number and picture their rows give, and keep "
                    "their IDs.\nSkip: only the other rows are added.\nAdd Anyway: they are added once more, as new "
@@ -278,7 +368,8 @@ void CDlgExcelIn::import(bool replace)
         return;
     }
     report.missingPictures += outcome.pictureless;
-    QStringList lines = summary(int(outcome.added.size()), replace, outcome.unplaced, report).split(QLatin1Char('\n'));
+    QStringList lines =
+        summary(int(outcome.added.size()), replace, outcome.unplaced, report, phrase).split(QLatin1Char('\n'));
     // What became of the rows that name listed members, after the count.
     QStringList listedLines;
     if (outcome.updated > 0)
@@ -331,15 +422,16 @@ QStringList CDlgExcelIn::reasons(const MemberSheetImport::Report& report)
     return lines;
 }
 
-QString CDlgExcelIn::summary(int imported, bool replaced, int unplaced, const MemberSheetImport::Report& report)
+QString CDlgExcelIn::summary(int imported, bool replaced, int unplaced, const MemberSheetImport::Report& report,
+                             const QString& sheet)
 {
     // Every row under the header is accounted for: read, skipped with its
     // reason, or below the row where the import stopped.
     QStringList lines;
-    lines << tr("%n member(s) imported.", nullptr, imported);
+    lines << tr("%n member(s) imported from %1.", nullptr, imported).arg(sheet);
     lines << (replaced ? tr("They replaced the member list.") : tr("They were added to the member list."));
     if (unplaced > 0)
-        lines << tr("%n of them have a seat number that is on no page and were left without a seat.", nullptr,
+        lines << tr("%n of them have a seat number that is on no page, so no page shows them.", nullptr,
                     unplaced);
     if (report.missingPictures > 0)
         lines << tr("%n picture(s) named in the sheet are not pictures in the picture folder; those members have "

@@ -4,6 +4,10 @@
 #include "members/MemberSheetImport.h"
 
 #include <QDialog>
+#include <QList>
+#include <QPair>
+#include <QStringList>
+#include <QVariantMap>
 
 #include <memory>
 
@@ -19,7 +23,9 @@ class Workbook;
 // worksheet of an .xlsx or .xls file chosen when the dialog is made. The
 // file is read on a thread of its own while the window goes on; the
 // constructor returns once the read is over or cancelled, so the sheet
-// list is filled by then. The file is only read, never written back.
+// list is filled by then, with the sheet the workbook shows taken and its
+// hidden sheets marked. The file is only read, never written back. The
+// picture folder and the headers are kept for the next opening.
 class CDlgExcelIn : public QDialog
 {
     Q_OBJECT
@@ -33,8 +39,15 @@ public:
 
     // Where the members' pictures fall back to.
     static QString defaultPicture();
-    // The closing message of an import.
-    static QString summary(int imported, bool replaced, int unplaced, const MemberSheetImport::Report& report);
+    // The closing message of an import from the sheet as sheetPhrase names it.
+    static QString summary(int imported, bool replaced, int unplaced, const MemberSheetImport::Report& report,
+                           const QString& sheet);
+    // "the sheet "Members"", or "the hidden sheet "Old list"".
+    static QString sheetPhrase(const QString& name, bool hidden);
+    // The ini file the picture folder and the headers are kept in.
+    static QString settingsFile();
+    // The index in the workbook of the sheet chosen; -1 for none.
+    int chosenSheet() const;
     // Why the rows under the name header ended where they did.
     static QStringList reasons(const MemberSheetImport::Report& report);
 
@@ -76,9 +89,15 @@ private:
     // members. Nothing changes before the answer, and the import is one
     // undo step.
     void import(bool replace);
+    QList<QPair<QLineEdit*, const char*>> headerKeys() const;
+    void loadSettings();
+    QVariantMap currentSettings() const;
+    void saveSettings();
 
     QString m_strOpenError;
     bool m_bAbandoned = false;
+    QStringList m_defaultHeaders;
+    QVariantMap m_savedSettings;
 };
 
 #endif

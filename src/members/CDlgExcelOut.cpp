@@ -114,8 +114,11 @@ void CDlgExcelOut::sl_Preview()
 void CDlgExcelOut::sl_Output()
 {
     const auto book = buildWorkbook();
-    QString path = Prompts::saveFile(this, tr("Save File"), Prompts::Place{QStringLiteral("workbook")}, tr("Excel File(*.xlsx)"),
-                                     {}, QStringLiteral("xlsx"));
+    // Proposed in the folder a workbook was last chosen in, as every
+    // chooser of workbooks starts.
+    QString path = Prompts::saveFile(this, tr("Save File"),
+                                     Prompts::Place{QStringLiteral("workbook"), tr("Members") + QStringLiteral(".xlsx")},
+                                     tr("Excel File(*.xlsx)"), {}, QStringLiteral("xlsx"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())

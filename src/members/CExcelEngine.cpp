@@ -92,6 +92,18 @@ bool CExcelEngine::open(int nSheetIndex, bool bVisible)
     return true;
 }
 
+QString CExcelEngine::sheetName() const
+{
+    return m_pWorkBook && m_nSheetIndex >= 1 && m_nSheetIndex <= m_pWorkBook->sheetCount()
+        ? m_pWorkBook->sheet(m_nSheetIndex - 1).name
+        : QString();
+}
+
+bool CExcelEngine::isSheetHidden() const
+{
+    return m_pWorkBook && m_pWorkBook->isHidden(m_nSheetIndex - 1);
+}
+
 QStringList CExcelEngine::unkeptContent() const
 {
     return m_pWorkBook && !m_bNewFile ? m_pWorkBook->unkeptContent() : QStringList();

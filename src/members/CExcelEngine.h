@@ -37,6 +37,10 @@ public:
     void close();
 
     bool isOpen() const { return m_bOpen; }
+    // The worksheet open, and whether it is hidden in its workbook (never
+    // for a new file).
+    QString sheetName() const;
+    bool isSheetHidden() const;
     // What the open file holds that writing it back would lose; empty for
     // a new file.
     QStringList unkeptContent() const;

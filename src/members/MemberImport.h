@@ -33,7 +33,8 @@ struct Outcome
     int skipped = 0;
     // Members of the same name as a listed one, added all the same.
     int doubled = 0;
-    // Seat numbers on no page: new members get no seat, listed ones keep theirs.
+    // Seat numbers on no page: new members hold them all the same, listed
+    // ones keep their seats.
     int unplaced = 0;
     // New members whose picture is no picture (they get the default).
     int pictureless = 0;

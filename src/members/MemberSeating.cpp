@@ -39,11 +39,17 @@ int seatInOrder(CMemberMgr& members, const QList<Seating>& wanted, const QSet<in
         if (!s.member || s.seatId == 0)
             continue;
         if (!seats.contains(s.seatId)) {
-            // Kept as read it would seat a new member after the next load
-            // though no seat shows it now.
-            if (s.fresh)
-                s.member->m_nSeatId = 0;
             ++unplaced;
+            // A new member holds the number the sheet gives it, seated as
+            // loading the stored meeting seats it, so that an export and
+            // the next load give the same seat; a number that is no seat id
+            // at all is kept by neither. A listed one keeps its seat.
+            if (s.fresh) {
+                if (s.seatId >= 1 && s.seatId < CMemberMgr::kSeatTableSize)
+                    members.linkMember(s.seatId, s.member);
+                else
+                    s.member->m_nSeatId = 0;
+            }
             continue;
         }
         members.linkMember(s.seatId, s.member);

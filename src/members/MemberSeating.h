@@ -19,13 +19,16 @@ QSet<int> seatsOnPages(const QList<CArrangeView*>& pages);
 
 // Binds each member to the seat its seat number names, in list order (a
 // later member takes the seat from an earlier one, as loading does). A
-// member whose number is on none of the seats is left without a seat (seat
-// 0), so the stored project seats it nowhere either. Returns how many
-// members were left so. Members without a seat number are not counted.
+// member whose number is on none of the seats keeps it all the same, bound
+// as the stored project binds it on loading (a number outside 1..3999, no
+// seat id, leaves it without a seat, as loading does). Returns how many
+// members had a number no page shows. Members without a seat number are
+// not counted.
 int seatImported(CMemberMgr& members, const QList<CMember*>& imported, const QSet<int>& seats);
 
 // One member an import seats: a new one carries the number in its seat id
-// until then, a listed one keeps its seat when the number is on no page.
+// until then and keeps it, a listed one keeps its seat when the number is
+// on no page.
 struct Seating
 {
     CMember* member = nullptr;

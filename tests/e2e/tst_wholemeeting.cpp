@@ -834,9 +834,10 @@ class TestWholeMeeting : public QObject
         Figures f;
         f.due = kMembers;
         f.done = sent.pressed();
-        // Only the units of the placed seats have a member on a page.
+        // Member i holds unit i, whether or not a page shows its seat, so
+        // only units past the members have none.
         const QList<int> units = kindOf(run) == VoteRun ? sent.keyOfUnit.keys() : sent.signedIn;
-        f.unlisted = int(std::count_if(units.cbegin(), units.cend(), [](int unit) { return unit > kSeatsPlaced; }));
+        f.unlisted = int(std::count_if(units.cbegin(), units.cend(), [](int unit) { return unit > kMembers; }));
         if (kindOf(run) == VoteRun) {
             for (int k = 1; k <= 3; ++k)
                 f.keys << sent.keyCounts[k];

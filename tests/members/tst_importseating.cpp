@@ -15,6 +15,7 @@
 #include "app/MainWindow.h"
 #include "members/CDlgBindSeatPerson.h"
 #include "members/CDlgExcelIn.h"
+#include "members/CDlgExcelOut.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
 #include "members/CTwtPersonInfo.h"
@@ -28,7 +29,9 @@
 #include "scene/CArrangeView.h"
 #include "scene/CTaskTab.h"
 
+#include <QCheckBox>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -80,6 +83,7 @@ private Q_SLOTS:
     void excelImportSeatsAtOnce();
     void bindWindowImportSeatsAtOnce();
     void importSeatsTheFirstAndLastSeats();
+    void exportThenRecoverImportKeepsEverySeat();
 
 private:
     CArrangeSeat* seat(int id) const { return m_main->seatById(id); }
@@ -172,13 +176,14 @@ void TestImportSeating::excelImportSeatsAtOnce_data()
     QTest::addColumn<QStringList>("absent");
 
     // Eve takes seat 3 from Old; Bob sits on the vote page's seat 8; no page
-    // holds seat 12, so Cy sits nowhere; Dee has no seat number.
+    // holds seat 12, yet Cy holds it, as the stored meeting will seat him;
+    // Dee has no seat number.
     QTest::newRow("Add Import, xlsx")
         << false << "members.xlsx" << QStringList{"Old", "Keeper", "Ann", "Bob", "Cy", "Dee", "Eve"}
-        << QStringList{"Ann"} << QStringList{"Eve", "Keeper", "Bob"};
+        << QStringList{"Ann"} << QStringList{"Eve", "Keeper", "Bob", "Cy"};
     QTest::newRow("Recover Import, xls")
         << true << "members.xls" << QStringList{"Ann", "Bob", "Cy", "Dee", "Eve"} << QStringList{"Ann"}
-        << QStringList{"Eve", "Bob"};
+        << QStringList{"Eve", "Bob", "Cy"};
 }
 
 void TestImportSeating::excelImportSeatsAtOnce()
@@ -216,9 +221,11 @@ void TestImportSeating::excelImportSeatsAtOnce()
     QCOMPARE(nameOnSeat(5), QStringLiteral("Ann"));
     QCOMPARE(nameOnSeat(7), recover ? QStringLiteral("-") : QStringLiteral("Keeper"));
     QCOMPARE(nameOnSeat(8), QStringLiteral("Bob"));
-    QCOMPARE(nameOnSeat(12), QStringLiteral("-"));
+    QCOMPARE(nameOnSeat(12), QStringLiteral("Cy"));
     for (const CMember* m : g_pMemberMgr->m_members) {
-        if (m->m_strName == "Cy" || m->m_strName == "Dee")
+        if (m->m_strName == "Cy")
+            QCOMPARE(m->m_nSeatId, 12);
+        if (m->m_strName == "Dee")
             QCOMPARE(m->m_nSeatId, 0);
     }
     if (!recover)
@@ -319,6 +326,63 @@ void TestImportSeating::importSeatsTheFirstAndLastSeats()
     QVERIFY2(m_infos.at(0).contains(QStringLiteral("1 of them")), qPrintable(m_infos.at(0)));
     dialog->close();
     QTRY_VERIFY(dialog.isNull());
+}
+
+// The member export writes the seat number each member holds, on a page or
+// not: "Recover Import" of the exported file gives every member the seat
+// the first sheet gave, and the seats hold the same members. openpyxl reads
+// the exported seats.
+void TestImportSeating::exportThenRecoverImportKeepsEverySeat()
+{
+    const QList<QStringList> rows{{"Name", "Position", "Seat Number"},
+                                  {"Ann", "Chair", "5"},   // the main page
+                                  {"Bob", "Clerk", "8"},   // the vote page
+                                  {"Cy", "", "12"},        // no page
+                                  {"Dee", "", ""},         // no seat
+                                  {"Zed", "", "3999"},     // no page, the last seat id
+                                  {"Nat", "", "900"}};     // no page
+    m_openAnswer = writeBook(m_work.filePath("first.xlsx"), Workbook::Xlsx, rows);
+    QPointer<CDlgExcelIn> first = new CDlgExcelIn(m_window.get());
+    first->m_pAddButton->click();
+    delete first;
+    QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
+
+    const QString exported = m_work.filePath("exported.xlsx");
+    KelTest::answerFiles([&](const QString&, const QString&, const QString&) { return exported; });
+    auto* out = new CDlgExcelOut(m_window.get());
+    out->m_pPictureBox->setChecked(false);
+    out->sl_Output();
+    delete out;
+    QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
+    QProcess python;
+    python.start(QFile::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3"),
+                 {"-c",
+                  "import sys, openpyxl\n"
+                  "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+                  "for name, position, seat in ws.iter_rows(min_row=2, values_only=True):\n"
+                  "    print('%s=%s' % (name, int(seat)))\n",
+                  exported});
+    QVERIFY(python.waitForFinished(60000));
+    QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
+    const QStringList written = QString::fromUtf8(python.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    const QStringList given{"Ann=5", "Bob=8", "Cy=12", "Dee=0", "Zed=3999", "Nat=900"};
+    QCOMPARE(written, given);
+
+    m_openAnswer = exported;
+    KelTest::answerFiles([this](const QString&, const QString&, const QString&) { return m_openAnswer; });
+    QPointer<CDlgExcelIn> again = new CDlgExcelIn(m_window.get());
+    again->m_pRecoverButton->click();
+    delete again;
+    QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
+    QStringList held;
+    for (const CMember* m : g_pMemberMgr->m_members)
+        held << QStringLiteral("%1=%2").arg(m->m_strName).arg(m->m_nSeatId);
+    QCOMPARE(held, given);
+    for (const QString& pair : given) {
+        const int seatId = pair.section('=', 1).toInt();
+        if (seatId > 0)
+            QCOMPARE(nameOnSeat(seatId), pair.section('=', 0, 0));
+    }
 }
 
 QTEST_MAIN(TestImportSeating)

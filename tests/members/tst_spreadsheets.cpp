@@ -36,6 +36,7 @@
 #include <QProcess>
 #include <QProgressDialog>
 #include <QSemaphore>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -138,10 +139,14 @@ private Q_SLOTS:
     void longLibreOfficeListIsAccountedFor();
     void readingRunsOffTheWindowThread_data();
     void readingRunsOffTheWindowThread();
+    void importTakesTheSheetOnShow_data();
+    void importTakesTheSheetOnShow();
+    void importKeepsItsFolderAndHeaders();
 
     void exportLayouts_data();
     void exportLayouts();
     void exportFormatsAndCancel();
+    void exportProposesAFileName();
 
     void seatTableRoundTrip();
     void readingAnotherProgramsWorkbookLeavesIt();
@@ -151,8 +156,10 @@ private Q_SLOTS:
     void failedWriteIsReported();
     void exportNeverDamagesAnotherProgramsWorkbook_data();
     void exportNeverDamagesAnotherProgramsWorkbook();
-    void exportRefusesAWorkbookWithADrawing_data();
-    void exportRefusesAWorkbookWithADrawing();
+    void exportRefusesWhatItCannotWriteBack_data();
+    void exportRefusesWhatItCannotWriteBack();
+    void exportIntoAHiddenFirstSheetAsks_data();
+    void exportIntoAHiddenFirstSheetAsks();
     void formattedSeatColumnsImportEverySeat_data();
     void formattedSeatColumnsImportEverySeat();
     void exportKeepsWhatTheWorkbookSaysOfItself_data();
@@ -172,7 +179,11 @@ private:
     QString m_saveAnswer;
     QStringList m_saveAnswers; // taken first, one a chooser
     QString m_saveSuffix;
+    // The button pressed on a question ("Escape": its escape button).
     QString m_questionAnswer;
+    QList<Prompts::Box> m_questions;
+    // Where each save chooser started, with the name it proposed.
+    QStringList m_proposed;
 };
 
 void TestSpreadsheets::initTestCase()
@@ -192,11 +203,19 @@ void TestSpreadsheets::init()
     m_saveAnswers.clear();
     g_pMemberMgr->clear();
     m_questionAnswer.clear();
+    m_questions.clear();
+    m_proposed.clear();
+    // Each test's import dialog starts as a first one does.
+    QFile::remove(CDlgExcelIn::settingsFile());
     Prompts::setBoxHandler([this](const Prompts::Box& box) {
         // Questions are answered, not counted as messages: with their first
         // button unless the test names another.
-        if (box.icon == QMessageBox::Question)
-            return qMax(0, int(KelTest::buttonTexts(box).indexOf(m_questionAnswer)));
+        if (box.icon == QMessageBox::Question) {
+            m_questions << box;
+            return m_questionAnswer == QLatin1String("Escape")
+                ? box.escapeButton
+                : qMax(0, int(KelTest::buttonTexts(box).indexOf(m_questionAnswer)));
+        }
         if (box.icon == QMessageBox::Critical)
             m_errors << box.title + QLatin1Char('|') + box.text;
         else
@@ -207,6 +226,7 @@ void TestSpreadsheets::init()
         QString answer = m_openAnswer;
         if (q.kind == Prompts::FileKind::SaveFile) {
             m_saveSuffix = q.defaultSuffix;
+            m_proposed << q.dir;
             answer = m_saveAnswers.isEmpty() ? m_saveAnswer : m_saveAnswers.takeFirst();
         }
         return answer.isEmpty() ? QStringList() : QStringList{answer};
@@ -297,9 +317,10 @@ void TestSpreadsheets::importDialogLeavesTheFileAlone()
     QCOMPARE(g_pMemberMgr->m_members.size(), 2);
     QCOMPARE(g_pMemberMgr->m_members.at(0)->m_strName, QStringLiteral("Ann"));
     QCOMPARE(g_pMemberMgr->m_members.at(1)->m_strPhotoName, g_strSeatTemplateDir + "defaultMember.png");
-    // No page holds seat 3: Ann is left without a seat, and each import says so.
-    QCOMPARE(g_pMemberMgr->m_members.at(0)->m_nSeatId, 0);
-    QVERIFY(!g_pMemberMgr->memberBySeat(3));
+    // No page holds seat 3: Ann holds it all the same, and each import says
+    // that no page shows her.
+    QCOMPARE(g_pMemberMgr->m_members.at(0)->m_nSeatId, 3);
+    QCOMPARE(g_pMemberMgr->memberBySeat(3), g_pMemberMgr->m_members.at(0));
     QCOMPARE(m_infos.size(), 3);
     dialog->close();
     QTRY_VERIFY(dialog.isNull());
@@ -360,6 +381,169 @@ void TestSpreadsheets::missingFileClosesTheDialog()
     empty->sl_Cover();
     QCOMPARE(g_pMemberMgr->m_members.size(), 1);
     delete empty;
+}
+
+// Workbooks LibreOffice and gnumeric wrote with last year's list hidden in
+// front of the active "Members": the dialog takes "Members", lists the
+// hidden sheet marked, and every message names the sheet read. Taking the
+// hidden sheet on purpose reads it, and the question says it is hidden.
+void TestSpreadsheets::importTakesTheSheetOnShow_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("LibreOffice .xls") << "libreoffice-oldlist.xls";
+    QTest::newRow("LibreOffice .xlsx") << "libreoffice-oldlist.xlsx";
+    QTest::newRow("gnumeric .xls") << "gnumeric-oldlist.xls";
+}
+
+void TestSpreadsheets::importTakesTheSheetOnShow()
+{
+    QFETCH(QString, file);
+    auto names = [] {
+        QStringList got;
+        for (const CMember* m : g_pMemberMgr->m_members)
+            got << m->m_strName;
+        return got;
+    };
+    g_pMemberMgr->createMember()->m_strName = QStringLiteral("listed");
+    m_openAnswer = fixture(file);
+    QPointer<CDlgExcelIn> dialog = new CDlgExcelIn(m_win->window());
+    QStringList listed;
+    for (int i = 0; i < dialog->m_pSheetCombo->count(); ++i)
+        listed << dialog->m_pSheetCombo->itemText(i);
+    QCOMPARE(listed, (QStringList{"Old list (hidden)", "Members", "Notes"}));
+    QCOMPARE(dialog->m_pSheetCombo->currentText(), QStringLiteral("Members"));
+
+    dialog->sl_Cover();
+    QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
+    QCOMPARE(names(), (QStringList{"Ann", "Bob", "Cy"}));
+    QCOMPARE(m_questions.size(), 1);
+    QVERIFY2(m_questions.first().informativeText.contains(QStringLiteral("read from the sheet \"Members\" take")),
+             qPrintable(m_questions.first().informativeText));
+    QCOMPARE(m_infos.size(), 1);
+    QCOMPARE(m_infos.first().section('\n', 0, 0), QStringLiteral("3 member(s) imported from the sheet \"Members\"."));
+
+    dialog->m_pSheetCombo->setCurrentIndex(0);
+    dialog->sl_Cover();
+    QCOMPARE(names(), (QStringList{"Old One", "Old Two"}));
+    QCOMPARE(m_questions.size(), 2);
+    QVERIFY2(m_questions.last().informativeText.contains(QStringLiteral("read from the hidden sheet \"Old list\" take")),
+             qPrintable(m_questions.last().informativeText));
+    QCOMPARE(m_infos.size(), 2);
+    QCOMPARE(m_infos.last().section('\n', 0, 0),
+             QStringLiteral("2 member(s) imported from the hidden sheet \"Old list\"."));
+    // Adding the same rows again asks about the listed members they name.
+    dialog->sl_Append();
+    QCOMPARE(m_questions.size(), 3);
+    QVERIFY2(m_questions.last().text.endsWith(QStringLiteral("\nThe rows were read from the hidden sheet \"Old list\".")),
+             qPrintable(m_questions.last().text));
+    delete dialog;
+}
+
+// The picture folder and the headers typed are there again at the next
+// opening, also after the program starts anew (they are in an ini file);
+// headers left as they came stay the language's own, and a folder that is
+// gone is not offered.
+void TestSpreadsheets::importKeepsItsFolderAndHeaders()
+{
+    QVERIFY(QDir(m_work->path()).mkpath("pics"));
+    m_openAnswer = writeBook(path("m.xlsx"), Workbook::Xlsx, {{0, 0, "Name"}, {1, 0, "Ann"}});
+    QPointer<CDlgExcelIn> first = new CDlgExcelIn(m_win->window());
+    first->m_pFolderEdit->setText(path("pics"));
+    first->m_pSeatEdit->setText(QStringLiteral("Seat"));
+    first->m_pPositionEdit->clear();
+    first->close();
+    QTRY_VERIFY(first.isNull());
+
+    QPointer<CDlgExcelIn> second = new CDlgExcelIn(m_win->window());
+    QCOMPARE(second->m_pFolderEdit->text(), path("pics"));
+    QCOMPARE(second->m_pSeatEdit->text(), QStringLiteral("Seat"));
+    QCOMPARE(second->m_pPositionEdit->text(), QString());
+    QCOMPARE(second->m_pNameEdit->text(), QStringLiteral("Name"));
+    QCOMPARE(second->m_pPictureEdit->text(), QStringLiteral("Picture Name"));
+    // What an import used is kept though the dialog is never closed.
+    second->m_pNameEdit->setText(QStringLiteral("Full name"));
+    second->sl_Append();
+    QSettings ini(CDlgExcelIn::settingsFile(), QSettings::IniFormat);
+    QCOMPARE(ini.value("import/nameHeader").toString(), QStringLiteral("Full name"));
+    QVERIFY(!ini.value("import/pictureHeader").isValid());
+    delete second;
+
+    QVERIFY(QDir(path("pics")).removeRecursively());
+    QPointer<CDlgExcelIn> third = new CDlgExcelIn(m_win->window());
+    QCOMPARE(third->m_pFolderEdit->text(), QString());
+    QCOMPARE(third->m_pNameEdit->text(), QStringLiteral("Full name"));
+    QCOMPARE(third->m_pSeatEdit->text(), QStringLiteral("Seat"));
+    delete third;
+}
+
+// The member export's chooser proposes a file name in the folder a
+// workbook was last chosen in.
+void TestSpreadsheets::exportProposesAFileName()
+{
+    g_pMemberMgr->createMember()->m_strName = "Ann";
+    QVERIFY(QDir(m_work->path()).mkpath("exports"));
+    auto* dialog = new CDlgExcelOut(m_win->window());
+    m_saveAnswer = path("exports/first.xlsx");
+    dialog->sl_Output();
+    QCOMPARE(m_proposed.size(), 1);
+    QCOMPARE(QFileInfo(m_proposed.first()).fileName(), QStringLiteral("Members.xlsx"));
+    m_saveAnswer.clear();
+    dialog->sl_Output();
+    QCOMPARE(m_proposed.size(), 2);
+    QCOMPARE(m_proposed.last(), path("exports/Members.xlsx"));
+    delete dialog;
+}
+
+// The seat table goes into a workbook's first sheet: when that sheet is
+// hidden, the operator is told so and asked, Cancel and Escape being the
+// answers that write nothing.
+void TestSpreadsheets::exportIntoAHiddenFirstSheetAsks_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("written");
+    for (const char* file : {"libreoffice-oldlist.xls", "gnumeric-oldlist.xls"}) {
+        QTest::addRow("%s, written", file) << file << "Write into the Hidden Sheet" << true;
+        QTest::addRow("%s, cancelled", file) << file << "Cancel" << false;
+        QTest::addRow("%s, escaped", file) << file << "Escape" << false;
+    }
+}
+
+void TestSpreadsheets::exportIntoAHiddenFirstSheetAsks()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, answer);
+    QFETCH(bool, written);
+    const QString theirs = path("theirs.xls");
+    QVERIFY(QFile::copy(fixture(file), theirs));
+    QVERIFY(QFile::setPermissions(theirs, QFile::ReadOwner | QFile::WriteOwner));
+    const QByteArray hash = hashOf(theirs);
+    CDlgBindSeatPerson dialog;
+    fillRow(dialog.m_pTable, 0, {"5", "", "Eve", "", "", ""});
+    m_saveAnswers = QStringList{theirs};
+    m_questionAnswer = answer;
+    dialog.sl_ExportExecl();
+    QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
+    QCOMPARE(m_questions.size(), 1);
+    const Prompts::Box& asked = m_questions.first();
+    QCOMPARE(asked.text,
+             QStringLiteral("The first sheet \"Old list\" of %1 is hidden.").arg(QDir::toNativeSeparators(theirs)));
+    QCOMPARE(KelTest::buttonTexts(asked), (QStringList{"Write into the Hidden Sheet", "Cancel"}));
+    QCOMPARE(asked.defaultButton, 1);
+    QCOMPARE(asked.escapeButton, 1);
+    QCOMPARE(m_infos, written ? QStringList{"Export success!"} : QStringList());
+    QCOMPARE(hashOf(theirs) != hash, written);
+    if (!written) {
+        QCOMPARE(m_win->window()->statusBar()->currentMessage(),
+                 QStringLiteral("Export Excel cancelled: %1 was left as it is.").arg(QDir::toNativeSeparators(theirs)));
+        return;
+    }
+    QString error;
+    auto book = Workbook::open(theirs, &error);
+    QVERIFY2(book, qPrintable(error));
+    QVERIFY(book->isHidden(0));
+    QCOMPARE(book->cellText(0, 1, 2), QStringLiteral("Eve"));
+    QCOMPARE(book->cellText(1, 1, 0), QStringLiteral("Ann"));
 }
 
 void TestSpreadsheets::exportLayouts_data()
@@ -621,9 +805,10 @@ void TestSpreadsheets::importSaysWhatItRead_data()
     QTest::addColumn<QStringList>("message");
     const QStringList members{QString::fromUtf8("张三"), "Li", "Wang Wu", "Zhao", "Qian",
                               QString(10000, QChar(u'长')) + "end"};
-    const QStringList membersSaid{"6 member(s) imported.", "They were added to the member list.",
+    const QStringList membersSaid{"6 member(s) imported from the sheet \"Members\".",
+                                  "They were added to the member list.",
                                   // seats 1 to 4; "TRUE" and an empty cell are no seat number
-                                  "4 of them have a seat number that is on no page and were left without a seat.",
+                                  "4 of them have a seat number that is on no page, so no page shows them.",
                                   // "zhang.jpg" with no picture folder chosen, and "#DIV/0!"
                                   "2 picture(s) named in the sheet are not pictures in the picture folder; those "
                                   "members have the default picture.",
@@ -632,14 +817,15 @@ void TestSpreadsheets::importSaysWhatItRead_data()
     QTest::newRow("LibreOffice .xlsx") << "libreoffice-members.xlsx" << false << members << membersSaid;
     QTest::newRow("openpyxl, replacing")
         << "openpyxl-unvalued.xlsx" << true << QStringList{"Ann", "Bob", "Cy"}
-        << QStringList{"3 member(s) imported.", "They replaced the member list.",
+        << QStringList{"3 member(s) imported from the sheet \"Sheet\".", "They replaced the member list.",
                        // only Ann has a seat number
-                       "1 of them have a seat number that is on no page and were left without a seat.",
+                       "1 of them have a seat number that is on no page, so no page shows them.",
                        "1 row(s) skipped: the name is a formula without a saved value.",
                        "1 row(s) skipped: the name cell is part of a merged cell.",
                        "The import stopped at row 7, whose name is empty; rows 7 to 8 were not read."};
     QTest::newRow("LibreOffice values") << "libreoffice-plain.xlsx" << false << QStringList{QString::fromUtf8("张三"), "Li"}
-                                        << QStringList{"2 member(s) imported.", "They were added to the member list.",
+                                        << QStringList{"2 member(s) imported from the sheet \"Sheet\".",
+                                                       "They were added to the member list.",
                                                        "Rows 2 to 3 were read, to the end of the sheet."};
 }
 
@@ -784,7 +970,7 @@ void TestSpreadsheets::longLibreOfficeListIsAccountedFor()
     QCOMPARE(members.last()->m_strName, QStringLiteral("M%1").arg(expect["stoppedAt"].toInt() - 1));
     QCOMPARE(m_infos.size(), 1);
     QCOMPARE(m_infos.first().split('\n'),
-             (QStringList{QStringLiteral("%1 member(s) imported.").arg(expect["members"].toInt()),
+             (QStringList{QStringLiteral("%1 member(s) imported from the sheet \"Members\".").arg(expect["members"].toInt()),
                           "They were added to the member list.",
                           QStringLiteral("%1 row(s) skipped: the name cell is part of a merged cell.")
                               .arg(expect["mergedSkipped"].toInt()),
@@ -890,18 +1076,23 @@ void TestSpreadsheets::readingRunsOffTheWindowThread()
 }
 
 // A workbook LibreOffice wrote with a chart or a picture on its other
-// sheet: the seat table is not written into it, the operator reads that the
-// drawing would be lost, and the new file offered takes the table.
-void TestSpreadsheets::exportRefusesAWorkbookWithADrawing_data()
+// sheet, or gnumeric with a print area that is a named range or a bold
+// header: the seat table is not written into it, the operator reads what
+// would be lost, and the new file offered takes the table.
+void TestSpreadsheets::exportRefusesWhatItCannotWriteBack_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::newRow("chart") << "libreoffice-chart.xls";
-    QTest::newRow("picture") << "libreoffice-picture.xls";
+    QTest::addColumn<QString>("lost");
+    QTest::newRow("chart") << "libreoffice-chart.xls" << "pictures, charts or comments";
+    QTest::newRow("picture") << "libreoffice-picture.xls" << "pictures, charts or comments";
+    QTest::newRow("gnumeric print area") << "gnumeric-printarea.xls" << "named ranges";
+    QTest::newRow("gnumeric bold header") << "gnumeric-bold.xls" << "fonts, fills, borders or alignment";
 }
 
-void TestSpreadsheets::exportRefusesAWorkbookWithADrawing()
+void TestSpreadsheets::exportRefusesWhatItCannotWriteBack()
 {
     QFETCH(QString, file);
+    QFETCH(QString, lost);
     const QString theirs = path("theirs.xls");
     QVERIFY(QFile::copy(fixture(file), theirs));
     const QByteArray hash = hashOf(theirs);
@@ -911,7 +1102,7 @@ void TestSpreadsheets::exportRefusesAWorkbookWithADrawing()
     dialog.sl_ExportExecl();
     QCOMPARE(hashOf(theirs), hash);
     QCOMPARE(m_errors.size(), 1);
-    QVERIFY2(m_errors.first().contains(QLatin1String("pictures, charts or comments")), qPrintable(m_errors.first()));
+    QVERIFY2(m_errors.first().contains(lost), qPrintable(m_errors.first()));
     QCOMPARE(m_infos, QStringList{"Export success!"});
     QString error;
     auto book = Workbook::open(path("new.xls"), &error);
@@ -968,6 +1159,12 @@ void TestSpreadsheets::exportKeepsWhatTheWorkbookSaysOfItself_data()
     QTest::addColumn<QString>("file");
     for (const char* name : {"hidden", "protected", "tabcolour", "properties"})
         QTest::newRow(name) << QStringLiteral("libreoffice-%1.xls").arg(name);
+    // A hidden first sheet (the question is answered: write into it), and
+    // a "Notes" sheet of its own default row height and column width,
+    // page setup and zoom; gnumeric's files with their names and fonts.
+    QTest::newRow("LibreOffice old list") << QStringLiteral("libreoffice-oldlist.xls");
+    QTest::newRow("gnumeric old list") << QStringLiteral("gnumeric-oldlist.xls");
+    QTest::newRow("gnumeric values") << QStringLiteral("gnumeric-plain.xls");
 }
 
 void TestSpreadsheets::exportKeepsWhatTheWorkbookSaysOfItself()
@@ -979,7 +1176,9 @@ void TestSpreadsheets::exportKeepsWhatTheWorkbookSaysOfItself()
     auto features = [](const QString& xls) {
         QProcess p;
         p.start(QFile::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3"),
-                {QStringLiteral(KEL_TESTS_DIR "/platform/check_workbook_features.py"), xls});
+                // The two rows the table takes are its own.
+                {QStringLiteral(KEL_TESTS_DIR "/platform/check_workbook_features.py"), "--first-sheet-from-row", "2",
+                 xls});
         p.waitForFinished(60000);
         return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError()).trimmed();
     };
@@ -992,8 +1191,12 @@ void TestSpreadsheets::exportKeepsWhatTheWorkbookSaysOfItself()
     dialog.sl_ExportExecl();
     QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
     QCOMPARE(m_infos, QStringList{"Export success!"});
+    const bool hiddenFirst = file.contains(QLatin1String("oldlist"));
+    QCOMPARE(m_questions.size(), hiddenFirst ? 1 : 0);
     QCOMPARE(m_win->window()->statusBar()->currentMessage(),
-             QStringLiteral("Seat table written to %1.").arg(QDir::toNativeSeparators(theirs)));
+             hiddenFirst ? QStringLiteral("Seat table written into the hidden sheet \"Old list\" of %1.")
+                               .arg(QDir::toNativeSeparators(theirs))
+                         : QStringLiteral("Seat table written to %1.").arg(QDir::toNativeSeparators(theirs)));
     QVERIFY(hashOf(theirs) != hash);
     QCOMPARE(features(theirs), before);
     QString error;

@@ -900,6 +900,13 @@ private Q_SLOTS:
         QTest::newRow("LibreOffice .xlsx") << fixtures + "libreoffice-members.xlsx" << members;
         QTest::newRow("LibreOffice .xls of values") << fixtures + "libreoffice-plain.xls" << QStringList();
         QTest::newRow("LibreOffice .xlsx of values") << fixtures + "libreoffice-plain.xlsx" << QStringList();
+        // gnumeric names each sheet's title and print area and writes its
+        // cells in Calibri on a fill of the window's colour: all carried.
+        QTest::newRow("gnumeric .xls of values") << fixtures + "gnumeric-plain.xls" << QStringList();
+        QTest::newRow("gnumeric .xls, print area of cells")
+            << fixtures + "gnumeric-printarea.xls" << QStringList{ "named ranges" };
+        QTest::newRow("gnumeric .xls, bold header")
+            << fixtures + "gnumeric-bold.xls" << QStringList{ "fonts, fills, borders or alignment" };
         QTest::newRow("our .xls") << "ours.xls" << QStringList();
         QTest::newRow("our .xlsx") << "ours.xlsx" << QStringList();
     }
@@ -909,7 +916,8 @@ private Q_SLOTS:
         QFETCH(QString, file);
         QFETCH(QStringList, lost);
         QString error;
-        if (!file.contains(QLatin1Char('/'))) {
+        const bool ours = !file.contains(QLatin1Char('/'));
+        if (ours) {
             auto ours = Workbook::create(file.endsWith("xls") ? Workbook::Xls : Workbook::Xlsx);
             QVERIFY(ours->setText(0, 0, 0, QStringLiteral("Title")));
             QVERIFY(ours->mergeRange(merge(0, 0, 0, 3, Workbook::AlignCenter, true), 0));
@@ -924,7 +932,7 @@ private Q_SLOTS:
         auto book = Workbook::open(file, &error);
         QVERIFY2(book, qPrintable(error));
         QCOMPARE(book->unkeptContent(), lost);
-        if (!file.contains(QLatin1String("libreoffice"))) {
+        if (ours) {
             // The merged ranges come back with their alignment.
             QCOMPARE(book->sheet(0).merges.size(), 2);
             QCOMPARE(int(book->sheet(0).merges.at(0).align), int(Workbook::AlignCenter));
@@ -1282,14 +1290,17 @@ private Q_SLOTS:
     }
 
     // Workbooks LibreOffice wrote with a hidden sheet, a protected sheet,
-    // tab colours or an author and title: read, then written back, the file
-    // says the same of these to xlrd and openpyxl (check_workbook_features.py)
-    // as LibreOffice's did, or the workbook says what a rewrite would lose.
+    // tab colours or an author and title, and with a hidden first sheet
+    // before the active one and a sheet of its own defaults, page setup and
+    // zoom (LibreOffice's and gnumeric's): read, then written back, the
+    // file says the same of these, of its cells' fonts and of its names to
+    // xlrd and openpyxl (check_workbook_features.py) as the other program's
+    // did, or the workbook says what a rewrite would lose.
     void sheetFeaturesAreKeptOrSaid_data()
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QStringList>("lost");
-        for (const char* name : { "hidden", "protected", "tabcolour", "properties" }) {
+        for (const char* name : { "hidden", "protected", "tabcolour", "properties", "oldlist" }) {
             QTest::addRow("%s, .xls", name) << QStringLiteral("libreoffice-%1.xls").arg(name) << QStringList();
             // The .xlsx writer takes a sheet's password, never its hash.
             QTest::addRow("%s, .xlsx", name)
@@ -1297,6 +1308,8 @@ private Q_SLOTS:
                 << (QLatin1String(name) == QLatin1String("protected") ? QStringList{ "sheet or workbook protection" }
                                                                       : QStringList());
         }
+        QTest::newRow("oldlist, gnumeric .xls") << QStringLiteral("gnumeric-oldlist.xls") << QStringList();
+        QTest::newRow("values, gnumeric .xls") << QStringLiteral("gnumeric-plain.xls") << QStringList();
     }
 
     void sheetFeaturesAreKeptOrSaid()
@@ -1352,6 +1365,75 @@ private Q_SLOTS:
         QVERIFY(p.on);
         // The hash of "kel" as openpyxl made it for LibreOffice.
         QCOMPARE(p.passwordHash, quint16(0xCC6A));
+    }
+
+    // The sheet each file was saved with on show, and which sheets are
+    // hidden, as the fixtures' script made them; a sheet made active here
+    // is the one other programs show, and a hidden one never is.
+    void activeSheetRead_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("active");
+        QTest::addColumn<QList<bool>>("hidden");
+        QTest::newRow("LibreOffice .xls") << "libreoffice-oldlist.xls" << 1 << QList<bool>{ true, false, false };
+        QTest::newRow("LibreOffice .xlsx") << "libreoffice-oldlist.xlsx" << 1 << QList<bool>{ true, false, false };
+        QTest::newRow("gnumeric .xls") << "gnumeric-oldlist.xls" << 1 << QList<bool>{ true, false, false };
+        QTest::newRow("first sheet on show") << "libreoffice-hidden.xls" << 0 << QList<bool>{ false, true, false };
+    }
+
+    void activeSheetRead()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, active);
+        QFETCH(QList<bool>, hidden);
+        QString error;
+        auto book = Workbook::open(QStringLiteral(KEL_TESTS_DIR "/platform/fixtures/") + file, &error);
+        QVERIFY2(book, qPrintable(error));
+        QCOMPARE(book->activeSheet(), active);
+        QCOMPARE(book->shownSheet(), active);
+        QList<bool> got;
+        for (int i = 0; i < book->sheetCount(); ++i)
+            got << book->isHidden(i);
+        QCOMPARE(got, hidden);
+    }
+
+    void activeSheetWritten_data() { roundTrip_data(); }
+
+    void activeSheetWritten()
+    {
+        QFETCH(int, format);
+        const Workbook::Format f = Workbook::Format(format);
+        auto book = Workbook::create(f);
+        for (const char* name : { "Second", "Third" }) {
+            Workbook::Sheet s;
+            s.name = QLatin1String(name);
+            book->sheets().append(s);
+        }
+        book->sheets()[0].visibility = Workbook::Hidden;
+        const QString script = QStringLiteral(KEL_TESTS_DIR "/platform/check_workbook_features.py");
+        auto shown = [&](const QString& file) {
+            const QStringList lines = featureLines(script, { file });
+            QStringList active;
+            if (lines.isEmpty())
+                return active;
+            for (const QJsonValue& sheet : QJsonDocument::fromJson(lines.first().toUtf8()).object().value("sheets").toArray())
+                if (sheet.toObject().value("active").toBool())
+                    active << sheet.toObject().value("name").toString();
+            return active;
+        };
+        QString error;
+        const QString suffix = f == Workbook::Xls ? QStringLiteral(".xls") : QStringLiteral(".xlsx");
+        book->setActiveSheet(2);
+        QVERIFY2(book->save(path("third" + suffix), &error), qPrintable(error));
+        QCOMPARE(shown(path("third" + suffix)), QStringList{ "Third" });
+        auto back = Workbook::open(path("third" + suffix), &error);
+        QVERIFY2(back, qPrintable(error));
+        QCOMPARE(back->activeSheet(), 2);
+        // The hidden sheet made active: the first one not hidden shows.
+        book->setActiveSheet(0);
+        QCOMPARE(book->shownSheet(), 1);
+        QVERIFY2(book->save(path("hidden" + suffix), &error), qPrintable(error));
+        QCOMPARE(shown(path("hidden" + suffix)), QStringList{ "Second" });
     }
 
     // A workbook whose structure is locked: a rewrite would unlock it, and

@@ -183,8 +183,9 @@ std::unique_ptr<Workbook> Workbook::open(const QString& path, QString* error)
     }
     std::unique_ptr<Workbook> book(new Workbook(kind == XlsxFile ? Xlsx : Xls));
     QString reason;
-    const bool ok = kind == XlsxFile ? WorkbookFormats::readXlsx(path, &book->m_sheets, &book->m_properties, &reason)
-                                     : WorkbookFormats::readXls(path, &book->m_sheets, &book->m_properties, &reason);
+    const bool ok = kind == XlsxFile
+        ? WorkbookFormats::readXlsx(path, &book->m_sheets, &book->m_properties, &reason, &book->m_globals)
+        : WorkbookFormats::readXls(path, &book->m_sheets, &book->m_properties, &reason, &book->m_globals);
     if (!ok || book->m_sheets.isEmpty()) {
         if (error)
             *error = reason.isEmpty() ? Workbook::tr("The workbook holds no sheet.") : reason;
@@ -232,6 +233,39 @@ QStringList Workbook::unkeptContent() const
     if (flags & UnkeptProperties)
         what << tr("document properties");
     return what;
+}
+
+bool Workbook::isHidden(int sheet) const
+{
+    return sheet >= 0 && sheet < m_sheets.size() && m_sheets.at(sheet).visibility != Visible;
+}
+
+int Workbook::activeSheet() const
+{
+    return m_globals.activeSheet >= 0 && m_globals.activeSheet < m_sheets.size() ? m_globals.activeSheet : 0;
+}
+
+void Workbook::setActiveSheet(int sheet)
+{
+    if (sheet < 0 || sheet >= m_sheets.size() || sheet == m_globals.activeSheet)
+        return;
+    m_globals.activeSheet = sheet;
+    m_bChanged = true;
+}
+
+int Workbook::shownSheet() const
+{
+    return WorkbookFormats::shownSheet(m_sheets, activeSheet());
+}
+
+int WorkbookFormats::shownSheet(const QList<Workbook::Sheet>& sheets, int active)
+{
+    if (active >= 0 && active < sheets.size() && sheets.at(active).visibility == Workbook::Visible)
+        return active;
+    for (int i = 0; i < sheets.size(); ++i)
+        if (sheets.at(i).visibility == Workbook::Visible)
+            return i;
+    return 0;
 }
 
 QStringList Workbook::sheetNames() const
@@ -505,7 +539,7 @@ bool Workbook::saveAs(const QString& path, Format format, QString* error)
     QList<Sheet> back;
     QString reason;
     if (format == Xls) {
-        bytes = WorkbookFormats::xlsBytes(m_sheets, m_properties);
+        bytes = WorkbookFormats::xlsBytes(m_sheets, m_properties, m_globals);
         if (!WorkbookFormats::readXlsBytes(bytes, &back, &reason)) {
             if (error)
                 *error = Workbook::tr("The workbook made does not read back: %1").arg(reason);
@@ -521,7 +555,7 @@ bool Workbook::saveAs(const QString& path, Format format, QString* error)
             return false;
         }
         const QString memoryPath = QStringLiteral("/proc/self/fd/%1").arg(fd);
-        bool ok = WorkbookFormats::writeXlsx(memoryPath, m_sheets, m_properties, error);
+        bool ok = WorkbookFormats::writeXlsx(memoryPath, m_sheets, m_properties, error, m_globals);
         Properties backProperties;
         if (ok && !WorkbookFormats::readXlsx(memoryPath, &back, &backProperties, &reason)) {
             if (error)

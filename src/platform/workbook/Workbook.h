@@ -14,10 +14,13 @@
 // Spreadsheet files without a spreadsheet application: a workbook read into
 // memory from an .xlsx or .xls file (or made new), changed cell by cell and
 // written back whole. What travels: texts and numbers, merged ranges with
-// their alignment, row heights, column widths, which sheets are hidden, their
-// protection and tab colours, and the document's properties; other
-// formatting and formulas of a file read in are not kept (a formula keeps its
-// last value), and the file says so (unkeptContent).
+// their alignment, row heights, column widths and their defaults, which
+// sheets are hidden and which one is active, their protection and tab
+// colours, and the document's properties; of a 97-2003 file also its cells'
+// fonts, its names that refer to no cell, and each sheet's page, print and
+// window settings. Other formatting and formulas of a file read in are not
+// kept (a formula keeps its last value), and the file says so
+// (unkeptContent).
 //
 // Rows and columns count from 0 (A1 is row 0, column 0).
 class Workbook
@@ -34,6 +37,9 @@ public:
         bool isNumber = false;
         QString text;
         double number = 0;
+        // The font a 97-2003 file shows the cell in (as its XF names it);
+        // -1 for the font of the workbook's cells. A cell set anew has -1.
+        int xlsFont = -1;
     };
 
     struct Merge
@@ -94,6 +100,36 @@ public:
         Protection protection;
         // The tab's colour as 0xRRGGBB; -1 for none.
         qint64 tabColor = -1;
+        // The row height (points) and column width (characters) of rows and
+        // columns without their own, as an .xlsx file gives them; -1 where
+        // it gives none.
+        double defaultRowHeight = -1;
+        double defaultColumnWidth = -1;
+        // What a 97-2003 file says of the sheet beside its cells, as whole
+        // records carried as they were: its calculation, print and page
+        // settings and its default row height (before the columns), its
+        // default column width, and its window (zoom, frozen panes, the
+        // selection; after the cells). Empty for a sheet made here.
+        QByteArray xlsSettings;
+        QByteArray xlsDefaultWidth;
+        QByteArray xlsWindow;
+    };
+
+    // What a workbook says beside its sheets and properties.
+    struct Globals
+    {
+        // The sheet shown when the file is opened.
+        int activeSheet = 0;
+        // Of a 97-2003 file, carried as they were: its window record, its
+        // fonts (whole FONT records in their order) with the font index
+        // its cells are written in (-1: the writer's own font), and its
+        // names that refer to no cell (whole NAME records).
+        QByteArray xlsWindow;
+        QList<QByteArray> xlsFonts;
+        int xlsCellFont = -1;
+        // The borders and fill of the cells (bytes 10 to 19 of their XF).
+        QByteArray xlsCellLook;
+        QList<QByteArray> xlsNames;
     };
 
     // The document's own properties. A 97-2003 file's property streams are
@@ -154,6 +190,15 @@ public:
     QStringList sheetNames() const;
     int sheetCount() const { return m_sheets.size(); }
     const Sheet& sheet(int index) const { return m_sheets.at(index); }
+    bool isHidden(int sheet) const;
+    // The sheet the file was saved with on show (0 for a new workbook).
+    int activeSheet() const;
+    void setActiveSheet(int sheet);
+    // The sheet a spreadsheet program shows on opening the file: the active
+    // one, or the first one not hidden when the active one is hidden (0
+    // when every sheet is).
+    int shownSheet() const;
+    const Globals& globals() const { return m_globals; }
 
     // The bounding box of the sheet's non-empty cells; an empty sheet is
     // A1, one row by one column.
@@ -198,6 +243,7 @@ public:
 
     // For the readers.
     QList<Sheet>& sheets() { return m_sheets; }
+    Globals& globals() { return m_globals; }
 
 private:
     explicit Workbook(Format format) : m_format(format) {}
@@ -206,19 +252,26 @@ private:
     Format m_format;
     QList<Sheet> m_sheets;
     Properties m_properties;
+    Globals m_globals;
     bool m_bChanged = false;
 };
 
 // Readers and writers of the two formats; each returns false (or null) with
 // a reason the operator can read.
 namespace WorkbookFormats {
-bool readXlsx(const QString& path, QList<Workbook::Sheet>* sheets, Workbook::Properties* properties, QString* error);
-bool readXls(const QString& path, QList<Workbook::Sheet>* sheets, Workbook::Properties* properties, QString* error);
+bool readXlsx(const QString& path, QList<Workbook::Sheet>* sheets, Workbook::Properties* properties, QString* error,
+              Workbook::Globals* globals = nullptr);
+bool readXls(const QString& path, QList<Workbook::Sheet>* sheets, Workbook::Properties* properties, QString* error,
+             Workbook::Globals* globals = nullptr);
 bool readXlsBytes(const QByteArray& bytes, QList<Workbook::Sheet>* sheets, QString* error,
-                  Workbook::Properties* properties = nullptr);
+                  Workbook::Properties* properties = nullptr, Workbook::Globals* globals = nullptr);
 bool writeXlsx(const QString& path, const QList<Workbook::Sheet>& sheets, const Workbook::Properties& properties,
-               QString* error);
-QByteArray xlsBytes(const QList<Workbook::Sheet>& sheets, const Workbook::Properties& properties);
+               QString* error, const Workbook::Globals& globals = {});
+QByteArray xlsBytes(const QList<Workbook::Sheet>& sheets, const Workbook::Properties& properties,
+                    const Workbook::Globals& globals = {});
+// The sheet a spreadsheet program shows first: the active one unless it is
+// hidden, else the first one not hidden.
+int shownSheet(const QList<Workbook::Sheet>& sheets, int active);
 QString numberText(double value);
 
 // What all the parts of an .xlsx package may inflate to together; a test

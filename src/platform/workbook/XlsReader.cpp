@@ -59,7 +59,60 @@ enum : quint16 {
     kPalette = 0x0092,
     kSheetExt = 0x0862,
     kFeatHeadr = 0x0867,
+    kWindow1 = 0x003D,
+    kDefColWidth = 0x0055,
+    kStandardWidth = 0x0099,
+    kWindow2 = 0x023E,
 };
+
+// Where a sheet record this program does not read, but carries whole, goes
+// in the sheet it writes: before the columns (calculation, print and page
+// settings, the default row height), with the default column width, or
+// after the cells (the window: zoom, panes, selection).
+enum class Carried { No, Settings, DefaultWidth, Window };
+
+Carried carriedKind(quint16 type)
+{
+    switch (type) {
+    case 0x000C: // CALCCOUNT
+    case 0x000D: // CALCMODE
+    case 0x000F: // REFMODE
+    case 0x0010: // DELTA
+    case 0x0011: // ITERATION
+    case 0x005F: // SAVERECALC
+    case 0x002A: // PRINTHEADERS
+    case 0x002B: // PRINTGRIDLINES
+    case 0x0082: // GRIDSET
+    case 0x0080: // GUTS
+    case 0x0225: // DEFAULTROWHEIGHT
+    case 0x0081: // WSBOOL
+    case 0x001B: // HORIZONTALPAGEBREAKS
+    case 0x001A: // VERTICALPAGEBREAKS
+    case 0x0014: // HEADER
+    case 0x0015: // FOOTER
+    case 0x0083: // HCENTER
+    case 0x0084: // VCENTER
+    case 0x0026: // LEFTMARGIN
+    case 0x0027: // RIGHTMARGIN
+    case 0x0028: // TOPMARGIN
+    case 0x0029: // BOTTOMMARGIN
+    case 0x004D: // PLS, the printer's own settings
+    case 0x00A1: // SETUP
+    case 0x089C: // HEADERFOOTER
+        return Carried::Settings;
+    case kDefColWidth:
+    case kStandardWidth:
+        return Carried::DefaultWidth;
+    case kWindow2:
+    case 0x088B: // PLV
+    case 0x00A0: // SCL, the zoom
+    case 0x0041: // PANE
+    case 0x001D: // SELECTION
+        return Carried::Window;
+    default:
+        return Carried::No;
+    }
+}
 
 // The colours a 97-2003 file means by indexes 8 to 63 unless its PALETTE
 // record says otherwise (indexes 0 to 7 are the first eight, fixed).
@@ -311,15 +364,51 @@ struct CellFormat
     int numberFormat = 0;
     int horizontal = 0;      // 0 general, 1 left, 2 centre, ...
     bool verticalCenter = false;
-    bool styled = false;     // a font, fill or border of its own
+    int font = 0;            // as the XF gives it (index 4 does not exist)
+    QByteArray look;         // borders and fill, as the XF holds them
 };
+
+// A name's formula that refers to no cell: constants only (a built-in name
+// such as a sheet's title, or a print area left as #REF!). A rewrite can
+// carry such a name as it is; one that refers to cells it cannot.
+bool constantFormula(const char* p, int size)
+{
+    int at = 0;
+    while (at < size) {
+        switch (quint8(p[at])) {
+        case 0x16: // missing argument
+            at += 1;
+            break;
+        case 0x1C: // error
+        case 0x1D: // boolean
+            at += 2;
+            break;
+        case 0x1E: // integer
+            at += 3;
+            break;
+        case 0x1F: // number
+            at += 9;
+            break;
+        case 0x17: { // text: length, option, characters
+            if (at + 3 > size)
+                return false;
+            const int count = quint8(p[at + 1]);
+            at += 3 + count * ((quint8(p[at + 2]) & 0x01) ? 2 : 1);
+            break;
+        }
+        default:
+            return false;
+        }
+    }
+    return at == size;
+}
 
 class BiffBook
 {
 public:
     explicit BiffBook(const QByteArray& stream) : m_s(stream) {}
 
-    bool read(QList<Workbook::Sheet>* sheets, QString* error)
+    bool read(QList<Workbook::Sheet>* sheets, QString* error, Workbook::Globals* globals)
     {
         if (!readGlobals(error))
             return false;
@@ -327,12 +416,24 @@ public:
             Workbook::Sheet sheet;
             sheet.name = ref.name;
             sheet.visibility = ref.visibility;
+            m_used.append(QList<qint64>(m_xfs.size(), 0));
             if (!readSheet(ref.at, &sheet, error))
                 return false;
             sheets->append(sheet);
         }
+        const int cellLook = noteLooks(sheets);
         if (!sheets->isEmpty())
             sheets->first().unkept |= m_bookUnkept;
+        if (globals) {
+            globals->activeSheet = m_activeSheet;
+            globals->xlsWindow = m_window1;
+            globals->xlsNames = m_names;
+            if (cellLook >= 0) {
+                globals->xlsFonts = m_fontRecords;
+                globals->xlsCellFont = m_xfs.at(cellLook).font;
+                globals->xlsCellLook = m_xfs.at(cellLook).look;
+            }
+        }
         return true;
     }
 
@@ -353,6 +454,64 @@ private:
         qsizetype at;
         Workbook::Visibility visibility;
     };
+
+    // The font record an XF names; empty for none.
+    QByteArray fontOf(int font) const
+    {
+        const int index = font >= 4 ? font - 1 : font;
+        return index >= 0 && index < m_fontRecords.size() ? m_fontRecords.at(index) : QByteArray();
+    }
+
+    // Fonts alike but for their name (and the family and character set
+    // that go with it) look alike: LibreOffice gives Chinese texts an Asian
+    // font of the same size. A rewrite keeps each cell's own font; another
+    // size, weight or colour it does not keep for the rows, columns and
+    // empty cells that may show it, so that counts as a style.
+    QByteArray lookKey(int xf) const
+    {
+        const CellFormat& f = m_xfs.at(xf);
+        return fontOf(f.font).left(11) + f.look;
+    }
+
+    // The cells of every sheet are written in one look (font, borders and
+    // fill), the one most of them have, in the font most of those have: a
+    // sheet whose cells, rows or columns show another has styles a rewrite
+    // would lose. Gives the XF of that look, -1 when nothing uses one.
+    int noteLooks(QList<Workbook::Sheet>* sheets) const
+    {
+        QMap<int, qint64> byXf;
+        for (const QList<qint64>& used : m_used)
+            for (int xf = 0; xf < used.size(); ++xf)
+                if (used.at(xf) > 0)
+                    byXf[xf] += used.at(xf);
+        QHash<QByteArray, qint64> byLook;
+        for (auto it = byXf.cbegin(); it != byXf.cend(); ++it)
+            byLook[lookKey(it.key())] += it.value();
+        // The look most shown, then its XF most used (the first on a tie).
+        int best = -1;
+        for (auto it = byXf.cbegin(); it != byXf.cend(); ++it) {
+            if (best < 0) {
+                best = it.key();
+                continue;
+            }
+            const qint64 look = byLook.value(lookKey(it.key()));
+            const qint64 bestLook = byLook.value(lookKey(best));
+            if (look > bestLook || (look == bestLook && lookKey(it.key()) == lookKey(best) && it.value() > byXf.value(best)))
+                best = it.key();
+        }
+        if (best < 0)
+            return -1;
+        const QByteArray shown = lookKey(best);
+        for (int i = 0; i < m_used.size() && i < sheets->size(); ++i) {
+            for (int xf = 0; xf < m_used.at(i).size(); ++xf) {
+                if (m_used.at(i).at(xf) > 0 && lookKey(xf) != shown) {
+                    (*sheets)[i].unkept |= Workbook::UnkeptCellStyles;
+                    break;
+                }
+            }
+        }
+        return best;
+    }
 
     bool readGlobals(QString* error)
     {
@@ -392,16 +551,21 @@ private:
                     m_formats.insert(le16(data(r)), code);
                 break;
             }
+            case kWindow1:
+                if (r.size >= 18) {
+                    m_window1 = QByteArray(data(r), r.size);
+                    m_activeTab = le16(data(r) + 10);
+                }
+                break;
             case kFont:
-                // The name aside, a font unlike the first is a style.
-                m_fonts.append(QByteArray(data(r), std::min(r.size, 11)));
+                m_fontRecords.append(QByteArray(data(r), r.size));
                 break;
             case kXf:
                 if (r.size >= 20)
                     m_xfs.append(cellFormat(data(r)));
                 break;
             case kName:
-                m_bookUnkept |= Workbook::UnkeptNames;
+                noteName(r, records);
                 break;
             case kProtect:
             case kWindowProtect:
@@ -423,9 +587,14 @@ private:
             case kBoundSheet: {
                 if (r.size < 8)
                     break;
+                // The active tab counts every sheet; the workbook holds
+                // its worksheets alone.
+                if (m_tabs++ == m_activeTab)
+                    m_activeSheet = int(m_sheetRefs.size());
                 // Worksheets only: chart and macro sheets hold no cells.
                 if (quint8(data(r)[5]) != 0x00) {
                     m_bookUnkept |= Workbook::UnkeptOtherSheets;
+                    m_otherSheets = true;
                     break;
                 }
                 Pieces p;
@@ -484,6 +653,7 @@ private:
         }
         int nested = 0;
         m_aligned.clear();
+        QByteArray* carriedTo = nullptr;
         while (records.next(&r)) {
             if (WorkbookFormats::readCancelled()) {
                 *error = WorkbookFormats::cancelledText();
@@ -505,6 +675,22 @@ private:
             }
             if (nested > 0)
                 continue;
+            // The settings and the window are carried whole, with the
+            // records that continue them.
+            if (r.type == kContinue && carriedTo) {
+                appendRecord(carriedTo, r);
+                continue;
+            }
+            switch (carriedKind(r.type)) {
+            case Carried::Settings: carriedTo = &sheet->xlsSettings; break;
+            case Carried::DefaultWidth: carriedTo = &sheet->xlsDefaultWidth; break;
+            case Carried::Window: carriedTo = &sheet->xlsWindow; break;
+            case Carried::No: carriedTo = nullptr; break;
+            }
+            if (carriedTo) {
+                appendRecord(carriedTo, r);
+                continue;
+            }
             sheet->unkept |= unkeptKind(r.type);
             if (!readSheetRecord(r, records, sheet, error))
                 return false;
@@ -545,6 +731,7 @@ private:
                     sheet->columnWidths.insert(c, le16(d + 4) / 256.0);
                 if (plainFormat(le16(d + 6)) == false)
                     sheet->unkept |= Workbook::UnkeptCellStyles;
+                useLook(le16(d + 6));
             }
             return true;
         case kProtect:
@@ -581,7 +768,7 @@ private:
                 *error = Workbook::tr("The sheet %1 names a text the workbook does not hold.").arg(sheet->name);
                 return false;
             }
-            return putText(sheet, row, col, m_sst.at(int(index)), error);
+            return putText(sheet, row, col, xf, m_sst.at(int(index)), error);
         }
         case kLabel:
         case kRString: {
@@ -590,7 +777,7 @@ private:
             QString text;
             if (!p.unicodeString(&text))
                 return bad(sheet, error);
-            return putText(sheet, row, col, text, error);
+            return putText(sheet, row, col, xf, text, error);
         }
         case kRk:
             if (r.size < 10)
@@ -614,7 +801,7 @@ private:
         case kBoolErr:
             if (r.size < 8)
                 return bad(sheet, error);
-            return putText(sheet, row, col,
+            return putText(sheet, row, col, xf,
                            d[7] ? errorText(quint8(d[6]))
                                 : WorkbookFormats::booleanText(d[6] != 0),
                            error);
@@ -641,10 +828,10 @@ private:
                 QString text;
                 if (!p.unicodeString(&text))
                     return bad(sheet, error);
-                return putText(sheet, row, col, text, error);
+                return putText(sheet, row, col, xf, text, error);
             }
-            case 1: return putText(sheet, row, col, WorkbookFormats::booleanText(result[2] != 0), error);
-            case 2: return putText(sheet, row, col, errorText(quint8(result[2])), error);
+            case 1: return putText(sheet, row, col, xf, WorkbookFormats::booleanText(result[2] != 0), error);
+            case 2: return putText(sheet, row, col, xf, errorText(quint8(result[2])), error);
             default: return true; // an empty text
             }
         }
@@ -658,6 +845,8 @@ private:
             // A row of its own format, or hidden.
             if (((flags & 0x80) && !plainFormat(int((flags >> 16) & 0x0FFF))) || (flags & 0x20))
                 sheet->unkept |= Workbook::UnkeptCellStyles;
+            if (flags & 0x80)
+                useLook(int((flags >> 16) & 0x0FFF));
             return true;
         }
         case kMergedCells: {
@@ -684,17 +873,36 @@ private:
     CellFormat cellFormat(const char* x) const
     {
         CellFormat f;
-        const int font = le16(x);
+        f.font = le16(x);
         f.numberFormat = le16(x + 2);
         f.horizontal = quint8(x[6]) & 0x07;
         f.verticalCenter = ((quint8(x[6]) >> 4) & 0x07) == 1;
-        // Font 4 does not exist: indexes above it are one off.
-        const int fontIndex = font >= 4 ? font - 1 : font;
-        const bool otherFont = fontIndex > 0 && fontIndex < m_fonts.size() && !m_fonts.isEmpty()
-            && m_fonts.at(fontIndex) != m_fonts.first();
-        const bool borders = (le32(x + 10) & 0xFFFF) != 0;
-        const bool fill = ((le32(x + 14) >> 26) & 0x3F) != 0;
-        f.styled = otherFont || borders || fill;
+        // The lines, their colours and the fill; colours that nothing shows
+        // (of no line, of no pattern) and the mark of extension records
+        // are left out, so looks alike compare alike.
+        quint32 lines = le32(x + 10);
+        quint32 more = le32(x + 14);
+        quint16 fill = le16(x + 18);
+        if ((lines & 0x000F) == 0)
+            lines &= ~0x007F0000u;
+        if ((lines & 0x00F0) == 0)
+            lines &= ~0x3F800000u;
+        if ((lines & 0x0F00) == 0)
+            more &= ~0x0000007Fu;
+        if ((lines & 0xF000) == 0)
+            more &= ~0x00003F80u;
+        if (((more >> 21) & 0x0F) == 0) {
+            more &= ~0x001FC000u;
+            lines &= ~0xC0000000u;
+        }
+        more &= ~0x02000000u;
+        if ((more >> 26) == 0)
+            fill = 0;
+        QByteArray look(10, '\0');
+        qToLittleEndian(lines, look.data());
+        qToLittleEndian(more, look.data() + 4);
+        qToLittleEndian(fill, look.data() + 8);
+        f.look = look;
         return f;
     }
 
@@ -707,12 +915,22 @@ private:
             && !(code.isEmpty() && id >= 164);
     }
 
+    // A format a rewrite keeps, as far as its number format and alignment
+    // go (its font, borders and fill are the look, see noteLooks).
     bool plainFormat(int xf) const
     {
         if (xf < 0 || xf >= m_xfs.size())
             return true;
         const CellFormat& f = m_xfs.at(xf);
-        return !f.styled && !numberFormatShown(f.numberFormat) && f.horizontal == 0;
+        return !numberFormatShown(f.numberFormat) && f.horizontal == 0;
+    }
+
+    // Counts a cell, row or column of the sheet being read that shows the
+    // XF's look.
+    void useLook(int xf)
+    {
+        if (xf >= 0 && !m_used.isEmpty() && xf < m_used.last().size())
+            ++m_used.last()[xf];
     }
 
     // What a cell's format holds that a rewrite would lose; an alignment
@@ -722,12 +940,43 @@ private:
         if (xf < 0 || xf >= m_xfs.size())
             return;
         const CellFormat& f = m_xfs.at(xf);
-        if (f.styled)
-            sheet->unkept |= Workbook::UnkeptCellStyles;
+        useLook(xf);
         if (numberFormatShown(f.numberFormat))
             sheet->unkept |= Workbook::UnkeptNumberFormats;
         if (f.horizontal != 0 || f.verticalCenter)
             m_aligned.insert(qMakePair(row, col), xf);
+    }
+
+    // A name that refers to no cell is carried as it is; any other is a
+    // named range the writer does not write.
+    void noteName(const Record& r, Records& records)
+    {
+        const char* d = data(r);
+        bool constant = r.size >= 15 && records.peekType() != kContinue;
+        if (constant) {
+            const quint16 flags = le16(d);
+            const int length = quint8(d[3]);
+            const int formula = le16(d + 4);
+            const int itab = le16(d + 8);
+            const int at = 14 + 1 + length * ((quint8(d[14]) & 0x01) ? 2 : 1);
+            // Not a macro or function name, and of a sheet the workbook
+            // keeps at the place it has in the file.
+            constant = !(flags & 0x000E) && at + formula <= r.size && constantFormula(d + at, formula)
+                && (itab == 0 || !m_otherSheets);
+        }
+        if (constant)
+            m_names.append(QByteArray(d, r.size));
+        else
+            m_bookUnkept |= Workbook::UnkeptNames;
+    }
+
+    void appendRecord(QByteArray* to, const Record& r) const
+    {
+        char head[4];
+        qToLittleEndian<quint16>(r.type, head);
+        qToLittleEndian<quint16>(quint16(r.size), head + 2);
+        to->append(head, 4);
+        to->append(data(r), r.size);
     }
 
     void finishSheet(Workbook::Sheet* sheet)
@@ -781,14 +1030,17 @@ private:
         return true;
     }
 
-    bool putText(Workbook::Sheet* sheet, int row, int col, const QString& text, QString* error)
+    bool putText(Workbook::Sheet* sheet, int row, int col, int xf, const QString& text, QString* error)
     {
         if (text.isEmpty())
             return true;
         Workbook::Cell cell;
         cell.text = text.left(Workbook::kMaxTextLength);
+        cell.xlsFont = fontIndexOf(xf);
         return place(sheet, row, col, cell, error);
     }
+
+    int fontIndexOf(int xf) const { return xf >= 0 && xf < m_xfs.size() ? m_xfs.at(xf).font : -1; }
 
     bool putNumber(Workbook::Sheet* sheet, int row, int col, int xf, double value, QString* error)
     {
@@ -798,6 +1050,7 @@ private:
         const WorkbookFormats::NumberKind kind
             = WorkbookFormats::numberKind(formatId, m_formats.value(formatId));
         Workbook::Cell cell;
+        cell.xlsFont = fontIndexOf(xf);
         if (kind != WorkbookFormats::NumberKind::Plain) {
             cell.text = WorkbookFormats::dateText(value, m_date1904, kind);
             if (!cell.text.isEmpty())
@@ -814,7 +1067,15 @@ private:
     bool m_date1904 = false;
     QHash<int, QString> m_formats;
     QList<CellFormat> m_xfs;
-    QList<QByteArray> m_fonts;
+    QList<QByteArray> m_fontRecords;
+    QList<QByteArray> m_names;
+    QByteArray m_window1;
+    int m_activeTab = 0;
+    int m_activeSheet = 0;
+    int m_tabs = 0;
+    bool m_otherSheets = false;
+    // Per sheet read, how many cells, rows and columns show each XF.
+    QList<QList<qint64>> m_used;
     int m_bookUnkept = 0;
     QMap<QPair<int, int>, int> m_aligned;
     QList<quint32> m_palette;
@@ -880,7 +1141,7 @@ QHash<quint32, QString> propertyTexts(const QByteArray& s)
 }
 
 bool WorkbookFormats::readXlsBytes(const QByteArray& bytes, QList<Workbook::Sheet>* sheets, QString* error,
-                                   Workbook::Properties* properties)
+                                   Workbook::Properties* properties, Workbook::Globals* globals)
 {
     QByteArray stream;
     bool found = false;
@@ -895,7 +1156,7 @@ bool WorkbookFormats::readXlsBytes(const QByteArray& bytes, QList<Workbook::Shee
                           : unreadable();
         return false;
     }
-    if (!BiffBook(stream).read(sheets, error))
+    if (!BiffBook(stream).read(sheets, error, globals))
         return false;
     if (properties) {
         // Carried as they are; the title and author are read for showing.
@@ -927,7 +1188,7 @@ bool WorkbookFormats::readXlsBytes(const QByteArray& bytes, QList<Workbook::Shee
 }
 
 bool WorkbookFormats::readXls(const QString& path, QList<Workbook::Sheet>* sheets, Workbook::Properties* properties,
-                              QString* error)
+                              QString* error, Workbook::Globals* globals)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
@@ -938,5 +1199,5 @@ bool WorkbookFormats::readXls(const QString& path, QList<Workbook::Sheet>* sheet
         *error = Workbook::tr("The workbook is too large.");
         return false;
     }
-    return readXlsBytes(f.readAll(), sheets, error, properties);
+    return readXlsBytes(f.readAll(), sheets, error, properties, globals);
 }

@@ -12,7 +12,10 @@
 // property streams: those of the file read in as they were, or one naming
 // the title) in a compound file of 512-byte sectors. Every stream is padded
 // to the 4096-byte cutoff, so the file needs no mini stream. Cells are
-// LABELSST texts and NUMBER values.
+// LABELSST texts and NUMBER values. What a file read in says beside them
+// and this writer does not make itself (its window, its fonts with the
+// look of its cells, its names of no cell, each sheet's settings and
+// window) goes back as the file had it.
 
 namespace {
 
@@ -98,20 +101,48 @@ QByteArray font()
     return b;
 }
 
-QByteArray xf(bool style, int align, bool alignUsed)
+// The font, borders and fill cells are written in: a file's own, or this
+// writer's plain ones.
+struct CellLook
+{
+    int font = 0;
+    QByteArray look; // bytes 10 to 19 of an XF; empty: none
+};
+
+QByteArray xf(bool style, int align, bool alignUsed, const CellLook& look = {})
 {
     QByteArray b;
-    put16(b, 0);                         // font
+    const bool own = !style && look.look.size() == 10;
+    put16(b, style ? 0 : look.font);
     put16(b, 0);                         // General number format
     put16(b, style ? 0xFFF5 : 0x0001);   // locked; a style has no parent
     put8(b, align);
     put8(b, 0);                          // rotation
     put8(b, 0);                          // indent
-    put8(b, style ? 0xF4 : (alignUsed ? 0x10 : 0x00));
+    // A cell's font, borders and fill of its own are marked as its own.
+    put8(b, style ? 0xF4 : ((alignUsed ? 0x10 : 0x00) | (own ? 0x68 : 0x00)));
+    if (own) {
+        b.append(look.look);
+        return b;
+    }
     put32(b, 0);                         // no borders
     put32(b, 0);
     put16(b, 64 | (65 << 7));            // automatic pattern colours
     return b;
+}
+
+// The records of a run of whole records, one by one.
+template <typename F>
+void eachRecord(const QByteArray& run, F f)
+{
+    for (qsizetype at = 0; at + 4 <= run.size();) {
+        const int type = qFromLittleEndian<quint16>(run.constData() + at);
+        const int size = qFromLittleEndian<quint16>(run.constData() + at + 2);
+        if (at + 4 + size > run.size())
+            return;
+        f(type, at, size);
+        at += 4 + size;
+    }
 }
 
 // The SST and its CONTINUE records. Strings longer than a record go on in
@@ -250,10 +281,16 @@ QByteArray futureHeader(int type)
     return b;
 }
 
-QByteArray sheetStream(const Workbook::Sheet& s, const QHash<QString, int>& sstIndex, bool active, int tabColour)
+// The first of the six cell XFs of each font cells are written in, other
+// than the cells' own font (whose XFs are 15 to 20).
+using FontXfs = QHash<int, int>;
+
+QByteArray sheetStream(const Workbook::Sheet& s, const QHash<QString, int>& sstIndex, bool active, int tabColour,
+                       const FontXfs& fontXfs)
 {
     QByteArray out;
     record(out, 0x0809, bof(0x0010));
+    out.append(s.xlsSettings);
 
     const Workbook::Protection& p = s.protection;
     if (p.on) {
@@ -273,6 +310,7 @@ QByteArray sheetStream(const Workbook::Sheet& s, const QHash<QString, int>& sstI
         }
     }
 
+    out.append(s.xlsDefaultWidth);
     // Runs of columns of one width.
     for (auto it = s.columnWidths.cbegin(); it != s.columnWidths.cend();) {
         if (it.key() < 0 || it.key() >= Workbook::kMaxColumns) {
@@ -355,7 +393,9 @@ QByteArray sheetStream(const Workbook::Sheet& s, const QHash<QString, int>& sstI
         const bool takeCell = formatIt == formats.cend()
             || (cellIt != s.cells.cend() && !(formatIt.key() < cellIt.key()));
         const QPair<int, int> at = takeCell ? cellIt.key() : formatIt.key();
-        const int x = formats.value(at, kXfCell);
+        int x = formats.value(at, kXfCell);
+        if (takeCell && cellIt->xlsFont >= 0)
+            x += fontXfs.value(cellIt->xlsFont, kXfCell) - kXfCell;
         QByteArray cell;
         put16(cell, at.first);
         put16(cell, at.second);
@@ -380,15 +420,30 @@ QByteArray sheetStream(const Workbook::Sheet& s, const QHash<QString, int>& sstI
         }
     }
 
-    QByteArray w2;
-    put16(w2, active ? 0x06B6 : 0x00B6);
-    put16(w2, 0);
-    put16(w2, 0);
-    put32(w2, 64);
-    put16(w2, 0);
-    put16(w2, 0);
-    put32(w2, 0);
-    record(out, 0x023E, w2);
+    bool windowCarried = false;
+    eachRecord(s.xlsWindow, [&](int type, qsizetype, int size) { windowCarried |= type == 0x023E && size >= 2; });
+    if (windowCarried) {
+        // Shown and selected as this workbook's active sheet.
+        QByteArray window = s.xlsWindow;
+        eachRecord(s.xlsWindow, [&](int type, qsizetype at, int size) {
+            if (type != 0x023E || size < 2)
+                return;
+            quint16 flags = qFromLittleEndian<quint16>(window.constData() + at + 4);
+            flags = active ? (flags | 0x0600) : (flags & ~0x0600);
+            qToLittleEndian(flags, window.data() + at + 4);
+        });
+        out.append(window);
+    } else {
+        QByteArray w2;
+        put16(w2, active ? 0x06B6 : 0x00B6);
+        put16(w2, 0);
+        put16(w2, 0);
+        put32(w2, 64);
+        put16(w2, 0);
+        put16(w2, 0);
+        put32(w2, 0);
+        record(out, 0x023E, w2);
+    }
 
     for (int i = 0; i < s.merges.size(); i += 1026) {
         QByteArray mc;
@@ -421,7 +476,7 @@ QByteArray sheetStream(const Workbook::Sheet& s, const QHash<QString, int>& sstI
     return out;
 }
 
-QByteArray workbookStream(const QList<Workbook::Sheet>& sheets)
+QByteArray workbookStream(const QList<Workbook::Sheet>& sheets, const Workbook::Globals& globals)
 {
     // Shared strings in first-use order.
     QHash<QString, int> sstIndex;
@@ -444,24 +499,61 @@ QByteArray workbookStream(const QList<Workbook::Sheet>& sheets)
     QByteArray cp;
     put16(cp, 1200); // UTF-16
     record(g, 0x0042, cp);
-    // The sheet shown first is the first one not hidden.
-    int active = 0;
-    while (active + 1 < sheets.size() && sheets.at(active).visibility != Workbook::Visible)
-        ++active;
+    // The sheet shown first is the active one, unless it is hidden.
+    const int active = WorkbookFormats::shownSheet(sheets, globals.activeSheet);
     QByteArray win1;
-    for (int v : { 0, 0, 0x3A5C, 0x2328, 0x0038, active, 0, 1, 0x0258 })
-        put16(win1, v);
+    if (globals.xlsWindow.size() >= 18) {
+        // The file's window, showing that sheet alone selected.
+        win1 = globals.xlsWindow;
+        const int first = std::min<int>(qFromLittleEndian<quint16>(win1.constData() + 12), active);
+        qToLittleEndian<quint16>(quint16(active), win1.data() + 10);
+        qToLittleEndian<quint16>(quint16(first), win1.data() + 12);
+        qToLittleEndian<quint16>(1, win1.data() + 14);
+    } else {
+        for (int v : { 0, 0, 0x3A5C, 0x2328, 0x0038, active, 0, 1, 0x0258 })
+            put16(win1, v);
+    }
     record(g, 0x003D, win1);
-    for (int i = 0; i < 4; ++i)
-        record(g, 0x0031, font());
+    // The file's fonts keep their indexes, so its cells' fonts are theirs:
+    // the one most of them are in, and those of the others (Chinese texts
+    // in an Asian font, say).
+    CellLook look;
+    QList<int> fonts;
+    if (globals.xlsCellFont >= 0 && !globals.xlsFonts.isEmpty()) {
+        for (const QByteArray& f : globals.xlsFonts)
+            record(g, 0x0031, f);
+        for (qsizetype i = globals.xlsFonts.size(); i < 4; ++i)
+            record(g, 0x0031, globals.xlsFonts.first());
+        look.font = globals.xlsCellFont;
+        look.look = globals.xlsCellLook;
+        const int written = int(std::max<qsizetype>(globals.xlsFonts.size(), 4));
+        auto exists = [written](int f) { return f >= 0 && f != 4 && (f < 4 ? f : f - 1) < written; };
+        // A workbook holds at most 4050 XFs: room for some hundreds of fonts.
+        constexpr int kMostFonts = 600;
+        for (const Workbook::Sheet& s : sheets)
+            for (auto it = s.cells.cbegin(); it != s.cells.cend() && fonts.size() < kMostFonts; ++it)
+                if (it->xlsFont != look.font && exists(it->xlsFont) && !fonts.contains(it->xlsFont))
+                    fonts.append(it->xlsFont);
+    } else {
+        for (int i = 0; i < 4; ++i)
+            record(g, 0x0031, font());
+    }
     for (int i = 0; i < 15; ++i)
         record(g, 0x00E0, xf(true, 0x20, false));
-    record(g, 0x00E0, xf(false, 0x20, false));                         // 15 plain
-    record(g, 0x00E0, xf(false, 0x02 | 0x10, true));                   // 16 centre, v-centre
-    record(g, 0x00E0, xf(false, 0x01 | 0x10, true));                   // 17 left, v-centre
-    record(g, 0x00E0, xf(false, 0x02 | 0x20, true));                   // 18 centre
-    record(g, 0x00E0, xf(false, 0x01 | 0x20, true));                   // 19 left
-    record(g, 0x00E0, xf(false, 0x00 | 0x10, true));                   // 20 v-centre
+    FontXfs fontXfs;
+    for (int k = -1; k < fonts.size(); ++k) {
+        CellLook in = look;
+        if (k >= 0) {
+            in.font = fonts.at(k);
+            fontXfs.insert(in.font, kXfCell + 6 * (k + 1));
+        }
+        record(g, 0x00E0, xf(false, 0x20, false, in));                   // 15 plain
+        record(g, 0x00E0, xf(false, 0x02 | 0x10, true, in));             // 16 centre, v-centre
+        record(g, 0x00E0, xf(false, 0x01 | 0x10, true, in));             // 17 left, v-centre
+        record(g, 0x00E0, xf(false, 0x02 | 0x20, true, in));             // 18 centre
+        record(g, 0x00E0, xf(false, 0x01 | 0x20, true, in));             // 19 left
+        record(g, 0x00E0, xf(false, 0x00 | 0x10, true, in));             // 20 v-centre
+    }
     QByteArray style;
     put16(style, 0x8000);
     put8(style, 0);
@@ -491,6 +583,23 @@ QByteArray workbookStream(const QList<Workbook::Sheet>& sheets)
         boundsheetAt.append(g.size() + 4);
         record(g, 0x0085, bs);
     }
+    // Names of no cell, after the link table that names this workbook
+    // (of as many sheets, referring to none of them).
+    QList<QByteArray> names;
+    for (const QByteArray& n : globals.xlsNames)
+        if (n.size() >= 10 && qFromLittleEndian<quint16>(n.constData() + 8) <= sheets.size())
+            names.append(n);
+    if (!names.isEmpty()) {
+        QByteArray supbook;
+        put16(supbook, int(sheets.size()));
+        put16(supbook, 0x0401);
+        record(g, 0x01AE, supbook);
+        QByteArray externsheet;
+        put16(externsheet, 0);
+        record(g, 0x0017, externsheet);
+        for (const QByteArray& n : names)
+            record(g, 0x0018, n);
+    }
     SstBuilder sst(g.size(), total, unique.size());
     for (const QString& s : unique)
         sst.add(s);
@@ -500,7 +609,7 @@ QByteArray workbookStream(const QList<Workbook::Sheet>& sheets)
     QByteArray stream = g;
     for (int i = 0; i < sheets.size(); ++i) {
         set32(stream, boundsheetAt.at(i), quint32(stream.size()));
-        stream.append(sheetStream(sheets.at(i), sstIndex, i == active, tabColours.at(i)));
+        stream.append(sheetStream(sheets.at(i), sstIndex, i == active, tabColours.at(i), fontXfs));
     }
     return stream;
 }
@@ -577,10 +686,11 @@ QByteArray padded(QByteArray s)
 
 }
 
-QByteArray WorkbookFormats::xlsBytes(const QList<Workbook::Sheet>& sheets, const Workbook::Properties& properties)
+QByteArray WorkbookFormats::xlsBytes(const QList<Workbook::Sheet>& sheets, const Workbook::Properties& properties,
+                                     const Workbook::Globals& globals)
 {
     QList<QPair<QString, QByteArray>> streams;
-    const QByteArray book = workbookStream(sheets);
+    const QByteArray book = workbookStream(sheets, globals);
     streams.append({ QStringLiteral("Workbook"), book });
     if (!properties.summaryStream.isEmpty())
         streams.append({ QStringLiteral("\005SummaryInformation"), properties.summaryStream });

@@ -407,6 +407,15 @@ bool readSheet(Package& pkg, const QString& part, const QStringList& shared, con
             }
             if (!plain(a.value(QLatin1String("style")).toInt()))
                 sheet->unkept |= Workbook::UnkeptCellStyles;
+        } else if (n == QLatin1String("sheetFormatPr")) {
+            const QXmlStreamAttributes a = xml.attributes();
+            bool ok = false;
+            const double height = a.value(QLatin1String("defaultRowHeight")).toDouble(&ok);
+            if (ok && height >= 0 && height <= 409)
+                sheet->defaultRowHeight = height;
+            const double width = a.value(QLatin1String("defaultColWidth")).toDouble(&ok);
+            if (ok && width >= 0 && width <= 255)
+                sheet->defaultColumnWidth = width;
         } else if (n == QLatin1String("tabColor")) {
             const QXmlStreamAttributes a = xml.attributes();
             bool ok = false;
@@ -615,7 +624,7 @@ void WorkbookFormats::setXlsxTotalBound(qint64 bytes)
 }
 
 bool WorkbookFormats::readXlsx(const QString& path, QList<Workbook::Sheet>* sheets, Workbook::Properties* properties,
-                               QString* error)
+                               QString* error, Workbook::Globals* globals)
 {
     Package pkg(path);
     if (!pkg.open()) {
@@ -675,10 +684,20 @@ bool WorkbookFormats::readXlsx(const QString& path, QList<Workbook::Sheet>* shee
         Workbook::Visibility visibility;
     };
     QList<SheetRef> order;
+    // The active tab counts every sheet; the workbook holds its worksheets
+    // alone.
+    int activeTab = 0;
+    int activeSheet = 0;
     {
         PartReader xml(workbookXml);
         int index = 0;
         while (xml.nextElement()) {
+            if (xml.name() == QLatin1String("workbookView")) {
+                bool ok = false;
+                const int tab = xml.attributes().value(QLatin1String("activeTab")).toInt(&ok);
+                if (ok && tab >= 0)
+                    activeTab = tab;
+            }
             if (xml.name() == QLatin1String("workbookPr")) {
                 const QStringView d = xml.attributes().value(QLatin1String("date1904"));
                 formats.date1904 = d == QLatin1String("1") || d == QLatin1String("true");
@@ -695,6 +714,8 @@ bool WorkbookFormats::readXlsx(const QString& path, QList<Workbook::Sheet>* shee
             }
             if (xml.name() != QLatin1String("sheet"))
                 continue;
+            if (index == activeTab)
+                activeSheet = int(order.size());
             ++index;
             const QXmlStreamAttributes a = xml.attributes();
             QString id;
@@ -738,6 +759,8 @@ bool WorkbookFormats::readXlsx(const QString& path, QList<Workbook::Sheet>* shee
         sheets->append(sheet);
     }
     sheets->first().unkept |= bookUnkept;
+    if (globals)
+        globals->activeSheet = activeSheet < sheets->size() ? activeSheet : 0;
 
     // The document's properties; a part that does not read loses none of
     // the cells.

@@ -82,7 +82,8 @@ bool failed(lxw_error e, QString* error)
 }
 
 bool WorkbookFormats::writeXlsx(const QString& path, const QList<Workbook::Sheet>& sheets,
-                                const Workbook::Properties& properties, QString* error)
+                                const Workbook::Properties& properties, QString* error,
+                                const Workbook::Globals& globals)
 {
     Writer w(path);
     if (!w.book()) {
@@ -109,8 +110,9 @@ bool WorkbookFormats::writeXlsx(const QString& path, const QList<Workbook::Sheet
     if (anyProperty && failed(workbook_set_properties(w.book(), &props), error))
         return false;
     // A hidden sheet cannot be the one shown: the first visible one is.
-    bool shown = false;
-    for (const Workbook::Sheet& s : sheets) {
+    const int shown = WorkbookFormats::shownSheet(sheets, globals.activeSheet);
+    for (int index = 0; index < sheets.size(); ++index) {
+        const Workbook::Sheet& s = sheets.at(index);
         lxw_worksheet* ws = workbook_add_worksheet(w.book(), s.name.isEmpty() ? nullptr : s.name.toUtf8().constData());
         if (!ws) {
             if (error)
@@ -119,11 +121,19 @@ bool WorkbookFormats::writeXlsx(const QString& path, const QList<Workbook::Sheet
         }
         if (s.visibility != Workbook::Visible) {
             worksheet_hide(ws);
-        } else if (!shown) {
+        } else if (index == shown) {
             worksheet_activate(ws);
-            worksheet_set_first_sheet(ws);
-            shown = true;
+            // The tabs begin at the first sheet not hidden.
+            for (int first = 0; first < sheets.size(); ++first) {
+                if (sheets.at(first).visibility == Workbook::Visible) {
+                    if (first == index)
+                        worksheet_set_first_sheet(ws);
+                    break;
+                }
+            }
         }
+        if (s.defaultRowHeight >= 0)
+            worksheet_set_default_row(ws, s.defaultRowHeight, LXW_FALSE);
         if (s.tabColor >= 0)
             worksheet_set_tab_color(ws, lxw_color_t(s.tabColor & 0xFFFFFF));
         // The library rounds the width it is given to whole pixels of a
@@ -140,6 +150,22 @@ bool WorkbookFormats::writeXlsx(const QString& path, const QList<Workbook::Sheet
             }
             const double given = width >= 1 ? width - 5.0 / 7 : width;
             if (failed(worksheet_set_column(ws, lxw_col_t(first), lxw_col_t(last), given, nullptr), error))
+                return false;
+        }
+        // The library writes no default width of its own choosing: the
+        // columns without a width of their own take the sheet's.
+        if (s.defaultColumnWidth >= 0) {
+            const double given = s.defaultColumnWidth >= 1 ? s.defaultColumnWidth - 5.0 / 7 : s.defaultColumnWidth;
+            int from = 0;
+            auto fill = [&](int to) {
+                return from > to || !failed(worksheet_set_column(ws, lxw_col_t(from), lxw_col_t(to), given, nullptr), error);
+            };
+            for (auto it = s.columnWidths.cbegin(); it != s.columnWidths.cend(); ++it) {
+                if (!fill(it.key() - 1))
+                    return false;
+                from = it.key() + 1;
+            }
+            if (!fill(LXW_COL_MAX - 1))
                 return false;
         }
         // Cells inside a merged range take the range's alignment.
