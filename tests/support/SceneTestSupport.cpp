@@ -36,7 +36,14 @@ void initScene(QTemporaryDir& programDir)
     initSceneResources();
     // The program starts in scene layout.
     setWorkMode(USER_PROJECT);
-    g_strAppDir = QDir::fromNativeSeparators(programDir.path()) + QLatin1Char('/');
+    pointFoldersAt(programDir.path());
+    answerPromptsByDefault();
+    setSelectionMenuRunner([](QMenu*) {});
+}
+
+void pointFoldersAt(const QString& programFolder)
+{
+    g_strAppDir = QDir::fromNativeSeparators(programFolder) + QLatin1Char('/');
     g_strSharedDir = g_strAppDir;
     g_strConfigDir = g_strAppDir;
     g_strProjectDir = madeFolder(g_strAppDir, "Project");
@@ -49,8 +56,6 @@ void initScene(QTemporaryDir& programDir)
     g_strProjectTempDir = madeFolder(madeFolder(g_strSharedDir, "projectTemp"), "projectTemp_EN");
     g_strSceneTempDir = madeFolder(madeFolder(g_strSharedDir, "sceneTemp"), "sceneTemp_EN");
     g_strLanguageDir = madeFolder(g_strConfigDir, "Language");
-    answerPromptsByDefault();
-    setSelectionMenuRunner([](QMenu*) {});
 }
 
 void setWorkMode(int mode)
@@ -64,11 +69,15 @@ SceneReportCatcher::SceneReportCatcher()
     setSceneErrorReporter([this](const QString& title, const QString& text) {
         reports.append(title + QLatin1Char('|') + text);
     });
+    setSceneInformationReporter([this](const QString& title, const QString& text) {
+        news.append(title + QLatin1Char('|') + text);
+    });
 }
 
 SceneReportCatcher::~SceneReportCatcher()
 {
     setSceneErrorReporter(nullptr);
+    setSceneInformationReporter(nullptr);
 }
 
 }

@@ -14,19 +14,23 @@ namespace KelTest {
 // laid out there as the program lays out one folder, and answers prompts and
 // selection menus as nobody there would. The work mode is scene layout.
 void initScene(QTemporaryDir& programDir);
+// Points the data folders at another program folder, laid out the same way.
+void pointFoldersAt(const QString& programFolder);
 
 // The work mode the scene reads (currentWorkMode()), as the program's user
 // manager would give it.
 void setWorkMode(int mode);
 
 // Collects the scene's error reports ("title|text") while it lives, in
-// place of the program's report.
+// place of the program's report, and the news it would show as information
+// apart from them.
 struct SceneReportCatcher {
     SceneReportCatcher();
     ~SceneReportCatcher();
     SceneReportCatcher(const SceneReportCatcher&) = delete;
     SceneReportCatcher& operator=(const SceneReportCatcher&) = delete;
     QStringList reports;
+    QStringList news;
 };
 
 }
