@@ -1,8 +1,9 @@
-#include "support/KelTestSupport.h"
+#include "support/DeviceTestSupport.h"
+#include "support/Loopback.h"
 
-#include "app/Globals.h"
 #include "devices/CDlgEtextIP.h"
 #include "devices/CEtextHost.h"
+#include "devices/DeviceGlobals.h"
 #include "host/CDlgNetSetting.h"
 #include "host/CHost.h"
 #include "host/MyIpAddrEdit.h"
@@ -134,10 +135,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        KelTest::initGlobals(m_dir);
         // The link binds every address in the program; here one of its own.
-        delete g_pEtextHost;
-        g_pEtextHost = new CEtextHost(QHostAddress(KelTest::loopbackAddress(219)));
+        KelTest::initDevices(m_dir, KelTest::loopbackAddress(219));
     }
 
     // Every address entry, in its dialog, refuses what is no address: a

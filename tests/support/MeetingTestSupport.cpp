@@ -1,14 +1,9 @@
 #include "MeetingTestSupport.h"
 #include "TestHelpers.h"
 
-#include "SceneTestSupport.h"
+#include "HostTestSupport.h"
 
 #include "host/CHost.h"
-#include "host/CMicOpt.h"
-#include "host/CTeaOpt.h"
-#include "host/CUnitDataOpt.h"
-#include "host/CUnitEnableOpt.h"
-#include "host/CUnitTypeOpt.h"
 #include "host/HostGlobals.h"
 #include "meeting/CSignOpt.h"
 #include "meeting/CSignRecord.h"
@@ -19,7 +14,6 @@
 #include "meeting/MeetingGlobals.h"
 #include "meeting/RunButtonState.h"
 #include "meeting/RunRecordStore.h"
-#include "members/CMember.h"
 #include "members/CMemberMgr.h"
 #include "members/MemberGlobals.h"
 #include "scene/CDatabaseProject.h"
@@ -46,25 +40,6 @@ void createMeetingTables(QSqlDatabase& db)
                                       QStringLiteral("CArrangeSign"), QStringLiteral("CArrangeVote")});
 }
 
-void clearMembers()
-{
-    qDeleteAll(g_pMemberMgr->m_members);
-    g_pMemberMgr->m_members.clear();
-    for (CMember*& m : g_pMemberMgr->m_seatMembers)
-        m = nullptr;
-}
-
-void addMember(int id, const QString& name, int seatId)
-{
-    auto* m = new CMember;
-    m->m_nId = id;
-    m->m_strName = name;
-    m->m_nSeatId = seatId;
-    g_pMemberMgr->m_members.append(m);
-    if (seatId >= 1 && seatId <= 3999)
-        g_pMemberMgr->m_seatMembers[seatId] = m;
-}
-
 void resetMeetingState()
 {
     g_pSignOpt->reset();
@@ -89,19 +64,12 @@ void resetMeetingState()
 
 void initMeeting(QTemporaryDir& programDir)
 {
-    KelTest::initScene(programDir);
-    if (g_pHost)
+    if (g_pSignOpt)
         return;
-    // In the order the program makes them.
-    g_pHost = new CHost(nullptr);
+    KelTest::initHost(programDir);
     g_pMemberMgr = new CMemberMgr(nullptr);
-    g_pMicOpt = new CMicOpt(nullptr);
-    g_pTeaOpt = new CTeaOpt(nullptr);
     g_pSignOpt = new CSignOpt(nullptr);
     g_pVoteOpt = new CVoteOpt(nullptr);
-    g_pUnitEnableOpt = new CUnitEnableOpt(nullptr);
-    g_pUnitTypeOpt = new CUnitTypeOpt(nullptr);
-    g_pUnitDataOpt = new CUnitDataOpt(nullptr);
     g_pSignResults = new CSignRecordList;
     g_pVoteResults = new CVoteRecordList;
     // What the host reports reaches the tallies as the program connects it:

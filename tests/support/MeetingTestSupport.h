@@ -34,6 +34,7 @@ void loadMeeting();
 QSqlDatabase openDatabase(const QString& path, const QString& connection);
 // The result tables and the run-button tables with the project's columns.
 void createMeetingTables(QSqlDatabase& db);
+// (These two need no more than the members' floor.)
 // Empties the member list and binds nothing.
 void clearMembers();
 // Adds a member bound to a seat (0: no seat).

@@ -2,13 +2,17 @@
 
 #include "PromptAnswers.h"
 #include "scene/ArrangeTypes.h"
+#include "scene/CArrangeView.h"
 #include "scene/SceneErrors.h"
 #include "scene/SceneGlobals.h"
 #include "scene/SceneHooks.h"
 #include "scene/SelectionMenus.h"
+#include "scene/WindowHooks.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <QtTest>
 
 // The scene library's pictures; outside any namespace, as the macro needs.
 static void initSceneResources()
@@ -62,6 +66,33 @@ void setWorkMode(int mode)
 {
     SceneHooks::setWorkModeSource([] { return s_workMode; });
     s_workMode = mode;
+}
+
+PageDesk::PageDesk()
+    : m_window(std::make_unique<QWidget>())
+{
+    auto* layout = new QVBoxLayout(m_window.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_view = new CArrangeView(m_window.get());
+    layout->addWidget(m_view);
+    CArrangeView* view = m_view;
+    SceneHooks::setViewSource([view] { return view; });
+    QWidget* window = m_window.get();
+    WindowHooks::setWindowSource([window] { return window; });
+    m_window->resize(1024, 768);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+PageDesk::~PageDesk()
+{
+    SceneHooks::setViewSource(nullptr);
+    WindowHooks::setWindowSource(nullptr);
+}
+
+CArrangeScene* PageDesk::scene() const
+{
+    return m_view->arrangeScene();
 }
 
 SceneReportCatcher::SceneReportCatcher()
