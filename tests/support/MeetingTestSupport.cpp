@@ -11,8 +11,10 @@
 #include "meeting/CVoteOpt.h"
 #include "meeting/CVoteRecord.h"
 #include "meeting/CVoteRecordList.h"
+#include "meeting/MeetingCommands.h"
 #include "meeting/MeetingGlobals.h"
 #include "meeting/RunButtonState.h"
+#include "meeting/RunButtonStore.h"
 #include "meeting/RunRecordStore.h"
 #include "members/CMemberMgr.h"
 #include "members/MemberGlobals.h"
@@ -66,12 +68,15 @@ void initMeeting(QTemporaryDir& programDir)
 {
     if (g_pSignOpt)
         return;
-    KelTest::initHost(programDir);
-    g_pMemberMgr = new CMemberMgr(nullptr);
+    initMembers(programDir);
     g_pSignOpt = new CSignOpt(nullptr);
     g_pVoteOpt = new CVoteOpt(nullptr);
     g_pSignResults = new CSignRecordList;
     g_pVoteResults = new CVoteRecordList;
+    // The run buttons the scene loads and adds without knowing them, and
+    // the meeting's commands.
+    registerRunButtonItems();
+    registerMeetingCommands();
     // What the host reports reaches the tallies as the program connects it:
     // a run's start or stop directly, before anything repaints.
     QObject::connect(g_pHost, &CHost::si_AddOneSign, g_pSignOpt, &CSignOpt::sl_addOneSign);

@@ -34,7 +34,10 @@ void loadMeeting();
 QSqlDatabase openDatabase(const QString& path, const QString& connection);
 // The result tables and the run-button tables with the project's columns.
 void createMeetingTables(QSqlDatabase& db);
-// (These two need no more than the members' floor.)
+// (These three need no more than the members' floor.)
+// For the members' tests linked with the members alone: the host floor's
+// objects (KelTest::initHost) and the member list. Made once.
+void initMembers(QTemporaryDir& programDir);
 // Empties the member list and binds nothing.
 void clearMembers();
 // Adds a member bound to a seat (0: no seat).

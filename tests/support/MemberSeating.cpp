@@ -1,12 +1,24 @@
 #include "MeetingTestSupport.h"
 
+#include "HostTestSupport.h"
+
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
+#include "members/MemberCommands.h"
 #include "members/MemberGlobals.h"
 
 // The meeting support's members on their seats: they need no more than the
 // members' floor.
 namespace MeetingTest {
+
+void initMembers(QTemporaryDir& programDir)
+{
+    KelTest::initHost(programDir);
+    if (g_pMemberMgr)
+        return;
+    g_pMemberMgr = new CMemberMgr(nullptr);
+    registerMemberCommands();
+}
 
 void clearMembers()
 {
