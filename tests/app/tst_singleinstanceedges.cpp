@@ -82,7 +82,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         QVERIFY(QFile::copy(QStringLiteral(KEL_BIN_DIR "/kel"), dir.path() + "/kel"));
-        KelTest::writeLoopbackHostIni(dir.path(), KelTest::loopbackAddress(213));
+        KelTest::writeLoopbackHostIni(dir.path(), KelTest::loopbackAddress(241));
         QProcess running;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
