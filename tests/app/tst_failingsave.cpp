@@ -4,6 +4,7 @@
 // (PRAGMA max_page_count) is set just above the file's size, so SQLite raises
 // SQLITE_FULL where a real disk would, rolling back the statement or the
 // whole transaction as it does then.
+#include "support/DatabaseHooks.h"
 #include "support/KelTestSupport.h"
 #include "support/MeetingTestSupport.h"
 #include "support/ProjectFiles.h"
@@ -30,7 +31,6 @@
 
 #include <QFile>
 #include <QSqlDatabase>
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QRegularExpression>
@@ -38,7 +38,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <sqlite3.h>
 
 namespace {
 
@@ -51,43 +50,8 @@ int pageCountOf(const QString& path)
     return r.isEmpty() ? -1 : r.first().first().toInt();
 }
 
-// Limits every project database opened while it lives to the given number
-// of pages.
-struct PageLimit {
-    explicit PageLimit(int pages)
-    {
-        previous = CDatabaseProject::setConnectionHook([pages](QSqlDatabase& db) {
-            QSqlQuery q(db);
-            QVERIFY(q.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages)));
-        });
-    }
-    ~PageLimit() { CDatabaseProject::setConnectionHook(previous); }
-    CDatabaseProject::ConnectionHook previous;
-};
-
-// Records every statement SQLite starts on the project databases opened
-// while it lives, as SQLite itself sees them.
-struct StatementLog {
-    StatementLog()
-    {
-        s_statements.clear();
-        previous = CDatabaseProject::setConnectionHook([](QSqlDatabase& db) {
-            const QVariant handle = db.driver()->handle();
-            QVERIFY(handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0);
-            sqlite3* sqlite = *static_cast<sqlite3* const*>(handle.data());
-            sqlite3_trace_v2(sqlite, SQLITE_TRACE_STMT, &StatementLog::note, nullptr);
-        });
-    }
-    ~StatementLog() { CDatabaseProject::setConnectionHook(previous); }
-    static int note(unsigned, void*, void*, void* text)
-    {
-        s_statements << QString::fromUtf8(static_cast<const char*>(text));
-        return 0;
-    }
-    static QStringList s_statements;
-    CDatabaseProject::ConnectionHook previous;
-};
-QStringList StatementLog::s_statements;
+using KelTest::PageLimit;
+using KelTest::StatementLog;
 
 } // namespace
 

@@ -1,8 +1,9 @@
-#include "support/KelTestSupport.h"
+#include "support/DeviceTestSupport.h"
+#include "support/Loopback.h"
 
-#include "app/Globals.h"
 #include "devices/CDlgEtextIP.h"
 #include "devices/CEtextHost.h"
+#include "devices/DeviceGlobals.h"
 #include "host/CDlgNetSetting.h"
 #include "host/CHost.h"
 #include "host/MyIpAddrEdit.h"
@@ -134,10 +135,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        KelTest::initGlobals(m_dir);
         // The link binds every address in the program; here one of its own.
-        delete g_pEtextHost;
-        g_pEtextHost = new CEtextHost(QHostAddress(KelTest::loopbackAddress(219)));
+        KelTest::initDevices(m_dir, KelTest::loopbackAddress(219));
     }
 
     // Every address entry, in its dialog, refuses what is no address: a
@@ -244,6 +243,51 @@ private Q_SLOTS:
         }
         QVERIFY(e.entry->isWhole());
         QVERIFY(e.button->isEnabled());
+    }
+
+    void octetEdgesInEveryEditor_data()
+    {
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QList<int>>("refused");
+        for (const char* editor : {"host address", "host backup address", "plate address"}) {
+            const QByteArray e(editor);
+            QTest::newRow((e + ": 0.0.0.0").constData()) << editor << "0.0.0.0" << QList<int>{};
+            QTest::newRow((e + ": 255.255.255.255").constData()) << editor << "255.255.255.255" << QList<int>{};
+            QTest::newRow((e + ": 0.255.0.255").constData()) << editor << "0.255.0.255" << QList<int>{};
+            QTest::newRow((e + ": 256 first").constData()) << editor << "256.255.0.0" << QList<int>{0};
+            QTest::newRow((e + ": 256 last").constData()) << editor << "0.0.255.256" << QList<int>{3};
+        }
+    }
+
+    // 0 and 255 are the first and the last value of an octet: typed into
+    // any address entry of the program or set into it, they make an address
+    // the dialog's button takes; 256 is refused where it stands, typed, and
+    // empties the entry when set.
+    void octetEdgesInEveryEditor()
+    {
+        QFETCH(QString, editor);
+        QFETCH(QString, address);
+        QFETCH(QList<int>, refused);
+        EntryInDialog e = open(editor);
+        e.dialog->show();
+        QApplication::setActiveWindow(e.dialog.get());
+        QVERIFY(QTest::qWaitForWindowActive(e.dialog.get()));
+        e.entry->setText(QStringLiteral("10.1.1.1"));
+        const QList<MyAddrPartLineEdit*> fields = partsOf(e.entry);
+        QCOMPARE(fields.size(), 4);
+        QVERIFY(tabInto(e.dialog.get(), fields, 0));
+        typeKeys(address);
+        QCOMPARE(e.entry->text(), address);
+        for (int i = 0; i < fields.size(); ++i)
+            QVERIFY2(fields.at(i)->isRefused() == refused.contains(i), qPrintable(fields.at(i)->text()));
+        QCOMPARE(e.entry->isWhole(), refused.isEmpty());
+        QCOMPARE(e.button->isEnabled(), refused.isEmpty());
+
+        e.entry->setText(QStringLiteral("10.1.1.1"));
+        e.entry->setText(address);
+        QCOMPARE(e.entry->text(), refused.isEmpty() ? address : QStringLiteral("..."));
+        QCOMPARE(e.button->isEnabled(), refused.isEmpty());
     }
 
     void ipSetText_data()

@@ -1,10 +1,8 @@
 // Keypads and design buttons written into a real SQLite project file and
 // read back, and the picture copies of picture buttons.
 
-#include "support/KelTestSupport.h"
+#include "support/DeviceTestSupport.h"
 
-#include "app/ErrorReport.h"
-#include "app/Globals.h"
 #include "devices/CArrangeBtnEllipse.h"
 #include "devices/CArrangeBtnPixmap.h"
 #include "devices/CArrangeBtnRect.h"
@@ -15,6 +13,8 @@
 #include "scene/CDatabaseProject.h"
 #include "scene/FontWeight.h"
 #include "scene/PictureFiles.h"
+#include "scene/SceneErrors.h"
+#include "scene/SceneGlobals.h"
 
 #include <QDir>
 #include <QFile>
@@ -109,8 +109,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        KelTest::initGlobals(m_dir);
-        setErrorReportHandler([this](const QString&, const QString&) { ++m_nReports; });
+        KelTest::initDevices(m_dir);
+        setSceneErrorReporter([this](const QString&, const QString&) { ++m_nReports; });
     }
 
     void init()

@@ -1,22 +1,26 @@
 #include "peers/CTestPlate.h"
 #include "support/KelTestSupport.h"
 #include "support/PromptAnswers.h"
-#include "support/ViewDriver.h"
+#include "support/SceneTestSupport.h"
+#include "support/DeviceTestSupport.h"
+#include "support/ToolDesk.h"
+#include "support/ViewEvents.h"
 
-#include "app/Globals.h"
-#include "app/MainWindow.h"
 #include "devices/CArrangeEtextDialog.h"
 #include "devices/CDlgEtextIP.h"
 #include "devices/CETextRevCell.h"
 #include "devices/CEtextBitmap.h"
 #include "devices/CEtextHost.h"
 #include "devices/CWidgetDlg.h"
+#include "devices/DeviceGlobals.h"
 #include "host/MyIpAddrEdit.h"
 #include "host/MyMacAddrEdit.h"
 #include "host/MyMacPartLineEdit.h"
+#include "scene/ArrangeTypes.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
 #include "scene/CArrangeText.h"
+#include "scene/SceneGlobals.h"
 
 #include <QAction>
 #include <QApplication>
@@ -67,7 +71,7 @@ class TestEtextDialogs : public QObject
     Q_OBJECT
 private:
     QTemporaryDir m_dir;
-    std::unique_ptr<EditingWindow> m_win;
+    std::unique_ptr<ToolDesk> m_win;
     QString m_address;      // the plate's address, stored in the items
     QString m_otherAddress; // a second plate
     std::unique_ptr<CTestPlate> m_plate;
@@ -86,7 +90,7 @@ private:
 
     CArrangeEtextDialog* openText()
     {
-        CArrangeEtextDialog* dialog = CArrangeEtextDialog::openFromSelection(g_pMainWindow);
+        CArrangeEtextDialog* dialog = CArrangeEtextDialog::openFromSelection(m_win->window());
         if (!QTest::qWaitForWindowExposed(dialog))
             return nullptr;
         return dialog;
@@ -94,7 +98,7 @@ private:
 
     CDlgEtextIP* openNetwork()
     {
-        auto* dialog = new CDlgEtextIP(g_pMainWindow);
+        auto* dialog = new CDlgEtextIP(m_win->window());
         dialog->loadFromSelection();
         dialog->show();
         return dialog;
@@ -128,12 +132,11 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        m_win = std::make_unique<EditingWindow>(m_dir);
+        m_win = std::make_unique<ToolDesk>(m_dir);
         m_address = loopbackAddress(183);
         m_otherAddress = loopbackAddress(184);
         // The program's link binds every address; here it binds the test's own.
-        delete g_pEtextHost;
-        g_pEtextHost = new CEtextHost(QHostAddress(m_address));
+        KelTest::initDevices(m_dir, m_address);
         QVERIFY(g_pEtextHost->isBound());
     }
 
@@ -145,7 +148,7 @@ private Q_SLOTS:
     void init()
     {
         // A fresh page for every test: its own items and history.
-        resetEditingState();
+        resetToolDesk();
         m_win->addPage(QStringLiteral("plates"));
         m_plate = std::make_unique<CTestPlate>();
         m_plate->setLifetime(120000);
@@ -179,7 +182,7 @@ private Q_SLOTS:
         QCOMPARE(dialog->preview()->size(), QSize(864, 120));
         QVERIFY(dialog->isModal());
         QVERIFY(dialog->testAttribute(Qt::WA_DeleteOnClose));
-        QCOMPARE(dialog->parentWidget(), static_cast<QWidget*>(g_pMainWindow));
+        QCOMPARE(dialog->parentWidget(), m_win->window());
         QVERIFY(dialog->sizeBox()->isEditable());
         QStringList sizes;
         for (int s : QFontDatabase::standardSizes())
@@ -566,7 +569,7 @@ private Q_SLOTS:
             QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
         });
         const Prompts::DialogRunner previous = Prompts::setDialogRunner({}); // run it modally, as the program does
-        CDlgEtextIP::runFromSelection(g_pMainWindow);
+        CDlgEtextIP::runFromSelection(m_win->window());
         Prompts::setDialogRunner(previous);
         QVERIFY(answered);
         QCOMPARE(plate->m_nBoxCount, 2);

@@ -1,5 +1,5 @@
 #include "peers/CTestPlate.h"
-#include "support/KelTestSupport.h"
+#include "support/Loopback.h"
 
 #include "devices/CETextRevCell.h"
 #include "devices/CEtextHost.h"

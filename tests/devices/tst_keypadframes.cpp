@@ -3,25 +3,28 @@
 // loopback address.
 
 #include "host/HostLinkFixture.h"
-#include "support/ViewDriver.h"
+#include "support/SceneTestSupport.h"
+#include "support/DeviceTestSupport.h"
+#include "support/ToolDesk.h"
+#include "support/ViewEvents.h"
 
-#include "app/CUserMgr.h"
-#include "app/Globals.h"
-#include "app/MainWindow.h"
 #include "devices/CArrangeBtnRect.h"
 #include "devices/CArrangeKBCamera.h"
 #include "devices/CArrangeKBDvd.h"
 #include "devices/CArrangeKBProjection.h"
 #include "devices/CDlgKBCamera.h"
-#include "devices/CMsg_ProessThread.h"
 #include "devices/CDlgKBDvd.h"
 #include "devices/CDlgKBProjection.h"
+#include "devices/CMsg_ProessThread.h"
 #include "devices/DeviceActions.h"
 #include "host/CHost.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeView.h"
 #include "tools/CToolMgr.h"
 #include "support/TestHelpers.h"
+#include "scene/ArrangeTypes.h"
+#include "scene/SceneGlobals.h"
+#include "tools/ToolGlobals.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -72,7 +75,7 @@ class TestKeypadFrames : public QObject
     Q_OBJECT
 private:
     QTemporaryDir m_dir;
-    std::unique_ptr<EditingWindow> m_win;
+    std::unique_ptr<ToolDesk> m_win;
     CTestHost m_host;
     int m_nComAtStart = -1;
 
@@ -116,7 +119,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        m_win = std::make_unique<EditingWindow>(m_dir);
+        m_win = std::make_unique<ToolDesk>(m_dir);
+        KelTest::initDevices(m_dir);
         writeLoopbackHostIni(m_dir.path(), kAddress);
         g_pHost->loadSettings();
         m_host.setOnlineQueryPeriod(0);
@@ -135,7 +139,7 @@ private Q_SLOTS:
     void init()
     {
         g_pHost->m_nComIndex = 0;
-        resetEditingState();
+        resetToolDesk();
         m_win->addPage(QStringLiteral("page"));
     }
 
@@ -316,7 +320,7 @@ private Q_SLOTS:
     {
         auto* k = place<CArrangeKBCamera>({0, 0});
         k->m_strUp = QStringLiteral("U1,U0");
-        g_pUserMgr->m_nCurrentMode = USER_CONSUMER;
+        KelTest::setWorkMode(USER_CONSUMER);
         g_pToolMgr->setTool(TOOL_CONSELECT);
         CArrangeView* v = m_win->view();
         const QList<QByteArray> frames = framesOf([&] {
@@ -341,7 +345,6 @@ private Q_SLOTS:
         k->clickAt({50, 90});
         g_pHost->connectHost();
         QTRY_VERIFY_WITH_TIMEOUT(g_pHost->m_socket.state() == QAbstractSocket::ConnectedState, 10000);
-        g_pMainWindow->stopUnitCheck();
         QCOMPARE(framesOf([] {}), QList<QByteArray>{});
     }
 

@@ -4,20 +4,24 @@
 // the real one.
 
 #include "host/HostLinkFixture.h"
-#include "support/ViewDriver.h"
+#include "support/SceneTestSupport.h"
+#include "support/DeviceTestSupport.h"
+#include "support/ToolDesk.h"
+#include "support/ViewEvents.h"
 
-#include "app/Globals.h"
-#include "app/MainWindow.h"
 #include "devices/CArrangeBtnRect.h"
 #include "devices/CDlgCommandMacro.h"
 #include "devices/CMsg_ProessThread.h"
 #include "devices/DeviceActions.h"
 #include "host/CHost.h"
+#include "scene/ArrangeTypes.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeView.h"
 #include "scene/CTaskTab.h"
+#include "scene/SceneGlobals.h"
 #include "tools/CAction_AddItem.h"
 #include "tools/CAction_DeleteItem.h"
+#include "tools/CCentralWidget.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -58,7 +62,7 @@ class TestMacroTiming : public QObject
     Q_OBJECT
 private:
     QTemporaryDir m_dir;
-    std::unique_ptr<EditingWindow> m_win;
+    std::unique_ptr<ToolDesk> m_win;
     CTestHost m_host;
     int m_nRealUnit = 0;
 
@@ -109,7 +113,8 @@ private Q_SLOTS:
         QVERIFY(m_dir.isValid());
         m_nRealUnit = CMsg_ProessThread::delayUnitMs();
         CMsg_ProessThread::setDelayUnitMs(kUnit);
-        m_win = std::make_unique<EditingWindow>(m_dir);
+        m_win = std::make_unique<ToolDesk>(m_dir);
+        KelTest::initDevices(m_dir);
         writeLoopbackHostIni(m_dir.path(), kAddress);
         g_pHost->loadSettings();
         m_host.setOnlineQueryPeriod(0);
@@ -127,7 +132,7 @@ private Q_SLOTS:
     void init()
     {
         g_pHost->m_nComIndex = 0;
-        resetEditingState();
+        resetToolDesk();
         m_win->addPage(QStringLiteral("page"));
         m_host.clearFrames();
     }
@@ -240,7 +245,7 @@ private Q_SLOTS:
         const qint64 click = hostNow();
         b->clickAt({});
         QTest::qWaitFor([&] { return hostNow() >= click + at(1); }, 10000);
-        CTaskTab* tabs = m_win->window()->sceneTabWidget();
+        CTaskTab* tabs = m_win->centralArea()->m_pSceneTab;
         tabs->removeTab(tabs->indexOf(scene()->m_pView));
         QTRY_COMPARE_WITH_TIMEOUT(arrivals('B', click).size(), 1, 10000);
         QCOMPARE(arrivals('A', click).size(), 1);

@@ -1,7 +1,9 @@
 #include "FuzzSupport.h"
 
+#ifdef KEL_TEST_WHOLE_PROGRAM
 #include "app/ErrorReport.h"
 #include "app/Globals.h"
+#endif
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -26,9 +28,13 @@ void startApplication()
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv);
     s_programDir = new QTemporaryDir;
+    // A target of a floor reads with that floor alone and needs no global
+    // object; the others get all of them.
+#ifdef KEL_TEST_WHOLE_PROGRAM
     createGlobalObjects();
     createDataFolders(s_programDir->path());
     setErrorReportHandler([](const QString&, const QString&) {});
+#endif
 }
 
 QString programFolder()

@@ -11,8 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 namespace Fuzz {
 
-// The application (offscreen), the globals and a program folder of its own
-// that lives as long as the process; reports go nowhere.
+// The application (offscreen), the globals (for a target that links the
+// whole program) and a program folder of its own that lives as long as the
+// process; reports go nowhere.
 void startApplication();
 QString programFolder();
 

@@ -2,15 +2,26 @@
 #define KEL_TESTS_HOSTLINKFIXTURE_H
 
 // Shared by the host dialog tests: a link from g_pHost to a test host on the
-// test's own loopback address, and a way to read what an action wrote.
+// test's own loopback address, and a way to read what an action wrote. The
+// host's own tests link the host alone; the tests that link the whole
+// program (KEL_TEST_WHOLE_PROGRAM) get every global object and the window's
+// unit check with it.
 
 #include "peers/CTestHost.h"
-#include "support/KelTestSupport.h"
+#include "support/Loopback.h"
 #include "support/TestHelpers.h"
+
+#ifdef KEL_TEST_WHOLE_PROGRAM
+#include "support/KelTestSupport.h"
 
 #include "app/Globals.h"
 #include "app/MainWindow.h"
+#else
+#include "support/HostTestSupport.h"
+#endif
 #include "host/CHost.h"
+#include "host/HostGlobals.h"
+#include "scene/SceneGlobals.h"
 
 #include <QTemporaryDir>
 #include <QTimer>
@@ -46,8 +57,10 @@ inline bool passFrames(CTestHost& host)
 // a test. The check is stopped, and what it had queued is sent and passed.
 inline bool quietUnitCheck(CTestHost& host)
 {
+#ifdef KEL_TEST_WHOLE_PROGRAM
     if (g_pMainWindow)
         g_pMainWindow->stopUnitCheck();
+#endif
     return passFrames(host);
 }
 
@@ -65,7 +78,11 @@ inline bool connectTo(CTestHost& host, const QString& address)
 // state request unless told.
 inline bool start(QTemporaryDir& dir, CTestHost& host, const QString& address)
 {
+#ifdef KEL_TEST_WHOLE_PROGRAM
     KelTest::initGlobals(dir);
+#else
+    KelTest::initHost(dir);
+#endif
     KelTest::writeLoopbackHostIni(dir.path(), address);
     g_pHost->loadSettings();
     host.setAnswerStateRequest(false);

@@ -4,7 +4,6 @@
 #include "HostLinkFixture.h"
 #include "support/HostCommandFrames.h"
 
-#include "app/Globals.h"
 #include "host/CHost.h"
 
 #include <QSignalSpy>

@@ -94,6 +94,7 @@ void TestMatrixDownload::initTestCase()
     m_nRealNameToCareerMs = CHost::nameToCareerMs();
     CHost::setNameToCareerMs(kNameToCareerMs);
     QVERIFY(HostLink::start(m_dir, m_host, kAddress));
+    MeetingTest::initMembers(m_dir);
 }
 
 void TestMatrixDownload::cleanupTestCase()

@@ -4,11 +4,11 @@
 // commands; where those are not built yet the tests are skipped.
 
 #include "HostLinkFixture.h"
+#include "support/SceneTestSupport.h"
 
 #include "host/CDlgNetSetting.h"
 #include "members/CDlgEditVfd.h"
 
-#include "app/MainWindow.h"
 #include "host/CUnitDataOpt.h"
 #include "host/HostDialogs.h"
 #include "host/MyIpAddrEdit.h"
@@ -17,6 +17,7 @@
 #include "members/CAction_MemberInfo.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
+#include "members/MemberGlobals.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
 #include "support/MeetingTestSupport.h"
@@ -28,7 +29,6 @@ using HostLink::hex;
 
 class CArrangeScene;
 class CArrangeSeat;
-class MainWindow;
 
 namespace {
 const QString kAddress = KelTest::loopbackAddress(136);
@@ -55,7 +55,8 @@ private:
     QTemporaryDir m_dir;
     CTestHost m_host;
     CTestHost m_second;
-    MainWindow* m_pWindow = nullptr;
+    std::unique_ptr<KelTest::PageDesk> m_desk;
+    QWidget* m_pWindow = nullptr;
     CArrangeScene* m_pScene = nullptr;
 };
 
@@ -65,9 +66,9 @@ void TestNetAndNameCards::initTestCase()
     QVERIFY(HostLink::start(m_dir, m_host, kAddress));
     m_second.setAnswerStateRequest(false);
     QVERIFY(m_second.listen(kSecondAddress));
-    m_pWindow = new MainWindow;
-    g_pMainWindow = m_pWindow;
-    m_pWindow->loadInstallProject();
+    MeetingTest::initMembers(m_dir);
+    m_desk = std::make_unique<KelTest::PageDesk>();
+    m_pWindow = m_desk->window();
     m_pScene = qobject_cast<CArrangeScene*>(currentScene());
     QVERIFY(m_pScene);
 }
@@ -77,8 +78,7 @@ void TestNetAndNameCards::cleanupTestCase()
     g_pHost->m_socket.abort();
     m_pScene->m_history.clear();
     MeetingTest::clearMembers();
-    g_pMainWindow = nullptr;
-    delete m_pWindow;
+    m_desk.reset();
 }
 
 void TestNetAndNameCards::init()

@@ -3,17 +3,19 @@
 // tests write "project.db" as the program saves it, change it the way
 // someone with sqlite3 would, and read it back as the program loads it.
 
-#include "support/KelTestSupport.h"
 #include "support/MeetingTestSupport.h"
 #include "support/ProjectFiles.h"
 
-#include "app/Globals.h"
+#include "host/HostGlobals.h"
 #include "meeting/CSignRecord.h"
 #include "meeting/CSignRecordList.h"
 #include "meeting/CVoteRecord.h"
 #include "meeting/CVoteRecordList.h"
+#include "meeting/MeetingGlobals.h"
 #include "meeting/RunRecordStore.h"
+#include "members/MemberGlobals.h"
 #include "scene/CDatabaseProject.h"
+#include "scene/SceneGlobals.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -147,7 +149,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        KelTest::initGlobals(m_dir);
+        MeetingTest::initMeeting(m_dir);
     }
 
     void init()

@@ -3,19 +3,21 @@
 // and Japanese included), they carry a document title, and a report longer
 // than a page repeats the table's header on every page.
 
-#include "support/KelTestSupport.h"
 #include "support/MeetingTestSupport.h"
 #include "support/ProjectFiles.h"
 #include "support/PromptAnswers.h"
 
-#include "app/Globals.h"
+#include "host/HostGlobals.h"
 #include "meeting/CDlgSignStatistics.h"
 #include "meeting/CDlgVoteStatistics.h"
 #include "meeting/CSignRecord.h"
 #include "meeting/CSignRecordList.h"
 #include "meeting/CVoteRecord.h"
 #include "meeting/CVoteRecordList.h"
+#include "meeting/MeetingGlobals.h"
+#include "members/MemberGlobals.h"
 #include "scene/CDatabaseProject.h"
+#include "scene/SceneGlobals.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -92,7 +94,7 @@ private Q_SLOTS:
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
             || QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
             QSKIP("pdftotext and pdfinfo (poppler-utils) are not installed");
-        KelTest::initGlobals(m_dir);
+        MeetingTest::initMeeting(m_dir);
     }
 
     void init() { MeetingTest::resetMeetingState(); }

@@ -1,12 +1,14 @@
-#include "support/KelTestSupport.h"
 #include "support/MeetingTestSupport.h"
 #include "support/TestHelpers.h"
 
-#include "app/Globals.h"
+#include "host/HostGlobals.h"
 #include "meeting/CSignRecord.h"
 #include "meeting/CSignRecordList.h"
 #include "meeting/CVoteRecord.h"
 #include "meeting/CVoteRecordList.h"
+#include "meeting/MeetingGlobals.h"
+#include "members/MemberGlobals.h"
+#include "scene/SceneGlobals.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -40,7 +42,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        KelTest::initGlobals(m_dir);
+        MeetingTest::initMeeting(m_dir);
     }
 
     void listOperations()

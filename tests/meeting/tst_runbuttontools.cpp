@@ -1,21 +1,25 @@
 // Run buttons placed with their tools in meeting edit and clicked with the
 // real mouse in meeting control.
 #include "support/MeetingTestSupport.h"
-#include "support/ViewDriver.h"
+#include "support/SceneTestSupport.h"
+#include "support/ToolDesk.h"
+#include "support/ViewEvents.h"
 
-#include "app/CUserMgr.h"
-#include "app/Globals.h"
 #include "meeting/CArrangeElect.h"
 #include "meeting/CArrangeRate.h"
 #include "meeting/CArrangeSign.h"
 #include "meeting/CArrangeVote.h"
 #include "meeting/CSignOpt.h"
 #include "meeting/CVoteOpt.h"
+#include "meeting/MeetingGlobals.h"
 #include "meeting/RunButtonState.h"
+#include "scene/ArrangeTypes.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeView.h"
+#include "scene/SceneGlobals.h"
 #include "scene/SelectionMenus.h"
 #include "tools/CToolMgr.h"
+#include "tools/ToolGlobals.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -26,7 +30,7 @@ class TestRunButtonTools : public QObject
 {
     Q_OBJECT
     QTemporaryDir m_dir;
-    std::unique_ptr<EditingWindow> m_win;
+    std::unique_ptr<ToolDesk> m_win;
 
     CArrangeScene* scene() const { return m_win->scene(); }
     CArrangeView* view() const { return m_win->view(); }
@@ -51,7 +55,8 @@ class TestRunButtonTools : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        m_win = std::make_unique<EditingWindow>(m_dir);
+        m_win = std::make_unique<ToolDesk>(m_dir);
+        MeetingTest::initMeeting(m_dir);
         // A right-button placing ends on the new button's context menu.
         setSelectionMenuRunner([](QMenu*) {});
     }
@@ -59,10 +64,10 @@ private Q_SLOTS:
 
     void init()
     {
-        resetEditingState();
+        resetToolDesk();
         MeetingTest::resetMeetingState();
         m_win->addPage(QStringLiteral("page"));
-        g_pUserMgr->m_nCurrentMode = USER_EDIT;
+        KelTest::setWorkMode(USER_EDIT);
     }
 
     void toolsPlaceCentredButtons_data()
@@ -112,7 +117,7 @@ private Q_SLOTS:
         auto* vote = new CArrangeVote;
         scene()->addItem(vote);
         vote->setPos(300, 300);
-        g_pUserMgr->m_nCurrentMode = USER_CONSUMER;
+        KelTest::setWorkMode(USER_CONSUMER);
         g_pToolMgr->setTool(TOOL_CONSELECT);
 
         drag(view(), QPointF(320, 310), QPointF(500, 450), Qt::LeftButton);
@@ -126,7 +131,7 @@ private Q_SLOTS:
         QCOMPARE(g_nRunningButtonId, vote->m_nItemId);
         QCOMPARE(g_pVoteOpt->runState, 2);
         QVERIFY(!vote->m_bPressed);
-        g_pUserMgr->m_nCurrentMode = USER_EDIT;
+        KelTest::setWorkMode(USER_EDIT);
     }
 };
 

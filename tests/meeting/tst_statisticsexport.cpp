@@ -1,17 +1,19 @@
-#include "support/KelTestSupport.h"
 #include "support/MeetingTestSupport.h"
 #include "support/PromptAnswers.h"
 
-#include "app/Globals.h"
+#include "host/HostGlobals.h"
 #include "meeting/CDlgSignStatistics.h"
 #include "meeting/CDlgVoteStatistics.h"
 #include "meeting/CSignRecord.h"
 #include "meeting/CSignRecordList.h"
 #include "meeting/CVoteRecord.h"
 #include "meeting/CVoteRecordList.h"
+#include "meeting/MeetingGlobals.h"
 #include "meeting/StatisticsExport.h"
 #include "meeting/StatisticsReports.h"
+#include "members/MemberGlobals.h"
 #include "platform/workbook/Workbook.h"
+#include "scene/SceneGlobals.h"
 #include "scene/SceneNotices.h"
 
 #include <QComboBox>
@@ -73,7 +75,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        KelTest::initGlobals(m_dir);
+        MeetingTest::initMeeting(m_dir);
     }
 
     void init() { MeetingTest::resetMeetingState(); }

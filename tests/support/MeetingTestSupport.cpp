@@ -1,27 +1,29 @@
 #include "MeetingTestSupport.h"
 #include "TestHelpers.h"
 
-#include "app/CMem_OneProject.h"
-#include "app/CUserMgr.h"
-#include "app/Globals.h"
-#include "app/MainWindow.h"
+#include "HostTestSupport.h"
+
 #include "host/CHost.h"
+#include "host/HostGlobals.h"
 #include "meeting/CSignOpt.h"
 #include "meeting/CSignRecord.h"
 #include "meeting/CSignRecordList.h"
 #include "meeting/CVoteOpt.h"
 #include "meeting/CVoteRecord.h"
 #include "meeting/CVoteRecordList.h"
+#include "meeting/MeetingCommands.h"
+#include "meeting/MeetingGlobals.h"
 #include "meeting/RunButtonState.h"
-#include "members/CMember.h"
+#include "meeting/RunButtonStore.h"
+#include "meeting/RunRecordStore.h"
 #include "members/CMemberMgr.h"
-#include "scene/ArrangeTypes.h"
-#include "scene/CArrangeScene.h"
-#include "scene/CArrangeSeat.h"
-#include "scene/CArrangeView.h"
-#include "scene/CTaskTab.h"
+#include "members/MemberGlobals.h"
+#include "scene/CDatabaseProject.h"
+#include "scene/SceneGlobals.h"
 
 #include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
 
 namespace MeetingTest {
 
@@ -38,25 +40,6 @@ void createMeetingTables(QSqlDatabase& db)
     KelTest::createProjectTables(db, {QStringLiteral("CSignResult"), QStringLiteral("CSignDetail"),
                                       QStringLiteral("CVoteResult"), QStringLiteral("CVoteDetail"),
                                       QStringLiteral("CArrangeSign"), QStringLiteral("CArrangeVote")});
-}
-
-void clearMembers()
-{
-    qDeleteAll(g_pMemberMgr->m_members);
-    g_pMemberMgr->m_members.clear();
-    for (CMember*& m : g_pMemberMgr->m_seatMembers)
-        m = nullptr;
-}
-
-void addMember(int id, const QString& name, int seatId)
-{
-    auto* m = new CMember;
-    m->m_nId = id;
-    m->m_strName = name;
-    m->m_nSeatId = seatId;
-    g_pMemberMgr->m_members.append(m);
-    if (seatId >= 1 && seatId <= 3999)
-        g_pMemberMgr->m_seatMembers[seatId] = m;
 }
 
 void resetMeetingState()
@@ -81,24 +64,65 @@ void resetMeetingState()
     clearMembers();
 }
 
-CArrangeScene* openMeetingEditWithSeats(std::unique_ptr<MainWindow>& window, const QList<int>& seatIds)
+void initMeeting(QTemporaryDir& programDir)
 {
-    window = std::make_unique<MainWindow>();
-    g_pMainWindow = window.get();
-    window->loadInstallProject();
-    window->loadMeetingProject();
-    window->show();
-    g_pUserMgr->switchMode(USER_EDIT);
-    CArrangeView* view = window->meetingProject()->m_pageList.at(0);
-    CArrangeScene* page = view->arrangeScene();
-    if (page->m_nPageKind != int(PAGE_MAIN))
-        return nullptr;
-    int x = 0;
-    for (int id : seatIds)
-        page->setSeatId(id, page->addSeat(QPointF(x += 60, 0)));
-    window->meetingTabWidget()->addTab(view, QStringLiteral("Hall"));
-    window->meetingTabWidget()->setCurrentWidget(view);
-    return currentScene() == page ? page : nullptr;
+    if (g_pSignOpt)
+        return;
+    initMembers(programDir);
+    g_pSignOpt = new CSignOpt(nullptr);
+    g_pVoteOpt = new CVoteOpt(nullptr);
+    g_pSignResults = new CSignRecordList;
+    g_pVoteResults = new CVoteRecordList;
+    // The run buttons the scene loads and adds without knowing them, and
+    // the meeting's commands.
+    registerRunButtonItems();
+    registerMeetingCommands();
+    // What the host reports reaches the tallies as the program connects it:
+    // a run's start or stop directly, before anything repaints.
+    QObject::connect(g_pHost, &CHost::si_AddOneSign, g_pSignOpt, &CSignOpt::sl_addOneSign);
+    QObject::connect(g_pHost, &CHost::si_AddOneVote, g_pVoteOpt, &CVoteOpt::sl_addOneVote);
+    QObject::connect(g_pHost, &CHost::si_signRunStarted, g_pSignOpt, &CSignOpt::sl_hostRunStarted,
+                     Qt::DirectConnection);
+    QObject::connect(g_pHost, &CHost::si_signRunStopped, g_pSignOpt, &CSignOpt::sl_hostRunStopped,
+                     Qt::DirectConnection);
+    QObject::connect(g_pHost, &CHost::si_voteRunStarted, g_pVoteOpt, &CVoteOpt::sl_hostRunStarted,
+                     Qt::DirectConnection);
+    QObject::connect(g_pHost, &CHost::si_voteRunStopped, g_pVoteOpt, &CVoteOpt::sl_hostRunStopped,
+                     Qt::DirectConnection);
+}
+
+void hostSends(const QByteArray& bytes)
+{
+    QCOMPARE(g_pHost->appendReceived(bytes.constData(), int(bytes.size())), int(bytes.size()));
+    g_pHost->parseReceived();
+}
+
+bool saveMeeting()
+{
+    CDatabaseProject db(g_strProjectDir + QStringLiteral("project.db"));
+    if (!db.clearTables())
+        return false;
+    g_pMemberMgr->saveAll(db.query());
+    if (!db.check(QStringLiteral("Writing the members")))
+        return false;
+    if (!g_pSignResults->saveAll(db.query()) || !g_pVoteResults->saveAll(db.query()))
+        return false;
+    if (!db.commit())
+        return false;
+    RunRecordStore::instance().projectSaved();
+    return true;
+}
+
+void loadMeeting()
+{
+    {
+        CDatabaseProject db(g_strProjectDir + QStringLiteral("project.db"));
+        g_pMemberMgr->loadAll(db.query());
+        g_pSignResults->loadAll(db.query());
+        g_pVoteResults->loadAll(db.query());
+        db.commit();
+    }
+    RunRecordStore::instance().recoverInterrupted();
 }
 
 }

@@ -7,6 +7,7 @@
 #include "scene/CArrangeView.h"
 #include "scene/SceneGlobals.h"
 #include "scene/SceneHooks.h"
+#include "scene/WindowHooks.h"
 #include "tools/CCentralWidget.h"
 #include "tools/CToolMgr.h"
 #include "tools/ToolGlobals.h"
@@ -32,6 +33,8 @@ ToolDesk::ToolDesk(QTemporaryDir& programDir)
     CCentralWidget* central = m_pCentral;
     SceneHooks::setViewSource([central] { return central->currentView(); });
     ToolHooks::setCentralAreaSource([central] { return central; });
+    QWidget* desk = m_desk.get();
+    WindowHooks::setWindowSource([desk] { return desk; });
     m_desk->resize(1280, 900);
     m_desk->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_desk.get()));
@@ -42,6 +45,7 @@ ToolDesk::~ToolDesk()
 {
     SceneHooks::setViewSource(nullptr);
     ToolHooks::setCentralAreaSource(nullptr);
+    WindowHooks::setWindowSource(nullptr);
     m_desk.reset();
 }
 

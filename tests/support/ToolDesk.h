@@ -13,9 +13,10 @@ class QWidget;
 namespace KelTest {
 
 // For the tools' tests linked with the tools alone: the central area the
-// main window would hold, shown on its own, with the tool manager and one
-// scene-layout page that is the current view. The work mode is set with
-// setWorkMode(), as the program's user manager would give it.
+// main window would hold, shown on its own in a window that the floors'
+// dialogs take as their parent, with the tool manager and one scene-layout
+// page that is the current view. The work mode is set with setWorkMode(), as
+// the program's user manager would give it.
 class ToolDesk
 {
 public:
@@ -23,6 +24,7 @@ public:
     ~ToolDesk();
 
     CCentralWidget* centralArea() const { return m_pCentral; }
+    QWidget* window() const { return m_desk.get(); }
     CArrangeView* view() const;
     CArrangeScene* scene() const;
     // Adds one more scene-layout page and makes it current.

@@ -1,11 +1,13 @@
-#include "support/ViewDriver.h"
+#include "support/SceneTestSupport.h"
+#include "support/ToolDesk.h"
+#include "support/ViewEvents.h"
 
-#include "app/Globals.h"
-#include "app/MainWindow.h"
+#include "scene/ArrangeTypes.h"
 #include "scene/CArrangeItem.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeView.h"
 #include "scene/CTaskTab.h"
+#include "scene/SceneGlobals.h"
 #include "tools/CCentralWidget.h"
 
 #include <QTemporaryDir>
@@ -18,11 +20,11 @@ class TestCentralWidget : public QObject
     Q_OBJECT
 private:
     QTemporaryDir m_dir;
-    std::unique_ptr<EditingWindow> m_win;
+    std::unique_ptr<ToolDesk> m_win;
 
     CArrangeScene* scene() const { return m_win->scene(); }
     CArrangeView* view() const { return m_win->view(); }
-    CCentralWidget* central() const { return m_win->window()->centralArea(); }
+    CCentralWidget* central() const { return m_win->centralArea(); }
 
     CArrangeItem* addBox(const QRectF& r)
     {
@@ -44,12 +46,12 @@ private:
     QPointF shownCentre() const { return view()->mapToScene(view()->viewport()->rect().center()); }
 
 private Q_SLOTS:
-    void initTestCase() { m_win = std::make_unique<EditingWindow>(m_dir); }
+    void initTestCase() { m_win = std::make_unique<ToolDesk>(m_dir); }
     void cleanupTestCase() { m_win.reset(); }
 
     void init()
     {
-        resetEditingState();
+        resetToolDesk();
         m_win->addPage(QStringLiteral("page"));
         QCOMPARE(view()->size(), QSize(800, 600));
     }
@@ -199,17 +201,17 @@ private Q_SLOTS:
 
     void currentViewFollowsTheVisibleTabWidget()
     {
-        CTaskTab* meeting = m_win->window()->meetingTabWidget();
+        CTaskTab* meeting = central()->m_pMeetingTab;
         CArrangeView* page = meeting->addScene("meeting page");
-        QCOMPARE(central()->currentView(), m_win->window()->sceneTabWidget()->currentView());
-        QCOMPARE(central()->currentTabWidget(), m_win->window()->sceneTabWidget());
+        QCOMPARE(central()->currentView(), central()->m_pSceneTab->currentView());
+        QCOMPARE(central()->currentTabWidget(), central()->m_pSceneTab);
         meeting->show();
-        m_win->window()->sceneTabWidget()->hide();
+        central()->m_pSceneTab->hide();
         QCOMPARE(central()->currentView(), page);
         QVERIFY(central()->allScenes().first() == page->arrangeScene());
-        QCOMPARE(central()->allScenes().size(), 1 + m_win->window()->sceneTabWidget()->count());
+        QCOMPARE(central()->allScenes().size(), 1 + central()->m_pSceneTab->count());
         meeting->hide();
-        m_win->window()->sceneTabWidget()->show();
+        central()->m_pSceneTab->show();
         central()->closeMeetingTabs();
         QCOMPARE(meeting->count(), 0);
     }

@@ -1,6 +1,9 @@
-#include "support/ViewDriver.h"
+#include "support/DeviceTestSupport.h"
+#include "support/MeetingTestSupport.h"
+#include "support/SceneTestSupport.h"
+#include "support/ToolDesk.h"
+#include "support/ViewEvents.h"
 
-#include "app/Globals.h"
 #include "devices/CAction_CommandMacro.h"
 #include "devices/CAction_KBCamera.h"
 #include "devices/CAction_KBDVD.h"
@@ -15,7 +18,9 @@
 #include "meeting/CArrangeRate.h"
 #include "meeting/CArrangeSign.h"
 #include "meeting/CArrangeVote.h"
+#include "scene/ArrangeTypes.h"
 #include "scene/CArrangeScene.h"
+#include "scene/SceneGlobals.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -30,7 +35,7 @@ class TestDeviceCommands : public QObject
     Q_OBJECT
 private:
     QTemporaryDir m_dir;
-    std::unique_ptr<EditingWindow> m_win;
+    std::unique_ptr<ToolDesk> m_win;
 
     CArrangeScene* scene() const { return m_win->scene(); }
 
@@ -76,12 +81,17 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { m_win = std::make_unique<EditingWindow>(m_dir); }
+    void initTestCase()
+    {
+        m_win = std::make_unique<ToolDesk>(m_dir);
+        KelTest::initDevices(m_dir);
+        MeetingTest::initMeeting(m_dir);
+    }
     void cleanupTestCase() { m_win.reset(); }
 
     void init()
     {
-        resetEditingState();
+        resetToolDesk();
         m_win->addPage(QStringLiteral("page"));
     }
 

@@ -1,10 +1,12 @@
-#include "support/ViewDriver.h"
+#include "support/SceneTestSupport.h"
+#include "support/ToolDesk.h"
+#include "support/ViewEvents.h"
 
-#include "app/Globals.h"
-#include "app/MainWindow.h"
+#include "scene/ArrangeTypes.h"
 #include "scene/CArrangeItem.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeView.h"
+#include "scene/SceneGlobals.h"
 #include "tools/CCentralWidget.h"
 
 #include <QTemporaryDir>
@@ -21,10 +23,10 @@ private:
     using Slot = void (CCentralWidget::*)();
 
     QTemporaryDir m_dir;
-    std::unique_ptr<EditingWindow> m_win;
+    std::unique_ptr<ToolDesk> m_win;
 
     CArrangeScene* scene() const { return m_win->scene(); }
-    CCentralWidget* central() const { return m_win->window()->centralArea(); }
+    CCentralWidget* central() const { return m_win->centralArea(); }
 
     static Slot slotFor(const QString& name)
     {
@@ -104,12 +106,12 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { m_win = std::make_unique<EditingWindow>(m_dir); }
+    void initTestCase() { m_win = std::make_unique<ToolDesk>(m_dir); }
     void cleanupTestCase() { m_win.reset(); }
 
     void init()
     {
-        resetEditingState();
+        resetToolDesk();
         m_win->addPage(QStringLiteral("page"));
     }
 

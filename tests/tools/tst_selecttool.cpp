@@ -1,13 +1,16 @@
-#include "support/ViewDriver.h"
+#include "support/SceneTestSupport.h"
+#include "support/ToolDesk.h"
+#include "support/ViewEvents.h"
 
-#include "app/CUserMgr.h"
-#include "app/Globals.h"
+#include "scene/ArrangeTypes.h"
 #include "scene/CArrangeRect.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
 #include "scene/CArrangeView.h"
+#include "scene/SceneGlobals.h"
 #include "tools/CArrangeCache.h"
 #include "tools/CToolMgr.h"
+#include "tools/ToolGlobals.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -23,7 +26,7 @@ class TestSelectTool : public QObject
     Q_OBJECT
 private:
     QTemporaryDir m_dir;
-    std::unique_ptr<EditingWindow> m_win;
+    std::unique_ptr<ToolDesk> m_win;
 
     CArrangeScene* scene() const { return m_win->scene(); }
     CArrangeView* view() const { return m_win->view(); }
@@ -64,12 +67,12 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { m_win = std::make_unique<EditingWindow>(m_dir); }
+    void initTestCase() { m_win = std::make_unique<ToolDesk>(m_dir); }
     void cleanupTestCase() { m_win.reset(); }
 
     void init()
     {
-        resetEditingState();
+        resetToolDesk();
         m_win->addPage(QStringLiteral("page"));
     }
 
@@ -397,7 +400,7 @@ private Q_SLOTS:
 
     void editSelectionDragsLikeSceneLayout()
     {
-        g_pUserMgr->m_nCurrentMode = USER_EDIT;
+        KelTest::setWorkMode(USER_EDIT);
         g_pToolMgr->setTool(TOOL_EDITSELECT);
         CArrangeSeat* seat = scene()->addSeat({200, 200});
         drag(view(), centre(seat), centre(seat) + QPointF(-50, 20), Qt::LeftButton);
