@@ -282,7 +282,7 @@ int main(int argc, char** argv)
                 QApplication::processEvents();
                 f.program.push_back(t.ms);
                 f.pauses.push_back(t.longestPauseMs);
-                f.members = int(g_pMemberMgr->m_members.size());
+                f.members = int(g_pMemberMgr->m_listMembers.size());
                 f.photos = photoFiles();
                 f.baseline.push_back(copyFiles(sources, copies, true));
                 f.unsynced.push_back(copyFiles(sources, copies, false));
@@ -313,7 +313,7 @@ int main(int argc, char** argv)
                 QApplication::processEvents();
                 f.program.push_back(t.ms);
                 f.pauses.push_back(t.longestPauseMs);
-                f.members = int(g_pMemberMgr->m_members.size());
+                f.members = int(g_pMemberMgr->m_listMembers.size());
                 f.photos = photoFiles();
                 f.baseline.push_back(copyFiles(bound, copies, true));
                 f.unsynced.push_back(copyFiles(bound, copies, false));

@@ -10,9 +10,9 @@
 //
 // Memory: the process's resident size at its highest while the list is
 // scrolled through, above what it was before the dialog opened. Baseline,
-// taking turns with it: the same list of 3999 items (names and the
-// placeholder icon, no photos) in a list set up as the dialog's, shown at
-// its size and scrolled through the same way. The difference is what the
+// taking turns with it: the same list of 3999 rows (names and the
+// placeholder icon, no photos) in a list view set up as the dialog's, shown
+// at its size and scrolled through the same way. The difference is what the
 // photos cost.
 
 #include "support/KelTestSupport.h"
@@ -31,7 +31,9 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QListView>
 #include <QScrollBar>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -53,18 +55,19 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-bool inViewDone(QListWidget* list)
+bool inViewDone(QListView* list)
 {
     const QRect view = list->viewport()->rect();
     const qint64 placeholder = MemberIconLoader::placeholder().cacheKey();
     bool any = false;
-    for (int row = 0; row < list->count(); ++row) {
-        QListWidgetItem* item = list->item(row);
-        const QRect r = list->visualItemRect(item);
+    QAbstractItemModel* model = list->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        const QRect r = list->visualRect(index);
         if (!r.intersects(view))
             continue;
         any = true;
-        if (item->icon().cacheKey() == placeholder)
+        if (index.data(Qt::DecorationRole).value<QIcon>().cacheKey() == placeholder)
             return false;
     }
     return any;
@@ -77,7 +80,7 @@ double firstScreen(int* decodes)
     t.start();
     CDlgBrowsePhoto dialog;
     dialog.show();
-    QListWidget* list = dialog.m_pListWidget;
+    QListView* list = dialog.m_pListWidget;
     while (!inViewDone(list))
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     list->viewport()->repaint();
@@ -116,7 +119,7 @@ struct ScrollFigures {
 
 // Wheel steps every 16 ms from top to bottom; a zero timer measures every
 // turn of the event loop meanwhile.
-void scrollList(QListWidget* list, ScrollFigures& f, qint64 before, const std::function<int()>& iconsHeld)
+void scrollList(QListView* list, ScrollFigures& f, qint64 before, const std::function<int()>& iconsHeld)
 {
     QScrollBar* bar = list->verticalScrollBar();
 
@@ -161,7 +164,7 @@ ScrollFigures scrollThrough()
     const qint64 before = settledResidentBytes();
     CDlgBrowsePhoto dialog;
     dialog.show();
-    QListWidget* list = dialog.m_pListWidget;
+    QListView* list = dialog.m_pListWidget;
     while (!inViewDone(list))
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     MemberIconLoader* loader = dialog.m_pIconLoader;
@@ -170,7 +173,7 @@ ScrollFigures scrollThrough()
     return f;
 }
 
-// The baseline: the same items without photos, in a list of the dialog's
+// The baseline: the same rows without photos, in a list of the dialog's
 // make and size.
 ScrollFigures scrollPlainList()
 {
@@ -181,11 +184,13 @@ ScrollFigures scrollPlainList()
     CMyListWidget list(&dialog);
     list.setFixedSize(540, 455);
     MemberIcons::setUpList(&list);
-    for (int i = 0; i < g_pMemberMgr->m_members.size(); ++i) {
-        auto* item = new QListWidgetItem(MemberIconLoader::placeholder(), g_pMemberMgr->memberAt(i)->m_strName);
+    QStandardItemModel rows;
+    for (int i = 0; i < g_pMemberMgr->m_listMembers.size(); ++i) {
+        auto* item = new QStandardItem(MemberIconLoader::placeholder(), g_pMemberMgr->memberAt(i)->m_strName);
         item->setSizeHint(QSize(90, 140));
-        list.addItem(item);
+        rows.appendRow(item);
     }
+    list.setModel(&rows);
     dialog.show();
     QCoreApplication::processEvents();
     scrollList(&list, f, before, [] { return 0; });

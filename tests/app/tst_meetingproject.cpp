@@ -330,7 +330,7 @@ CMem_OneProject* TestMeetingProject::buildProject()
         m->m_strName = QString::fromUtf8("代表%1").arg(i);
         m->m_strCareer = "career";
         m->m_strPhotoName = QString("%1.jpg").arg(i);
-        g_pMemberMgr->m_members.append(m);
+        g_pMemberMgr->appendMembers({m});
     }
     g_pUnitEnableOpt->enableAll();
     g_pUnitEnableOpt->setVoteEnabled(7, false);
@@ -348,7 +348,7 @@ CMem_OneProject* TestMeetingProject::reload()
 {
     m_window->meetingTabWidget()->clear();
     // As opening a package does: the unpacked photos stay.
-    g_pMemberMgr->clear(CMemberMgr::PhotoFiles::Keep);
+    g_pMemberMgr->clear();
     g_pUnitEnableOpt->enableAll();
     g_pUnitDataOpt->clear();
     qDeleteAll(g_pSignResults->records);
@@ -426,7 +426,7 @@ void TestMeetingProject::roundTripKeepsEveryItem()
     QCOMPARE(fresh->m_nItemId, maxId + 1);
     delete fresh;
 
-    QCOMPARE(g_pMemberMgr->m_members.size(), 3);
+    QCOMPARE(g_pMemberMgr->m_listMembers.size(), 3);
     QCOMPARE(g_pMemberMgr->memberBySeat(13)->m_strName, QString::fromUtf8("代表2"));
     QVERIFY(!g_pUnitEnableOpt->isVoteEnabled(7));
     QVERIFY(g_pUnitEnableOpt->isMicEnabled(7));
@@ -442,11 +442,11 @@ void TestMeetingProject::saveDropsWhatIsGone()
     // Take the vote page and a member away, and save again.
     CArrangeView* vote = project->m_pageList.takeLast();
     delete vote;
-    delete g_pMemberMgr->m_members.takeLast();
+    g_pMemberMgr->removeMembers({g_pMemberMgr->m_listMembers.last()});
     QVERIFY(project->save());
     project = reload();
     QCOMPARE(project->m_pageList.size(), 1);
-    QCOMPARE(g_pMemberMgr->m_members.size(), 2);
+    QCOMPARE(g_pMemberMgr->m_listMembers.size(), 2);
     QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "raw");
     {
         db.setDatabaseName(g_strProjectDir + "project.db");
@@ -480,7 +480,7 @@ void TestMeetingProject::failedSaveKeepsFileAndReports()
     const QStringList itemsBefore = describeScene(project->m_pageList.first()->arrangeScene());
 
     // Change the project, then fail to save it.
-    delete g_pMemberMgr->m_members.takeLast();
+    g_pMemberMgr->removeMembers({g_pMemberMgr->m_listMembers.last()});
     project->m_pageList.first()->arrangeScene()->m_strName = "Renamed";
     {
         KelTest::ReportCatcher catcher;
@@ -490,7 +490,7 @@ void TestMeetingProject::failedSaveKeepsFileAndReports()
     }
 
     project = reload();
-    QCOMPARE(g_pMemberMgr->m_members.size(), 3);
+    QCOMPARE(g_pMemberMgr->m_listMembers.size(), 3);
     QCOMPARE(project->m_pageList.first()->arrangeScene()->m_strName, QStringLiteral("Hall"));
     QCOMPARE(describeScene(project->m_pageList.first()->arrangeScene()), itemsBefore);
 }

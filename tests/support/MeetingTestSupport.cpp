@@ -15,12 +15,14 @@
 #include "meeting/RunButtonState.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
+#include "members/PhotoFolder.h"
 #include "scene/ArrangeTypes.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
 #include "scene/CArrangeView.h"
 #include "scene/CTaskTab.h"
 
+#include <QDir>
 #include <QSqlQuery>
 
 namespace MeetingTest {
@@ -42,10 +44,16 @@ void createMeetingTables(QSqlDatabase& db)
 
 void clearMembers()
 {
-    qDeleteAll(g_pMemberMgr->m_members);
-    g_pMemberMgr->m_members.clear();
-    for (CMember*& m : g_pMemberMgr->m_seatMembers)
-        m = nullptr;
+    g_pMemberMgr->store().clear();
+}
+
+void emptyPhotoFolder()
+{
+    PhotoFolder::instance().recover();
+    PhotoFolder::instance().waitForRemovals();
+    QDir(g_strPhotoDir).removeRecursively();
+    QDir().mkpath(g_strPhotoDir);
+    PhotoFolder::instance().rescan();
 }
 
 void addMember(int id, const QString& name, int seatId)
@@ -54,9 +62,8 @@ void addMember(int id, const QString& name, int seatId)
     m->m_nId = id;
     m->m_strName = name;
     m->m_nSeatId = seatId;
-    g_pMemberMgr->m_members.append(m);
-    if (seatId >= 1 && seatId <= 3999)
-        g_pMemberMgr->m_seatMembers[seatId] = m;
+    g_pMemberMgr->appendMembers({m});
+    g_pMemberMgr->linkMember(seatId, m);
 }
 
 void resetMeetingState()
