@@ -684,7 +684,7 @@ void PhotoFolder::recoverLocked(const QString& databasePath)
         }
     }
     if (undone > 0) {
-        qCInfo(lcPhotoStash) << undone << "photo file move(s) since the last save undone";
+        qCDebug(lcPhotoStash) << undone << "photo file move(s) since the last save undone";
         syncPath(m_strPhotoDir, O_RDONLY | O_DIRECTORY);
     }
     trashAsideFolderLocked();
