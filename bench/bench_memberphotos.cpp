@@ -271,7 +271,10 @@ int main(int argc, char** argv)
             }
             Figures f;
             for (int round = 0; round < rounds; ++round) {
+                // Emptying the list leaves its photo files: each round starts
+                // from an empty photo folder.
                 g_pMemberMgr->clear();
+                MeetingTest::emptyPhotoFolder();
                 chosen = QStringList{book};
                 const Timed t = timeStep([&] {
                     auto* dialog = new CDlgExcelIn(&window);
@@ -308,7 +311,10 @@ int main(int argc, char** argv)
                         bound.append(sources.at(seat->m_nSeatId - 1));
             Figures f;
             for (int round = 0; round < rounds; ++round) {
+                // Emptying the list leaves its photo files: each round starts
+                // from an empty photo folder.
                 g_pMemberMgr->clear();
+                MeetingTest::emptyPhotoFolder();
                 const Timed t = timeStep([&] { table.bindAll(pages); });
                 QApplication::processEvents();
                 f.program.push_back(t.ms);
@@ -327,7 +333,10 @@ int main(int argc, char** argv)
         if (only.isEmpty() || only == "pictures") {
             Figures f;
             for (int round = 0; round < rounds; ++round) {
+                // Emptying the list leaves its photo files: each round starts
+                // from an empty photo folder.
                 g_pMemberMgr->clear();
+                MeetingTest::emptyPhotoFolder();
                 for (int i = 1; i <= size; ++i)
                     g_pMemberMgr->createMember()->m_strName = memberName(i);
                 chosen = sources;
