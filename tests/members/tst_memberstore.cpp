@@ -577,7 +577,6 @@ void TestMemberStore::aSharedPhotoStaysWithTheOtherMember()
     QVERIFY(saveMeeting());
     const QByteArray cysPhoto = readAll(g_strPhotoDir + "ann.jpg");
     QVERIFY(operate(QStringLiteral("update"), m_program->pages));
-    QVERIFY(named("Ann")->m_strPhotoName != QLatin1String("ann.JPG"));
     const QStringList steps{"update", "undo", "redo", "drop", "save"};
     for (int i = 1; i <= steps.indexOf(then); ++i) {
         if (steps.at(i) == "undo")
@@ -595,6 +594,9 @@ void TestMemberStore::aSharedPhotoStaysWithTheOtherMember()
     const QString file = PhotoFolder::instance().find(named("Cy")->m_strPhotoName);
     QVERIFY(!file.isEmpty());
     QCOMPARE(readAll(file), cysPhoto);
+    // Ann shows her new picture wherever the update is in effect.
+    if (then != "undo")
+        QVERIFY(readAll(PhotoFolder::instance().find(named("Ann")->m_strPhotoName)) != cysPhoto);
 }
 
 // Import steps that no page took are freed by their timer; replacing the
