@@ -352,6 +352,7 @@ void TestMemberDialogs::deleteWithUndoAndRedo()
     QTest::keyClick(m_win->view(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(names(g_pMemberMgr->m_listMembers.mid(0, 3)), QStringList({"A", "D", "F"}));
     QCOMPARE(names(g_pMemberMgr->m_listMembers.mid(3)), QStringList({"B", "C", "E"}));
+    QVERIFY(g_pMemberMgr->memberBySeat(3) && g_pMemberMgr->memberBySeat(8));
     QCOMPARE(g_pMemberMgr->memberBySeat(3)->key(), b);
     QCOMPARE(g_pMemberMgr->memberBySeat(8)->key(), e);
     QCOMPARE(g_pMemberMgr->memberBySeat(9), f);
