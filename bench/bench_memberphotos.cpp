@@ -21,6 +21,7 @@
 //
 // Usage: bench_memberphotos [size ...] [--rounds n] [--only excel|bind|pictures]
 
+#include "LongestTurn.h"
 #include "support/KelTestSupport.h"
 #include "support/MeetingTestSupport.h"
 
@@ -86,34 +87,6 @@ void writePictures(const QString& folder, int count)
             picture.save(folder + QLatin1Char('/') + memberName(i) + QStringLiteral(".jpg"), "JPG");
         });
     pool.waitForDone();
-}
-
-// The longest wait of the window's event loop while `step` runs: a zero
-// timer notes every turn of the loop.
-struct Timed
-{
-    double ms = 0;
-    double longestPauseMs = 0;
-};
-
-Timed timeStep(const std::function<void()>& step)
-{
-    QElapsedTimer clock;
-    qint64 last = 0;
-    qint64 longest = 0;
-    QTimer turns;
-    turns.setInterval(0);
-    QObject::connect(&turns, &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        longest = std::max(longest, now - last);
-        last = now;
-    });
-    turns.start();
-    clock.start();
-    step();
-    const qint64 end = clock.nsecsElapsed();
-    longest = std::max(longest, end - last);
-    return {end / 1e6, longest / 1e6};
 }
 
 // The baseline: plain copies of the same files, one after the other.

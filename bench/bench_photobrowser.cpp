@@ -28,6 +28,7 @@
 //
 // Usage: bench_photobrowser [--stalls-only] [--rounds n] [size ...]
 
+#include "LongestTurn.h"
 #include "support/KelTestSupport.h"
 #include "support/MeetingTestSupport.h"
 #include "support/ViewDriver.h"
@@ -193,6 +194,14 @@ ScrollFigures scrollThrough()
     return f;
 }
 
+// A list view of the member browser's make and size, in a dialog of its size.
+void likeTheDialog(QDialog& dialog, QListView& list)
+{
+    dialog.setFixedSize(560, 505);
+    list.setFixedSize(540, 455);
+    MemberIcons::setUpList(&list);
+}
+
 // The baseline: the same rows without photos, in a list of the dialog's
 // make and size.
 ScrollFigures scrollPlainList()
@@ -200,10 +209,8 @@ ScrollFigures scrollPlainList()
     ScrollFigures f;
     const qint64 before = settledResidentBytes();
     QDialog dialog;
-    dialog.setFixedSize(560, 505);
     CMyListWidget list(&dialog);
-    list.setFixedSize(540, 455);
-    MemberIcons::setUpList(&list);
+    likeTheDialog(dialog, list);
     QStandardItemModel rows;
     for (int i = 0; i < g_pMemberMgr->m_listMembers.size(); ++i) {
         auto* item = new QStandardItem(MemberIconLoader::placeholder(), g_pMemberMgr->memberAt(i)->m_strName);
@@ -218,35 +225,13 @@ ScrollFigures scrollPlainList()
 }
 
 // The longest turn of the event loop while step runs and until the loop has
-// gone idle after it (the view lays out a change of rows a turn later).
+// gone idle after it.
 double longestTurn(const std::function<void()>& step, double* stepMs = nullptr)
 {
-    QElapsedTimer clock;
-    qint64 last = 0;
-    qint64 longest = 0;
-    QTimer turns;
-    turns.setInterval(0);
-    QObject::connect(&turns, &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        longest = std::max(longest, now - last);
-        last = now;
-    });
-    turns.start();
-    clock.start();
-    step();
+    const Timed t = timeStep(step, 100);
     if (stepMs)
-        *stepMs = clock.nsecsElapsed() / 1e6;
-    // Turns after it until 100 ms have passed without one over 20 ms.
-    QElapsedTimer quiet;
-    quiet.start();
-    while (quiet.elapsed() < 100) {
-        const qint64 before = clock.nsecsElapsed();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (clock.nsecsElapsed() - before > 20'000'000)
-            quiet.restart();
-    }
-    longest = std::max(longest, clock.nsecsElapsed() - last);
-    return longest / 1e6;
+        *stepMs = t.ms;
+    return t.longestPauseMs;
 }
 
 // Pictures that become members: a colour, an oval and the number.
@@ -321,10 +306,8 @@ void stallRound(CArrangeScene* page, const QStringList& pictures, Stalls& s)
 
     // The baseline: one change of that many rows in a bare list view.
     QDialog dialog;
-    dialog.setFixedSize(560, 505);
     QListView list(&dialog);
-    list.setFixedSize(540, 455);
-    MemberIcons::setUpList(&list);
+    likeTheDialog(dialog, list);
     QStringListModel names;
     list.setModel(&names);
     dialog.show();

@@ -30,8 +30,5 @@ void CAction_AddMemberPhoto::undo()
 {
     if (!g_pMemberMgr)
         return;
-    QList<MemberKey> keys;
-    for (const MemberRecord& r : qAsConst(m_members))
-        keys.append(r.key);
-    MemberSlices::take(keys, WindowHooks::window(), QCoreApplication::translate("MemberSlices", "Undo"));
+    MemberSlices::take(MemberStore::keysOf(m_members), WindowHooks::window(), QCoreApplication::translate("MemberSlices", "Undo"));
 }

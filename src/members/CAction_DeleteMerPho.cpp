@@ -22,10 +22,7 @@ void CAction_DeleteMerPho::redo()
 {
     if (!g_pMemberMgr)
         return;
-    QList<MemberKey> keys;
-    for (const MemberRecord& r : qAsConst(m_removed))
-        keys.append(r.key);
-    MemberSlices::take(keys, WindowHooks::window(), QCoreApplication::translate("MemberSlices", "Redo"));
+    MemberSlices::take(MemberStore::keysOf(m_removed), WindowHooks::window(), QCoreApplication::translate("MemberSlices", "Redo"));
 }
 
 void CAction_DeleteMerPho::undo()

@@ -67,11 +67,7 @@ int MemberDeletion::deleteMembers(QWidget* parent, const QList<CMember*>& member
         return 0;
 
     const QList<MemberRecord> removed = store.records(going);
-    QList<MemberKey> keys;
-    keys.reserve(removed.size());
-    for (const MemberRecord& r : removed)
-        keys.append(r.key);
-    MemberSlices::take(keys, parent, tr("Delete Members"));
+    MemberSlices::take(MemberStore::keysOf(removed), parent, tr("Delete Members"));
     new CAction_DeleteMerPho(removed);
     SceneNotices::tellOperator(
         tr("%n member(s) deleted, their seats freed; their photo files stay in the photo folder. Undo brings them "

@@ -174,19 +174,7 @@ void MemberStore::clear()
 
 MemberRecord MemberStore::record(const CMember* member) const
 {
-    MemberRecord r;
-    if (!member)
-        return r;
-    r.key = member->key();
-    r.id = member->m_nId;
-    r.name = member->m_strName;
-    r.photoName = member->m_strPhotoName;
-    r.career = member->m_strCareer;
-    r.other = member->m_strOther;
-    r.seatId = member->m_nSeatId;
-    r.seated = bySeat(member->m_nSeatId) == member;
-    r.position = rowOf(member);
-    return r;
+    return records({const_cast<CMember*>(member)}).value(0);
 }
 
 QList<MemberRecord> MemberStore::records(const QList<CMember*>& members) const
@@ -214,6 +202,15 @@ QList<MemberRecord> MemberStore::records(const QList<CMember*>& members) const
         out.append(r);
     }
     return out;
+}
+
+QList<MemberKey> MemberStore::keysOf(const QList<MemberRecord>& records)
+{
+    QList<MemberKey> keys;
+    keys.reserve(records.size());
+    for (const MemberRecord& r : records)
+        keys.append(r.key);
+    return keys;
 }
 
 QList<MemberRecord> MemberStore::allRecords() const

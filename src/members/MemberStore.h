@@ -84,6 +84,7 @@ public:
     MemberRecord record(const CMember* member) const;
     QList<MemberRecord> records(const QList<CMember*>& members) const;
     QList<MemberRecord> allRecords() const;
+    static QList<MemberKey> keysOf(const QList<MemberRecord>& records);
     // Brings members back as the records give them. One the list no longer
     // holds comes back with its key and ID at its place (in ascending order
     // of place; past the end appends); one still listed takes the record's

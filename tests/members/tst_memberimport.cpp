@@ -9,6 +9,7 @@
 
 #include "support/KelTestSupport.h"
 #include "support/MeetingTestSupport.h"
+#include "support/MemberWork.h"
 #include "support/PromptAnswers.h"
 
 #include "app/CMem_OneProject.h"
@@ -54,6 +55,9 @@
 
 namespace {
 
+using MemberTest::Work;
+using MemberTest::work;
+
 // One cell: a number when the text reads as one.
 void put(Workbook& book, int row, int column, const QString& text)
 {
@@ -98,40 +102,6 @@ bool near(const QColor& a, const QColor& b)
         && qAbs(a.blue() - b.blue()) < 24;
 }
 
-// What the operator's work consists of here: the members in list order
-// with every field, who sits where, and every photo file with its bytes.
-struct Work
-{
-    QStringList members;
-    QStringList seats;
-    QMap<QString, QByteArray> photos;
-
-    bool operator==(const Work& o) const { return members == o.members && seats == o.seats && photos == o.photos; }
-    QString describe() const
-    {
-        return members.join(' ') + " | " + seats.join(' ') + " | " + QStringList(photos.keys()).join(' ');
-    }
-};
-
-Work work()
-{
-    Work w;
-    for (const CMember* m : g_pMemberMgr->m_listMembers)
-        w.members << QStringLiteral("%1:%2:%3:%4:%5:%6")
-                         .arg(m->m_nId)
-                         .arg(m->m_strName, m->m_strCareer, m->m_strPhotoName, m->m_strOther)
-                         .arg(m->m_nSeatId);
-    for (int s = 1; s < CMemberMgr::kSeatTableSize; ++s)
-        if (const CMember* m = g_pMemberMgr->memberBySeat(s))
-            w.seats << QStringLiteral("%1=%2").arg(s).arg(m->m_nId);
-    const QStringList files = QDir(g_strPhotoDir).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& f : files) {
-        QFile file(g_strPhotoDir + f);
-        if (file.open(QIODevice::ReadOnly))
-            w.photos.insert(f, file.readAll());
-    }
-    return w;
-}
 
 QStringList names()
 {

@@ -7,6 +7,7 @@
 // after the next start every photo the saved file names is in "Photo" with
 // the bytes it had, and nothing hidden is left.
 
+#include "support/MemberWork.h"
 #include "support/PromptAnswers.h"
 #include "support/SceneTestSupport.h"
 
@@ -51,6 +52,9 @@
 
 namespace {
 
+using MemberTest::Work;
+using MemberTest::work;
+
 const char* const kChildFlag = "--member-child";
 
 // A step that changes nothing, to push others out of the history.
@@ -79,40 +83,6 @@ bool writePicture(const QString& path, const QColor& colour, const char* format)
     return image.save(path, format);
 }
 
-// What the operator's work is made of here: every member with its key and
-// fields in list order, who sits where, and every file of the photo folder
-// with its bytes.
-struct Work
-{
-    QStringList members;
-    QStringList seats;
-    QMap<QString, QByteArray> photos;
-
-    bool operator==(const Work& o) const { return members == o.members && seats == o.seats && photos == o.photos; }
-    QString describe() const
-    {
-        return members.join(' ') + " | " + seats.join(' ') + " | " + QStringList(photos.keys()).join(' ');
-    }
-};
-
-Work work()
-{
-    Work w;
-    for (const CMember* m : g_pMemberMgr->m_listMembers)
-        w.members << QStringLiteral("%1:%2:%3:%4:%5:%6")
-                         .arg(m->key())
-                         .arg(m->m_nId)
-                         .arg(m->m_strName, m->m_strCareer, m->m_strPhotoName)
-                         .arg(m->m_nSeatId);
-    for (int s = 1; s < CMemberMgr::kSeatTableSize; ++s)
-        if (const CMember* m = g_pMemberMgr->memberBySeat(s))
-            w.seats << QStringLiteral("%1=%2").arg(s).arg(m->key());
-    const QStringList files =
-        QDir(g_strPhotoDir).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& f : files)
-        w.photos.insert(f, readAll(g_strPhotoDir + f));
-    return w;
-}
 
 // The work with the named members moved to the end of the list, in their
 // order: where an undone deletion brings its members back.
