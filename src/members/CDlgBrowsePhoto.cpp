@@ -166,8 +166,10 @@ bool CDlgBrowsePhoto::checkCard()
 void CDlgBrowsePhoto::sl_writeIC()
 {
     // The first of the selection, as the operator made it.
+    if (!m_pIconLoader)
+        return;
     const QModelIndexList selected = m_pListWidget->selectionModel()->selectedIndexes();
-    if (selected.isEmpty() || !m_pIconLoader)
+    if (selected.isEmpty())
         return;
     CMember* member = m_pIconLoader->members()->memberAt(selected.first().row());
     if (!member || !checkCard())

@@ -61,11 +61,11 @@ CDlgLinkMember::CDlgLinkMember(QWidget* parent)
 void CDlgLinkMember::sl_ok()
 {
     QGraphicsScene* scene = currentScene();
-    if (!scene || !g_pMemberMgr)
+    if (!scene || !g_pMemberMgr || !m_pIconLoader)
         return;
     const QList<QGraphicsItem*> items = scene->selectedItems();
     const QModelIndexList icons = m_pListWidget->selectionModel()->selectedIndexes();
-    if (items.size() != 1 || icons.size() != 1 || !m_pIconLoader)
+    if (items.size() != 1 || icons.size() != 1)
         return;
     auto* item = dynamic_cast<CArrangeItem*>(items.first());
     auto* seat = (item && item->m_nType == ITEM_SEAT) ? qobject_cast<CArrangeSeat*>(item) : nullptr;

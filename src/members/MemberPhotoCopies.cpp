@@ -21,7 +21,7 @@
 #include <cstdio>
 #include <cstring>
 
-Q_DECLARE_LOGGING_CATEGORY(lcPhotoStash)
+Q_DECLARE_LOGGING_CATEGORY(lcPhotos)
 
 namespace {
 
@@ -69,7 +69,7 @@ bool MemberPhotoCopies::makeStage()
     m_pStage = std::make_unique<QTemporaryDir>(g_strPhotoDir + QStringLiteral(".kel-new-XXXXXX"));
     if (!m_pStage->isValid()) {
         m_strStageError = m_pStage->errorString();
-        qCWarning(lcPhotoStash) << "no folder to write new photos in:" << m_strStageError;
+        qCWarning(lcPhotos) << "no folder to write new photos in:" << m_strStageError;
         return false;
     }
     return true;
@@ -201,7 +201,7 @@ bool MemberPhotoCopies::place(int copy, QString& base)
     if (!PhotoFolder::instance().placeNew(stagedPath(copy), base, &name, &error)) {
         c.state = State::Unwritten;
         c.error = systemText(error);
-        qCWarning(lcPhotoStash) << "a new photo could not be placed for" << base << c.error;
+        qCWarning(lcPhotos) << "a new photo could not be placed for" << base << c.error;
         return false;
     }
     c.state = State::Placed;

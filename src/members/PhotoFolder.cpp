@@ -20,7 +20,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-Q_LOGGING_CATEGORY(lcPhotoStash, "kel.members.photos")
+Q_LOGGING_CATEGORY(lcPhotos, "kel.members.photos")
 
 namespace {
 
@@ -78,7 +78,7 @@ void syncPath(const QString& path, int flags)
     if (fd < 0)
         return;
     if (::fsync(fd) != 0 && errno != EINVAL)
-        qCWarning(lcPhotoStash) << "could not sync" << path;
+        qCWarning(lcPhotos) << "could not sync" << path;
     ::close(fd);
 }
 
@@ -345,7 +345,7 @@ bool PhotoFolder::placeNew(const QString& from, QString& base, QString* fileName
     // Written after the move: a kill before it leaves a new file that no
     // saved member names under a name that was free.
     if (!appendJournal(asideDir, {QStringLiteral("N\t") + QString::fromLatin1(encoded(name))}, false))
-        qCWarning(lcPhotoStash) << "the photo journal could not be written for" << name;
+        qCWarning(lcPhotos) << "the photo journal could not be written for" << name;
     if (fileName)
         *fileName = name;
     return true;
@@ -405,7 +405,7 @@ QList<PhotoFolder::Ticket> PhotoFolder::setAside(const QStringList& fileNames)
     // Written and synced before anything moves: whatever a kill cuts
     // short, the journal names every file that may have left the folder.
     if (!appendJournal(asideDir, lines, true)) {
-        qCWarning(lcPhotoStash) << "the photo journal could not be written; nothing was set aside";
+        qCWarning(lcPhotos) << "the photo journal could not be written; nothing was set aside";
         for (Ticket& t : tickets)
             t = 0;
         return tickets;
@@ -417,7 +417,7 @@ QList<PhotoFolder::Ticket> PhotoFolder::setAside(const QStringList& fileNames)
         const Held& h = planned.at(next++);
         int error = 0;
         if (!moveWithoutReplacing(h.photoDir + h.name, h.stashPath, &error)) {
-            qCWarning(lcPhotoStash) << "could not set aside" << h.name << ::strerror(error);
+            qCWarning(lcPhotos) << "could not set aside" << h.name << ::strerror(error);
             t = 0;
             continue;
         }
@@ -455,7 +455,7 @@ bool PhotoFolder::putBack(Ticket ticket)
                   false);
     int error = 0;
     if (!moveWithoutReplacing(h.stashPath, h.photoDir + h.name, &error)) {
-        qCWarning(lcPhotoStash) << "could not put back" << h.name << ::strerror(error);
+        qCWarning(lcPhotos) << "could not put back" << h.name << ::strerror(error);
         return false;
     }
     QMutexLocker lock(&m_mutex);
@@ -570,7 +570,7 @@ void PhotoFolder::saved()
         journal.flush();
         ::fsync(journal.handle());
     } else {
-        qCWarning(lcPhotoStash) << "the photo journal could not be started again";
+        qCWarning(lcPhotos) << "the photo journal could not be started again";
     }
     for (const QString& path : qAsConst(gone))
         m_pRemover->remove(path);
@@ -684,7 +684,7 @@ void PhotoFolder::recoverLocked(const QString& databasePath)
         }
     }
     if (undone > 0) {
-        qCDebug(lcPhotoStash) << undone << "photo file move(s) since the last save undone";
+        qCDebug(lcPhotos) << undone << "photo file move(s) since the last save undone";
         syncPath(m_strPhotoDir, O_RDONLY | O_DIRECTORY);
     }
     trashAsideFolderLocked();
