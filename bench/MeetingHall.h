@@ -44,7 +44,7 @@ inline CArrangeView* makeMeetingHall(int count, const std::function<void(const Q
         m->m_strName = QStringLiteral("Member %1").arg(id);
         m->m_strCareer = QStringLiteral("Delegate");
         m->m_strPhotoName = QStringLiteral("%1.JPG").arg(id);
-        g_pMemberMgr->m_members.append(m);
+        g_pMemberMgr->appendMembers({m});
         g_pUnitDataOpt->setName(id, m->m_strName);
         g_pUnitDataOpt->setCareer(id, m->m_strCareer);
         g_pUnitDataOpt->setOther(id, QStringLiteral("Row %1").arg(id / 80 + 1));

@@ -88,7 +88,7 @@ int main(int argc, char* argv[])
         auto* member = new CMember;
         member->m_nId = id;
         member->m_strName = QStringLiteral("Member %1").arg(id);
-        g_pMemberMgr->m_members.append(member);
+        g_pMemberMgr->appendMembers({member});
         g_pMemberMgr->linkMember(id, member);
     }
     // Shown in two views, each fitting the whole page; the tally updates the

@@ -80,7 +80,7 @@ bool writeMeeting()
         stored = project.saveTo(db) && db.commit();
     }
     delete view;
-    g_pMemberMgr->clear(CMemberMgr::PhotoFiles::Keep);
+    g_pMemberMgr->clear();
     qDeleteAll(g_pSignResults->records);
     g_pSignResults->records.clear();
     qDeleteAll(g_pVoteResults->records);

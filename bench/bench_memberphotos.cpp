@@ -21,6 +21,7 @@
 //
 // Usage: bench_memberphotos [size ...] [--rounds n] [--only excel|bind|pictures]
 
+#include "LongestTurn.h"
 #include "support/KelTestSupport.h"
 #include "support/MeetingTestSupport.h"
 
@@ -86,34 +87,6 @@ void writePictures(const QString& folder, int count)
             picture.save(folder + QLatin1Char('/') + memberName(i) + QStringLiteral(".jpg"), "JPG");
         });
     pool.waitForDone();
-}
-
-// The longest wait of the window's event loop while `step` runs: a zero
-// timer notes every turn of the loop.
-struct Timed
-{
-    double ms = 0;
-    double longestPauseMs = 0;
-};
-
-Timed timeStep(const std::function<void()>& step)
-{
-    QElapsedTimer clock;
-    qint64 last = 0;
-    qint64 longest = 0;
-    QTimer turns;
-    turns.setInterval(0);
-    QObject::connect(&turns, &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        longest = std::max(longest, now - last);
-        last = now;
-    });
-    turns.start();
-    clock.start();
-    step();
-    const qint64 end = clock.nsecsElapsed();
-    longest = std::max(longest, end - last);
-    return {end / 1e6, longest / 1e6};
 }
 
 // The baseline: plain copies of the same files, one after the other.
@@ -271,7 +244,10 @@ int main(int argc, char** argv)
             }
             Figures f;
             for (int round = 0; round < rounds; ++round) {
+                // Emptying the list leaves its photo files: each round starts
+                // from an empty photo folder.
                 g_pMemberMgr->clear();
+                MeetingTest::emptyPhotoFolder();
                 chosen = QStringList{book};
                 const Timed t = timeStep([&] {
                     auto* dialog = new CDlgExcelIn(&window);
@@ -282,7 +258,7 @@ int main(int argc, char** argv)
                 QApplication::processEvents();
                 f.program.push_back(t.ms);
                 f.pauses.push_back(t.longestPauseMs);
-                f.members = int(g_pMemberMgr->m_members.size());
+                f.members = int(g_pMemberMgr->m_listMembers.size());
                 f.photos = photoFiles();
                 f.baseline.push_back(copyFiles(sources, copies, true));
                 f.unsynced.push_back(copyFiles(sources, copies, false));
@@ -308,12 +284,15 @@ int main(int argc, char** argv)
                         bound.append(sources.at(seat->m_nSeatId - 1));
             Figures f;
             for (int round = 0; round < rounds; ++round) {
+                // Emptying the list leaves its photo files: each round starts
+                // from an empty photo folder.
                 g_pMemberMgr->clear();
+                MeetingTest::emptyPhotoFolder();
                 const Timed t = timeStep([&] { table.bindAll(pages); });
                 QApplication::processEvents();
                 f.program.push_back(t.ms);
                 f.pauses.push_back(t.longestPauseMs);
-                f.members = int(g_pMemberMgr->m_members.size());
+                f.members = int(g_pMemberMgr->m_listMembers.size());
                 f.photos = photoFiles();
                 f.baseline.push_back(copyFiles(bound, copies, true));
                 f.unsynced.push_back(copyFiles(bound, copies, false));
@@ -327,7 +306,10 @@ int main(int argc, char** argv)
         if (only.isEmpty() || only == "pictures") {
             Figures f;
             for (int round = 0; round < rounds; ++round) {
+                // Emptying the list leaves its photo files: each round starts
+                // from an empty photo folder.
                 g_pMemberMgr->clear();
+                MeetingTest::emptyPhotoFolder();
                 for (int i = 1; i <= size; ++i)
                     g_pMemberMgr->createMember()->m_strName = memberName(i);
                 chosen = sources;

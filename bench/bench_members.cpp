@@ -115,7 +115,7 @@ int main(int argc, char** argv)
                                        CDlgBrowsePhoto dialog;
                                        dialog.show();
                                        QApplication::processEvents();
-                                       icons = dialog.m_pListWidget->count();
+                                       icons = dialog.m_pListWidget->model()->rowCount();
                                    },
                                    &counter, &paints);
     if (icons != kCount)
@@ -135,8 +135,8 @@ int main(int argc, char** argv)
     }
     bool bound = true;
     const double binds = measure([] {}, [&] { bound = table.bindAll(pages) && bound; }, &counter, &paints);
-    if (!bound || g_pMemberMgr->m_members.size() != kCount)
-        std::fprintf(stderr, "bindAll gave %d members\n", int(g_pMemberMgr->m_members.size()));
+    if (!bound || g_pMemberMgr->m_listMembers.size() != kCount)
+        std::fprintf(stderr, "bindAll gave %d members\n", int(g_pMemberMgr->m_listMembers.size()));
     std::printf("bindAll and the repaint of the shown page: %d rows and seats, median %.1f ms of %d rounds, "
                 "%d paints of the page\n",
                 table.rowCount(), binds, kRounds, paints);
@@ -152,10 +152,10 @@ int main(int argc, char** argv)
         db.transaction();
         g_pMemberMgr->saveAll(&q);
         db.commit();
-        loads = measure([] { g_pMemberMgr->clear(CMemberMgr::PhotoFiles::Keep); },
+        loads = measure([] { g_pMemberMgr->clear(); },
                         [&q] { g_pMemberMgr->loadAll(&q); }, &counter, &paints);
-        if (g_pMemberMgr->m_members.size() != kCount || !g_pMemberMgr->memberBySeat(kCount))
-            std::fprintf(stderr, "loadAll gave %d members\n", int(g_pMemberMgr->m_members.size()));
+        if (g_pMemberMgr->m_listMembers.size() != kCount || !g_pMemberMgr->memberBySeat(kCount))
+            std::fprintf(stderr, "loadAll gave %d members\n", int(g_pMemberMgr->m_listMembers.size()));
     }
     std::printf("loadAll and the repaint of the shown page: %d rows, %d seats shown, median %.1f ms of %d rounds, "
                 "%d paints of the page\n",

@@ -296,7 +296,7 @@ int main(int argc, char** argv)
     // One traced load: the statements the baseline runs.
     RecordedReads reads;
     {
-        g_pMemberMgr->clear(CMemberMgr::PhotoFiles::Keep);
+        g_pMemberMgr->clear();
         g_pSignResults->records.clear();
         g_pVoteResults->records.clear();
         CMem_OneProject loaded;
@@ -336,7 +336,7 @@ int main(int argc, char** argv)
         saves.append(t.nsecsElapsed() / 1e6);
         baseSaves.append(baselineSave(basePath, tables));
 
-        g_pMemberMgr->clear(CMemberMgr::PhotoFiles::Keep);
+        g_pMemberMgr->clear();
         // The load adds the stored results to the lists; the bench's own
         // records step aside meanwhile and come back for the next save.
         g_pSignResults->records.clear();
@@ -350,8 +350,8 @@ int main(int argc, char** argv)
         loads.append(t.nsecsElapsed() / 1e6);
         baseLoads.append(baselineLoad(path, reads, baseSeen));
         const int seats = int(loaded.m_pageList.value(0)->arrangeScene()->items().size());
-        if (seats != kSeats || g_pMemberMgr->m_members.size() != kSeats) {
-            std::fprintf(stderr, "load gave %d seats, %d members\n", seats, int(g_pMemberMgr->m_members.size()));
+        if (seats != kSeats || g_pMemberMgr->m_listMembers.size() != kSeats) {
+            std::fprintf(stderr, "load gave %d seats, %d members\n", seats, int(g_pMemberMgr->m_listMembers.size()));
             return 1;
         }
         if (g_pSignResults->records.size() != 1 || g_pVoteResults->records.size() != 1) {

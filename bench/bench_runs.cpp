@@ -153,8 +153,8 @@ int main(int argc, char** argv)
         m->m_nId = id;
         m->m_nSeatId = id;
         m->m_strName = QStringLiteral("Member %1").arg(id);
-        g_pMemberMgr->m_members.append(m);
-        g_pMemberMgr->m_seatMembers[id] = m;
+        g_pMemberMgr->appendMembers({m});
+        g_pMemberMgr->linkMember(id, m);
         g_pSignOpt->sl_addOneSign(id);
     }
     // Each close fills the record and writes it to project.db at once, one

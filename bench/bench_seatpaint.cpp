@@ -119,7 +119,7 @@ private Q_SLOTS:
             member->m_nId = id;
             member->m_strName = QStringLiteral("Member %1").arg(id);
             member->m_strPhotoName = name;
-            g_pMemberMgr->m_members.append(member);
+            g_pMemberMgr->appendMembers({member});
             g_pMemberMgr->linkMember(id, member);
         }
         // The page's live items, and a sentinel far from the seat that changes.

@@ -218,9 +218,8 @@ int main(int argc, char** argv)
             members.append(m);
         }
         mgr.appendMembers(members);
-        imported = mgr.m_members.size();
-        qDeleteAll(mgr.m_members);
-        mgr.m_members.clear();
+        imported = mgr.m_listMembers.size();
+        mgr.store().clear();
     });
     std::printf("import %d members from xls %.1f ms\n", imported, import);
     {

@@ -29,6 +29,22 @@
             <numerusform>有 %n 个照片文件未能放回：照片文件夹中已有同名文件。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Moving the photo files</source>
+        <translation>正在移动照片文件</translation>
+    </message>
+    <message>
+        <source>Changing the member list</source>
+        <translation>正在更改成员列表</translation>
+    </message>
 </context>
 <context>
     <name>CArrangeEtextDialog</name>
@@ -4666,6 +4682,59 @@ settings in %3.</source>
     </message>
 </context>
 <context>
+    <name>MemberDeletion</name>
+    <message>
+        <source>Delete Members</source>
+        <translation>删除成员</translation>
+    </message>
+    <message>
+        <source>Delete the member %1?</source>
+        <translation>删除成员 %1？</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n member(s)?</source>
+        <translation>
+            <numerusform>删除 %n 名成员？</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them sit on seats whose sign-in or vote of this meeting&apos;s runs is recorded; their names leave the results of the runs still to come.</source>
+        <translation>
+            <numerusform>其中 %n 名成员所在座位已有本次会议的签到或表决记录；之后的签到和表决结果中将不再有他们的姓名。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them are bound to seats, which become free.</source>
+        <translation>
+            <numerusform>其中 %n 名成员已绑定座位，这些座位将被空出。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Their photo files stay in the photo folder; Undo brings the members back on their seats.</source>
+        <translation>他们的照片文件保留在照片文件夹中；撤销可将这些成员恢复到原座位。</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n member(s) deleted, their seats freed; their photo files stay in the photo folder. Undo brings them back.</source>
+        <translation>
+            <numerusform>已删除 %n 名成员，其座位已空出；照片文件保留在照片文件夹中。撤销可恢复这些成员。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The member list holds %n member(s).</source>
+        <translation>
+            <numerusform>成员列表现有 %n 名成员。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MemberPhotoCopies</name>
     <message>
         <source>Copying the pictures into the photo folder</source>
@@ -4682,6 +4751,25 @@ settings in %3.</source>
     <message>
         <source>Showing the members on their seats</source>
         <translation>正在座位上显示成员</translation>
+    </message>
+</context>
+<context>
+    <name>MemberSlices</name>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Taking the members out of the list</source>
+        <translation>正在从列表中移除成员</translation>
+    </message>
+    <message>
+        <source>Bringing the members back into the list</source>
+        <translation>正在将成员恢复到列表中</translation>
     </message>
 </context>
 <context>

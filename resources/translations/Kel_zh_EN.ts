@@ -32,6 +32,22 @@
             <numerusform>%n photo file(s) could not be put back: a file of that name is in the photo folder.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Moving the photo files</source>
+        <translation>Moving the photo files</translation>
+    </message>
+    <message>
+        <source>Changing the member list</source>
+        <translation>Changing the member list</translation>
+    </message>
 </context>
 <context>
     <name>CArrangeEtextDialog</name>
@@ -4701,6 +4717,64 @@ settings in %3.</translation>
     </message>
 </context>
 <context>
+    <name>MemberDeletion</name>
+    <message>
+        <source>Delete Members</source>
+        <translation>Delete Members</translation>
+    </message>
+    <message>
+        <source>Delete the member %1?</source>
+        <translation>Delete the member %1?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n member(s)?</source>
+        <translation>
+            <numerusform>Delete %n member(s)?</numerusform>
+            <numerusform>Delete %n member(s)?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them sit on seats whose sign-in or vote of this meeting&apos;s runs is recorded; their names leave the results of the runs still to come.</source>
+        <translation>
+            <numerusform>%n of them sit on seats whose sign-in or vote of this meeting&apos;s runs is recorded; their names leave the results of the runs still to come.</numerusform>
+            <numerusform>%n of them sit on seats whose sign-in or vote of this meeting&apos;s runs is recorded; their names leave the results of the runs still to come.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them are bound to seats, which become free.</source>
+        <translation>
+            <numerusform>%n of them are bound to seats, which become free.</numerusform>
+            <numerusform>%n of them are bound to seats, which become free.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Their photo files stay in the photo folder; Undo brings the members back on their seats.</source>
+        <translation>Their photo files stay in the photo folder; Undo brings the members back on their seats.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n member(s) deleted, their seats freed; their photo files stay in the photo folder. Undo brings them back.</source>
+        <translation>
+            <numerusform>%n member(s) deleted, their seats freed; their photo files stay in the photo folder. Undo brings them back.</numerusform>
+            <numerusform>%n member(s) deleted, their seats freed; their photo files stay in the photo folder. Undo brings them back.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The member list holds %n member(s).</source>
+        <translation>
+            <numerusform>The member list holds %n member(s).</numerusform>
+            <numerusform>The member list holds %n member(s).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MemberPhotoCopies</name>
     <message>
         <source>Copying the pictures into the photo folder</source>
@@ -4717,6 +4791,25 @@ settings in %3.</translation>
     <message>
         <source>Showing the members on their seats</source>
         <translation>Showing the members on their seats</translation>
+    </message>
+</context>
+<context>
+    <name>MemberSlices</name>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Taking the members out of the list</source>
+        <translation>Taking the members out of the list</translation>
+    </message>
+    <message>
+        <source>Bringing the members back into the list</source>
+        <translation>Bringing the members back into the list</translation>
     </message>
 </context>
 <context>

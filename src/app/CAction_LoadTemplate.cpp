@@ -15,7 +15,6 @@
 #include "scene/DisplayText.h"
 #include "tools/ItemDisposal.h"
 
-#include <QSet>
 #include <QTreeWidgetItem>
 
 namespace {
@@ -108,25 +107,11 @@ CAction_LoadTemplate::People CAction_LoadTemplate::takePeople()
     if (!g_pMemberMgr)
         return p;
     p.taken = true;
-    p.members = g_pMemberMgr->m_members;
-    for (CMember* m : qAsConst(p.members)) {
-        p.seatIds.insert(m, m->m_nSeatId);
-        if (g_pMemberMgr->memberBySeat(m->m_nSeatId) == m)
-            p.seated.insert(m);
-    }
-    for (int id = 1; id < kUnits; ++id)
-        if (g_pMemberMgr->m_seatMembers[id])
-            g_pMemberMgr->linkMember(id, nullptr);
-    for (CMember* m : qAsConst(p.members))
-        m->m_nSeatId = 0;
-    g_pMemberMgr->removeMembers(p.members);
-    // Members that only dropped steps could bring back are gone for good,
-    // as when the list is emptied.
-    const QSet<CMember*> held = CMemberAction::dropAll();
-    const QSet<CMember*> kept(p.members.cbegin(), p.members.cend());
-    for (CMember* m : held)
-        if (!kept.contains(m))
-            delete m;
+    MemberStore& store = g_pMemberMgr->store();
+    p.members = store.allRecords();
+    // The list goes as a whole: no other step may bring its members back.
+    CMemberAction::dropAll();
+    store.clear();
     if (g_pUnitDataOpt) {
         for (int id = 0; id < kUnits; ++id) {
             p.names.append(g_pUnitDataOpt->name(id));
@@ -144,12 +129,12 @@ CAction_LoadTemplate::CAction_LoadTemplate(CArrangeScene* page, const PageConten
     , m_people(people)
 {
     m_strText = QStringLiteral("Load Template");
-    recordMemberAction(m_people.members);
+    recordMemberAction();
 }
 
 CAction_LoadTemplate::~CAction_LoadTemplate()
 {
-    // The items off the page go with the step; members are the base's.
+    // The items off the page go with the step.
     for (const QPointer<CArrangeItem>& item : qAsConst(m_page.items))
         disposeDetachedItem(item.data(), m_pPage.data());
 }
@@ -184,37 +169,23 @@ void CAction_LoadTemplate::bringPeopleBack()
 {
     if (!m_people.taken || !g_pMemberMgr)
         return;
-    // In front of those that came since, in their old order.
-    QList<CMember*>& list = g_pMemberMgr->m_members;
-    const QSet<CMember*> listed(list.cbegin(), list.cend());
-    QList<CMember*> back;
-    for (CMember* m : qAsConst(m_people.members))
-        if (!listed.contains(m))
-            back.append(m);
-    list = back + list;
-    for (CMember* m : qAsConst(m_people.members)) {
-        const int seatId = m_people.seatIds.value(m);
-        if (m_people.seated.contains(m))
-            g_pMemberMgr->linkMember(seatId, m);
-        else
-            m->m_nSeatId = seatId;
-    }
+    // In front of those that came since, in their old order, each on its
+    // seat again.
+    g_pMemberMgr->store().put(m_people.members);
 }
 
 void CAction_LoadTemplate::takePeopleAgain()
 {
     if (!m_people.taken || !g_pMemberMgr)
         return;
-    m_people.seated.clear();
-    for (CMember* m : qAsConst(m_people.members)) {
-        m_people.seatIds.insert(m, m->m_nSeatId);
-        if (g_pMemberMgr->memberBySeat(m->m_nSeatId) == m) {
-            m_people.seated.insert(m);
-            g_pMemberMgr->linkMember(m->m_nSeatId, nullptr);
-        }
-        m->m_nSeatId = 0;
-    }
-    g_pMemberMgr->removeMembers(m_people.members);
+    MemberStore& store = g_pMemberMgr->store();
+    QList<CMember*> listed;
+    for (const MemberRecord& r : qAsConst(m_people.members))
+        if (CMember* m = store.member(r.key))
+            listed.append(m);
+    // As they are now, edits since the undo included.
+    m_people.members = store.records(listed);
+    store.remove(listed);
 }
 
 void CAction_LoadTemplate::redo()

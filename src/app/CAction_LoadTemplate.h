@@ -2,6 +2,7 @@
 #define KEL_APP_CACTION_LOADTEMPLATE_H
 
 #include "members/CMemberAction.h"
+#include "members/MemberStore.h"
 
 #include <QBrush>
 #include <QList>
@@ -22,8 +23,9 @@ class CMember;
 // page, and the members and the units' name-card texts of the old meeting
 // emptied, as one step. Undo brings back the page as it was (items, seat
 // table, background, zoom, name, its entry in the page tree), the members on
-// their seats and the texts; redo carries the layout in again. Whatever the
-// step holds stays alive while it can put it back.
+// their seats and the texts; redo carries the layout in again. The items it
+// holds stay alive while it can put them back; the members it holds as
+// records.
 class CAction_LoadTemplate : public CMemberAction
 {
 public:
@@ -48,11 +50,10 @@ public:
     struct People
     {
         bool taken = false;
-        QList<CMember*> members;
-        // Each member's seat number, and whether the seat table gave it the
-        // seat (a number it merely carries binds nobody on undo).
-        QMap<CMember*, int> seatIds;
-        QSet<CMember*> seated;
+        // Each member with its place, its seat number and whether the seat
+        // table gave it the seat (a number it merely carries binds nobody on
+        // undo).
+        QList<MemberRecord> members;
         QStringList names;
         QStringList careers;
         QStringList others;
@@ -64,7 +65,7 @@ public:
     static PageContent takePage(CArrangeScene* scene);
     // Takes the members out of the list and off their seats, and empties the
     // units' texts. Member steps of other pages are dropped, as emptying the
-    // member list does, so none of them binds a member held here.
+    // member list does.
     static People takePeople();
 
     // The change is made; page is the main seat page that took the layout

@@ -9,6 +9,7 @@
 #include "meeting/CVoteRecordList.h"
 #include "meeting/RunRecordStore.h"
 #include "members/CMemberMgr.h"
+#include "members/PhotoFolder.h"
 #include "scene/DisplayText.h"
 #include "scene/ArrangeTypes.h"
 #include "scene/CArrangeScene.h"
@@ -109,10 +110,17 @@ CArrangeScene* CMem_OneProject::newPage(const QString& name, int kind)
 bool CMem_OneProject::save()
 {
     ProjectProgress progress(ProjectProgress::AtOnce);
-    CDatabaseProject db(g_strProjectDir + QStringLiteral("project.db"));
+    const QString path = g_strProjectDir + QStringLiteral("project.db");
+    // The photo folder learns what the new file names only once it is
+    // written: until then a kill brings back the photos the old file names.
+    PhotoFolder::instance().aboutToSave(path);
+    CDatabaseProject db(path);
     saveTo(db, &progress);
-    if (!db.commit())
+    if (!db.commit()) {
+        PhotoFolder::instance().saveFailed();
         return false;
+    }
+    PhotoFolder::instance().saved();
     // Every record is in the file now, also those whose own store at the
     // stop of their run had to wait.
     RunRecordStore::instance().projectSaved();
@@ -169,7 +177,11 @@ bool CMem_OneProject::saveTo(CDatabaseProject& db, QProgressDialog* progress)
 bool CMem_OneProject::load()
 {
     ProjectProgress progress(ProjectProgress::WhenSlow);
-    CDatabaseProject db(g_strProjectDir + QStringLiteral("project.db"));
+    const QString path = g_strProjectDir + QStringLiteral("project.db");
+    // The photos the file names, as it was last saved: what a kill left set
+    // aside goes back first.
+    PhotoFolder::instance().recover(path);
+    CDatabaseProject db(path);
     loadFrom(db, &progress);
     return showPages(&progress);
 }

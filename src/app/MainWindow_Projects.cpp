@@ -160,7 +160,7 @@ QString MainWindow::templateQuestion() const
             lines << tr("The meeting has no main seat page: no page will change.");
         }
     }
-    const int members = g_pMemberMgr ? int(g_pMemberMgr->m_members.size()) : 0;
+    const int members = g_pMemberMgr ? int(g_pMemberMgr->m_listMembers.size()) : 0;
     if (members > 0)
         lines << tr("All %n member(s) of the meeting and the units' names, posts and seat information will be "
                     "removed.",

@@ -25,6 +25,7 @@
 #include "meeting/RunButtonStore.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
+#include "members/MemberDeletion.h"
 #include "members/MemberCommands.h"
 #include "members/MemberPhotos.h"
 #include "properties/PropertyCommands.h"
@@ -196,7 +197,7 @@ int liveFigure(int kind)
 {
     switch (kind) {
     case 0:
-        return g_pMemberMgr ? int(g_pMemberMgr->m_members.size()) : 0;
+        return g_pMemberMgr ? int(g_pMemberMgr->m_listMembers.size()) : 0;
     case 1:
         return g_pSignOpt ? g_pSignOpt->expectedCount() : 0;
     case 2:
@@ -240,6 +241,11 @@ void connectFeeds()
     CArrangeSeat::setFeed(seatFeed());
     CFindData::setFigureFeed(liveFigure);
     setChartFollowFeed(chartFollows);
+    // Deleting a seated member asks the louder when the seat's sign-in or
+    // vote of the meeting's runs names whoever sits there.
+    MemberDeletion::setSeatHistory([](int seatId) {
+        return (g_pSignOpt && g_pSignOpt->isSigned(seatId)) || (g_pVoteOpt && g_pVoteOpt->voteKey(seatId) != 0);
+    });
 }
 
 // The pages on show: the current page and the one mirrored to the

@@ -32,7 +32,7 @@ int CSignOpt::expectedCount() const
 {
     if (signType() != 0)
         return customNum();
-    return g_pMemberMgr ? int(g_pMemberMgr->m_members.size()) : 0;
+    return g_pMemberMgr ? int(g_pMemberMgr->m_listMembers.size()) : 0;
 }
 
 int CSignOpt::absentCount() const

@@ -36,7 +36,7 @@ int CVoteOpt::expectedCount() const
 {
     const int type = voteType();
     if (type == 0)
-        return g_pMemberMgr ? int(g_pMemberMgr->m_members.size()) : 0;
+        return g_pMemberMgr ? int(g_pMemberMgr->m_listMembers.size()) : 0;
     if (type == 1)
         return g_pSignOpt ? g_pSignOpt->signedCount : 0;
     return customNum();

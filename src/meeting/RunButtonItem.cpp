@@ -147,7 +147,7 @@ void RunButtonItem::clickAt(const QPointF&)
         return;
     }
     if (kind.memberMessage && g_pHost && !g_pHost->m_bSceretVote
-        && (!g_pMemberMgr || g_pMemberMgr->m_members.isEmpty())) {
+        && (!g_pMemberMgr || g_pMemberMgr->m_listMembers.isEmpty())) {
         Prompts::tell(WindowHooks::window(), QString(), QCoreApplication::translate("CArrangeItem", kind.memberMessage),
                       QCoreApplication::translate("CArrangeItem", "OK"));
         return;

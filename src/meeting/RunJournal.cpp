@@ -238,7 +238,7 @@ qint64 RunJournal::roomForRecord()
     // result row, the digest rows and the notes of the store.
     qint64 bytes = kRecordBaseBytes;
     if (g_pMemberMgr) {
-        for (const CMember* member : qAsConst(g_pMemberMgr->m_members))
+        for (const CMember* member : qAsConst(g_pMemberMgr->m_listMembers))
             bytes += 2 * (member->m_strName.toUtf8().size() + kRecordRowBytes);
     }
     return bytes;

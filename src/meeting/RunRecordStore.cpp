@@ -186,7 +186,7 @@ bool storeProjectId(const QString& id)
 
 int membersNow()
 {
-    return g_pMemberMgr ? int(g_pMemberMgr->m_members.size()) : 0;
+    return g_pMemberMgr ? int(g_pMemberMgr->m_listMembers.size()) : 0;
 }
 
 // The most a run's count may reach: the units due when it began, or what

@@ -2,22 +2,33 @@
 
 #include "members/CMemberMgr.h"
 #include "members/MemberGlobals.h"
+#include "members/MemberSlices.h"
+#include "scene/WindowHooks.h"
+
+#include <QCoreApplication>
 
 CAction_AddMemberPhoto::CAction_AddMemberPhoto(const QList<CMember*>& members)
-    : m_members(members)
 {
+    if (g_pMemberMgr)
+        m_members = g_pMemberMgr->store().records(members);
     m_strText = QStringLiteral("Add Member Photo");
-    recordMemberAction(m_members);
+    recordMemberAction();
 }
 
 void CAction_AddMemberPhoto::redo()
 {
-    if (g_pMemberMgr)
-        g_pMemberMgr->appendMembers(m_members);
+    if (!g_pMemberMgr)
+        return;
+    // At the end of the list, as appending put them there.
+    QList<MemberRecord> back = m_members;
+    for (MemberRecord& r : back)
+        r.position = g_pMemberMgr->store().count();
+    MemberSlices::put(back, WindowHooks::window(), QCoreApplication::translate("MemberSlices", "Redo"));
 }
 
 void CAction_AddMemberPhoto::undo()
 {
-    if (g_pMemberMgr)
-        g_pMemberMgr->removeMembers(m_members);
+    if (!g_pMemberMgr)
+        return;
+    MemberSlices::take(MemberStore::keysOf(m_members), WindowHooks::window(), QCoreApplication::translate("MemberSlices", "Undo"));
 }

@@ -2,13 +2,15 @@
 #define KEL_MEMBERS_CACTION_ADDMEMBERPHOTO_H
 
 #include "members/CMemberAction.h"
+#include "members/MemberStore.h"
 
 #include <QList>
 
 class CMember;
 
-// "Add Member Photo": the members an import of photos created. Undo takes
-// them out of the member list; their photo files stay.
+// "Add Member Photo": the members an import of photos created, as records.
+// Undo takes them out of the member list; their photo files stay. Redo
+// brings them back with their IDs at the end of the list.
 class CAction_AddMemberPhoto : public CMemberAction
 {
 public:
@@ -17,7 +19,7 @@ public:
     void redo() override;
     void undo() override;
 
-    QList<CMember*> m_members;
+    QList<MemberRecord> m_members;
 };
 
 #endif

@@ -1,38 +1,37 @@
 #include "members/CAction_DeleteMerPho.h"
 
-#include "members/CMember.h"
 #include "members/CMemberMgr.h"
 #include "members/MemberGlobals.h"
+#include "members/MemberSlices.h"
+#include "scene/WindowHooks.h"
 
-CAction_DeleteMerPho::CAction_DeleteMerPho(const QMap<CMember*, int>& seats)
-    : m_seats(seats)
+#include <QCoreApplication>
+
+#include <algorithm>
+
+CAction_DeleteMerPho::CAction_DeleteMerPho(const QList<MemberRecord>& removed)
+    : m_removed(removed)
 {
+    std::stable_sort(m_removed.begin(), m_removed.end(),
+                     [](const MemberRecord& a, const MemberRecord& b) { return a.position < b.position; });
     m_strText = QStringLiteral("Delete Member Photo");
-    recordMemberAction(m_seats.keys());
+    recordMemberAction();
 }
 
 void CAction_DeleteMerPho::redo()
 {
     if (!g_pMemberMgr)
         return;
-    QList<CMember*> members;
-    for (auto it = m_seats.cbegin(); it != m_seats.cend(); ++it) {
-        // Only a seat that holds this member is freed; another occupant stays.
-        if (g_pMemberMgr->memberBySeat(it.value()) == it.key())
-            g_pMemberMgr->linkMember(it.value(), nullptr);
-        members.append(it.key());
-    }
-    g_pMemberMgr->removeMembers(members);
+    MemberSlices::take(MemberStore::keysOf(m_removed), WindowHooks::window(), QCoreApplication::translate("MemberSlices", "Redo"));
 }
 
 void CAction_DeleteMerPho::undo()
 {
     if (!g_pMemberMgr)
         return;
-    QList<CMember*> members;
-    for (auto it = m_seats.cbegin(); it != m_seats.cend(); ++it) {
-        members.append(it.key());
-        g_pMemberMgr->linkMember(it.value(), it.key());
-    }
-    g_pMemberMgr->appendMembers(members);
+    QList<MemberRecord> back = m_removed;
+    const int end = g_pMemberMgr->store().count();
+    for (int i = 0; i < back.size(); ++i)
+        back[i].position = end + i;
+    MemberSlices::put(back, WindowHooks::window(), QCoreApplication::translate("MemberSlices", "Undo"));
 }

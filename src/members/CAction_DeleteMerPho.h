@@ -2,22 +2,25 @@
 #define KEL_MEMBERS_CACTION_DELETEMERPHO_H
 
 #include "members/CMemberAction.h"
+#include "members/MemberStore.h"
 
-#include <QMap>
+#include <QList>
 
-class CMember;
-
-// "Delete Member Photo": members taken out of the list, each with the seat it
-// held (0: none). Undo binds them again and appends them at the end.
+// "Delete Member Photo": the members taken out of the list, as records with
+// the seat each held (0: none). Undo brings them back at the end of the list
+// in their order, each on the seat it had, with its ID; redo frees the
+// seats and takes them out again. Their photo files stay in the photo
+// folder throughout.
 class CAction_DeleteMerPho : public CMemberAction
 {
 public:
-    explicit CAction_DeleteMerPho(const QMap<CMember*, int>& seats);
+    // The members as they were just before they were taken out.
+    explicit CAction_DeleteMerPho(const QList<MemberRecord>& removed);
 
     void redo() override;
     void undo() override;
 
-    QMap<CMember*, int> m_seats;
+    QList<MemberRecord> m_removed;
 };
 
 #endif

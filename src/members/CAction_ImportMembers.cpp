@@ -6,45 +6,34 @@
 #include "members/CMemberMgr.h"
 #include "members/CTwtPersonInfo.h"
 #include "members/MemberGlobals.h"
+#include "members/MemberPhotoCopies.h"
 #include "members/MemberPhotos.h"
 #include "members/MemberSeating.h"
-#include "members/PhotoStash.h"
+#include "platform/widgets/WorkProgress.h"
+#include "scene/CArrangeSeat.h"
 #include "scene/SceneGlobals.h"
 #include "scene/SceneNotices.h"
+#include "scene/WindowHooks.h"
 #include "tools/ActionRefresh.h"
 
 #include <QCoreApplication>
-#include <QDir>
 
-#include <limits>
+#include <algorithm>
 
 namespace {
 
 constexpr int kSeats = CMemberMgr::kSeatTableSize;
-
-CAction_ImportMembers::Fields fieldsOf(const CMember* m)
-{
-    CAction_ImportMembers::Fields f;
-    f.name = m->m_strName;
-    f.career = m->m_strCareer;
-    f.photo = m->m_strPhotoName;
-    f.other = m->m_strOther;
-    f.seatId = m->m_nSeatId;
-    return f;
-}
-
-void setFields(CMember* m, const CAction_ImportMembers::Fields& f)
-{
-    m->m_strName = f.name;
-    m->m_strCareer = f.career;
-    m->m_strPhotoName = f.photo;
-    m->m_strOther = f.other;
-    m->m_nSeatId = f.seatId;
-}
+// Members put back or taken out in one call of a slice.
+constexpr int kChunk = 64;
 
 CAction_ImportMembers::UnitTexts unitTextsOf(int id)
 {
     return {g_pUnitDataOpt->name(id), g_pUnitDataOpt->career(id), g_pUnitDataOpt->other(id)};
+}
+
+int chunksOf(int count)
+{
+    return (count + kChunk - 1) / kChunk;
 }
 
 }
@@ -52,20 +41,20 @@ CAction_ImportMembers::UnitTexts unitTextsOf(int id)
 // ---- Recorder ----
 
 CAction_ImportMembers::Recorder::Recorder(bool unitTexts)
-    : m_seats(size_t(kSeats), nullptr)
+    : m_seats(size_t(kSeats), MemberKey(0))
     , m_bUnitTexts(unitTexts && g_pUnitDataOpt)
 {
     if (!g_pMemberMgr)
         return;
-    m_before = g_pMemberMgr->m_members;
-    m_fields.reserve(m_before.size());
-    for (CMember* m : qAsConst(m_before))
-        m_fields.insert(m, fieldsOf(m));
+    const MemberStore& store = g_pMemberMgr->store();
+    m_before = store.allRecords();
+    m_beforeAt.reserve(m_before.size());
+    for (int i = 0; i < m_before.size(); ++i)
+        m_beforeAt.insert(m_before.at(i).key, i);
     for (int s = 1; s < kSeats; ++s)
-        m_seats[size_t(s)] = g_pMemberMgr->m_seatMembers[s];
+        if (const CMember* m = store.bySeat(s))
+            m_seats[size_t(s)] = m->key();
     m_nCounter = g_nMemberIdCounter;
-    m_index = PhotoFolderIndex::read(g_strPhotoDir);
-    m_files = m_index.names();
     if (m_bUnitTexts) {
         m_units.reserve(size_t(kSeats));
         for (int id = 0; id < kSeats; ++id)
@@ -85,133 +74,104 @@ void CAction_ImportMembers::Recorder::takeAll()
 {
     if (!g_pMemberMgr)
         return;
-    CMemberMgr& mgr = *g_pMemberMgr;
-    // Every seat is freed at once, as emptying the list frees them: the
-    // import repaints the pages' seats once when it is done.
-    for (int s = 1; s < kSeats; ++s) {
-        if (CMember* seated = mgr.m_seatMembers[s]) {
-            seated->m_nSeatId = 0;
-            mgr.m_seatMembers[s] = nullptr;
-        }
-    }
-    const QList<CMember*> going = mgr.m_members;
-    if (!m_bAllPhotosTaken) {
-        for (CMember* m : going) {
-            const QString fileName = photoFileOf(m);
-            if (!fileName.isEmpty())
-                takeAside(fileName);
-        }
-    }
-    mgr.removeMembers(going);
-    // Members only dropped steps could bring back are gone for good, as
-    // when the list is emptied; those that go now stay with this step.
-    const QSet<CMember*> kept(going.cbegin(), going.cend());
-    const QSet<CMember*> held = CMemberAction::dropAll();
-    for (CMember* m : held) {
-        if (kept.contains(m))
-            continue;
-        for (CMember*& seated : m_seats)
-            if (seated == m)
-                seated = nullptr;
-        m_fields.remove(m);
-        delete m;
-    }
+    // The list as a whole goes, as emptying it makes it go: its members'
+    // records are here, and no other step may bring any of them back.
+    CMemberAction::dropAll();
+    g_pMemberMgr->store().clear();
     g_nMemberIdCounter = 1;
     m_bReplaced = true;
 }
 
 void CAction_ImportMembers::Recorder::takeAllPhotos()
 {
-    // Before takeAll: the members it deletes, which only dropped steps held,
-    // take photo files of their names with them, and these must be aside
-    // by then.
     m_bAllPhotosTaken = true;
-    for (const CMember* m : qAsConst(m_before)) {
-        const QString fileName = photoFileOf(m);
-        if (!fileName.isEmpty())
-            takeAside(fileName);
+    QStringList files;
+    QSet<QString> seen;
+    PhotoFolder& folder = PhotoFolder::instance();
+    for (const MemberRecord& r : qAsConst(m_before)) {
+        const QString file = folder.findName(r.photoName);
+        if (!file.isEmpty() && !seen.contains(file)) {
+            seen.insert(file);
+            files.append(file);
+        }
     }
+    const QList<PhotoFolder::Ticket> tickets = folder.setAside(files);
+    for (int i = 0; i < files.size(); ++i)
+        if (tickets.value(i))
+            m_aside.append({files.at(i), tickets.at(i)});
 }
 
-QString CAction_ImportMembers::Recorder::photoOf(const CMember* member) const
+QString CAction_ImportMembers::Recorder::photoOf(MemberKey key) const
 {
-    const auto given = m_newPhotos.constFind(member);
+    const auto given = m_newPhotos.constFind(key);
     if (given != m_newPhotos.constEnd())
         return *given;
-    const auto kept = m_fields.constFind(const_cast<CMember*>(member));
-    return kept != m_fields.constEnd() ? kept->photo : member->m_strPhotoName;
+    const int at = m_beforeAt.value(key, -1);
+    return at >= 0 ? m_before.at(at).photoName : QString();
 }
 
 void CAction_ImportMembers::Recorder::notePhoto(const CMember* member, const QString& photoName)
 {
     if (member)
-        m_newPhotos.insert(member, photoName);
+        m_newPhotos.insert(member->key(), photoName);
 }
 
-bool CAction_ImportMembers::Recorder::sharedWithOthers(const CMember* member)
+bool CAction_ImportMembers::Recorder::sharedWithOthers(MemberKey key)
 {
-    if (!g_pMemberMgr)
-        return false;
     if (!m_bUsersListed) {
-        // The members listed when the recorder was made, as it made its
-        // copy of them; a list taken whole shares no photo any more.
+        // The members listed when the recorder was made; a list taken whole
+        // shares no photo any more.
         m_bUsersListed = true;
         if (!m_bReplaced)
-            for (const CMember* m : qAsConst(m_before)) {
-                const QString photo = photoOf(m);
+            for (const MemberRecord& r : qAsConst(m_before)) {
+                const QString photo = photoOf(r.key);
                 if (!photo.isEmpty())
-                    m_photoUsers[photo.toCaseFolded()].append(m);
+                    m_photoUsers[photo.toCaseFolded()].append(r.key);
             }
     }
-    const QString key = photoOf(member).toCaseFolded();
-    const QList<const CMember*> users = m_photoUsers.value(key);
-    for (const CMember* other : users)
-        if (other != member && photoOf(other).toCaseFolded() == key)
+    const QString folded = photoOf(key).toCaseFolded();
+    const QList<MemberKey> users = m_photoUsers.value(folded);
+    for (MemberKey other : users)
+        if (other != key && photoOf(other).toCaseFolded() == folded)
             return true;
     return false;
 }
 
-QString CAction_ImportMembers::Recorder::photoFileOf(const CMember* member) const
+PhotoFolder::Ticket CAction_ImportMembers::Recorder::setPhotoAside(const CMember* member)
 {
-    // Looked up in the listing, not in the folder, which this import keeps
-    // changing: a hall of members costs one listing.
-    if (!member || g_strPhotoDir.isEmpty())
-        return QString();
-    const QString photo = photoOf(member);
+    if (!member)
+        return 0;
+    const QString photo = photoOf(member->key());
     if (!MemberPhotos::isPlainPhotoName(photo))
-        return QString();
-    return m_index.find(photo);
+        return 0;
+    PhotoFolder& folder = PhotoFolder::instance();
+    const QString file = folder.findName(photo);
+    if (file.isEmpty() || sharedWithOthers(member->key()))
+        return 0;
+    const PhotoFolder::Ticket ticket = folder.setAside(file);
+    if (ticket)
+        m_aside.append({file, ticket});
+    return ticket;
 }
 
-QString CAction_ImportMembers::Recorder::setPhotoAside(const CMember* member)
+void CAction_ImportMembers::Recorder::bringBack(PhotoFolder::Ticket ticket)
 {
-    const QString fileName = photoFileOf(member);
-    if (fileName.isEmpty() || sharedWithOthers(member))
-        return QString();
-    return takeAside(fileName) ? fileName : QString();
-}
-
-bool CAction_ImportMembers::Recorder::takeAside(const QString& fileName)
-{
-    if (m_asideSet.contains(fileName))
-        return false;
-    if (!m_pStash)
-        m_pStash = std::make_unique<PhotoStash>();
-    if (!m_pStash->takeOut(0, fileName))
-        return false;
-    m_aside.append(fileName);
-    m_asideSet.insert(fileName);
-    m_index.remove(fileName);
-    return true;
-}
-
-void CAction_ImportMembers::Recorder::bringBack(const QString& fileName)
-{
-    if (fileName.isEmpty() || !m_asideSet.contains(fileName) || !m_pStash || !m_pStash->putBack(0, fileName))
+    if (!ticket || !PhotoFolder::instance().putBack(ticket))
         return;
-    m_aside.removeOne(fileName);
-    m_asideSet.remove(fileName);
-    m_index.add(fileName);
+    for (int i = 0; i < m_aside.size(); ++i) {
+        if (m_aside.at(i).second == ticket) {
+            m_aside.removeAt(i);
+            break;
+        }
+    }
+}
+
+bool CAction_ImportMembers::Recorder::place(MemberPhotoCopies& copies, int copy, QString& base)
+{
+    if (!copies.place(copy, base))
+        return false;
+    m_placed.append(base + QStringLiteral(".jpg"));
+    return true;
 }
 
 CAction_ImportMembers* CAction_ImportMembers::Recorder::finish(const QString& text)
@@ -221,68 +181,53 @@ CAction_ImportMembers* CAction_ImportMembers::Recorder::finish(const QString& te
     m_bFinished = true;
     if (!g_pMemberMgr)
         return nullptr;
-    const CMemberMgr& mgr = *g_pMemberMgr;
+    const MemberStore& store = g_pMemberMgr->store();
     std::unique_ptr<CAction_ImportMembers> step(new CAction_ImportMembers);
 
-    QHash<CMember*, int> before;
-    before.reserve(m_before.size());
-    for (int i = 0; i < m_before.size(); ++i)
-        before.insert(m_before.at(i), i);
-    QHash<CMember*, int> after;
-    after.reserve(mgr.m_members.size());
-    for (int i = 0; i < mgr.m_members.size(); ++i)
-        after.insert(mgr.m_members.at(i), i);
+    const QList<MemberRecord> after = store.allRecords();
+    QHash<MemberKey, int> afterAt;
+    afterAt.reserve(after.size());
+    for (int i = 0; i < after.size(); ++i)
+        afterAt.insert(after.at(i).key, i);
 
-    QSet<CMember*> involved;
-    QList<CMember*> order;
-    involved.reserve(mgr.m_members.size() + m_before.size());
-    order.reserve(mgr.m_members.size() + m_before.size());
-    auto involve = [&](CMember* m) {
-        if (m && !involved.contains(m)) {
-            involved.insert(m);
-            order.append(m);
-        }
-    };
-    for (CMember* m : qAsConst(m_before))
-        if (m_fields.contains(m) && (!after.contains(m) || fieldsOf(m) != m_fields.value(m)))
-            involve(m);
-    for (CMember* m : mgr.m_members)
-        if (!before.contains(m))
-            involve(m);
-    for (int s = 1; s < kSeats; ++s) {
-        CMember* was = m_seats[size_t(s)];
-        CMember* is = mgr.m_seatMembers[s];
-        if (was == is)
+    // Every member that left, came or changed, with its record on each side.
+    for (const MemberRecord& was : qAsConst(m_before)) {
+        const int at = afterAt.value(was.key, -1);
+        if (at >= 0 && after.at(at).sameMember(was))
             continue;
-        step->m_seats.insert(s, {was, is});
-        involve(was);
-        involve(is);
-    }
-    step->m_entries.reserve(order.size());
-    for (CMember* m : qAsConst(order)) {
         Entry e;
-        e.member = m;
-        e.fields[1] = fieldsOf(m);
-        e.fields[0] = m_fields.value(m, e.fields[1]);
-        e.position[0] = before.value(m, -1);
-        e.position[1] = after.value(m, -1);
+        e.key = was.key;
+        e.record[0] = was;
+        e.listed[0] = true;
+        if (at >= 0) {
+            e.record[1] = after.at(at);
+            e.listed[1] = true;
+        }
         step->m_entries.append(e);
     }
+    for (const MemberRecord& is : after) {
+        if (m_beforeAt.contains(is.key))
+            continue;
+        Entry e;
+        e.key = is.key;
+        e.record[1] = is;
+        e.listed[1] = true;
+        step->m_entries.append(e);
+    }
+    for (int s = 1; s < kSeats; ++s) {
+        const CMember* now = store.bySeat(s);
+        const MemberKey was = m_seats[size_t(s)];
+        const MemberKey is = now ? now->key() : MemberKey(0);
+        if (was != is)
+            step->m_seats.insert(s, {was, is});
+    }
 
-    // The files the import wrote: all that are there now and were not there
-    // untouched before. The index knows the folder as the import left it:
-    // listing a hall's photos again would keep the window waiting.
-    QSet<QString> untouched = m_files;
-    untouched.subtract(m_asideSet);
-    QStringList written;
-    for (const QString& f : m_index.names())
-        if (!untouched.contains(f))
-            written.append(f);
-    written.sort();
-    step->m_photoFiles[0] = m_aside;
-    step->m_photoFiles[1] = written;
-    if (!written.isEmpty() && !m_pStash)
-        m_pStash = std::make_unique<PhotoStash>();
+    // The files set aside show on the side before; the files the import
+    // placed on the side after, in the photo folder now.
+    for (const auto& [name, ticket] : qAsConst(m_aside))
+        step->m_photos[0].append({name, ticket});
+    for (const QString& name : qAsConst(m_placed))
+        step->m_photos[1].append({name, 0});
 
     if (m_bUnitTexts && g_pUnitDataOpt) {
         for (int id = 0; id < kSeats && id < int(m_units.size()); ++id) {
@@ -292,17 +237,15 @@ CAction_ImportMembers* CAction_ImportMembers::Recorder::finish(const QString& te
         }
     }
     step->m_counters = {m_nCounter, g_nMemberIdCounter};
-    step->m_bRenumbered = m_bReplaced;
 
-    if (step->m_entries.isEmpty() && step->m_seats.isEmpty() && m_aside.isEmpty() && written.isEmpty()
-        && step->m_unitTexts.isEmpty())
+    if (step->m_entries.isEmpty() && step->m_seats.isEmpty() && step->m_photos[0].isEmpty()
+        && step->m_photos[1].isEmpty() && step->m_unitTexts.isEmpty())
         return nullptr;
-    step->m_pStash = std::move(m_pStash);
     step->m_strText = text;
     CAction_ImportMembers* recorded = step.release();
     // The history owns the step from here on (or frees it when no page took
     // it).
-    recorded->recordMemberAction(order);
+    recorded->recordMemberAction();
     return recorded;
 }
 
@@ -312,20 +255,23 @@ CAction_ImportMembers::CAction_ImportMembers() = default;
 
 CAction_ImportMembers::~CAction_ImportMembers()
 {
-    // A member this step keeps out of the list has its photo file in the
-    // stash, not in the photo folder, where a file of the same name may be
-    // another member's: freeing the member must not remove that one.
-    if (!g_pMemberMgr)
-        return;
-    const QSet<CMember*> listed(g_pMemberMgr->m_members.cbegin(), g_pMemberMgr->m_members.cend());
-    for (const Entry& e : qAsConst(m_entries))
-        if (!listed.contains(e.member))
-            e.member->m_bKeepPhotoFile = true;
+    // Nothing can bring these files back now: the next save lets them go.
+    QList<PhotoFolder::Ticket> held;
+    for (const QList<PhotoFile>& side : m_photos)
+        for (const PhotoFile& f : side)
+            if (f.ticket)
+                held.append(f.ticket);
+    if (!held.isEmpty())
+        PhotoFolder::instance().release(held);
 }
 
-QString CAction_ImportMembers::keptFolder() const
+QStringList CAction_ImportMembers::filesAside(int side) const
 {
-    return m_pStash ? m_pStash->folder() : QString();
+    QStringList names;
+    for (const PhotoFile& f : m_photos[size_t(side)])
+        if (f.ticket)
+            names.append(f.name);
+    return names;
 }
 
 void CAction_ImportMembers::redo()
@@ -343,106 +289,98 @@ void CAction_ImportMembers::apply(int side)
     if (!g_pMemberMgr || side == m_nSide)
         return;
     const int other = 1 - side;
-    CMemberMgr& mgr = *g_pMemberMgr;
+    MemberStore& store = g_pMemberMgr->store();
+    PhotoFolder& folder = PhotoFolder::instance();
 
-    // The side left gives its files up first, so that a name both sides
-    // use is free for the side coming back.
+    // What changes, decided before anything does.
+    QList<MemberKey> leaving;
+    QList<MemberRecord> coming;
+    for (const Entry& e : qAsConst(m_entries)) {
+        if (e.listed[size_t(side)])
+            coming.append(e.record[size_t(side)]);
+        else if (e.listed[size_t(other)])
+            leaving.append(e.key);
+    }
+    std::stable_sort(coming.begin(), coming.end(),
+                     [](const MemberRecord& a, const MemberRecord& b) { return a.position < b.position; });
+    const QList<CArrangeSeat*> shown = MemberSeating::seatItems(CTwtPersonInfo::meetingPages());
+    QList<PhotoFile>& going = m_photos[size_t(other)];
+    QList<PhotoFile>& back = m_photos[size_t(side)];
     int unreturned = 0;
-    if (m_pStash) {
-        for (const QString& f : qAsConst(m_photoFiles[size_t(other)]))
-            m_pStash->takeOut(other, f);
-        for (const QString& f : qAsConst(m_photoFiles[size_t(side)]))
-            if (!m_pStash->putBack(side, f))
-                ++unreturned;
-    }
+    int returned = 0;
 
-    // Each seat the import changed is freed, then given its member back.
-    for (auto it = m_seats.cbegin(); it != m_seats.cend(); ++it)
-        if (mgr.memberBySeat(it.key()))
-            mgr.linkMember(it.key(), nullptr);
-    QList<CMember*> leaving;
-    QList<QPair<int, CMember*>> coming;
-    for (const Entry& e : qAsConst(m_entries)) {
-        CMember* m = e.member;
-        // A member that sits where this side does not put it leaves that
-        // seat, so the seat table never names it twice.
-        const int now = m->m_nSeatId;
-        if (now != e.fields[size_t(side)].seatId && mgr.memberBySeat(now) == m)
-            mgr.linkMember(now, nullptr);
-        if (e.position[size_t(side)] < 0 && e.position[size_t(other)] >= 0)
-            leaving.append(m);
-        else if (e.position[size_t(side)] >= 0 && e.position[size_t(other)] < 0)
-            coming.append({e.position[size_t(side)], m});
-    }
-    if (!leaving.isEmpty())
-        mgr.removeMembers(leaving);
-    for (const Entry& e : qAsConst(m_entries)) {
-        setFields(e.member, e.fields[size_t(side)]);
-        // Listed again, the member owns its photo file in the folder again.
-        if (e.position[size_t(side)] >= 0)
-            e.member->m_bKeepPhotoFile = false;
-    }
-    for (auto it = m_seats.cbegin(); it != m_seats.cend(); ++it)
-        if (CMember* m = it.value()[size_t(side)])
-            mgr.linkMember(it.key(), m);
-    if (!coming.isEmpty())
-        mgr.insertMembers(coming);
-
-    g_nMemberIdCounter = qMax(g_nMemberIdCounter, m_counters[size_t(side)]);
-    if (m_bRenumbered && !coming.isEmpty())
-        giveOthersFreshIds(side);
-
-    if (g_pUnitDataOpt) {
-        for (auto it = m_unitTexts.cbegin(); it != m_unitTexts.cend(); ++it) {
-            const UnitTexts& t = it.value()[size_t(side)];
-            g_pUnitDataOpt->setName(it.key(), t[0]);
-            g_pUnitDataOpt->setCareer(it.key(), t[1]);
-            g_pUnitDataOpt->setOther(it.key(), t[2]);
+    const int photos = int(going.size() + back.size());
+    const int members = int(leaving.size() + coming.size());
+    WorkProgress::runToEnd(WindowHooks::window(), side == 0 ? tr("Undo") : tr("Redo"),
+                           tr("Moving the photo files"), photos, [&](WorkProgress::Control& control) {
+        // The side left gives its files up first, so that a name both sides
+        // use is free for the side coming back. Beside the window: a hall of
+        // photos is thousands of moves.
+        QStringList names;
+        QList<int> at;
+        for (int i = 0; i < going.size(); ++i) {
+            if (going.at(i).ticket == 0) {
+                names.append(going.at(i).name);
+                at.append(i);
+            }
         }
-    }
-    m_nSide = side;
+        const QList<PhotoFolder::Ticket> tickets = folder.setAside(names);
+        for (int i = 0; i < at.size(); ++i)
+            going[at.at(i)].ticket = tickets.value(i);
+        control.advance(int(names.size()));
+        for (PhotoFile& f : back) {
+            if (f.ticket && folder.putBack(f.ticket)) {
+                f.ticket = 0;
+                ++returned;
+            } else if (f.ticket) {
+                ++unreturned;
+            }
+            control.advance();
+        }
 
-    MemberSeating::refreshSeats(CTwtPersonInfo::meetingPages());
+        control.beginStage(tr("Changing the member list"), chunksOf(int(leaving.size())) + chunksOf(int(coming.size())));
+        control.onWindowThread([&] {
+            store.beginBatch();
+            // The side's IDs are all below its counter: members listed since
+            // that take one of them are given new ones above it.
+            g_nMemberIdCounter = qMax(g_nMemberIdCounter, m_counters[size_t(side)]);
+            // Each seat the import changed is freed, then given its member
+            // back by the records.
+            for (auto it = m_seats.cbegin(); it != m_seats.cend(); ++it)
+                if (store.bySeat(it.key()))
+                    store.link(it.key(), nullptr);
+        });
+        control.inSlices(chunksOf(int(leaving.size())), [&](int chunk) {
+            store.take(leaving.mid(chunk * kChunk, kChunk));
+        });
+        control.inSlices(chunksOf(int(coming.size())), [&](int chunk) {
+            store.put(coming.mid(chunk * kChunk, kChunk));
+        });
+        control.onWindowThread([&] {
+            g_nMemberIdCounter = qMax(g_nMemberIdCounter, m_counters[size_t(side)]);
+            if (g_pUnitDataOpt) {
+                for (auto it = m_unitTexts.cbegin(); it != m_unitTexts.cend(); ++it) {
+                    const UnitTexts& t = it.value()[size_t(side)];
+                    g_pUnitDataOpt->setName(it.key(), t[0]);
+                    g_pUnitDataOpt->setCareer(it.key(), t[1]);
+                    g_pUnitDataOpt->setOther(it.key(), t[2]);
+                }
+            }
+            store.endBatch();
+        });
+        control.beginStage(MemberPhotoCopies::seatingLabel(), int(shown.size()));
+        control.inSlices(int(shown.size()), [&](int i) { MemberSeating::refreshSeat(shown.at(i)); });
+    }, photos + members + int(shown.size()));
+    m_nSide = side;
     repaintCurrentScene();
 
-    const int count = int(mgr.m_members.size());
-    QString told = (side == 0 ? QCoreApplication::translate("CAction_ImportMembers", "Undone: %1.")
-                              : QCoreApplication::translate("CAction_ImportMembers", "Redone: %1."))
-                       .arg(m_strText);
-    told += QLatin1Char(' ')
-        + QCoreApplication::translate("CAction_ImportMembers", "The member list holds %n member(s).", nullptr, count);
-    const int files = int(m_photoFiles[size_t(side)].size()) - unreturned;
-    if (files > 0)
-        told += QLatin1Char(' ')
-            + QCoreApplication::translate("CAction_ImportMembers", "%n photo file(s) put back into the photo folder.",
-                                          nullptr, files);
+    const int count = store.count();
+    QString told = (side == 0 ? tr("Undone: %1.") : tr("Redone: %1.")).arg(m_strText);
+    told += QLatin1Char(' ') + tr("The member list holds %n member(s).", nullptr, count);
+    if (returned > 0)
+        told += QLatin1Char(' ') + tr("%n photo file(s) put back into the photo folder.", nullptr, returned);
     if (unreturned > 0)
         told += QLatin1Char(' ')
-            + QCoreApplication::translate(
-                "CAction_ImportMembers",
-                "%n photo file(s) could not be put back: a file of that name is in the photo folder.", nullptr,
-                unreturned);
+            + tr("%n photo file(s) could not be put back: a file of that name is in the photo folder.", nullptr, unreturned);
     SceneNotices::tellOperator(told);
-}
-
-void CAction_ImportMembers::giveOthersFreshIds(int side)
-{
-    // The import started IDs again, so its two sides share IDs. A member
-    // that came onto the list since and carries an ID of the side coming
-    // back gets a new one: two members with one ID would share one stored
-    // row and one member card.
-    QSet<int> ids;
-    QSet<const CMember*> mine;
-    for (const Entry& e : qAsConst(m_entries)) {
-        mine.insert(e.member);
-        if (e.position[size_t(side)] >= 0)
-            ids.insert(e.member->m_nId);
-    }
-    for (CMember* m : qAsConst(g_pMemberMgr->m_members)) {
-        if (mine.contains(m) || !ids.contains(m->m_nId))
-            continue;
-        if (g_nMemberIdCounter < std::numeric_limits<int>::max())
-            ++g_nMemberIdCounter;
-        m->m_nId = g_nMemberIdCounter;
-    }
 }

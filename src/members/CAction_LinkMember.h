@@ -3,11 +3,15 @@
 
 #include "members/CMemberAction.h"
 
+#include <QList>
 #include <QMap>
+#include <QPair>
 
-class CMember;
+#include "members/CMember.h"
 
-// "Change Seat Mer": a seat binding; a null member empties the seat.
+// "Change Seat Mer": a seat binding; a null member empties the seat. The
+// members are held by their keys: one that has left the list since binds
+// nothing.
 class CAction_LinkMember : public CMemberAction
 {
 public:
@@ -16,11 +20,14 @@ public:
     void redo() override;
     void undo() override;
 
-    QMap<CMember*, int> m_oldLinks;
-    QMap<CMember*, int> m_newLinks;
+    // Member key (0: none) and seat id, in the order they are applied.
+    using Links = QList<QPair<MemberKey, int>>;
+    Links m_oldLinks;
+    Links m_newLinks;
 
 private:
-    static void apply(const QMap<CMember*, int>& links);
+    static Links linksOf(const QMap<CMember*, int>& links);
+    static void apply(const Links& links);
 };
 
 #endif

@@ -1,15 +1,26 @@
 #include "members/CAction_MemberInfo.h"
 
 #include "members/CMember.h"
+#include "members/CMemberMgr.h"
+#include "members/MemberGlobals.h"
 #include "tools/ActionRefresh.h"
 
 CAction_MemberInfo::CAction_MemberInfo(const QMap<CMember*, CMemberInfo>& oldInfo,
                                        const QMap<CMember*, CMemberInfo>& newInfo)
-    : m_oldInfo(oldInfo)
-    , m_newInfo(newInfo)
+    : m_oldInfo(infosOf(oldInfo))
+    , m_newInfo(infosOf(newInfo))
 {
     m_strText = QStringLiteral("Change MemberInfo");
-    recordMemberAction(m_oldInfo.keys() + m_newInfo.keys());
+    recordMemberAction();
+}
+
+CAction_MemberInfo::Infos CAction_MemberInfo::infosOf(const QMap<CMember*, CMemberInfo>& info)
+{
+    Infos out;
+    for (auto it = info.cbegin(); it != info.cend(); ++it)
+        if (it.key())
+            out.append({it.key()->key(), it.value()});
+    return out;
 }
 
 void CAction_MemberInfo::redo()
@@ -22,13 +33,19 @@ void CAction_MemberInfo::undo()
     apply(m_oldInfo);
 }
 
-void CAction_MemberInfo::apply(const QMap<CMember*, CMemberInfo>& info)
+void CAction_MemberInfo::apply(const Infos& info)
 {
-    for (auto it = info.cbegin(); it != info.cend(); ++it) {
-        if (!it.key())
+    if (!g_pMemberMgr)
+        return;
+    QList<CMember*> changed;
+    for (const auto& [key, record] : info) {
+        CMember* member = g_pMemberMgr->store().member(key);
+        if (!member)
             continue;
-        it.key()->m_strName = it.value().m_strName;
-        it.key()->m_strCareer = it.value().m_strPosition;
+        member->m_strName = record.m_strName;
+        member->m_strCareer = record.m_strPosition;
+        changed.append(member);
     }
+    g_pMemberMgr->store().touch(changed);
     repaintCurrentScene();
 }

@@ -4,12 +4,15 @@
 #include "members/CMemberAction.h"
 #include "members/CMemberInfo.h"
 
+#include <QList>
 #include <QMap>
+#include <QPair>
 
-class CMember;
+#include "members/CMember.h"
 
 // "Change MemberInfo": a member's name and position. The seat information,
-// the unit data and the host are left as the edit made them.
+// the unit data and the host are left as the edit made them. The members
+// are held by their keys: one that has left the list since is passed over.
 class CAction_MemberInfo : public CMemberAction
 {
 public:
@@ -18,11 +21,13 @@ public:
     void redo() override;
     void undo() override;
 
-    QMap<CMember*, CMemberInfo> m_oldInfo;
-    QMap<CMember*, CMemberInfo> m_newInfo;
+    using Infos = QList<QPair<MemberKey, CMemberInfo>>;
+    Infos m_oldInfo;
+    Infos m_newInfo;
 
 private:
-    static void apply(const QMap<CMember*, CMemberInfo>& info);
+    static Infos infosOf(const QMap<CMember*, CMemberInfo>& info);
+    static void apply(const Infos& info);
 };
 
 #endif

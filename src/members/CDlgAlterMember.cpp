@@ -148,6 +148,8 @@ void CDlgAlterMember::okClicked()
         g_pUnitDataOpt->setCareer(seatId, position);
         g_pUnitDataOpt->setOther(seatId, seatInfo);
     }
+    if (g_pMemberMgr)
+        g_pMemberMgr->memberChanged(m_pMember);
     new CAction_MemberInfo({{m_pMember, oldInfo}}, {{m_pMember, newInfo}});
     accept();
 }

@@ -86,7 +86,7 @@ void CDlgBindSeatPerson::sl_BindPerson()
     QString status = QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
     if (g_pMemberMgr)
         status += QLatin1Char(' ')
-            + tr("The member list holds %n member(s).", nullptr, int(g_pMemberMgr->m_members.size()));
+            + tr("The member list holds %n member(s).", nullptr, int(g_pMemberMgr->m_listMembers.size()));
     if (result.photosCopied > 0)
         status += QLatin1Char(' ')
             + tr("%n photo file(s) written into the photo folder.", nullptr, result.photosCopied);

@@ -1,22 +1,22 @@
 #include "members/CDlgBrowsePhoto.h"
 
-#include "members/CAction_DeleteMerPho.h"
 #include "members/CDlgAlterMember.h"
 #include "members/CMember.h"
 #include "members/CMemberCard.h"
 #include "members/CMemberMgr.h"
 #include "members/CMyListWidget.h"
 #include "members/MemberGlobals.h"
+#include "members/MemberDeletion.h"
 #include "members/MemberIconLoader.h"
 #include "members/MemberIcons.h"
+#include "members/MemberListModel.h"
 #include "platform/prompts/Prompts.h"
-#include "scene/DisplayText.h"
 #include "scene/SceneNotices.h"
 #include "scene/WindowHooks.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QMap>
+#include <QItemSelectionModel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -43,7 +43,7 @@ CDlgBrowsePhoto::CDlgBrowsePhoto(QWidget* parent)
     m_pListWidget->setFixedSize(540, 455);
     MemberIcons::setUpList(m_pListWidget);
     m_pListWidget->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_pIconLoader = new MemberIconLoader(m_pListWidget);
+    m_pIconLoader = nullptr;
 
     // "Delete" and "Import" are on the row too: without them photos could
     // not be brought in from here.
@@ -71,26 +71,38 @@ CDlgBrowsePhoto::CDlgBrowsePhoto(QWidget* parent)
     connect(m_pBtnDelete, &QPushButton::clicked, this, &CDlgBrowsePhoto::sl_delete);
     connect(m_pBtnImport, &QPushButton::clicked, this, &CDlgBrowsePhoto::sl_load);
     connect(m_pBtnClose, &QPushButton::clicked, this, &CDlgBrowsePhoto::sl_close);
-    connect(m_pListWidget, &QListWidget::itemDoubleClicked, this, &CDlgBrowsePhoto::sl_itemDoubleClicked);
+    connect(m_pListWidget, &QAbstractItemView::doubleClicked, this, &CDlgBrowsePhoto::sl_itemDoubleClicked);
 }
 
 void CDlgBrowsePhoto::fillList()
 {
-    if (!g_pMemberMgr)
+    if (!g_pMemberMgr || m_pIconLoader)
         return;
-    m_pListWidget->setUpdatesEnabled(false);
-    for (int i = 0; i < g_pMemberMgr->m_members.size(); ++i)
-        m_pListWidget->insertItem(i, MemberIcons::makeItem(g_pMemberMgr->memberAt(i), m_pIconLoader));
-    m_pListWidget->setUpdatesEnabled(true);
+    m_pIconLoader = new MemberIconLoader(g_pMemberMgr->listModel(), m_pListWidget);
 }
 
 void CDlgBrowsePhoto::addItems(const QList<CMember*>& members)
 {
-    for (CMember* member : members) {
-        QListWidgetItem* item = MemberIcons::makeItem(member, m_pIconLoader);
-        m_pListWidget->addItem(item);
-        m_pListWidget->scrollToItem(item);
-    }
+    if (!m_pIconLoader || members.isEmpty())
+        return;
+    const int row = m_pIconLoader->members()->rowOfKey(members.last()->key());
+    if (row >= 0)
+        m_pListWidget->scrollTo(m_pIconLoader->index(row, 0));
+}
+
+QList<CMember*> CDlgBrowsePhoto::selectedMembers() const
+{
+    QList<CMember*> members;
+    if (!m_pIconLoader)
+        return members;
+    QList<int> rows;
+    for (const QModelIndex& index : m_pListWidget->selectionModel()->selectedIndexes())
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    for (int row : qAsConst(rows))
+        if (CMember* m = m_pIconLoader->members()->memberAt(row))
+            members.append(m);
+    return members;
 }
 
 void CDlgBrowsePhoto::sl_load()
@@ -98,20 +110,11 @@ void CDlgBrowsePhoto::sl_load()
     if (!g_pMemberMgr)
         return;
     // The import records its own undo step: the photo files it replaces go
-    // aside with it.
+    // aside with it. The icons follow the member list by themselves.
     QList<CMember*> added;
     QList<CMember*> attached;
     if (g_pMemberMgr->importPhotos(added, &attached) == 0)
         return;
-    for (CMember* member : qAsConst(attached)) {
-        const int row = int(g_pMemberMgr->m_members.indexOf(member));
-        if (row < 0 || row >= m_pListWidget->count())
-            continue;
-        const bool selected = m_pListWidget->item(row)->isSelected();
-        delete m_pListWidget->takeItem(row);
-        m_pListWidget->insertItem(row, MemberIcons::makeItem(member, m_pIconLoader));
-        m_pListWidget->item(row)->setSelected(selected);
-    }
     addItems(added);
 }
 
@@ -122,31 +125,10 @@ void CDlgBrowsePhoto::sl_close()
 
 void CDlgBrowsePhoto::sl_delete()
 {
-    const QList<QListWidgetItem*> selected = m_pListWidget->selectedItems();
-    if (selected.isEmpty() || !g_pMemberMgr)
+    const QList<CMember*> members = selectedMembers();
+    if (members.isEmpty())
         return;
-    QList<int> rows;
-    for (QListWidgetItem* item : selected)
-        rows.append(m_pListWidget->row(item));
-    std::sort(rows.begin(), rows.end());
-    QList<CMember*> removed;
-    QMap<CMember*, int> seats;
-    for (int i = int(rows.size()) - 1; i >= 0; --i) {
-        const int row = rows.at(i);
-        CMember* member = g_pMemberMgr->memberAt(row);
-        if (member) {
-            removed.append(member);
-            // Only a seat the table gives to this member is freed; a stale
-            // seat id from a spreadsheet leaves its occupant alone.
-            const bool seated = g_pMemberMgr->memberBySeat(member->m_nSeatId) == member;
-            seats.insert(member, seated ? member->m_nSeatId : 0);
-            if (seated)
-                g_pMemberMgr->linkMember(member->m_nSeatId, nullptr);
-        }
-        delete m_pListWidget->takeItem(row);
-    }
-    g_pMemberMgr->removeMembers(removed);
-    new CAction_DeleteMerPho(seats);
+    MemberDeletion::deleteMembers(this, members);
 }
 
 void CDlgBrowsePhoto::keyPressEvent(QKeyEvent* event)
@@ -183,10 +165,13 @@ bool CDlgBrowsePhoto::checkCard()
 
 void CDlgBrowsePhoto::sl_writeIC()
 {
-    const QList<QListWidgetItem*> selected = m_pListWidget->selectedItems();
-    if (selected.isEmpty() || !g_pMemberMgr)
+    // The first of the selection, as the operator made it.
+    if (!m_pIconLoader)
         return;
-    CMember* member = g_pMemberMgr->memberAt(m_pListWidget->row(selected.first()));
+    const QModelIndexList selected = m_pListWidget->selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
+        return;
+    CMember* member = m_pIconLoader->members()->memberAt(selected.first().row());
     if (!member || !checkCard())
         return;
     switch (CMemberCard::writeMember(m_nReaderHandle, member->m_nId, member->m_strName, member->m_strCareer)) {
@@ -225,16 +210,12 @@ void CDlgBrowsePhoto::sl_readIC()
     Prompts::runDialog(dialog.get());
 }
 
-void CDlgBrowsePhoto::sl_itemDoubleClicked(QListWidgetItem* selItem)
+void CDlgBrowsePhoto::sl_itemDoubleClicked(const QModelIndex& selItem)
 {
-    if (!selItem || !g_pMemberMgr)
+    if (!selItem.isValid() || !g_pMemberMgr)
         return;
-    const int row = m_pListWidget->row(selItem);
-    {
-        std::unique_ptr<CDlgAlterMember> dialog(new CDlgAlterMember(row, WindowHooks::window()));
-        dialog->setModal(true);
-        Prompts::runDialog(dialog.get());
-    }
-    if (CMember* member = g_pMemberMgr->memberAt(row))
-        selItem->setText(displayText(member->m_strName));
+    // The edit tells the member list, whose model shows the new name at once.
+    std::unique_ptr<CDlgAlterMember> dialog(new CDlgAlterMember(selItem.row(), WindowHooks::window()));
+    dialog->setModal(true);
+    Prompts::runDialog(dialog.get());
 }

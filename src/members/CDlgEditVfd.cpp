@@ -112,6 +112,7 @@ void CDlgEditVfd::sl_ok()
             member->m_strCareer = position;
             member->m_strOther = seatInfo;
             newMembers.insert(member, CMemberInfo{member->m_strName, member->m_strCareer, QString()});
+            g_pMemberMgr->memberChanged(member);
             // Each step records every member changed so far.
             new CAction_MemberInfo(oldMembers, newMembers);
             seat->updateToolTip();

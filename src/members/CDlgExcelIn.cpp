@@ -290,7 +290,7 @@ void CDlgExcelIn::import(bool replace)
         Prompts::critical(this, tr("Error"), error);
         return;
     }
-    const int listed = g_pMemberMgr ? int(g_pMemberMgr->m_members.size()) : 0;
+    const int listed = g_pMemberMgr ? int(g_pMemberMgr->m_listMembers.size()) : 0;
     QList<CMember*> known;
     MemberImport::Listed how = MemberImport::Listed::AddAnyway;
     if (replace) {
@@ -320,7 +320,7 @@ void CDlgExcelIn::import(bool replace)
         if (listed > 0 && Prompts::ask(box) != 0)
             return;
     } else if (g_pMemberMgr) {
-        known = MemberImport::listedMembers(rows, g_pMemberMgr->m_members);
+        known = MemberImport::listedMembers(rows, g_pMemberMgr->m_listMembers);
         const int repeated = int(std::count_if(known.cbegin(), known.cend(), [](CMember* m) { return m; }));
         if (repeated > 0) {
             Prompts::Box box;

@@ -81,7 +81,7 @@ std::unique_ptr<Workbook> CDlgExcelOut::buildWorkbook() const
 {
     auto book = Workbook::create(Workbook::Xlsx);
     book->setTitle(tr("Attendent Person"));
-    MemberSheetExport::fill(book.get(), columns(), g_pMemberMgr->m_members);
+    MemberSheetExport::fill(book.get(), columns(), g_pMemberMgr->m_listMembers);
     return book;
 }
 

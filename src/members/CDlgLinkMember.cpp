@@ -9,13 +9,15 @@
 #include "members/MemberIconLoader.h"
 #include "members/MemberGlobals.h"
 #include "members/MemberIcons.h"
+#include "members/MemberListModel.h"
 #include "scene/ArrangeTypes.h"
 #include "scene/CArrangeSeat.h"
 #include "scene/SceneGlobals.h"
 
 #include <QGraphicsScene>
 #include <QHBoxLayout>
-#include <QListWidget>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QMap>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -33,16 +35,11 @@ CDlgLinkMember::CDlgLinkMember(QWidget* parent)
     m_pBtnClose = new QPushButton(tr("Close"), this);
     m_pBtnImport->setDefault(true);
 
-    m_pListWidget = new QListWidget(this);
+    m_pListWidget = new QListView(this);
     MemberIcons::setUpList(m_pListWidget);
     m_pListWidget->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_pIconLoader = new MemberIconLoader(m_pListWidget);
-    if (g_pMemberMgr) {
-        m_pListWidget->setUpdatesEnabled(false);
-        for (int i = 0; i < g_pMemberMgr->m_members.size(); ++i)
-            m_pListWidget->insertItem(i, MemberIcons::makeItem(g_pMemberMgr->memberAt(i), m_pIconLoader));
-        m_pListWidget->setUpdatesEnabled(true);
-    }
+    if (g_pMemberMgr)
+        m_pIconLoader = new MemberIconLoader(g_pMemberMgr->listModel(), m_pListWidget);
 
     // "Import" is on the row, as in the member browser, so a photo can be
     // brought in while binding.
@@ -58,23 +55,23 @@ CDlgLinkMember::CDlgLinkMember(QWidget* parent)
     connect(m_pBtnOk, &QPushButton::clicked, this, &CDlgLinkMember::sl_ok);
     connect(m_pBtnImport, &QPushButton::clicked, this, &CDlgLinkMember::sl_load);
     connect(m_pBtnClose, &QPushButton::clicked, this, &CDlgLinkMember::sl_close);
-    connect(m_pListWidget, &QListWidget::itemDoubleClicked, this, &CDlgLinkMember::sl_itemDoubleClicked);
+    connect(m_pListWidget, &QAbstractItemView::doubleClicked, this, &CDlgLinkMember::sl_itemDoubleClicked);
 }
 
 void CDlgLinkMember::sl_ok()
 {
     QGraphicsScene* scene = currentScene();
-    if (!scene || !g_pMemberMgr)
+    if (!scene || !g_pMemberMgr || !m_pIconLoader)
         return;
     const QList<QGraphicsItem*> items = scene->selectedItems();
-    const QList<QListWidgetItem*> icons = m_pListWidget->selectedItems();
+    const QModelIndexList icons = m_pListWidget->selectionModel()->selectedIndexes();
     if (items.size() != 1 || icons.size() != 1)
         return;
     auto* item = dynamic_cast<CArrangeItem*>(items.first());
     auto* seat = (item && item->m_nType == ITEM_SEAT) ? qobject_cast<CArrangeSeat*>(item) : nullptr;
     if (!seat)
         return;
-    CMember* member = g_pMemberMgr->memberAt(m_pListWidget->row(icons.first()));
+    CMember* member = m_pIconLoader->members()->memberAt(icons.first().row());
     if (!member)
         return;
     const int seatId = seat->m_nSeatId;
@@ -101,28 +98,18 @@ void CDlgLinkMember::sl_load()
 {
     if (!g_pMemberMgr)
         return;
-    // The import records its own undo step, as in the member browser.
+    // The import records its own undo step, as in the member browser; the
+    // icons follow the member list by themselves.
     QList<CMember*> added;
     QList<CMember*> attached;
-    if (g_pMemberMgr->importPhotos(added, &attached) == 0)
+    if (g_pMemberMgr->importPhotos(added, &attached) == 0 || added.isEmpty() || !m_pIconLoader)
         return;
-    for (CMember* member : qAsConst(attached)) {
-        const int row = int(g_pMemberMgr->m_members.indexOf(member));
-        if (row < 0 || row >= m_pListWidget->count())
-            continue;
-        const bool selected = m_pListWidget->item(row)->isSelected();
-        delete m_pListWidget->takeItem(row);
-        m_pListWidget->insertItem(row, MemberIcons::makeItem(member, m_pIconLoader));
-        m_pListWidget->item(row)->setSelected(selected);
-    }
-    for (CMember* member : added) {
-        QListWidgetItem* item = MemberIcons::makeItem(member, m_pIconLoader);
-        m_pListWidget->addItem(item);
-        m_pListWidget->scrollToItem(item);
-    }
+    const int row = m_pIconLoader->members()->rowOfKey(added.last()->key());
+    if (row >= 0)
+        m_pListWidget->scrollTo(m_pIconLoader->index(row, 0));
 }
 
-void CDlgLinkMember::sl_itemDoubleClicked(QListWidgetItem* selItem)
+void CDlgLinkMember::sl_itemDoubleClicked(const QModelIndex& selItem)
 {
     Q_UNUSED(selItem);
     sl_ok();

@@ -6,13 +6,14 @@
 
 class CMember;
 class MemberIconLoader;
-class QListWidget;
-class QListWidgetItem;
+class QListView;
+class QModelIndex;
 class QPushButton;
 class QVBoxLayout;
 
 // "Binding Seat Person": binds the chosen member to the one selected seat.
-// Deletes itself when closed.
+// Its icon list is a view of the member list model. Deletes itself when
+// closed.
 class CDlgLinkMember : public QDialog
 {
     Q_OBJECT
@@ -23,16 +24,16 @@ public Q_SLOTS:
     void sl_ok();
     void sl_close();
     void sl_load();
-    void sl_itemDoubleClicked(QListWidgetItem* selItem);
+    void sl_itemDoubleClicked(const QModelIndex& selItem);
 
 public:
     QPushButton* m_pBtnOk;
     QPushButton* m_pBtnImport;
     QPushButton* m_pBtnClose;
-    QListWidget* m_pListWidget;
+    QListView* m_pListWidget;
     QVBoxLayout* m_pMainLayout;
-    // Puts the photos on the icons as they come into view, as the member
-    // browser does.
+    // The member list with the photos on its icons as they come into view,
+    // as the member browser shows it: the icon list's model.
     MemberIconLoader* m_pIconLoader = nullptr;
 };
 

@@ -7,17 +7,20 @@
 // The last member ID handed out; the first member gets 2.
 extern int g_nMemberIdCounter;
 
-// One person of the meeting. The member owns its photo file in the photo
-// folder: destroying the member removes it, unless the member list is being
-// emptied for a package that brings its own photos.
+// What the member store knows a member by: handed out once in a run and
+// never to another member, also when an undo brings the member back.
+using MemberKey = quint64;
+
+// One person of the meeting. The member store owns every member: only it
+// ends one (a member made outside it is handed over with appendMembers).
+// A member's end touches no file; its photo file is the photo folder's.
 class CMember : public QObject
 {
     Q_OBJECT
 public:
     explicit CMember(QObject* parent = nullptr);
-    ~CMember() override;
 
-    void removePhotoFile();
+    MemberKey key() const { return m_nKey; }
 
     int m_nId;
     int m_nSeatId;
@@ -25,7 +28,15 @@ public:
     QString m_strPhotoName;
     QString m_strCareer;
     QString m_strOther;
-    bool m_bKeepPhotoFile;
+
+private:
+    friend class MemberStore;
+    // A member brought back by an undo: its own key and ID, the counter
+    // untouched.
+    CMember(MemberKey key, int id);
+    ~CMember() override;
+
+    MemberKey m_nKey;
 };
 
 #endif

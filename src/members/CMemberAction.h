@@ -3,41 +3,31 @@
 
 #include "scene/IActionBase.h"
 
-#include <QList>
-#include <QSet>
-
 class CArrangeScene;
-class CMember;
 
-// Base of the undo commands that hold members. The member list is program
-// wide while commands live in the history of one page, so the live member
-// commands are kept in one registry:
-//  - a member taken out of the list stays alive while any command holds it;
-//    once the last such command is dropped, nobody can bring the member
-//    back and it is freed (with its photo file);
-//  - emptying the member list drops every member command from every page's
-//    history, so no undo touches a deleted member or an ID handed out again.
+// Base of the undo steps that change the member list. A step holds the
+// members it takes away and brings back as records (MemberRecord), never
+// as members, so a step that outlives its members, or members that outlive
+// a step, can do no harm. The member list is program wide while steps live
+// in the history of one page, so the live member steps are known in one
+// registry: emptying or replacing the member list drops every member step
+// from every page's history, as no undo could bring back a list that is
+// gone.
 class CMemberAction : public IActionBase
 {
 public:
     ~CMemberAction() override;
 
-    // The members the command may put back into the list or bind.
-    const QList<CMember*>& heldMembers() const { return m_heldMembers; }
-
-    // Drops every member command from the histories that hold it and returns
-    // the members they held.
-    static QSet<CMember*> dropAll();
+    // Takes every member step out of the history that holds it and ends it.
+    static void dropAll();
     static int liveCount();
 
 protected:
     CMemberAction() = default;
-    // Records the command on the current scene's history (see IActionBase)
-    // together with the members it holds.
-    void recordMemberAction(const QList<CMember*>& held);
+    // Records the step on the current scene's history (see IActionBase).
+    void recordMemberAction();
 
 private:
-    QList<CMember*> m_heldMembers;
     CArrangeScene* m_pScene = nullptr;
     bool m_bRegistered = false;
 };

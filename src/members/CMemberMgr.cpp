@@ -4,10 +4,9 @@
 #include "members/CMemberAction.h"
 #include "members/MemberPhotoCopies.h"
 #include "members/MemberPhotoImport.h"
+#include "members/MemberListModel.h"
 #include "members/MemberPhotos.h"
 #include "platform/prompts/Prompts.h"
-#include "scene/CArrangeScene.h"
-#include "scene/CArrangeSeat.h"
 #include "scene/RowWriter.h"
 #include "scene/SceneNotices.h"
 #include "scene/WindowHooks.h"
@@ -15,11 +14,9 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLoggingCategory>
-#include <QSet>
 #include <QSqlQuery>
 #include <QVariant>
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -80,48 +77,36 @@ bool storedId(const QVariant& value, int& id)
 
 CMemberMgr::CMemberMgr(QObject* parent)
     : QObject(parent)
+    , m_listMembers(m_store.list())
     , m_bShowName(false)
 {
-    for (CMember*& m : m_seatMembers)
-        m = nullptr;
+    connect(&m_store, &MemberStore::si_seatChanged, this, &CMemberMgr::si_seatMemberChanged);
+    connect(&m_store, &MemberStore::si_seatsLoaded, this, &CMemberMgr::si_seatMembersLoaded);
+    connect(&m_store, &MemberStore::si_listChanged, this, &CMemberMgr::si_membersChanged);
 }
 
 CMemberMgr::~CMemberMgr() = default;
 
+MemberListModel* CMemberMgr::listModel()
+{
+    if (!m_pListModel)
+        m_pListModel = new MemberListModel(&m_store, this);
+    return m_pListModel;
+}
+
 CMember* CMemberMgr::memberBySeat(int seatId) const
 {
-    if (!inSeatRange(seatId))
-        return nullptr;
-    return m_seatMembers[seatId];
+    return m_store.bySeat(seatId);
 }
 
 void CMemberMgr::linkMember(int seatId, CMember* member)
 {
-    if (!inSeatRange(seatId))
-        return;
-    if (CMember* occupant = m_seatMembers[seatId])
-        occupant->m_nSeatId = 0;
-    if (member) {
-        // The member leaves the seat it holds; a seat id the table does not
-        // give to this member (a stale id from a spreadsheet) evicts nobody.
-        const int previous = member->m_nSeatId;
-        if (inSeatRange(previous) && m_seatMembers[previous] == member)
-            linkMember(previous, nullptr);
-        member->m_nSeatId = seatId;
-    }
-    m_seatMembers[seatId] = member;
-    if (!m_bLoading)
-        emit si_seatMemberChanged(seatId);
+    m_store.link(seatId, member);
 }
 
 CMember* CMemberMgr::memberById(int id) const
 {
-    if (id == 0)
-        return nullptr;
-    for (CMember* m : m_members)
-        if (m && m->m_nId == id)
-            return m;
-    return nullptr;
+    return m_store.byId(id);
 }
 
 void CMemberMgr::linkMemberById(int seatId, int memberId)
@@ -134,72 +119,35 @@ void CMemberMgr::linkMemberById(int seatId, int memberId)
 
 CMember* CMemberMgr::memberAt(int row) const
 {
-    if (row < 0 || row >= m_members.size())
-        return nullptr;
-    return m_members.at(row);
+    return m_store.at(row);
 }
 
 CMember* CMemberMgr::createMember()
 {
-    auto* member = new CMember(nullptr);
-    m_members.append(member);
-    return member;
+    return m_store.create();
 }
 
 void CMemberMgr::appendMembers(const QList<CMember*>& members)
 {
-    for (CMember* m : members)
-        if (m)
-            m_members.append(m);
-    emit si_membersChanged();
+    m_store.append(members);
 }
 
 void CMemberMgr::removeMembers(const QList<CMember*>& members)
 {
-    if (members.size() < 16) {
-        for (CMember* m : members)
-            if (m)
-                m_members.removeOne(m);
-    } else {
-        // A whole hall at once: one pass, taking the first occurrence of each.
-        QSet<CMember*> going;
-        for (CMember* m : members)
-            if (m)
-                going.insert(m);
-        m_members.removeIf([&going](CMember* m) { return going.remove(m); });
-    }
-    emit si_membersChanged();
+    m_store.remove(members);
 }
 
-void CMemberMgr::insertMembers(const QList<QPair<int, CMember*>>& placed)
+void CMemberMgr::memberChanged(CMember* member)
 {
-    QList<QPair<int, CMember*>> ordered = placed;
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const QPair<int, CMember*>& a, const QPair<int, CMember*>& b) { return a.first < b.first; });
-    QSet<CMember*> listed(m_members.cbegin(), m_members.cend());
-    for (const auto& [at, member] : ordered) {
-        if (!member || listed.contains(member))
-            continue;
-        listed.insert(member);
-        m_members.insert(qBound(0, at, int(m_members.size())), member);
-    }
-    emit si_membersChanged();
+    m_store.touch({member});
 }
 
-void CMemberMgr::clear(PhotoFiles photos)
+void CMemberMgr::clear()
 {
-    QSet<CMember*> doomed = CMemberAction::dropAll();
-    for (CMember* m : qAsConst(m_members))
-        if (m)
-            doomed.insert(m);
-    m_members.clear();
-    for (CMember*& m : m_seatMembers)
-        m = nullptr;
-    for (CMember* m : qAsConst(doomed)) {
-        m->m_bKeepPhotoFile = photos == PhotoFiles::Keep;
-        delete m;
-    }
+    CMemberAction::dropAll();
+    m_store.clear();
     g_nMemberIdCounter = 1;
+    // The list may have been empty already: the meeting changed all the same.
     emit si_membersChanged();
 }
 
@@ -210,7 +158,7 @@ void CMemberMgr::saveAll(QSqlQuery* query)
     // One statement for every row: a meeting may have thousands.
     RowWriter row(query, QStringLiteral("INSERT OR REPLACE INTO CMember (MB_ID, MB_Name, MB_Career, MB_PhotoName, "
                                         "MB_SeatID, MB_Other) VALUES (?, ?, ?, ?, ?, ?)"));
-    for (const CMember* m : qAsConst(m_members)) {
+    for (const CMember* m : m_listMembers) {
         row << m->m_nId << m->m_strName << m->m_strCareer << m->m_strPhotoName << m->m_nSeatId << m->m_strOther;
         if (!row.exec())
             return; // the failure is kept for the caller to see
@@ -225,7 +173,9 @@ void CMemberMgr::loadAll(QSqlQuery* query)
     // A whole meeting of bindings: the seats repaint once at the end, and
     // each builds its tooltip when the pointer first comes over it rather
     // than all of them now, each with a look for its member's photo file.
-    m_bLoading = true;
+    // The list hears of them as one batch.
+    MemberStore::Batch batch(m_store);
+    m_store.setLoading(true);
     while (query->next()) {
         int id = 0;
         int seatId = 0;
@@ -240,13 +190,12 @@ void CMemberMgr::loadAll(QSqlQuery* query)
         m->m_strCareer = query->value(2).toString();
         m->m_strPhotoName = query->value(3).toString();
         m->m_strOther = query->value(5).toString();
+        m_store.append({m});
         linkMember(seatId, m);
         g_nMemberIdCounter = qMax(g_nMemberIdCounter, id);
-        m_members.append(m);
     }
-    m_bLoading = false;
     query->finish();
-    emit si_seatMembersLoaded();
+    m_store.setLoading(false);
 }
 
 int CMemberMgr::importPhotos(QList<CMember*>& added, QList<CMember*>* attached)
@@ -283,7 +232,7 @@ int CMemberMgr::importPhotos(QList<CMember*>& added, QList<CMember*>* attached)
             pictures.append(path);
         }
     }
-    const MemberPhotoImport::Plan plan = MemberPhotoImport::plan(pictures, m_members);
+    const MemberPhotoImport::Plan plan = MemberPhotoImport::plan(pictures, m_listMembers);
     bool addUnmatched = false;
     if (!plan.unmatched.isEmpty()) {
         constexpr int kShown = 15;

@@ -1,22 +1,31 @@
 #ifndef KEL_MEMBERS_CMEMBERMGR_H
 #define KEL_MEMBERS_CMEMBERMGR_H
 
+#include "members/MemberStore.h"
+
 #include <QList>
 #include <QObject>
 
 class CMember;
+class MemberListModel;
 class QSqlQuery;
 
 // The meeting's members in list order and the seat table that gives, for
-// each seat id 1..3999, the member bound to it.
+// each seat id 1..3999, the member bound to it: the front of the member
+// store, which owns the members.
 class CMemberMgr : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int kSeatTableSize = 4000;
+    static constexpr int kSeatTableSize = MemberStore::kSeatTableSize;
 
     explicit CMemberMgr(QObject* parent = nullptr);
     ~CMemberMgr() override;
+
+    MemberStore& store() { return m_store; }
+    const MemberStore& store() const { return m_store; }
+    // The one list model over the members, which the member dialogs show.
+    MemberListModel* listModel();
 
     // Null for a free seat and for any id outside 1..3999.
     CMember* memberBySeat(int seatId) const;
@@ -31,21 +40,19 @@ public:
     CMember* memberAt(int row) const;
     // A new member with the next ID, appended to the list.
     CMember* createMember();
+    // Members made outside the list join its end; the list owns them.
     void appendMembers(const QList<CMember*>& members);
-    // Takes the members out of the list; deletes nothing and leaves the seat
-    // table as it is.
+    // The members leave their seats and the list, and end; their photo files
+    // stay in the photo folder. An undo step that took them out keeps them
+    // as records and brings them back.
     void removeMembers(const QList<CMember*>& members);
-    // Puts members back at list positions (in ascending order of position; a
-    // position past the end appends); a member already listed stays where
-    // it is.
-    void insertMembers(const QList<QPair<int, CMember*>>& placed);
+    // A member's fields were changed by its caller: the views show it anew.
+    void memberChanged(CMember* member);
 
-    enum class PhotoFiles { Remove, Keep };
-    // Deletes every member, also those that only undo steps still held (the
-    // member steps are dropped from every page's history), empties the seat
-    // table and starts the IDs again. Opening a package keeps the photo
-    // files, so that a failed open loses none.
-    void clear(PhotoFiles photos = PhotoFiles::Remove);
+    // Every member ends and the seat table empties; the member steps of
+    // every page are dropped (no undo could bring back members of a list
+    // that is gone) and the IDs start again. No file is touched.
+    void clear();
 
     // One "CMember" row per member; loading appends and binds to the seats.
     void saveAll(QSqlQuery* query);
@@ -59,8 +66,13 @@ public:
     // failed ones included.
     int importPhotos(QList<CMember*>& added, QList<CMember*>* attached = nullptr);
 
-    QList<CMember*> m_members;
-    CMember* m_seatMembers[kSeatTableSize];
+private:
+    MemberStore m_store;
+    MemberListModel* m_pListModel = nullptr;
+
+public:
+    // The list as it stands, for reading: the store alone changes it.
+    const QList<CMember*>& m_listMembers;
     bool m_bShowName;
 
 Q_SIGNALS:
@@ -72,12 +84,6 @@ Q_SIGNALS:
     void si_seatMembersLoaded();
     // Members were added, removed or all dropped (the meeting changed).
     void si_membersChanged();
-
-private:
-
-    // Set while a stored meeting's members are being bound: the seats are
-    // told once at the end, not once per member.
-    bool m_bLoading = false;
 };
 
 #endif

@@ -1,6 +1,6 @@
 #include "members/CMyListWidget.h"
 
 CMyListWidget::CMyListWidget(QWidget* parent)
-    : QListWidget(parent)
+    : QListView(parent)
 {
 }

@@ -1,10 +1,10 @@
 #ifndef KEL_MEMBERS_CMYLISTWIDGET_H
 #define KEL_MEMBERS_CMYLISTWIDGET_H
 
-#include <QListWidget>
+#include <QListView>
 
-// The member browser's icon list.
-class CMyListWidget : public QListWidget
+// The member browser's icon list: a view of the member list model.
+class CMyListWidget : public QListView
 {
     Q_OBJECT
 public:

@@ -17,7 +17,7 @@ CThread_SendMemberInfo::CThread_SendMemberInfo(QObject* parent)
 
 void CThread_SendMemberInfo::run()
 {
-    const QList<CMember*> members = g_pMemberMgr ? g_pMemberMgr->m_members : QList<CMember*>();
+    const QList<CMember*> members = g_pMemberMgr ? g_pMemberMgr->m_listMembers : QList<CMember*>();
     QProgressDialog progress(tr("Set Name Display..."), tr("Stop"), 0, int(members.size()),
                              qobject_cast<QWidget*>(parent()));
     progress.setWindowModality(Qt::WindowModal);

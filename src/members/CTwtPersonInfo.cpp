@@ -10,7 +10,6 @@
 #include "members/MemberPhotos.h"
 #include "members/MemberSeating.h"
 #include "members/PersonPictureDelegate.h"
-#include "members/PhotoFolderIndex.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/widgets/WorkProgress.h"
 #include "scene/ArrangeTypes.h"
@@ -493,7 +492,7 @@ CTwtPersonInfo::BindResult CTwtPersonInfo::bindSeats(const QList<CArrangeView*>&
     // The old list goes as one undo step with the binding: its members,
     // their photo files and the units' texts come back with one undo.
     CAction_ImportMembers::Recorder recorder(true);
-    PhotoFolderIndex& index = recorder.photoIndex();
+    MemberStore& store = g_pMemberMgr->store();
     QStringList unreadable;
     const QList<CArrangeSeat*> shown = MemberSeating::seatItems(pages);
     const int count = int(bindings.size());
@@ -502,12 +501,16 @@ CTwtPersonInfo::BindResult CTwtPersonInfo::bindSeats(const QList<CArrangeView*>&
     WorkProgress::runToEnd(parent, tr("Bind Person"), MemberPhotoCopies::namingLabel(), count,
                            [&](WorkProgress::Control& control) {
         recorder.takeAllPhotos();
-        control.onWindowThread([&] { recorder.takeAll(); });
+        // The views hear of the whole binding at once.
+        control.onWindowThread([&] {
+            store.beginBatch();
+            recorder.takeAll();
+        });
         bool placed = false;
         for (Binding& b : bindings) {
             if (b.copy >= 0 && copies.state(b.copy) == MemberPhotoCopies::State::Written) {
                 QString base = MemberPhotos::baseName(b.path);
-                if (copies.place(b.copy, base, index)) {
+                if (recorder.place(copies, b.copy, base)) {
                     b.photo = base + QStringLiteral(".JPG");
                     placed = true;
                 }
@@ -546,7 +549,10 @@ CTwtPersonInfo::BindResult CTwtPersonInfo::bindSeats(const QList<CArrangeView*>&
         // Seats whose member went with the old list still carry its tooltip.
         control.beginStage(MemberPhotoCopies::seatingLabel(), int(shown.size()));
         control.inSlices(int(shown.size()), [&](int i) { MemberSeating::refreshSeat(shown.at(i)); });
-        control.onWindowThread([&] { recorder.finish(QStringLiteral("Bind Person")); });
+        control.onWindowThread([&] {
+            store.endBatch();
+            recorder.finish(QStringLiteral("Bind Person"));
+        });
     }, count + int(shown.size()));
     result.bound = walked;
     for (const QString& path : qAsConst(unreadable))
@@ -585,9 +591,8 @@ void CTwtPersonInfo::copyPhoto(const QString& path, CMember* member)
         warnUnreadable(path);
         return;
     }
-    PhotoFolderIndex index = PhotoFolderIndex::read(g_strPhotoDir);
     QString base = MemberPhotos::baseName(path);
-    if (!copies.place(0, base, index)) {
+    if (!copies.place(0, base)) {
         Prompts::warning(WindowHooks::window(), QString(),
                          tr("%1\nThe picture could not be written into the photo folder: %2")
                              .arg(path, copies.error(0)));

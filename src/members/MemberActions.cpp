@@ -8,6 +8,7 @@
 #include "members/CThread_SendMemberInfo.h"
 #include "members/CTwtPersonInfo.h"
 #include "members/MemberGlobals.h"
+#include "members/PhotoFolder.h"
 #include "platform/prompts/Prompts.h"
 #include "scene/SceneGlobals.h"
 
@@ -96,7 +97,11 @@ bool toggleMemberNames()
 void clearMembersForPackage()
 {
     if (g_pMemberMgr)
-        g_pMemberMgr->clear(CMemberMgr::PhotoFiles::Keep);
+        g_pMemberMgr->clear();
+    // No step can bring back what was set aside since the last save: the
+    // photo folder goes back to what the saved meeting names, which the
+    // package then replaces, or which is opened again when it cannot be.
+    PhotoFolder::instance().recover();
 }
 
 }

@@ -33,7 +33,8 @@ void retranslate();
 // names are now shown. The current scene is repainted.
 bool toggleMemberNames();
 // Before a meeting package is unpacked: the members go, their photo files
-// stay (the package brings its own; a failed open loses none).
+// stay (the package brings its own; a failed open loses none), and the
+// photo folder is put back as the last save knew it.
 void clearMembersForPackage();
 
 }

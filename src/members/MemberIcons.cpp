@@ -1,24 +1,25 @@
 #include "members/MemberIcons.h"
 
 #include "members/CMember.h"
-#include "members/MemberIconLoader.h"
 #include "members/MemberPhotos.h"
-#include "scene/DisplayText.h"
 
 #include <QIcon>
 #include <QImageReader>
-#include <QListWidget>
+#include <QListView>
 #include <QPixmap>
 
 namespace MemberIcons {
 
-void setUpList(QListWidget* list)
+void setUpList(QListView* list)
 {
     list->setIconSize(QSize(90, 120));
     list->setViewMode(QListView::IconMode);
     list->setResizeMode(QListView::Adjust);
     list->setMovement(QListView::Static);
     list->setSpacing(10);
+    // Every row is the same size: the view lays a hall out without asking
+    // each row for its size.
+    list->setUniformItemSizes(true);
 }
 
 QImage decodeIcon(const QString& path)
@@ -35,34 +36,12 @@ QImage decodeIcon(const QString& path)
     return image.scaled(kIconSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
-static QListWidgetItem* newItem(const CMember* member, QString* photoPath)
+QIcon iconOf(const CMember* member)
 {
-    auto* item = new QListWidgetItem;
     if (!member)
-        return item;
-    item->setText(displayText(member->m_strName));
-    item->setSizeHint(QSize(90, 140));
-    *photoPath = MemberPhotos::findPhotoFile(member->m_strPhotoName);
-    return item;
-}
-
-QListWidgetItem* makeItem(const CMember* member)
-{
-    QString path;
-    QListWidgetItem* item = newItem(member, &path);
-    const QImage image = decodeIcon(path);
-    if (!image.isNull())
-        item->setIcon(QIcon(QPixmap::fromImage(image)));
-    return item;
-}
-
-QListWidgetItem* makeItem(const CMember* member, MemberIconLoader* loader)
-{
-    QString path;
-    QListWidgetItem* item = newItem(member, &path);
-    if (!path.isEmpty())
-        loader->watch(item, path);
-    return item;
+        return QIcon();
+    const QImage image = decodeIcon(MemberPhotos::findPhotoFile(member->m_strPhotoName));
+    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
 }
 
 }

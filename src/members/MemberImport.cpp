@@ -6,7 +6,7 @@
 #include "members/MemberPhotoCopies.h"
 #include "members/MemberGlobals.h"
 #include "members/MemberPhotos.h"
-#include "members/PhotoFolderIndex.h"
+#include "members/PhotoFolder.h"
 #include "members/MemberSeating.h"
 #include "platform/widgets/WorkProgress.h"
 
@@ -65,7 +65,7 @@ Outcome apply(const QList<MemberSheetImport::Row>& rows, const QList<CMember*>& 
     }
 
     CAction_ImportMembers::Recorder recorder;
-    PhotoFolderIndex& index = recorder.photoIndex();
+    MemberStore& store = g_pMemberMgr->store();
     auto unwritten = [&out, &copies](int copy) {
         ++out.unwritten;
         if (out.writeError.isEmpty())
@@ -84,6 +84,8 @@ Outcome apply(const QList<MemberSheetImport::Row>& rows, const QList<CMember*>& 
     // on the window's thread, in slices for a hall of them.
     WorkProgress::runToEnd(parent, progressTitle, MemberPhotoCopies::namingLabel(), count,
                            [&](WorkProgress::Control& control) {
+        // The views hear of the whole import at once.
+        control.onWindowThread([&] { store.beginBatch(); });
         if (replace) {
             recorder.takeAllPhotos();
             control.onWindowThread([&] { recorder.takeAll(); });
@@ -95,15 +97,15 @@ Outcome apply(const QList<MemberSheetImport::Row>& rows, const QList<CMember*>& 
                 QString base = MemberPhotos::storedBase(rows.at(i).photo);
                 if (kinds.at(i) == Kind::Update) {
                     const CMember* known = listed.value(i);
-                    const QString previous = recorder.setPhotoAside(known);
-                    if (copies.place(copy, base, index)) {
+                    const PhotoFolder::Ticket previous = recorder.setPhotoAside(known);
+                    if (recorder.place(copies, copy, base)) {
                         photos[i] = base + QStringLiteral(".JPG");
                         recorder.notePhoto(known, photos.at(i));
                         placed = true;
                     } else {
                         recorder.bringBack(previous);
                     }
-                } else if (kinds.at(i) == Kind::Add && copies.place(copy, base, index)) {
+                } else if (kinds.at(i) == Kind::Add && recorder.place(copies, copy, base)) {
                     photos[i] = base + QStringLiteral(".JPG");
                     placed = true;
                 }
@@ -137,6 +139,7 @@ Outcome apply(const QList<MemberSheetImport::Row>& rows, const QList<CMember*>& 
                 }
                 if (row.seatId != 0)
                     seating.append({known, row.seatId, false});
+                store.touch({known});
                 ++out.updated;
                 break;
             }
@@ -175,7 +178,10 @@ Outcome apply(const QList<MemberSheetImport::Row>& rows, const QList<CMember*>& 
         });
         control.beginStage(MemberPhotoCopies::seatingLabel(), int(shown.size()));
         control.inSlices(int(shown.size()), [&](int i) { MemberSeating::refreshSeat(shown.at(i)); });
-        control.onWindowThread([&] { recorder.finish(stepText); });
+        control.onWindowThread([&] {
+            store.endBatch();
+            recorder.finish(stepText);
+        });
     }, 2 * count + int(shown.size()));
     return out;
 }

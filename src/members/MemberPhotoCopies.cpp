@@ -1,7 +1,7 @@
 #include "members/MemberPhotoCopies.h"
 
 #include "scene/SceneGlobals.h"
-#include "members/PhotoFolderIndex.h"
+#include "members/PhotoFolder.h"
 #include "platform/files/SafeFileWriter.h"
 #include "platform/widgets/WorkProgress.h"
 
@@ -20,10 +20,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
-Q_DECLARE_LOGGING_CATEGORY(lcPhotoStash)
+Q_DECLARE_LOGGING_CATEGORY(lcPhotos)
 
 namespace {
 
@@ -34,28 +32,6 @@ QString systemText(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// A rename that never replaces a file of the target's name.
-bool moveWithoutReplacing(const QString& from, const QString& to, int* error)
-{
-    const QByteArray source = QFile::encodeName(from);
-    const QByteArray target = QFile::encodeName(to);
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS) {
-        *error = errno;
-        return false;
-    }
-    // A file system without the flag: the name is looked at first.
-    if (QFileInfo::exists(to) || QFileInfo(to).isSymLink()) {
-        *error = EEXIST;
-        return false;
-    }
-    if (::rename(source.constData(), target.constData()) != 0) {
-        *error = errno;
-        return false;
-    }
-    return true;
-}
 
 }
 
@@ -93,7 +69,7 @@ bool MemberPhotoCopies::makeStage()
     m_pStage = std::make_unique<QTemporaryDir>(g_strPhotoDir + QStringLiteral(".kel-new-XXXXXX"));
     if (!m_pStage->isValid()) {
         m_strStageError = m_pStage->errorString();
-        qCWarning(lcPhotoStash) << "no folder to write new photos in:" << m_strStageError;
+        qCWarning(lcPhotos) << "no folder to write new photos in:" << m_strStageError;
         return false;
     }
     return true;
@@ -215,18 +191,17 @@ void MemberPhotoCopies::dropWritten()
         c = {c.source, State::Waiting, QString()};
 }
 
-bool MemberPhotoCopies::place(int copy, QString& base, PhotoFolderIndex& index)
+bool MemberPhotoCopies::place(int copy, QString& base)
 {
     Copy& c = m_copies[size_t(copy)];
     if (c.state != State::Written || !m_pStage)
         return false;
-    const QString name = index.takeFreeName(base);
     int error = 0;
-    if (!moveWithoutReplacing(stagedPath(copy), g_strPhotoDir + name, &error)) {
-        index.remove(name);
+    QString name;
+    if (!PhotoFolder::instance().placeNew(stagedPath(copy), base, &name, &error)) {
         c.state = State::Unwritten;
         c.error = systemText(error);
-        qCWarning(lcPhotoStash) << "a new photo could not be named" << name << c.error;
+        qCWarning(lcPhotos) << "a new photo could not be placed for" << base << c.error;
         return false;
     }
     c.state = State::Placed;
@@ -236,14 +211,8 @@ bool MemberPhotoCopies::place(int copy, QString& base, PhotoFolderIndex& index)
 void MemberPhotoCopies::syncFolder() const
 {
     // Each copy was synced where it was written; its new name must survive
-    // a power cut too. A folder that cannot be synced is only noted, as the
-    // checked writer notes it.
-    const QByteArray folder = QFile::encodeName(g_strPhotoDir);
-    const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0 || (::fsync(dir) != 0 && errno != EINVAL))
-        qCWarning(lcPhotoStash) << "the photo folder could not be synced:" << systemText(errno);
-    if (dir >= 0)
-        ::close(dir);
+    // a power cut too, and the journal that names it.
+    PhotoFolder::instance().syncFolder();
 }
 
 QString MemberPhotoCopies::namingLabel()

@@ -7,7 +7,6 @@
 #include <memory>
 #include <vector>
 
-class PhotoFolderIndex;
 class QTemporaryDir;
 class QWidget;
 
@@ -44,11 +43,11 @@ public:
     // Why a copy is Unwritten: the system's reason.
     QString error(int copy) const { return m_copies.at(size_t(copy)).error; }
 
-    // Gives a written copy its name in the photo folder: base + ".jpg", or
-    // base + "(n).jpg" with the first free n (base gets "(n)"), free as the
-    // index knows the folder; the index takes the name. False (the copy
-    // Unwritten, with the reason) when the file could not be put there.
-    bool place(int copy, QString& base, PhotoFolderIndex& index);
+    // Gives a written copy its name in the photo folder through PhotoFolder:
+    // base + ".jpg", or base + "(n).jpg" with the first free n (base gets
+    // "(n)"). False (the copy Unwritten, with the reason) when the file could
+    // not be put there.
+    bool place(int copy, QString& base);
     // After the copies are placed: their names are synced to the disk once.
     void syncFolder() const;
 

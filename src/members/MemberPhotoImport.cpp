@@ -5,7 +5,7 @@
 #include "members/CMemberMgr.h"
 #include "members/MemberPhotoCopies.h"
 #include "members/MemberPhotos.h"
-#include "members/PhotoFolderIndex.h"
+#include "members/PhotoFolder.h"
 #include "members/MemberGlobals.h"
 #include "platform/widgets/WorkProgress.h"
 
@@ -69,7 +69,7 @@ Outcome apply(const Plan& plan, bool addUnmatched, const QString& stepText, Memb
     if (!g_pMemberMgr)
         return out;
     CAction_ImportMembers::Recorder recorder;
-    PhotoFolderIndex& index = recorder.photoIndex();
+    MemberStore& store = g_pMemberMgr->store();
     auto unwritten = [&out, &copies](const QString& path, int copy) {
         out.unwritten.append(path);
         if (out.writeError.isEmpty() && copy >= 0)
@@ -97,9 +97,9 @@ Outcome apply(const Plan& plan, bool addUnmatched, const QString& stepText, Memb
             const auto& [path, member] = plan.matched.at(i);
             const int copy = copyOf.value(path, -1);
             if (written(copy)) {
-                const QString previous = recorder.setPhotoAside(member);
+                const PhotoFolder::Ticket previous = recorder.setPhotoAside(member);
                 QString base = MemberPhotos::storedBase(path);
-                if (copies.place(copy, base, index)) {
+                if (recorder.place(copies, copy, base)) {
                     photos[i] = base + QStringLiteral(".JPG");
                     recorder.notePhoto(member, photos.at(i));
                     placed = true;
@@ -113,7 +113,7 @@ Outcome apply(const Plan& plan, bool addUnmatched, const QString& stepText, Memb
             const QString& path = plan.unmatched.at(i);
             const int copy = copyOf.value(path, -1);
             QString base = MemberPhotos::storedBase(path);
-            if (written(copy) && copies.place(copy, base, index)) {
+            if (written(copy) && recorder.place(copies, copy, base)) {
                 bases[i] = base;
                 placed = true;
             }
@@ -123,6 +123,8 @@ Outcome apply(const Plan& plan, bool addUnmatched, const QString& stepText, Memb
             copies.syncFolder();
 
         control.beginStage(MemberPhotoCopies::addingLabel(), matched + unmatched);
+        // The views hear of the whole import at once.
+        control.onWindowThread([&] { store.beginBatch(); });
         control.inSlices(matched + unmatched, [&](int i) {
             if (i < matched) {
                 const auto& [path, member] = plan.matched.at(i);
@@ -131,6 +133,7 @@ Outcome apply(const Plan& plan, bool addUnmatched, const QString& stepText, Memb
                     return;
                 }
                 member->m_strPhotoName = photos.at(i);
+                store.touch({member});
                 out.attached.append(member);
                 return;
             }
@@ -148,6 +151,7 @@ Outcome apply(const Plan& plan, bool addUnmatched, const QString& stepText, Memb
         control.onWindowThread([&] {
             if (!out.added.isEmpty())
                 g_pMemberMgr->appendMembers(out.added);
+            store.endBatch();
             recorder.finish(stepText);
         });
     }, 2 * (matched + unmatched));

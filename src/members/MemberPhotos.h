@@ -6,6 +6,7 @@
 // Member photos are files of the photo folder named by a plain file name.
 // Imported photos are written ".jpg" while members record ".JPG", so every
 // lookup of a photo by name goes through findPhotoFile, which ignores case.
+// The files themselves go through PhotoFolder alone.
 namespace MemberPhotos {
 
 // A name that stays inside the photo folder: not empty, no "/" or "\", not
@@ -13,19 +14,17 @@ namespace MemberPhotos {
 bool isPlainPhotoName(const QString& name);
 // The path of the photo folder's file with that name (the exact name first,
 // then ignoring case); empty when there is none or the name is not plain.
+// Looked up in the folder's index, never by listing the folder.
 QString findPhotoFile(const QString& name);
-// Removes the named photo file; a link is removed, never followed.
-bool removePhotoFile(const QString& name);
 // The file name of a path (after the last "/" or "\"), cut before its last
 // "."; empty when the name has no ".".
 QString baseName(const QString& path);
 // The name a picture copied in by the member imports is given: baseName,
 // or the whole file name when it has no ".".
 QString storedBase(const QString& path);
-// The photo folder path for a new JPEG of that base name: base + ".jpg", or
-// base + "(n).jpg" with the first free n, in which case base gets "(n)" too.
-// Lists the folder: many photos at once take their names from one
-// PhotoFolderIndex instead.
+// The photo folder path a new JPEG of that base name would take: base +
+// ".jpg", or base + "(n).jpg" with the first free n, in which case base
+// gets "(n)" too. The name is not taken.
 QString freeTarget(QString& base);
 
 }

@@ -7,9 +7,10 @@
 #include <QStringList>
 
 // The names of the photo folder's files, listed once and kept up to date by
-// whoever adds or removes files while it is in use. An import looks up a
-// free name for each of thousands of photos: asking the folder each time
-// would list it again after every file written.
+// the photo object (PhotoFolder) as it adds and removes files. An import
+// looks up a free name for each of thousands of photos, and every seat looks
+// up its member's photo on each repaint: asking the folder each time would
+// list it again after every file written.
 class PhotoFolderIndex
 {
 public:

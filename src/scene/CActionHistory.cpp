@@ -7,6 +7,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 #include <memory>
 #include <vector>
 
@@ -113,6 +115,26 @@ void CActionHistory::redo()
     m_actions[size_t(m_nIndex)]->redo();
     ++m_nIndex;
     tellChanged();
+}
+
+std::unique_ptr<IActionBase> CActionHistory::take(IActionBase* action)
+{
+    const auto it = std::find(m_actions.begin(), m_actions.end(), action);
+    if (it == m_actions.end())
+        return nullptr;
+    const int at = int(it - m_actions.begin());
+    const bool done = at < m_nIndex;
+    // The saved state holds the steps below the clean index.
+    const bool saved = at < m_nCleanIndex;
+    if (done != saved)
+        m_bCleanReachable = false;
+    if (done)
+        --m_nIndex;
+    if (saved)
+        --m_nCleanIndex;
+    m_actions.erase(it);
+    tellChanged();
+    return std::unique_ptr<IActionBase>(action);
 }
 
 void CActionHistory::undoTexts(QStringList& texts) const

@@ -2,6 +2,8 @@
 #define KEL_SCENE_CACTIONHISTORY_H
 
 #include <QStringList>
+
+#include <memory>
 #include <vector>
 
 class IActionBase;
@@ -39,13 +41,21 @@ public:
     void setClean();
     const std::vector<IActionBase*>& actions() const { return m_actions; }
 
-    int m_nIndex;
-    std::vector<IActionBase*> m_actions;
+    // Takes one step out without running it and hands it to the caller;
+    // null when the history does not hold it. The steps around it stay
+    // where they were against the index, so the next undo and redo are
+    // those they were. The page is as it was, so it stays saved where it
+    // was saved; where the saved state needed the step (done after the
+    // save, or undone before it), the page stays changed until the next
+    // save.
+    std::unique_ptr<IActionBase> take(IActionBase* action);
 
 private:
     // Every change is told upward, so the window can show an unsaved mark.
     static void tellChanged();
 
+    int m_nIndex;
+    std::vector<IActionBase*> m_actions;
     int m_nCleanIndex = 0;
     bool m_bCleanReachable = true;
 };

@@ -141,9 +141,9 @@ QStringList pageState(MainWindow* w, CArrangeScene* scene)
 QStringList peopleState()
 {
     QStringList state;
-    for (const CMember* m : g_pMemberMgr->m_members)
+    for (const CMember* m : g_pMemberMgr->m_listMembers)
         state << QStringLiteral("member %1 id %2 %3 seat %4")
-                     .arg(quintptr(m), 0, 16)
+                     .arg(m->key())
                      .arg(m->m_nId)
                      .arg(m->m_strName)
                      .arg(m->m_nSeatId);
@@ -522,7 +522,7 @@ private Q_SLOTS:
         } else {
             QCOMPARE(seatIdsOf(project->m_pageList.at(0)->arrangeScene()), QList<int>());
         }
-        QCOMPARE(g_pMemberMgr->m_members.size(), emptied ? 0 : 1);
+        QCOMPARE(g_pMemberMgr->m_listMembers.size(), emptied ? 0 : 1);
         QCOMPARE(g_pUnitDataOpt->name(1), emptied ? QString() : QStringLiteral("Zhang"));
     }
 
@@ -617,7 +617,7 @@ private Q_SLOTS:
 
         QCOMPARE(seatIdsOf(main), (QList<int>{1, 2, 3}));
         QCOMPARE(main->m_strName, QStringLiteral("Hall"));
-        QVERIFY(g_pMemberMgr->m_members.isEmpty());
+        QVERIFY(g_pMemberMgr->m_listMembers.isEmpty());
         QVERIFY(!g_pMemberMgr->memberBySeat(9));
         QCOMPARE(g_pUnitDataOpt->name(9), QString());
         const QStringList replaced = pageState(window(), main) + peopleState();
@@ -700,7 +700,7 @@ private Q_SLOTS:
         window()->m_pBtnUndo->click();
         QStringList names;
         QSet<int> ids;
-        for (const CMember* m : g_pMemberMgr->m_members) {
+        for (const CMember* m : g_pMemberMgr->m_listMembers) {
             names << m->m_strName;
             ids.insert(m->m_nId);
         }
@@ -717,7 +717,7 @@ private Q_SLOTS:
         QCOMPARE(main->m_history.count(), 1);
         QCOMPARE(CMemberAction::liveCount(), 0);
         QCOMPARE(seatIdsOf(main), (QList<int>{9, 10}));
-        QCOMPARE(g_pMemberMgr->m_members.size(), 3);
+        QCOMPARE(g_pMemberMgr->m_listMembers.size(), 3);
 
         // "Yes" again, then the member list is emptied: the step goes.
         g_pUserMgr->switchMode(USER_PROJECT);

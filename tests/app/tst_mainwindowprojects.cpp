@@ -89,7 +89,7 @@ QStringList seatIds(const QString& path)
 QStringList memberNames()
 {
     QStringList names;
-    for (CMember* m : g_pMemberMgr->m_members)
+    for (CMember* m : g_pMemberMgr->m_listMembers)
         names.append(m->m_strName);
     return names;
 }
@@ -136,7 +136,7 @@ void writeProjectDatabase(const QString& path, const QList<Page>& pages, const Q
     int id = 1;
     for (const QString& name : members) {
         MeetingTest::addMember(id, name, 0);
-        g_pMemberMgr->m_members.last()->m_strPhotoName = photos.value(id - 1);
+        g_pMemberMgr->m_listMembers.last()->m_strPhotoName = photos.value(id - 1);
         ++id;
     }
     QList<CArrangeView*> views;
@@ -455,7 +455,7 @@ private Q_SLOTS:
             QCOMPARE(fileBytes(g_strPhotoDir + "wu.jpg"), wuPhoto);
         } else {
             QCOMPARE(memberNames(), QStringList{"Zhang"});
-            QCOMPARE(g_pMemberMgr->m_members.first()->m_strPhotoName, QStringLiteral("zhang.JPG"));
+            QCOMPARE(g_pMemberMgr->m_listMembers.first()->m_strPhotoName, QStringLiteral("zhang.JPG"));
             QCOMPARE(fileBytes(g_strPhotoDir + "zhang.jpg"), zhangPhoto);
         }
     }

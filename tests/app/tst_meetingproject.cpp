@@ -16,6 +16,8 @@
 #include "meeting/CSignRecordList.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
+#include "members/MemberImport.h"
+#include "members/PhotoFolder.h"
 #include "properties/CPropertyList_General.h"
 #include "scene/ArrangeTypes.h"
 #include "scene/CArrangeColumn.h"
@@ -36,7 +38,9 @@
 #include "scene/FontWeight.h"
 #include "tools/CCentralWidget.h"
 
+#include <QDir>
 #include <QDockWidget>
+#include <QImage>
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QSqlDatabase>
@@ -256,6 +260,12 @@ void fillPage(CArrangeScene* scene, int seed)
     pdf->m_nPage = 3;
 }
 
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 } // namespace
 
 class TestMeetingProject : public QObject
@@ -299,6 +309,8 @@ private Q_SLOTS:
     void closedBeforeReadKeepsMeeting();
     void dockContentsComeWhenFirstNeeded_data();
     void dockContentsComeWhenFirstNeeded();
+    void loadingPutsBackWhatAKillLeftAside_data();
+    void loadingPutsBackWhatAKillLeftAside();
 
 private:
     // Builds two pages in a fresh meeting project and returns it.
@@ -330,7 +342,7 @@ CMem_OneProject* TestMeetingProject::buildProject()
         m->m_strName = QString::fromUtf8("代表%1").arg(i);
         m->m_strCareer = "career";
         m->m_strPhotoName = QString("%1.jpg").arg(i);
-        g_pMemberMgr->m_members.append(m);
+        g_pMemberMgr->appendMembers({m});
     }
     g_pUnitEnableOpt->enableAll();
     g_pUnitEnableOpt->setVoteEnabled(7, false);
@@ -348,7 +360,7 @@ CMem_OneProject* TestMeetingProject::reload()
 {
     m_window->meetingTabWidget()->clear();
     // As opening a package does: the unpacked photos stay.
-    g_pMemberMgr->clear(CMemberMgr::PhotoFiles::Keep);
+    g_pMemberMgr->clear();
     g_pUnitEnableOpt->enableAll();
     g_pUnitDataOpt->clear();
     qDeleteAll(g_pSignResults->records);
@@ -426,7 +438,7 @@ void TestMeetingProject::roundTripKeepsEveryItem()
     QCOMPARE(fresh->m_nItemId, maxId + 1);
     delete fresh;
 
-    QCOMPARE(g_pMemberMgr->m_members.size(), 3);
+    QCOMPARE(g_pMemberMgr->m_listMembers.size(), 3);
     QCOMPARE(g_pMemberMgr->memberBySeat(13)->m_strName, QString::fromUtf8("代表2"));
     QVERIFY(!g_pUnitEnableOpt->isVoteEnabled(7));
     QVERIFY(g_pUnitEnableOpt->isMicEnabled(7));
@@ -442,11 +454,11 @@ void TestMeetingProject::saveDropsWhatIsGone()
     // Take the vote page and a member away, and save again.
     CArrangeView* vote = project->m_pageList.takeLast();
     delete vote;
-    delete g_pMemberMgr->m_members.takeLast();
+    g_pMemberMgr->removeMembers({g_pMemberMgr->m_listMembers.last()});
     QVERIFY(project->save());
     project = reload();
     QCOMPARE(project->m_pageList.size(), 1);
-    QCOMPARE(g_pMemberMgr->m_members.size(), 2);
+    QCOMPARE(g_pMemberMgr->m_listMembers.size(), 2);
     QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "raw");
     {
         db.setDatabaseName(g_strProjectDir + "project.db");
@@ -480,7 +492,7 @@ void TestMeetingProject::failedSaveKeepsFileAndReports()
     const QStringList itemsBefore = describeScene(project->m_pageList.first()->arrangeScene());
 
     // Change the project, then fail to save it.
-    delete g_pMemberMgr->m_members.takeLast();
+    g_pMemberMgr->removeMembers({g_pMemberMgr->m_listMembers.last()});
     project->m_pageList.first()->arrangeScene()->m_strName = "Renamed";
     {
         KelTest::ReportCatcher catcher;
@@ -490,7 +502,7 @@ void TestMeetingProject::failedSaveKeepsFileAndReports()
     }
 
     project = reload();
-    QCOMPARE(g_pMemberMgr->m_members.size(), 3);
+    QCOMPARE(g_pMemberMgr->m_listMembers.size(), 3);
     QCOMPARE(project->m_pageList.first()->arrangeScene()->m_strName, QStringLiteral("Hall"));
     QCOMPARE(describeScene(project->m_pageList.first()->arrangeScene()), itemsBefore);
 }
@@ -890,6 +902,66 @@ void TestMeetingProject::dockContentsComeWhenFirstNeeded()
     // The meeting's two pages: the main seat page and the vote page.
     QCOMPARE(tree->m_pMeetingPageItem->childCount() + 1, m_window->meetingProject()->m_pageList.size());
     g_pUserMgr->switchMode(USER_PROJECT);
+}
+
+void TestMeetingProject::loadingPutsBackWhatAKillLeftAside_data()
+{
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("killed before a save") << false;
+    QTest::newRow("killed after a save") << true;
+}
+
+// An import gives Ann a new photo of her photo's file name; the program ends
+// without asking (its memory goes, its files stay as they are). Loading the
+// meeting again shows Ann with the photo the saved file knows, and nothing
+// that was set aside is left behind.
+void TestMeetingProject::loadingPutsBackWhatAKillLeftAside()
+{
+    QFETCH(bool, saved);
+    CMem_OneProject* project = buildProject();
+    QImage red(20, 20, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(g_strPhotoDir + "ann.jpg", "JPG"));
+    PhotoFolder::instance().rescan();
+    CMember* ann = g_pMemberMgr->createMember();
+    ann->m_strName = QStringLiteral("Ann");
+    ann->m_strPhotoName = QStringLiteral("ann.JPG");
+    QVERIFY(project->save());
+    const QByteArray before = readAll(g_strPhotoDir + "ann.jpg");
+
+    const QString picture = m_programDir.filePath("ann.png");
+    QImage green(20, 20, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    QVERIFY(green.save(picture, "PNG"));
+    MemberSheetImport::Row row;
+    row.name = QStringLiteral("Ann");
+    row.photo = picture;
+    MemberImport::apply({row}, MemberImport::listedMembers({row}, g_pMemberMgr->m_listMembers),
+                        MemberImport::Listed::Update, false, QStringLiteral("none.png"), project->m_pageList,
+                        QStringLiteral("Add Import"));
+    const QByteArray after = readAll(g_strPhotoDir + "ann.jpg");
+    QVERIFY(after != before);
+    if (saved)
+        QVERIFY(project->save());
+
+    // The next start reads the meeting the files hold.
+    g_pMainWindow = nullptr;
+    m_window.reset(new MainWindow);
+    g_pMainWindow = m_window.data();
+    g_pMemberMgr->clear();
+    m_window->loadMeetingProject();
+    PhotoFolder::instance().waitForRemovals();
+    QCOMPARE(readAll(g_strPhotoDir + "ann.jpg"), saved ? after : before);
+    QStringList photos;
+    for (const CMember* m : g_pMemberMgr->m_listMembers)
+        if (m->m_strName == QLatin1String("Ann"))
+            photos << m->m_strPhotoName;
+    QCOMPARE(photos, QStringList{"ann.JPG"});
+    const QStringList hidden =
+        QDir(g_strProjectDir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).filter(QRegularExpression("^\\."));
+    QCOMPARE(hidden, QStringList());
+    QFile::remove(g_strPhotoDir + "ann.jpg");
+    PhotoFolder::instance().rescan();
 }
 
 QTEST_MAIN(TestMeetingProject)

@@ -243,7 +243,7 @@ void fillStores()
         m->m_strCareer = i % 2 ? QString() : QStringLiteral("Delegate");
         m->m_strPhotoName = QStringLiteral("%1.JPG").arg(i + 1);
         m->m_strOther = i == 2 ? QStringLiteral("") : QString();
-        g_pMemberMgr->m_members.append(m);
+        g_pMemberMgr->appendMembers({m});
     }
     g_pUnitEnableOpt->enableAll();
     g_pUnitEnableOpt->setVoteEnabled(7, false);
@@ -282,7 +282,7 @@ void fillStores()
 
 void clearStores()
 {
-    g_pMemberMgr->clear(CMemberMgr::PhotoFiles::Keep);
+    g_pMemberMgr->clear();
     g_pUnitEnableOpt->enableAll();
     g_pUnitDataOpt->clear();
     qDeleteAll(g_pSignResults->records);

@@ -17,6 +17,7 @@
 #include "peers/CTestHost.h"
 #include "support/KelTestSupport.h"
 #include "support/MeetingTestSupport.h"
+#include "support/MemberViews.h"
 #include "support/ProjectFiles.h"
 #include "support/PromptAnswers.h"
 #include "support/TestHelpers.h"
@@ -705,12 +706,12 @@ private Q_SLOTS:
             import->m_pPictureEdit->setText(QStringLiteral("Picture"));
             import->m_pAddButton->click();
             // The read may end later than the click.
-            (void)QTest::qWaitFor([] { return g_pMemberMgr->m_members.size() == kMembers; }, 60000);
+            (void)QTest::qWaitFor([] { return g_pMemberMgr->m_listMembers.size() == kMembers; }, 60000);
             import->reject();
             return int(QDialog::Accepted);
         });
         CHOOSE_FROM_MENU(m_window.get(), toolMenu(), MainWindow::tr("Import Excel"));
-        QTRY_COMPARE_WITH_TIMEOUT(int(g_pMemberMgr->m_members.size()), kMembers, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(int(g_pMemberMgr->m_listMembers.size()), kMembers, 60000);
         Prompts::setDialogRunner(runner);
         Prompts::setFileHandler(chooser);
         EXPECT_CONFIRMATION("2 import", "3999 member", m_window.get());
@@ -744,12 +745,11 @@ private Q_SLOTS:
                 return int(QDialog::Rejected);
             }
             auto* photos = qobject_cast<CDlgBrowsePhoto*>(dialog);
-            if (!photos || photos->m_pListWidget->count() == 0)
+            if (!photos || MemberViews::rows(photos->m_pListWidget) == 0)
                 return int(QDialog::Rejected);
-            QListWidgetItem* item = photos->m_pListWidget->item(kSeatsPlaced - 1);
-            written = item->text();
+            written = MemberViews::text(photos->m_pListWidget, kSeatsPlaced - 1);
             photos->m_pListWidget->clearSelection();
-            item->setSelected(true);
+            MemberViews::select(photos->m_pListWidget, {kSeatsPlaced - 1});
             photos->m_pBtnWriteCard->click();
             EXPECT_CONFIRMATION_OR_RETURN("2 card written", "card|writ");
             photos->m_pBtnReadCard->click();
@@ -1146,7 +1146,7 @@ private Q_SLOTS:
         startWindow();
         QCOMPARE(g_pSignResults->records.size(), 1);
         QCOMPARE(g_pVoteResults->records.size(), 2);
-        QCOMPARE(int(g_pMemberMgr->m_members.size()), kMembers);
+        QCOMPARE(int(g_pMemberMgr->m_listMembers.size()), kMembers);
         CHOOSE_FROM_MENU(m_window.get(), modeMenu(), MainWindow::tr("M&eeting control"));
     }
 
@@ -1202,7 +1202,7 @@ private Q_SLOTS:
         Prompts::setFileHandler(chooser);
         QCOMPARE(g_pSignResults->records.size(), 1);
         QCOMPARE(g_pVoteResults->records.size(), 2);
-        QCOMPARE(int(g_pMemberMgr->m_members.size()), kMembers);
+        QCOMPARE(int(g_pMemberMgr->m_listMembers.size()), kMembers);
         CHOOSE_FROM_MENU(m_window.get(), modeMenu(), MainWindow::tr("M&eeting control"));
         checkEveryRun(QStringLiteral("6"), false);
         m_missing << confirmations().missing();

@@ -427,17 +427,10 @@ void TestHostLink::icCardIsAcknowledgedAndBound()
     auto* member = new CMember;
     member->m_nId = 42;
     member->m_strName = QStringLiteral("Card Holder");
-    g_pMemberMgr->m_members.append(member);
+    g_pMemberMgr->appendMembers({member});
     // The member list is shared by the later tests: it loses the member
     // even when a check fails.
-    const auto restore = qScopeGuard([member] {
-        g_pMemberMgr->m_members.removeAll(member);
-        for (CMember*& m : g_pMemberMgr->m_seatMembers) {
-            if (m == member)
-                m = nullptr;
-        }
-        delete member;
-    });
+    const auto restore = qScopeGuard([member] { g_pMemberMgr->removeMembers({member}); });
     g_pSignOpt->running = false;
     QSignalSpy cards(g_pHost, &CHost::si_ICCard);
     deliver(hex("03 00 00 05 00 2A FC FC"));

@@ -878,7 +878,7 @@ private Q_SLOTS:
         QVERIFY2(catcher.reports.isEmpty(), qPrintable(catcher.reports.join('\n')));
         QCOMPARE(m_window->m_strProjectFile, opening);
         QVERIFY(g_pSignResults->records.isEmpty());
-        QCOMPARE(g_pMemberMgr->m_members.size(), 1);
+        QCOMPARE(g_pMemberMgr->m_listMembers.size(), 1);
         // Where the result went, it is whole.
         if (choice.startsWith(QLatin1String("Save"))) {
             const QString kept = withPackage ? working : savedAs;

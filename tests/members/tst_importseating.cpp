@@ -212,7 +212,7 @@ void TestImportSeating::excelImportSeatsAtOnce()
     QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
 
     QStringList names;
-    for (const CMember* m : g_pMemberMgr->m_members)
+    for (const CMember* m : g_pMemberMgr->m_listMembers)
         names << m->m_strName;
     QCOMPARE(names, members);
 
@@ -222,7 +222,7 @@ void TestImportSeating::excelImportSeatsAtOnce()
     QCOMPARE(nameOnSeat(7), recover ? QStringLiteral("-") : QStringLiteral("Keeper"));
     QCOMPARE(nameOnSeat(8), QStringLiteral("Bob"));
     QCOMPARE(nameOnSeat(12), QStringLiteral("Cy"));
-    for (const CMember* m : g_pMemberMgr->m_members) {
+    for (const CMember* m : g_pMemberMgr->m_listMembers) {
         if (m->m_strName == "Cy")
             QCOMPARE(m->m_nSeatId, 12);
         if (m->m_strName == "Dee")
@@ -313,7 +313,7 @@ void TestImportSeating::importSeatsTheFirstAndLastSeats()
     QCOMPARE(nameOnSeat(3999), QStringLiteral("Zed"));
     QVERIFY(seat(1)->toolTip().contains(QStringLiteral("Ann")));
     QVERIFY(seat(3999)->toolTip().contains(QStringLiteral("Zed")));
-    for (const CMember* m : g_pMemberMgr->m_members) {
+    for (const CMember* m : g_pMemberMgr->m_listMembers) {
         if (m->m_strName == "Past" || m->m_strName == "Nought")
             QCOMPARE(m->m_nSeatId, 0);
     }
@@ -375,7 +375,7 @@ void TestImportSeating::exportThenRecoverImportKeepsEverySeat()
     delete again;
     QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
     QStringList held;
-    for (const CMember* m : g_pMemberMgr->m_members)
+    for (const CMember* m : g_pMemberMgr->m_listMembers)
         held << QStringLiteral("%1=%2").arg(m->m_strName).arg(m->m_nSeatId);
     QCOMPARE(held, given);
     for (const QString& pair : given) {

@@ -2,6 +2,7 @@
 // the card reader layer and the member browser's card commands.
 
 #include "support/KelTestSupport.h"
+#include "support/MemberViews.h"
 #include "support/PromptAnswers.h"
 
 #include "app/Globals.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -182,8 +184,7 @@ CMember* TestMemberCard::addMember(int id, const QString& name, const QString& c
 void TestMemberCard::select(CDlgBrowsePhoto& dialog, const QList<int>& rows)
 {
     dialog.m_pListWidget->clearSelection();
-    for (int row : rows)
-        dialog.m_pListWidget->item(row)->setSelected(true);
+    MemberViews::select(dialog.m_pListWidget, rows);
 }
 
 void TestMemberCard::writtenCardBytes_data()
@@ -442,10 +443,10 @@ void TestMemberCard::onlyTheFirstSelectedMemberIsWritten()
     addMember(3, "B", "");
     addMember(4, "C", "");
     CDlgBrowsePhoto dialog;
-    dialog.m_pListWidget->item(2)->setSelected(true);
-    dialog.m_pListWidget->item(1)->setSelected(true);
-    const QListWidgetItem* first = dialog.m_pListWidget->selectedItems().first();
-    const int id = g_pMemberMgr->memberAt(dialog.m_pListWidget->row(first))->m_nId;
+    MemberViews::select(dialog.m_pListWidget, {2});
+    MemberViews::select(dialog.m_pListWidget, {1});
+    const QModelIndex first = dialog.m_pListWidget->selectionModel()->selectedIndexes().first();
+    const int id = g_pMemberMgr->memberAt(first.row())->m_nId;
     dialog.sl_writeIC();
     QCOMPARE(uchar(image().at(2)), uchar(id));
     QCOMPARE(image().mid(4, 2), hex("01") + QByteArray(1, id == 4 ? 'C' : 'B'));

@@ -4,6 +4,7 @@
 
 #include "peers/CTestHost.h"
 #include "support/KelTestSupport.h"
+#include "support/MemberViews.h"
 #include "support/PromptAnswers.h"
 #include "support/ViewDriver.h"
 
@@ -36,7 +37,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -258,7 +258,7 @@ void TestMemberDialogs::editOkSendsTheMemberFrame()
     QCOMPARE(g_pUnitDataOpt->career(12), QString::fromUtf8("主任"));
     QCOMPARE(g_pUnitDataOpt->other(12), QString::fromUtf8("3排"));
 
-    QCOMPARE(history().m_actions.back()->m_strText, QStringLiteral("Change MemberInfo"));
+    QCOMPARE(history().actions().back()->m_strText, QStringLiteral("Change MemberInfo"));
     history().undo();
     QCOMPARE(m->m_strName, QString::fromUtf8("张三"));
     QCOMPARE(m->m_strCareer, QString::fromUtf8("主任"));
@@ -307,53 +307,59 @@ void TestMemberDialogs::editFromTheBrowserShowsTheNewName()
         edit->m_pNameEdit->setText("B2");
         edit->okClicked();
     };
-    browser.sl_itemDoubleClicked(browser.m_pListWidget->item(1));
-    QCOMPARE(browser.m_pListWidget->item(1)->text(), QStringLiteral("B2"));
+    browser.sl_itemDoubleClicked(MemberViews::index(browser.m_pListWidget, 1));
+    QCOMPARE(MemberViews::text(browser.m_pListWidget, 1), QStringLiteral("B2"));
     QCOMPARE(g_pMemberMgr->memberAt(1)->m_strName, QStringLiteral("B2"));
 }
 
 void TestMemberDialogs::deleteWithUndoAndRedo()
 {
     member("A");
-    CMember* b = member("B", 3);
+    const MemberKey b = member("B", 3)->key();
     CMember* c = member("C");
     member("D");
-    CMember* e = member("E", 8);
+    const MemberKey e = member("E", 8)->key();
     CMember* f = member("F", 9);
     c->m_nSeatId = 9; // stale: the table gives seat 9 to F
+    const MemberKey cKey = c->key();
     CDlgBrowsePhoto browser;
-    QCOMPARE(browser.m_pListWidget->count(), 6);
+    QCOMPARE(MemberViews::rows(browser.m_pListWidget), 6);
     const int steps = history().count();
     QTest::keyClick(&browser, Qt::Key_Delete); // nothing selected
     QCOMPARE(history().count(), steps);
-    for (int row : {1, 4, 2})
-        browser.m_pListWidget->item(row)->setSelected(true);
+    QVERIFY(m_messages.isEmpty());
+    MemberViews::select(browser.m_pListWidget, {1, 4, 2});
     QTest::keyClick(&browser, Qt::Key_Delete);
+    // Asked first, naming how many go and that two of them are seated.
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages.first().first, QStringLiteral("Delete Members"));
+    QVERIFY2(m_messages.first().second.contains(QStringLiteral("Delete 3 member(s)?")),
+             qPrintable(m_messages.first().second));
 
-    QCOMPARE(names(g_pMemberMgr->m_members), QStringList({"A", "D", "F"}));
+    QCOMPARE(names(g_pMemberMgr->m_listMembers), QStringList({"A", "D", "F"}));
     QStringList icons;
-    for (int i = 0; i < browser.m_pListWidget->count(); ++i)
-        icons << browser.m_pListWidget->item(i)->text();
+    for (int i = 0; i < MemberViews::rows(browser.m_pListWidget); ++i)
+        icons << MemberViews::text(browser.m_pListWidget, i);
     QCOMPARE(icons, QStringList({"A", "D", "F"}));
     QCOMPARE(g_pMemberMgr->memberBySeat(3), nullptr);
     QCOMPARE(g_pMemberMgr->memberBySeat(8), nullptr);
     QCOMPARE(g_pMemberMgr->memberBySeat(9), f);
     QCOMPARE(f->m_nSeatId, 9);
     QCOMPARE(history().count(), steps + 1);
-    QCOMPARE(history().m_actions.back()->m_strText, QStringLiteral("Delete Member Photo"));
+    QCOMPARE(history().actions().back()->m_strText, QStringLiteral("Delete Member Photo"));
 
-    history().undo();
-    QCOMPARE(names(g_pMemberMgr->m_members.mid(0, 3)), QStringList({"A", "D", "F"}));
-    QStringList back = names(g_pMemberMgr->m_members.mid(3));
-    back.sort();
-    QCOMPARE(back, QStringList({"B", "C", "E"}));
-    QCOMPARE(g_pMemberMgr->memberBySeat(3), b);
-    QCOMPARE(g_pMemberMgr->memberBySeat(8), e);
+    // One Ctrl+Z on the page brings them back, each on its seat again.
+    QTest::keyClick(m_win->view(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(names(g_pMemberMgr->m_listMembers.mid(0, 3)), QStringList({"A", "D", "F"}));
+    QCOMPARE(names(g_pMemberMgr->m_listMembers.mid(3)), QStringList({"B", "C", "E"}));
+    QVERIFY(g_pMemberMgr->memberBySeat(3) && g_pMemberMgr->memberBySeat(8));
+    QCOMPARE(g_pMemberMgr->memberBySeat(3)->key(), b);
+    QCOMPARE(g_pMemberMgr->memberBySeat(8)->key(), e);
     QCOMPARE(g_pMemberMgr->memberBySeat(9), f);
-    QCOMPARE(c->m_nSeatId, 9);
+    QCOMPARE(g_pMemberMgr->store().member(cKey)->m_nSeatId, 9);
 
-    history().redo();
-    QCOMPARE(names(g_pMemberMgr->m_members), QStringList({"A", "D", "F"}));
+    QTest::keyClick(m_win->view(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(names(g_pMemberMgr->m_listMembers), QStringList({"A", "D", "F"}));
     QCOMPARE(g_pMemberMgr->memberBySeat(3), nullptr);
     QCOMPARE(g_pMemberMgr->memberBySeat(8), nullptr);
     QCOMPARE(g_pMemberMgr->memberBySeat(9), f);
@@ -368,7 +374,7 @@ void TestMemberDialogs::browserSwallowsOtherKeys()
     QTest::keyClick(&browser, Qt::Key_Escape);
     QTest::keyClick(&browser, Qt::Key_Return);
     QVERIFY(browser.isVisible());
-    QCOMPARE(g_pMemberMgr->m_members.size(), 1);
+    QCOMPARE(g_pMemberMgr->m_listMembers.size(), 1);
     browser.m_pBtnClose->click();
     QVERIFY(!browser.isVisible());
 }
@@ -381,17 +387,17 @@ void TestMemberDialogs::importIsRecorded()
     member("A");
     CDlgBrowsePhoto browser;
     browser.m_pBtnImport->click();
-    QCOMPARE(browser.m_pListWidget->count(), 2);
-    QCOMPARE(browser.m_pListWidget->item(1)->text(), QStringLiteral("guest"));
-    QVERIFY(!browser.m_pListWidget->item(1)->icon().isNull());
-    QCOMPARE(history().m_actions.back()->m_strText, QStringLiteral("Add Member Photo"));
+    QCOMPARE(MemberViews::rows(browser.m_pListWidget), 2);
+    QCOMPARE(MemberViews::text(browser.m_pListWidget, 1), QStringLiteral("guest"));
+    QVERIFY(!MemberViews::icon(browser.m_pListWidget, 1).isNull());
+    QCOMPARE(history().actions().back()->m_strText, QStringLiteral("Add Member Photo"));
     // Undo takes the import's photo file aside with its member; redo puts
     // both back.
     history().undo();
-    QCOMPARE(names(g_pMemberMgr->m_members), QStringList({"A"}));
+    QCOMPARE(names(g_pMemberMgr->m_listMembers), QStringList({"A"}));
     QVERIFY(!QFile::exists(g_strPhotoDir + "guest.jpg"));
     history().redo();
-    QCOMPARE(names(g_pMemberMgr->m_members), QStringList({"A", "guest"}));
+    QCOMPARE(names(g_pMemberMgr->m_listMembers), QStringList({"A", "guest"}));
     QVERIFY(QFile::exists(g_strPhotoDir + "guest.jpg"));
 }
 
@@ -407,8 +413,8 @@ void TestMemberDialogs::linkDialogMovesAMember()
     seat12->setSelected(true);
 
     QPointer<CDlgLinkMember> dialog = new CDlgLinkMember(nullptr);
-    QCOMPARE(dialog->m_pListWidget->count(), 2);
-    dialog->m_pListWidget->item(0)->setSelected(true);
+    QCOMPARE(MemberViews::rows(dialog->m_pListWidget), 2);
+    MemberViews::select(dialog->m_pListWidget, {0});
     dialog->sl_ok();
     QCOMPARE(g_pMemberMgr->memberBySeat(12), a);
     QCOMPARE(g_pMemberMgr->memberBySeat(3), nullptr);
@@ -423,7 +429,7 @@ void TestMemberDialogs::linkDialogMovesAMember()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!dialog);
 
-    QCOMPARE(history().m_actions.back()->m_strText, QStringLiteral("Change Seat Mer"));
+    QCOMPARE(history().actions().back()->m_strText, QStringLiteral("Change Seat Mer"));
     history().undo();
     QCOMPARE(g_pMemberMgr->memberBySeat(12), b);
     QCOMPARE(a->m_nSeatId, 0);
@@ -445,7 +451,7 @@ void TestMemberDialogs::linkDialogNeedsOneSeatAndOneIcon()
     dialog->show();
     // A selected item that is not a seat.
     rect->setSelected(true);
-    dialog->m_pListWidget->item(0)->setSelected(true);
+    MemberViews::select(dialog->m_pListWidget, {0});
     dialog->sl_ok();
     // Two items.
     seat->setSelected(true);
@@ -459,8 +465,8 @@ void TestMemberDialogs::linkDialogNeedsOneSeatAndOneIcon()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(dialog && dialog->isVisible());
     // A double click (which selects the icon) binds at once.
-    dialog->m_pListWidget->item(0)->setSelected(true);
-    dialog->sl_itemDoubleClicked(dialog->m_pListWidget->item(0));
+    MemberViews::select(dialog->m_pListWidget, {0});
+    dialog->sl_itemDoubleClicked(MemberViews::index(dialog->m_pListWidget, 0));
     QCOMPARE(g_pMemberMgr->memberBySeat(5), g_pMemberMgr->memberAt(0));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!dialog);
@@ -495,6 +501,9 @@ void TestMemberDialogs::clearDropsMemberStepsFromEveryPage()
     QCOMPARE(fresh->m_strName, QStringLiteral("fresh"));
 }
 
+// A deletion the history drops ends nothing more: its members ended when
+// they were deleted, their photo files stay in the photo folder (the saved
+// meeting may still name them), and their seats stay free.
 void TestMemberDialogs::droppedDeletionFreesItsMembers()
 {
     writePng(g_strPhotoDir + "gone.jpg", Qt::red);
@@ -503,16 +512,18 @@ void TestMemberDialogs::droppedDeletionFreesItsMembers()
     QPointer<CMember> watch(doomed);
     {
         CDlgBrowsePhoto browser;
-        browser.m_pListWidget->item(0)->setSelected(true);
+        MemberViews::select(browser.m_pListWidget, {0});
         browser.sl_delete();
     }
-    QVERIFY(watch);
+    QVERIFY(!watch);
     QVERIFY(QFile::exists(g_strPhotoDir + "gone.jpg"));
+    const int live = CMemberAction::liveCount();
     for (int i = 0; i < CActionHistory::kMaxActions; ++i)
         new CAction_Size({}, {});
-    QVERIFY(!watch);
-    QVERIFY(!QFile::exists(g_strPhotoDir + "gone.jpg"));
+    QCOMPARE(CMemberAction::liveCount(), live - 1);
+    QVERIFY(QFile::exists(g_strPhotoDir + "gone.jpg"));
     QCOMPARE(g_pMemberMgr->memberBySeat(6), nullptr);
+    QVERIFY(g_pMemberMgr->m_listMembers.isEmpty());
 }
 
 void TestMemberDialogs::seatRowsAndBinding_data()
@@ -573,10 +584,10 @@ void TestMemberDialogs::seatRowsAndBinding()
     }
     QCOMPARE(table.bindAll(pages), bound);
     QStringList result;
-    for (CMember* m : g_pMemberMgr->m_members)
+    for (CMember* m : g_pMemberMgr->m_listMembers)
         result << QStringLiteral("%1@%2").arg(m->m_strName).arg(m->m_nSeatId);
     QCOMPARE(result, members);
-    for (CMember* m : g_pMemberMgr->m_members) {
+    for (CMember* m : g_pMemberMgr->m_listMembers) {
         if (m->m_nSeatId == 0)
             continue;
         QCOMPARE(g_pUnitDataOpt->name(m->m_nSeatId), m->m_strName);
@@ -624,6 +635,7 @@ void TestMemberDialogs::bindingCopiesPicturesIn()
 void TestMemberDialogs::bindingLeavesNoOlderMemberStep()
 {
     CMember* a = member("A", 2);
+    const MemberKey aKey = a->key();
     new CAction_MemberInfo({{a, {"A0", "", ""}}}, {{a, {"A", "", ""}}});
     new CAction_AddMemberPhoto({a});
     QList<CArrangeView*> pages{page(PAGE_MAIN, {2})};
@@ -634,12 +646,12 @@ void TestMemberDialogs::bindingLeavesNoOlderMemberStep()
     // The binding is the one step left: undoing it brings A back on its
     // seat, and nothing older is there to undo.
     QCOMPARE(history().count(), 1);
-    QCOMPARE(history().m_actions.back()->m_strText, QStringLiteral("Bind Person"));
-    QCOMPARE(names(g_pMemberMgr->m_members), QStringList({"New"}));
+    QCOMPARE(history().actions().back()->m_strText, QStringLiteral("Bind Person"));
+    QCOMPARE(names(g_pMemberMgr->m_listMembers), QStringList({"New"}));
     QCOMPARE(g_pMemberMgr->memberBySeat(2)->m_strName, QStringLiteral("New"));
     history().undo();
-    QCOMPARE(names(g_pMemberMgr->m_members), QStringList({"A"}));
-    QCOMPARE(g_pMemberMgr->memberBySeat(2), a);
+    QCOMPARE(names(g_pMemberMgr->m_listMembers), QStringList({"A"}));
+    QCOMPARE(g_pMemberMgr->memberBySeat(2)->key(), aKey);
     QVERIFY(!history().canUndo());
 }
 
@@ -741,7 +753,7 @@ void TestMemberDialogs::entryPointsForTheShell()
     writePng(g_strPhotoDir + "pack.jpg", Qt::red);
     member("packed")->m_strPhotoName = "pack.JPG";
     MemberActions::clearMembersForPackage();
-    QVERIFY(g_pMemberMgr->m_members.isEmpty());
+    QVERIFY(g_pMemberMgr->m_listMembers.isEmpty());
     QVERIFY(QFile::exists(g_strPhotoDir + "pack.jpg"));
     delete second;
 }

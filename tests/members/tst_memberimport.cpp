@@ -9,9 +9,11 @@
 
 #include "support/KelTestSupport.h"
 #include "support/MeetingTestSupport.h"
+#include "support/MemberWork.h"
 #include "support/PromptAnswers.h"
 
 #include "app/CMem_OneProject.h"
+#include "app/CZipFileMgr.h"
 #include "app/CUserMgr.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
@@ -28,6 +30,7 @@
 #include "members/CTwtPersonInfo.h"
 #include "members/MemberImport.h"
 #include "members/MemberPhotos.h"
+#include "members/PhotoFolder.h"
 #include "platform/workbook/Workbook.h"
 #include "scene/ArrangeTypes.h"
 #include "scene/CArrangeScene.h"
@@ -40,7 +43,6 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
@@ -52,6 +54,9 @@
 #include <memory>
 
 namespace {
+
+using MemberTest::Work;
+using MemberTest::work;
 
 // One cell: a number when the text reads as one.
 void put(Workbook& book, int row, int column, const QString& text)
@@ -97,52 +102,18 @@ bool near(const QColor& a, const QColor& b)
         && qAbs(a.blue() - b.blue()) < 24;
 }
 
-// What the operator's work consists of here: the members in list order
-// with every field, who sits where, and every photo file with its bytes.
-struct Work
-{
-    QStringList members;
-    QStringList seats;
-    QMap<QString, QByteArray> photos;
-
-    bool operator==(const Work& o) const { return members == o.members && seats == o.seats && photos == o.photos; }
-    QString describe() const
-    {
-        return members.join(' ') + " | " + seats.join(' ') + " | " + QStringList(photos.keys()).join(' ');
-    }
-};
-
-Work work()
-{
-    Work w;
-    for (const CMember* m : g_pMemberMgr->m_members)
-        w.members << QStringLiteral("%1:%2:%3:%4:%5:%6")
-                         .arg(m->m_nId)
-                         .arg(m->m_strName, m->m_strCareer, m->m_strPhotoName, m->m_strOther)
-                         .arg(m->m_nSeatId);
-    for (int s = 1; s < CMemberMgr::kSeatTableSize; ++s)
-        if (const CMember* m = g_pMemberMgr->memberBySeat(s))
-            w.seats << QStringLiteral("%1=%2").arg(s).arg(m->m_nId);
-    const QStringList files = QDir(g_strPhotoDir).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& f : files) {
-        QFile file(g_strPhotoDir + f);
-        if (file.open(QIODevice::ReadOnly))
-            w.photos.insert(f, file.readAll());
-    }
-    return w;
-}
 
 QStringList names()
 {
     QStringList n;
-    for (const CMember* m : g_pMemberMgr->m_members)
+    for (const CMember* m : g_pMemberMgr->m_listMembers)
         n << m->m_strName;
     return n;
 }
 
 CMember* named(const QString& name)
 {
-    for (CMember* m : g_pMemberMgr->m_members)
+    for (CMember* m : g_pMemberMgr->m_listMembers)
         if (m->m_strName == name)
             return m;
     return nullptr;
@@ -220,8 +191,7 @@ void TestMemberImport::init()
 {
     QFile::remove(g_strProjectDir + "project.db");
     MeetingTest::resetMeetingState();
-    for (const QString& f : QDir(g_strPhotoDir).entryList(QDir::Files))
-        QFile::remove(g_strPhotoDir + f);
+    MeetingTest::emptyPhotoFolder();
     KelTest::answerPromptsByDefault();
     // A meeting page of seats 3, 5, 7, shown in meeting edit.
     m_main = MeetingTest::openMeetingEditWithSeats(m_window, {3, 5, 7});
@@ -444,7 +414,7 @@ void TestMemberImport::oneUndoBringsBackTheWorkBefore()
         } else {
             QPointer<CDlgLinkMember> link = new CDlgLinkMember(m_window.get());
             link->m_pBtnImport->click();
-            QCOMPARE(link->m_pListWidget->count(), g_pMemberMgr->m_members.size());
+            QCOMPARE(link->m_pListWidget->model()->rowCount(), g_pMemberMgr->m_listMembers.size());
             link->close();
         }
         QVERIFY(near(photoColour(g_strPhotoDir + "ann.jpg"), Qt::green));
@@ -513,7 +483,7 @@ void TestMemberImport::rowsOfListedMembersAreAskedAbout()
     QVERIFY(unchangedWhenAsked);
 
     QStringList got;
-    for (const CMember* m : g_pMemberMgr->m_members)
+    for (const CMember* m : g_pMemberMgr->m_listMembers)
         got << QStringLiteral("%1:%2:%3").arg(m->m_strName, m->m_strCareer).arg(m->m_nSeatId);
     QCOMPARE(got, members);
     // The listed Ann keeps her ID, so her records and card stay hers.
@@ -622,7 +592,7 @@ void TestMemberImport::picturesGoToTheirMembers()
     browser.m_pBtnImport->click();
 
     QCOMPARE(names(), members);
-    QCOMPARE(browser.m_pListWidget->count(), members.size());
+    QCOMPARE(browser.m_pListWidget->model()->rowCount(), members.size());
     QCOMPARE(questions(), 1);
     const Asked& q = m_asked.at(0);
     QVERIFY2(q.text.startsWith("1 picture(s) match no member by name:\nNobody.png\n"), qPrintable(q.text));
@@ -661,33 +631,46 @@ void TestMemberImport::stepsLeavingTheHistoryKeepThePhotosShown()
     QVERIFY(near(photoColour(g_strPhotoDir + "ann.jpg"), Qt::green));
     auto* step = dynamic_cast<CAction_ImportMembers*>(m_main->m_history.actions().back());
     QVERIFY(step);
-    const QString kept = step->keptFolder();
-    QVERIFY(QFileInfo(kept).isDir());
-    // The stash is outside the project folder, so a package never holds it.
-    QVERIFY(!QFileInfo(kept).absoluteFilePath().startsWith(QFileInfo(g_strProjectDir).absoluteFilePath()));
+    QStringList aside = step->filesAside(0);
+    aside.sort();
+    QCOMPARE(aside, (QStringList{"ann.jpg", "bob.jpg"}));
+    // Set aside inside the working folder, where no package takes them.
+    const QString kept = PhotoFolder::instance().asideFolder();
+    QVERIFY(kept.startsWith(g_strProjectDir));
+    QStringList packed;
+    g_pZipFileMgr->listFiles(g_strProjectDir, packed);
+    QVERIFY2(packed.filter(QStringLiteral("aside")).isEmpty() && packed.filter(QStringLiteral("bob")).isEmpty(),
+             qPrintable(packed.join(' ')));
 
     // Undone, then cut off by a new step: the imported Ann goes, the listed
-    // Ann keeps her red photo of the same file name.
+    // Ann keeps her red photo of the same file name; what the step held
+    // goes at the next save, beside the window.
     pressUndo();
     QCOMPARE(names(), (QStringList{"Ann", "Bob", "Cy"}));
     QVERIFY(near(photoColour(g_strPhotoDir + "ann.jpg"), Qt::red));
     new CAction_Size({}, {});
-    QVERIFY(!QFileInfo::exists(kept));
+    QCOMPARE(PhotoFolder::instance().releasedCount(), 1);
     QVERIFY(near(photoColour(g_strPhotoDir + "ann.jpg"), Qt::red));
     QVERIFY(near(photoColour(g_strPhotoDir + "bob.jpg"), Qt::blue));
+    QVERIFY(m_window->meetingProject()->save());
+    PhotoFolder::instance().waitForRemovals();
+    QCOMPARE(PhotoFolder::instance().releasedCount(), 0);
+    QVERIFY(!QFileInfo::exists(kept));
 
     // Done, then dropped as the oldest step: the members it replaced go,
-    // with the photos kept for them; those shown stay.
+    // with the photos kept for them at the save; those shown stay.
     m_answers = QStringList{"Yes"};
     importExcel(sheet, true, m_work.filePath("pics"));
     step = dynamic_cast<CAction_ImportMembers*>(m_main->m_history.actions().back());
     QVERIFY(step);
-    const QString keptAgain = step->keptFolder();
-    QVERIFY(QFileInfo::exists(keptAgain + "/before/bob.jpg"));
+    QVERIFY(step->filesAside(0).contains("bob.jpg"));
     for (int i = 0; i < CActionHistory::kMaxActions; ++i)
         new CAction_Size({}, {});
-    QVERIFY(!QFileInfo::exists(keptAgain));
     QCOMPARE(CMemberAction::liveCount(), 0);
+    QCOMPARE(PhotoFolder::instance().releasedCount(), 2);
+    QVERIFY(m_window->meetingProject()->save());
+    PhotoFolder::instance().waitForRemovals();
+    QVERIFY(!QFileInfo::exists(PhotoFolder::instance().asideFolder()));
     QCOMPARE(QDir(g_strPhotoDir).entryList(QDir::Files), QStringList{"ann.jpg"});
     QVERIFY(near(photoColour(g_strPhotoDir + "ann.jpg"), Qt::green));
 }
@@ -699,7 +682,7 @@ void TestMemberImport::stepsLeavingTheHistoryKeepThePhotosShown()
 void TestMemberImport::aSharedPhotoGoesAsideWithItsLastMember()
 {
     threeMembers();
-    CMember* cy = g_pMemberMgr->m_members.at(2);
+    CMember* cy = g_pMemberMgr->m_listMembers.at(2);
     cy->m_strPhotoName = QStringLiteral("ann.JPG");
     QVERIFY(QDir(m_work.path()).mkpath("shared"));
     writePicture(m_work.filePath("shared/a2.png"), Qt::green);
@@ -708,7 +691,7 @@ void TestMemberImport::aSharedPhotoGoesAsideWithItsLastMember()
                                     {{"Name", "Picture Name"}, {"Ann", "a2.png"}, {"Cy", "c2.png"}});
     m_answers = QStringList{"Update"};
     importExcel(sheet, false, m_work.filePath("shared"));
-    QCOMPARE(g_pMemberMgr->m_members.at(0)->m_strPhotoName, QStringLiteral("a2.JPG"));
+    QCOMPARE(g_pMemberMgr->m_listMembers.at(0)->m_strPhotoName, QStringLiteral("a2.JPG"));
     QCOMPARE(cy->m_strPhotoName, QStringLiteral("c2.JPG"));
     QDir folder(g_strPhotoDir);
     QStringList files = folder.entryList(QDir::Files);
@@ -716,8 +699,8 @@ void TestMemberImport::aSharedPhotoGoesAsideWithItsLastMember()
     QCOMPARE(files, (QStringList{"a2.jpg", "bob.jpg", "c2.jpg"}));
 
     pressUndo();
-    QCOMPARE(g_pMemberMgr->m_members.at(0)->m_strPhotoName, QStringLiteral("ann.JPG"));
-    QCOMPARE(cy->m_strPhotoName, QStringLiteral("ann.JPG"));
+    QCOMPARE(g_pMemberMgr->m_listMembers.at(0)->m_strPhotoName, QStringLiteral("ann.JPG"));
+    QCOMPARE(g_pMemberMgr->m_listMembers.at(2)->m_strPhotoName, QStringLiteral("ann.JPG"));
     QVERIFY(near(photoColour(g_strPhotoDir + "ann.jpg"), Qt::red));
     QVERIFY(!QFileInfo::exists(g_strPhotoDir + "a2.jpg"));
 }
@@ -729,7 +712,7 @@ void TestMemberImport::membersComingBackKeepTheirIdsToThemselves()
 {
     threeMembers();
     QList<int> oldIds;
-    for (const CMember* m : g_pMemberMgr->m_members)
+    for (const CMember* m : g_pMemberMgr->m_listMembers)
         oldIds << m->m_nId;
     const QString sheet = writeBook(m_work.filePath("one.xlsx"), {{"Name"}, {"Dee"}});
     m_answers = QStringList{"Yes"};
@@ -743,7 +726,7 @@ void TestMemberImport::membersComingBackKeepTheirIdsToThemselves()
     pressUndo();
     QCOMPARE(names(), (QStringList{"Ann", "Bob", "Cy", "Later"}));
     QList<int> ids;
-    for (const CMember* m : g_pMemberMgr->m_members)
+    for (const CMember* m : g_pMemberMgr->m_listMembers)
         ids << m->m_nId;
     QCOMPARE(ids.mid(0, 3), oldIds);
     QCOMPARE(QSet<int>(ids.cbegin(), ids.cend()).size(), 4);

@@ -10,6 +10,7 @@
 #include "members/CDlgAlterMember.h"
 #include "members/MemberIcons.h"
 #include "members/MemberPhotos.h"
+#include "members/PhotoFolder.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
 #include "scene/CArrangeView.h"
@@ -18,7 +19,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
-#include <QListWidgetItem>
+#include <QPointer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -67,8 +68,8 @@ private Q_SLOTS:
     void bindingRepaintsOnlyShownScenes();
     void idsStartAtTwoAfterClear();
     void lookupsOutsideTheTable();
-    void removeLeavesTheSeatTable();
-    void clearRemovesOrKeepsPhotoFiles();
+    void removeFreesTheSeat();
+    void clearKeepsPhotoFiles();
 
     void databaseRoundTrip();
     void loadRaisesTheCounter();
@@ -218,32 +219,34 @@ void TestMemberList::lookupsOutsideTheTable()
     QCOMPARE(g_pMemberMgr->memberById(m->m_nId), m);
 }
 
-void TestMemberList::removeLeavesTheSeatTable()
+// A member taken out of the list ends, so no seat may name it any more.
+void TestMemberList::removeFreesTheSeat()
 {
     CMember* a = g_pMemberMgr->createMember();
     CMember* b = g_pMemberMgr->createMember();
     g_pMemberMgr->linkMember(8, a);
+    QPointer<CMember> gone(a);
     g_pMemberMgr->removeMembers({a, nullptr, a});
-    QCOMPARE(g_pMemberMgr->m_members, QList<CMember*>({b}));
-    QCOMPARE(g_pMemberMgr->memberBySeat(8), a);
-    g_pMemberMgr->appendMembers({nullptr, a});
-    QCOMPARE(g_pMemberMgr->m_members, QList<CMember*>({b, a}));
+    QVERIFY(!gone);
+    QCOMPARE(g_pMemberMgr->m_listMembers, QList<CMember*>({b}));
+    QCOMPARE(g_pMemberMgr->memberBySeat(8), nullptr);
+    // A member made outside joins at the end, once.
+    auto* c = new CMember;
+    g_pMemberMgr->appendMembers({nullptr, c, c});
+    QCOMPARE(g_pMemberMgr->m_listMembers, QList<CMember*>({b, c}));
 }
 
-void TestMemberList::clearRemovesOrKeepsPhotoFiles()
+// Emptying the list touches no file: the photo folder is the photo
+// object's, and the saved meeting may still name these photos.
+void TestMemberList::clearKeepsPhotoFiles()
 {
     writePng(g_strPhotoDir + "keep.jpg", Qt::red);
-    writePng(g_strPhotoDir + "gone.jpg", Qt::red);
     CMember* m = g_pMemberMgr->createMember();
     m->m_strPhotoName = "keep.JPG";
-    g_pMemberMgr->clear(CMemberMgr::PhotoFiles::Keep);
-    QVERIFY(QFile::exists(g_strPhotoDir + "keep.jpg"));
-    m = g_pMemberMgr->createMember();
-    m->m_strPhotoName = "gone.JPG";
     g_pMemberMgr->linkMember(4, m);
     g_pMemberMgr->clear();
-    QVERIFY(!QFile::exists(g_strPhotoDir + "gone.jpg"));
-    QVERIFY(g_pMemberMgr->m_members.isEmpty());
+    QVERIFY(QFile::exists(g_strPhotoDir + "keep.jpg"));
+    QVERIFY(g_pMemberMgr->m_listMembers.isEmpty());
     QCOMPARE(g_pMemberMgr->memberBySeat(4), nullptr);
     QFile::remove(g_strPhotoDir + "keep.jpg");
 }
@@ -277,7 +280,7 @@ void TestMemberList::databaseRoundTrip()
         g_pMemberMgr->loadAll(&q);
     }
     QSqlDatabase::removeDatabase("roundtrip");
-    QCOMPARE(g_pMemberMgr->m_members.size(), 2);
+    QCOMPARE(g_pMemberMgr->m_listMembers.size(), 2);
     CMember* a = g_pMemberMgr->memberAt(0);
     QCOMPARE(a->m_nId, 2);
     QCOMPARE(a->m_strName, QString::fromUtf8("张三'; DROP TABLE CMember; --"));
@@ -304,7 +307,7 @@ void TestMemberList::loadRaisesTheCounter()
     }
     QSqlDatabase::removeDatabase("counter");
     QStringList names;
-    for (CMember* m : g_pMemberMgr->m_members)
+    for (CMember* m : g_pMemberMgr->m_listMembers)
         names << QStringLiteral("%1:%2").arg(m->m_strName).arg(m->m_nSeatId);
     // Rows in ID order; a later row on the same seat takes it.
     QCOMPARE(names, QStringList({"ten:0", "fifteen:0", "sixteen:9", "twenty:0"}));
@@ -339,7 +342,7 @@ void TestMemberList::loadSkipsRowsWithBadIds()
     }
     QSqlDatabase::removeDatabase("bounds");
     QStringList loaded;
-    for (CMember* m : g_pMemberMgr->m_members)
+    for (CMember* m : g_pMemberMgr->m_listMembers)
         loaded << QStringLiteral("%1@%2").arg(m->m_nId).arg(m->m_nSeatId);
     QCOMPARE(loaded, QStringList({"5@1", "2147483646@5", "10@0", "3@6", "11@12"}));
 }
@@ -371,7 +374,7 @@ void TestMemberList::importPicturesTwice()
     QCOMPARE(offered.at(1), KelTest::documentsFolder());
     QVERIFY(offered.at(2).startsWith("All Supported Files (*.bmp *.jpg *.png *.gif);;BMP Files (*.bmp)"));
     QCOMPARE(added.size(), 2);
-    QCOMPARE(g_pMemberMgr->m_members, added);
+    QCOMPARE(g_pMemberMgr->m_listMembers, added);
     QCOMPARE(added.at(0)->m_strName, QStringLiteral("a"));
     QCOMPARE(added.at(0)->m_strPhotoName, QStringLiteral("a.JPG"));
     QCOMPARE(added.at(1)->m_strName, QStringLiteral("a(1)"));
@@ -381,10 +384,13 @@ void TestMemberList::importPicturesTwice()
     // No member is named "a": the pictures were listed, and made members on
     // the first answer.
     QCOMPARE(m_messages, QStringList({"2 picture(s) match no member by name:\na.png\na.png"}));
-    // Dropping the members drops their photo files with them.
+    // Dropping the members leaves their photo files in the folder.
     g_pMemberMgr->clear();
-    QVERIFY(!QFile::exists(g_strPhotoDir + "a.jpg"));
-    QVERIFY(!QFile::exists(g_strPhotoDir + "a(1).jpg"));
+    QVERIFY(QFile::exists(g_strPhotoDir + "a.jpg"));
+    QVERIFY(QFile::exists(g_strPhotoDir + "a(1).jpg"));
+    QFile::remove(g_strPhotoDir + "a.jpg");
+    QFile::remove(g_strPhotoDir + "a(1).jpg");
+    PhotoFolder::instance().rescan();
 }
 
 void TestMemberList::importGarbageWarns()
@@ -398,7 +404,7 @@ void TestMemberList::importGarbageWarns()
     QList<CMember*> added;
     QCOMPARE(g_pMemberMgr->importPhotos(added), 1);
     QVERIFY(added.isEmpty());
-    QVERIFY(g_pMemberMgr->m_members.isEmpty());
+    QVERIFY(g_pMemberMgr->m_listMembers.isEmpty());
     QCOMPARE(m_messages, QStringList({garbage + "\nImage formats and file extension does not match the format can "
                                                 "not be imported!"}));
     QVERIFY(!QFile::exists(g_strPhotoDir + "garbage.jpg"));
@@ -413,11 +419,17 @@ void TestMemberList::photoNameFindsFileIgnoringCase()
     QCOMPARE(MemberPhotos::findPhotoFile("Ab.JPG"), g_strPhotoDir + "Ab.jpg");
     QCOMPARE(MemberPhotos::findPhotoFile("aB.jPg"), g_strPhotoDir + "Ab.jpg");
     QCOMPARE(MemberPhotos::findPhotoFile("Ab.png"), QString());
-    // A photo written right after a lookup missed it is found at once.
+    // A photo copied in by hand under its exact name is found at once; one
+    // of another case once the folder was listed again.
     QCOMPARE(MemberPhotos::findPhotoFile("zz.PNG"), QString());
+    writePng(g_strPhotoDir + "zz.PNG", Qt::blue);
+    QCOMPARE(MemberPhotos::findPhotoFile("zz.PNG"), g_strPhotoDir + "zz.PNG");
+    QVERIFY(QFile::remove(g_strPhotoDir + "zz.PNG"));
     writePng(g_strPhotoDir + "ZZ.png", Qt::blue);
+    PhotoFolder::instance().rescan();
     QCOMPARE(MemberPhotos::findPhotoFile("zz.PNG"), g_strPhotoDir + "ZZ.png");
     QVERIFY(QFile::remove(g_strPhotoDir + "ZZ.png"));
+    PhotoFolder::instance().rescan();
     QCOMPARE(MemberPhotos::findPhotoFile("zz.PNG"), QString());
     CMember* m = g_pMemberMgr->createMember();
     m->m_strPhotoName = "Ab.JPG";
@@ -430,7 +442,8 @@ void TestMemberList::photoNameFindsFileIgnoringCase()
     QCOMPARE(MemberPhotos::freeTarget(base), g_strPhotoDir + "ab(1).jpg");
     QCOMPARE(base, QStringLiteral("ab(1)"));
     g_pMemberMgr->clear();
-    QVERIFY(!QFile::exists(g_strPhotoDir + "Ab.jpg"));
+    QVERIFY(QFile::remove(g_strPhotoDir + "Ab.jpg"));
+    PhotoFolder::instance().rescan();
 }
 
 void TestMemberList::deletionStaysInThePhotoFolder_data()
@@ -458,8 +471,11 @@ void TestMemberList::deletionStaysInThePhotoFolder()
     g_pMemberMgr->clear();
     QVERIFY(QFile::exists(outside));
     QVERIFY(QDir(g_strPhotoDir).exists());
-    if (link)
-        QVERIFY(!QFileInfo(g_strPhotoDir + photoName).isSymLink());
+    // Emptying the list touches no file at all, not even the link.
+    if (link) {
+        QVERIFY(QFileInfo(g_strPhotoDir + photoName).isSymLink());
+        QFile::remove(g_strPhotoDir + photoName);
+    }
     QFile::remove(outside);
 }
 
@@ -493,8 +509,7 @@ void TestMemberList::photoNamesStayInThePhotoFolder()
     g_pMemberMgr->linkMember(21, member);
 
     QCOMPARE(MemberPhotos::findPhotoFile(photoName), shown ? g_strPhotoDir + photoName : QString());
-    std::unique_ptr<QListWidgetItem> item(MemberIcons::makeItem(member));
-    QCOMPARE(item->icon().isNull(), !shown);
+    QCOMPARE(MemberIcons::iconOf(member).isNull(), !shown);
     CDlgAlterMember dialog(0, nullptr);
     QCOMPARE(dialog.m_pPictureLabel->pixmap().isNull(), !shown);
     CArrangeSeat seat;
@@ -551,6 +566,7 @@ void TestMemberList::freeTargets()
     QVERIFY(QDir().mkpath(g_strPhotoDir));
     for (const QString& name : present)
         writePng(g_strPhotoDir + name, Qt::blue);
+    PhotoFolder::instance().rescan();
     QString base = QStringLiteral("ab");
     QCOMPARE(MemberPhotos::freeTarget(base), g_strPhotoDir + target + ".jpg");
     QCOMPARE(base, target);

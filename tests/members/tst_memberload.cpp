@@ -42,7 +42,7 @@ void TestMemberLoad::initTestCase()
 
 void TestMemberLoad::cleanupTestCase()
 {
-    g_pMemberMgr->clear(CMemberMgr::PhotoFiles::Keep);
+    g_pMemberMgr->clear();
     m_win.reset();
 }
 
@@ -64,7 +64,7 @@ void TestMemberLoad::tooltipNamesTheLoadedMember()
     old->m_strPhotoName = QStringLiteral("old.JPG");
     g_pMemberMgr->linkMember(1, old);
     QVERIFY(scene->seatById(1)->toolTip().contains(QStringLiteral("Earlier Member")));
-    g_pMemberMgr->clear(CMemberMgr::PhotoFiles::Keep);
+    g_pMemberMgr->clear();
 
     QCoreApplication::processEvents(); // the binding's repaints are behind us
     QSignalSpy changed(scene, &QGraphicsScene::changed);

@@ -198,8 +198,7 @@ void TestMemberPhotos::init()
 {
     QFile::remove(g_strProjectDir + "project.db");
     MeetingTest::resetMeetingState();
-    QDir(g_strPhotoDir).removeRecursively();
-    QVERIFY(QDir().mkpath(g_strPhotoDir));
+    MeetingTest::emptyPhotoFolder();
     KelTest::answerPromptsByDefault();
     // A meeting page of seats 1, 2, 3, shown in meeting edit.
     m_main = MeetingTest::openMeetingEditWithSeats(m_window, {1, 2, 3});
@@ -240,7 +239,7 @@ void TestMemberPhotos::cleanup()
 Work TestMemberPhotos::work() const
 {
     Work w;
-    for (const CMember* m : g_pMemberMgr->m_members)
+    for (const CMember* m : g_pMemberMgr->m_listMembers)
         w.members << QStringLiteral("%1|%2|%3").arg(m->m_strName, m->m_strPhotoName).arg(m->m_nSeatId);
     for (int id = 1; id <= 3; ++id) {
         const CMember* m = g_pMemberMgr->memberBySeat(id);
@@ -464,7 +463,7 @@ void TestMemberPhotos::aFullDiskLeavesNoCutPhoto()
     // "Import Excel", no photo after "Bind Person"); the picture import
     // makes no member of a picture not written.
     int photosNamed = 0;
-    for (const CMember* m : g_pMemberMgr->m_members) {
+    for (const CMember* m : g_pMemberMgr->m_listMembers) {
         if (m->m_strPhotoName == CDlgExcelIn::defaultPicture() || m->m_strPhotoName.isEmpty()) {
             QVERIFY2(step != "Import Personal Picture", qPrintable(m->m_strName));
             continue;
@@ -475,7 +474,7 @@ void TestMemberPhotos::aFullDiskLeavesNoCutPhoto()
         ++photosNamed;
     }
     QCOMPARE(photosNamed, int(folder.size()));
-    QCOMPARE(int(g_pMemberMgr->m_members.size()), step == "Import Personal Picture" ? photosNamed : 3);
+    QCOMPARE(int(g_pMemberMgr->m_listMembers.size()), step == "Import Personal Picture" ? photosNamed : 3);
     // The operator reads why the others are missing, and only then.
     const bool allWritten = folder.size() == pictures.size();
     QVERIFY2(all.contains(QStringLiteral("No space left on device")) == !allWritten, qPrintable(all));
@@ -524,7 +523,7 @@ void TestMemberPhotos::aHallIsAddedBetweenTheWindowsEvents()
     auto come = [&step, &names] {
         int n = 0;
         if (step == "Import Personal Picture") {
-            for (const CMember* m : g_pMemberMgr->m_members)
+            for (const CMember* m : g_pMemberMgr->m_listMembers)
                 n += names.contains(m->m_strName) && m->m_strPhotoName.endsWith(".JPG");
         } else {
             for (int id = 1; id <= kRows; ++id) {
@@ -591,7 +590,7 @@ void TestMemberPhotos::aHallIsAddedBetweenTheWindowsEvents()
     const Work after = work();
     QCOMPARE(after.steps, before.steps + 1);
     QStringList listed;
-    for (const CMember* m : g_pMemberMgr->m_members)
+    for (const CMember* m : g_pMemberMgr->m_listMembers)
         if (names.contains(m->m_strName))
             listed << m->m_strName;
     // Bound in the order of the page's seat items, added in row order.
@@ -601,7 +600,7 @@ void TestMemberPhotos::aHallIsAddedBetweenTheWindowsEvents()
     const PhotoFolderIndex folder = PhotoFolderIndex::read(g_strPhotoDir);
     for (int i = 0; i < kRows; ++i) {
         CMember* m = nullptr;
-        for (CMember* candidate : g_pMemberMgr->m_members)
+        for (CMember* candidate : g_pMemberMgr->m_listMembers)
             if (candidate->m_strName == names.at(i))
                 m = candidate;
         QVERIFY(m);

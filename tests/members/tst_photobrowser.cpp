@@ -5,6 +5,7 @@
 // so many photos, those nearest the view.
 
 #include "support/KelTestSupport.h"
+#include "support/MemberViews.h"
 
 #include "app/Globals.h"
 #include "members/CDlgBrowsePhoto.h"
@@ -13,9 +14,11 @@
 #include "members/CMyListWidget.h"
 #include "members/MemberIconLoader.h"
 #include "members/MemberIcons.h"
+#include "members/MemberListModel.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QImage>
-#include <QListWidget>
+#include <QListView>
 #include <QPointer>
 #include <QScrollBar>
 #include <QSemaphore>
@@ -32,14 +35,14 @@ QColor colourOf(int i)
     return QColor::fromHsv((i * 47) % 360, 220, 110 + (i * 13) % 140);
 }
 
-bool isPlaceholder(const QListWidgetItem* item)
+bool isPlaceholder(const MemberIconLoader* loader, int row)
 {
-    return item->icon().cacheKey() == MemberIconLoader::placeholder().cacheKey();
+    return loader->iconAt(row).cacheKey() == MemberIconLoader::placeholder().cacheKey();
 }
 
-QColor iconColour(const QListWidgetItem* item)
+QColor iconColour(const MemberIconLoader* loader, int row)
 {
-    return item->icon().pixmap(MemberIcons::kIconSize).toImage().pixelColor(45, 60);
+    return loader->iconAt(row).pixmap(MemberIcons::kIconSize).toImage().pixelColor(45, 60);
 }
 
 bool near(const QColor& a, const QColor& b)
@@ -103,26 +106,26 @@ void TestPhotoBrowser::onlyPhotosNearTheViewAreDecoded()
 {
     addMembers(400);
     CDlgBrowsePhoto browser;
-    QListWidget* list = browser.m_pListWidget;
+    QListView* list = browser.m_pListWidget;
     MemberIconLoader* loader = browser.m_pIconLoader;
     // Nothing is decoded for a dialog not yet shown.
     QCoreApplication::processEvents();
     QCOMPARE(loader->decodesStarted(), 0);
-    QVERIFY(isPlaceholder(list->item(0)));
+    QVERIFY(isPlaceholder(loader, 0));
 
     browser.show();
     QVERIFY(QTest::qWaitForWindowExposed(&browser));
-    QTRY_VERIFY(loader->isIdle() && !isPlaceholder(list->item(0)));
+    QTRY_VERIFY(loader->isIdle() && !isPlaceholder(loader, 0));
     // The icons in view and one view height above and below it.
     const QRect view = list->viewport()->rect();
     const QRect ahead = view.adjusted(0, -view.height(), 0, view.height());
     int nearView = 0;
-    for (int row = 0; row < list->count(); ++row) {
-        const bool wanted = list->visualItemRect(list->item(row)).intersects(ahead);
+    for (int row = 0; row < MemberViews::rows(list); ++row) {
+        const bool wanted = MemberViews::rect(list, row).intersects(ahead);
         nearView += wanted ? 1 : 0;
-        QCOMPARE(isPlaceholder(list->item(row)), !wanted);
+        QCOMPARE(isPlaceholder(loader, row), !wanted);
         if (wanted)
-            QVERIFY(near(iconColour(list->item(row)), colourOf(row)));
+            QVERIFY(near(iconColour(loader, row), colourOf(row)));
     }
     QVERIFY(nearView > 0 && nearView < 100);
     QCOMPARE(loader->decodesStarted(), nearView);
@@ -130,11 +133,11 @@ void TestPhotoBrowser::onlyPhotosNearTheViewAreDecoded()
 
     // Scrolled to the end: the last icons come, the first stay as they are.
     list->scrollToBottom();
-    QTRY_VERIFY(loader->isIdle() && !isPlaceholder(list->item(399)));
-    QVERIFY(near(iconColour(list->item(399)), colourOf(399)));
-    QVERIFY(near(iconColour(list->item(0)), colourOf(0)));
+    QTRY_VERIFY(loader->isIdle() && !isPlaceholder(loader, 399));
+    QVERIFY(near(iconColour(loader, 399), colourOf(399)));
+    QVERIFY(near(iconColour(loader, 0), colourOf(0)));
     QVERIFY(loader->decodesStarted() < 2 * nearView + 8);
-    QVERIFY(isPlaceholder(list->item(200)));
+    QVERIFY(isPlaceholder(loader, 200));
 }
 
 void TestPhotoBrowser::iconIsThePhotoAtIconSize()
@@ -152,32 +155,34 @@ void TestPhotoBrowser::iconIsThePhotoAtIconSize()
     g_pMemberMgr->memberAt(2)->m_strPhotoName.clear();
 
     CDlgBrowsePhoto browser;
-    QListWidget* list = browser.m_pListWidget;
+    QListView* list = browser.m_pListWidget;
+    MemberIconLoader* loader = browser.m_pIconLoader;
     // Neither a missing nor an absent photo waits for anything.
-    QVERIFY(list->item(1)->icon().isNull());
-    QVERIFY(list->item(2)->icon().isNull());
+    QVERIFY(MemberViews::icon(list, 1).isNull());
+    QVERIFY(MemberViews::icon(list, 2).isNull());
     browser.show();
     QVERIFY(QTest::qWaitForWindowExposed(&browser));
-    QTRY_VERIFY(browser.m_pIconLoader->isIdle() && !isPlaceholder(list->item(0)));
+    QTRY_VERIFY(loader->isIdle() && !isPlaceholder(loader, 0));
 
     // The same picture as the icon made on the spot.
-    std::unique_ptr<QListWidgetItem> made(MemberIcons::makeItem(g_pMemberMgr->memberAt(0)));
-    const QImage expected = made->icon().pixmap(MemberIcons::kIconSize).toImage();
-    const QImage shown = list->item(0)->icon().pixmap(MemberIcons::kIconSize).toImage();
+    const QImage expected = MemberIcons::iconOf(g_pMemberMgr->memberAt(0)).pixmap(MemberIcons::kIconSize).toImage();
+    const QImage shown = MemberViews::icon(list, 0).pixmap(MemberIcons::kIconSize).toImage();
     QCOMPARE(shown.size(), MemberIcons::kIconSize);
     QCOMPARE(shown, expected);
-    QCOMPARE(list->item(0)->text(), QStringLiteral("M0"));
-    QVERIFY(list->item(1)->icon().isNull());
+    QCOMPARE(MemberViews::text(list, 0), QStringLiteral("M0"));
+    QVERIFY(MemberViews::icon(list, 1).isNull());
 }
 
 void TestPhotoBrowser::photosFindTheirMembersWhenRowsGo()
 {
     addMembers(60);
     CDlgBrowsePhoto browser;
-    QListWidget* list = browser.m_pListWidget;
+    QListView* list = browser.m_pListWidget;
     MemberIconLoader* loader = browser.m_pIconLoader;
-    // Every decode waits until the rows have gone.
+    // Every decode waits until the rows have gone (and lets go should a
+    // check fail, so the dialog can end).
     auto gate = std::make_shared<QSemaphore>(0);
+    const auto open = qScopeGuard([gate] { gate->release(); });
     loader->setDecoder([gate](const QString& path) {
         gate->acquire();
         gate->release();
@@ -188,20 +193,22 @@ void TestPhotoBrowser::photosFindTheirMembersWhenRowsGo()
     QTRY_COMPARE(loader->decodesStarted(), MemberIconLoader::kMaxInFlight);
 
     // Rows 0, 1 and 5 go while their photos and those of 2, 3 ... decode.
-    const QStringList before{"M0", "M1", "M5"};
-    for (int row : {0, 1, 5})
-        list->item(row)->setSelected(true);
+    const QStringList gone{"M0", "M1", "M5"};
+    MemberViews::select(list, {0, 1, 5});
+    // The deletion is asked about: yes.
+    const Prompts::BoxHandler before = Prompts::setBoxHandler([](const Prompts::Box&) { return 0; });
     browser.sl_delete();
-    QCOMPARE(list->count(), 57);
+    Prompts::setBoxHandler(before);
+    QCOMPARE(MemberViews::rows(list), 57);
     gate->release();
-    QTRY_VERIFY(loader->isIdle() && !isPlaceholder(list->item(0)));
-    for (int row = 0; row < list->count(); ++row) {
-        QListWidgetItem* item = list->item(row);
-        QVERIFY(!before.contains(item->text()));
-        if (isPlaceholder(item))
+    QTRY_VERIFY(loader->isIdle() && !isPlaceholder(loader, 0));
+    for (int row = 0; row < MemberViews::rows(list); ++row) {
+        const QString text = MemberViews::text(list, row);
+        QVERIFY(!gone.contains(text));
+        if (isPlaceholder(loader, row))
             continue;
-        const int member = item->text().mid(1).toInt();
-        QVERIFY2(near(iconColour(item), colourOf(member)), qPrintable(item->text()));
+        const int member = text.mid(1).toInt();
+        QVERIFY2(near(iconColour(loader, row), colourOf(member)), qPrintable(text));
     }
 }
 
@@ -217,7 +224,7 @@ void TestPhotoBrowser::closingWhileDecodingIsSafe()
     browser->show();
     QVERIFY(QTest::qWaitForWindowExposed(browser.get()));
     QTRY_VERIFY(loader->decodesStarted() > 0);
-    QPointer<QListWidget> list = browser->m_pListWidget;
+    QPointer<QListView> list = browser->m_pListWidget;
     browser.reset();
     QVERIFY(!list);
     // Photos that were on their way are dropped with the dialog.
@@ -226,33 +233,32 @@ void TestPhotoBrowser::closingWhileDecodingIsSafe()
     CDlgBrowsePhoto again;
     again.show();
     QVERIFY(QTest::qWaitForWindowExposed(&again));
-    QTRY_VERIFY(again.m_pIconLoader->isIdle() && !isPlaceholder(again.m_pListWidget->item(0)));
+    QTRY_VERIFY(again.m_pIconLoader->isIdle() && !isPlaceholder(again.m_pIconLoader, 0));
 }
 
 void TestPhotoBrowser::photosKeptStayFewAndNearTheView()
 {
     addMembers(400);
     CDlgBrowsePhoto browser;
-    QListWidget* list = browser.m_pListWidget;
+    QListView* list = browser.m_pListWidget;
     MemberIconLoader* loader = browser.m_pIconLoader;
     const int kept = 100;
     loader->setMaxIcons(kept);
     browser.show();
     QVERIFY(QTest::qWaitForWindowExposed(&browser));
-    const auto photosShown = [list] {
+    const auto photosShown = [list, loader] {
         int n = 0;
-        for (int row = 0; row < list->count(); ++row)
-            n += !isPlaceholder(list->item(row)) && !list->item(row)->icon().isNull() ? 1 : 0;
+        for (int row = 0; row < MemberViews::rows(list); ++row)
+            n += !isPlaceholder(loader, row) && !loader->iconAt(row).isNull() ? 1 : 0;
         return n;
     };
     // Every icon in view shows its own member's photo.
-    const auto viewDone = [list] {
+    const auto viewDone = [list, loader] {
         const QRect view = list->viewport()->rect();
-        for (int row = 0; row < list->count(); ++row) {
-            QListWidgetItem* item = list->item(row);
-            if (!list->visualItemRect(item).intersects(view))
+        for (int row = 0; row < MemberViews::rows(list); ++row) {
+            if (!MemberViews::rect(list, row).intersects(view))
                 continue;
-            if (isPlaceholder(item) || !near(iconColour(item), colourOf(row)))
+            if (isPlaceholder(loader, row) || !near(iconColour(loader, row), colourOf(row)))
                 return false;
         }
         return true;
@@ -271,7 +277,7 @@ void TestPhotoBrowser::photosKeptStayFewAndNearTheView()
     QVERIFY(steps > 5);
     QVERIFY(loader->decodesStarted() > kept);
     // The first rows went back to waiting; back at the top they come again.
-    QVERIFY(isPlaceholder(list->item(0)));
+    QVERIFY(isPlaceholder(loader, 0));
     bar->setValue(0);
     QTRY_VERIFY(loader->isIdle() && viewDone());
     QVERIFY(photosShown() <= kept);

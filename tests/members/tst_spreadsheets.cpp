@@ -312,15 +312,15 @@ void TestSpreadsheets::importDialogLeavesTheFileAlone()
     // The second time the rows name listed members: added once more.
     m_questionAnswer = QStringLiteral("Add Anyway");
     dialog->sl_Append();
-    QCOMPARE(g_pMemberMgr->m_members.size(), 4);
+    QCOMPARE(g_pMemberMgr->m_listMembers.size(), 4);
     dialog->sl_Cover();
-    QCOMPARE(g_pMemberMgr->m_members.size(), 2);
-    QCOMPARE(g_pMemberMgr->m_members.at(0)->m_strName, QStringLiteral("Ann"));
-    QCOMPARE(g_pMemberMgr->m_members.at(1)->m_strPhotoName, g_strSeatTemplateDir + "defaultMember.png");
+    QCOMPARE(g_pMemberMgr->m_listMembers.size(), 2);
+    QCOMPARE(g_pMemberMgr->m_listMembers.at(0)->m_strName, QStringLiteral("Ann"));
+    QCOMPARE(g_pMemberMgr->m_listMembers.at(1)->m_strPhotoName, g_strSeatTemplateDir + "defaultMember.png");
     // No page holds seat 3: Ann holds it all the same, and each import says
     // that no page shows her.
-    QCOMPARE(g_pMemberMgr->m_members.at(0)->m_nSeatId, 3);
-    QCOMPARE(g_pMemberMgr->memberBySeat(3), g_pMemberMgr->m_members.at(0));
+    QCOMPARE(g_pMemberMgr->m_listMembers.at(0)->m_nSeatId, 3);
+    QCOMPARE(g_pMemberMgr->memberBySeat(3), g_pMemberMgr->m_listMembers.at(0));
     QCOMPARE(m_infos.size(), 3);
     dialog->close();
     QTRY_VERIFY(dialog.isNull());
@@ -357,8 +357,8 @@ void TestSpreadsheets::badFileLosesNoMember()
     QPointer<CDlgExcelIn> dialog = new CDlgExcelIn(m_win->window());
     dialog->sl_Cover();
     dialog->sl_Append();
-    QCOMPARE(g_pMemberMgr->m_members.size(), 1);
-    QCOMPARE(g_pMemberMgr->m_members.at(0)->m_strName, QStringLiteral("kept"));
+    QCOMPARE(g_pMemberMgr->m_listMembers.size(), 1);
+    QCOMPARE(g_pMemberMgr->m_listMembers.at(0)->m_strName, QStringLiteral("kept"));
     QVERIFY(m_errors.size() >= 2);
     QVERIFY(m_errors.last().startsWith("Error|"));
     delete dialog;
@@ -379,7 +379,7 @@ void TestSpreadsheets::missingFileClosesTheDialog()
     QPointer<CDlgExcelIn> empty = new CDlgExcelIn(m_win->window());
     QCOMPARE(empty->m_pSheetCombo->count(), 0);
     empty->sl_Cover();
-    QCOMPARE(g_pMemberMgr->m_members.size(), 1);
+    QCOMPARE(g_pMemberMgr->m_listMembers.size(), 1);
     delete empty;
 }
 
@@ -400,7 +400,7 @@ void TestSpreadsheets::importTakesTheSheetOnShow()
     QFETCH(QString, file);
     auto names = [] {
         QStringList got;
-        for (const CMember* m : g_pMemberMgr->m_members)
+        for (const CMember* m : g_pMemberMgr->m_listMembers)
             got << m->m_strName;
         return got;
     };
@@ -847,7 +847,7 @@ void TestSpreadsheets::importSaysWhatItRead()
         dialog->sl_Append();
     QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
     QStringList got;
-    for (const CMember* m : g_pMemberMgr->m_members)
+    for (const CMember* m : g_pMemberMgr->m_listMembers)
         got << m->m_strName;
     QCOMPARE(got, names);
     QCOMPARE(m_infos.size(), 1);
@@ -885,7 +885,7 @@ void TestSpreadsheets::importedPicturesShow()
     const QString fallback = g_strSeatTemplateDir + "defaultMember.png";
     const QStringList expected{"p.JPG", "q.JPG", fallback, fallback, fallback, "p(1).JPG"};
     QStringList got;
-    for (const CMember* m : g_pMemberMgr->m_members)
+    for (const CMember* m : g_pMemberMgr->m_listMembers)
         got << m->m_strPhotoName;
     QCOMPARE(got, expected);
     for (const QString& name : {"p.JPG", "q.JPG", "p(1).JPG"}) {
@@ -961,7 +961,7 @@ void TestSpreadsheets::longLibreOfficeListIsAccountedFor()
     QPointer<CDlgExcelIn> dialog = new CDlgExcelIn(m_win->window());
     dialog->sl_Append();
     QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
-    const QList<CMember*>& members = g_pMemberMgr->m_members;
+    const QList<CMember*>& members = g_pMemberMgr->m_listMembers;
     QCOMPARE(int(members.size()), expect["members"].toInt());
     QCOMPARE(members.at(expect["formulaRow"].toInt() - first)->m_strName, expect["formulaName"].toString());
     QCOMPARE(members.at(expect["dateRow"].toInt() - first)->m_strCareer, expect["date"].toString());
@@ -1065,8 +1065,8 @@ void TestSpreadsheets::readingRunsOffTheWindowThread()
     QTRY_VERIFY(hold->left);
     QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
     const bool changed = !cancel;
-    QCOMPARE(g_pMemberMgr->m_members.size() > 1, changed && action == "member import");
-    QCOMPARE(g_pMemberMgr->m_members.first()->m_strName, QStringLiteral("kept"));
+    QCOMPARE(g_pMemberMgr->m_listMembers.size() > 1, changed && action == "member import");
+    QCOMPARE(g_pMemberMgr->m_listMembers.first()->m_strName, QStringLiteral("kept"));
     QCOMPARE(QDir(g_strPhotoDir).entryList(QDir::Files), photos);
     QCOMPARE(seats.m_pTable->rowCount() > 1, changed && action == "seat table import");
     if (!(changed && action == "seat table import"))

@@ -54,7 +54,7 @@ public:
 
 int tagAt(const CActionHistory& h, int i)
 {
-    return static_cast<CountingAction*>(h.m_actions[size_t(i)])->m_tag;
+    return static_cast<CountingAction*>(h.actions()[size_t(i)])->m_tag;
 }
 
 }
@@ -93,7 +93,7 @@ private Q_SLOTS:
             for (int i = 0; i < pushes; ++i)
                 h.push(new CountingAction(&c, QStringLiteral("Move Item"), i));
             QCOMPARE(h.count(), expectedCount);
-            QCOMPARE(h.m_nIndex, expectedCount);
+            QCOMPARE(h.index(), expectedCount);
             QCOMPARE(c.deleted, expectedDeleted);
             QCOMPARE(tagAt(h, 0), expectedOldestTag);
         }
@@ -110,14 +110,14 @@ private Q_SLOTS:
         for (int i = 0; i < 20; ++i)
             h.undo();
         QCOMPARE(c.undos, 20);
-        QCOMPARE(h.m_nIndex, 0);
+        QCOMPARE(h.index(), 0);
         h.undo(); // the 21st does nothing
         QCOMPARE(c.undos, 20);
-        QCOMPARE(h.m_nIndex, 0);
+        QCOMPARE(h.index(), 0);
         for (int i = 0; i < 25; ++i)
             h.redo();
         QCOMPARE(c.redos, 20);
-        QCOMPARE(h.m_nIndex, 20);
+        QCOMPARE(h.index(), 20);
     }
 
     void pushAfterUndosDropsTheRedoTail()
@@ -130,7 +130,7 @@ private Q_SLOTS:
         h.undo();
         h.push(new CountingAction(&c, QStringLiteral("Move Item"), 99));
         QCOMPARE(h.count(), 4);
-        QCOMPARE(h.m_nIndex, 4);
+        QCOMPARE(h.index(), 4);
         QCOMPARE(c.deleted, 2);
         QCOMPARE(tagAt(h, 3), 99);
         h.redo();
@@ -147,7 +147,7 @@ private Q_SLOTS:
             h.undo();
         h.push(new CountingAction(&c, QStringLiteral("Move Item"), 99));
         QCOMPARE(h.count(), 18);
-        QCOMPARE(h.m_nIndex, 18);
+        QCOMPARE(h.index(), 18);
         QCOMPARE(tagAt(h, 0), 0);
         QCOMPARE(tagAt(h, 17), 99);
         QCOMPARE(c.deleted, 3);
@@ -193,13 +193,84 @@ private Q_SLOTS:
         h.clear();
         QCOMPARE(c.deleted, 4);
         QCOMPARE(h.count(), 0);
-        QCOMPARE(h.m_nIndex, 0);
+        QCOMPARE(h.index(), 0);
         h.undo();
         h.redo();
         QCOMPARE(c.undos, 1);
         QCOMPARE(c.redos, 0);
     }
 
+
+    // A step taken out of the middle (as the member steps are when the
+    // member list is replaced): the steps around it keep their order against
+    // the index, the taken step is neither run nor freed, and the page is
+    // saved exactly where its content is the saved one, if that can still
+    // be reached.
+    void takingAStepOut_data()
+    {
+        QTest::addColumn<int>("pushes");
+        QTest::addColumn<int>("savedAt"); // the index when the page was saved
+        QTest::addColumn<int>("undos");
+        QTest::addColumn<int>("taken"); // -1: a step the history does not hold
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("cleanAt"); // -1: the saved page cannot come back
+        QTest::addColumn<QList<int>>("tags");
+        QTest::newRow("done before the save") << 4 << 3 << 0 << 1 << 3 << 2 << QList<int>{0, 2, 3};
+        QTest::newRow("the saved page's last step") << 3 << 3 << 0 << 2 << 2 << 2 << QList<int>{0, 1};
+        QTest::newRow("done after the save") << 4 << 2 << 0 << 3 << 3 << -1 << QList<int>{0, 1, 2};
+        QTest::newRow("first step after the save") << 4 << 2 << 1 << 2 << 2 << -1 << QList<int>{0, 1, 3};
+        QTest::newRow("undone after the save") << 4 << 2 << 2 << 3 << 2 << 2 << QList<int>{0, 1, 2};
+        QTest::newRow("undone, the save had it") << 4 << 4 << 2 << 3 << 2 << -1 << QList<int>{0, 1, 2};
+        QTest::newRow("next to redo, saved before it") << 4 << 1 << 2 << 2 << 2 << 1 << QList<int>{0, 1, 3};
+        QTest::newRow("not held") << 4 << 2 << 1 << -1 << 3 << 2 << QList<int>{0, 1, 2, 3};
+    }
+
+    void takingAStepOut()
+    {
+        QFETCH(int, pushes);
+        QFETCH(int, savedAt);
+        QFETCH(int, undos);
+        QFETCH(int, taken);
+        QFETCH(int, index);
+        QFETCH(int, cleanAt);
+        QFETCH(QList<int>, tags);
+        Counters c;
+        CActionHistory h;
+        for (int i = 0; i < pushes; ++i) {
+            if (i == savedAt)
+                h.setClean();
+            h.push(new CountingAction(&c, QStringLiteral("Step %1").arg(i), i));
+        }
+        if (savedAt == pushes)
+            h.setClean();
+        for (int i = 0; i < undos; ++i)
+            h.undo();
+        const Counters before = c;
+        CountingAction stranger(&c, QStringLiteral("Elsewhere"), 99);
+        IActionBase* step = taken < 0 ? &stranger : h.actions()[size_t(taken)];
+        std::unique_ptr<IActionBase> out = h.take(step);
+        QCOMPARE(out.get(), taken < 0 ? nullptr : step);
+        QCOMPARE(c.undos, before.undos);
+        QCOMPARE(c.redos, before.redos);
+        QCOMPARE(c.deleted, before.deleted);
+        QCOMPARE(h.index(), index);
+        QList<int> left;
+        for (int i = 0; i < h.count(); ++i)
+            left << tagAt(h, i);
+        QCOMPARE(left, tags);
+        // Walked over every place the history can be at, the page is saved
+        // at one place only, or at none.
+        while (h.canUndo())
+            h.undo();
+        for (int at = 0;; ++at) {
+            QCOMPARE(h.isClean(), at == cleanAt);
+            if (!h.canRedo())
+                break;
+            h.redo();
+        }
+        out.reset();
+        QCOMPARE(c.deleted, before.deleted + (taken < 0 ? 0 : 1));
+    }
     // A move of three items records itself on the current scene; undo puts
     // each item back and keeps the selection, redo moves them again.
     void moveCommandOnTheCurrentScene()
@@ -224,7 +295,7 @@ private Q_SLOTS:
         auto* move = new CAction_Move(oldPos, newPos);
         QCOMPARE(move->m_strText, QStringLiteral("Move Item"));
         QCOMPARE(scene->m_history.count(), 1);
-        QCOMPARE(scene->m_history.m_actions[0], move);
+        QCOMPARE(scene->m_history.actions()[0], move);
 
         scene->m_history.undo();
         for (CArrangeSeat* s : seats)

@@ -22,13 +22,9 @@ class TestFindData : public QObject
 
     void setMembers(int count)
     {
-        qDeleteAll(g_pMemberMgr->m_members);
-        g_pMemberMgr->m_members.clear();
-        for (int i = 0; i < count; ++i) {
-            auto* m = new CMember;
-            m->m_nId = i + 1;
-            g_pMemberMgr->m_members.append(m);
-        }
+        g_pMemberMgr->store().clear();
+        for (int i = 0; i < count; ++i)
+            g_pMemberMgr->createMember()->m_nId = i + 1;
     }
 
     void resetTallies()

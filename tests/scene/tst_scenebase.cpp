@@ -390,12 +390,12 @@ private Q_SLOTS:
             g_pUnitDataOpt->setName(40, "Li Lei");
             g_pUnitDataOpt->setCareer(40, "Chair");
             g_pUnitDataOpt->setName(41, "Unit text");
-            CMember member;
-            member.m_strName = "Han Meimei";
-            member.m_strCareer = "Clerk";
-            g_pMemberMgr->m_seatMembers[41] = &member;
+            CMember* member = g_pMemberMgr->createMember();
+            member->m_strName = "Han Meimei";
+            member->m_strCareer = "Clerk";
+            g_pMemberMgr->linkMember(41, member);
             scene.saveSeatMemberInfo(&query);
-            g_pMemberMgr->m_seatMembers[41] = nullptr;
+            g_pMemberMgr->removeMembers({member});
             QVERIFY(query.exec("SELECT SM_SeatID, SM_Name, SM_Position, SM_Other, SM_Type FROM CSeatMemberInfor "
                                "ORDER BY SM_SeatID"));
             QVERIFY(query.next());

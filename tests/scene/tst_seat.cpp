@@ -49,15 +49,17 @@ State with(State s, F change)
     return s;
 }
 
-// Binds a member to a seat id for the length of a test.
+// A member of the list bound to a seat id for the length of a test.
 struct BoundMember {
-    BoundMember(int seat, CMember* m)
+    explicit BoundMember(int seat)
         : id(seat)
+        , member(g_pMemberMgr->createMember())
     {
-        g_pMemberMgr->m_seatMembers[id] = m;
+        g_pMemberMgr->linkMember(id, member);
     }
-    ~BoundMember() { g_pMemberMgr->m_seatMembers[id] = nullptr; }
+    ~BoundMember() { g_pMemberMgr->removeMembers({member}); }
     int id;
+    CMember* member;
 };
 
 }
@@ -288,12 +290,12 @@ private Q_SLOTS:
 
     void toolTipEscapesMemberTexts()
     {
-        CMember member;
+        BoundMember bound(21);
+        CMember& member = *bound.member;
         member.m_strName = QStringLiteral("<b>Li & Co</b>");
         member.m_strCareer = QStringLiteral("<img src=x onerror=alert(1)>");
         member.m_strOther = QStringLiteral("Row \"3\"");
         member.m_strPhotoName = QStringLiteral("li.jpg");
-        BoundMember bound(21, &member);
         CArrangeSeat seat;
         seat.m_nSeatId = 21;
         seat.updateToolTip();
@@ -359,9 +361,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, photoName);
         QFETCH(bool, usesPhoto);
-        CMember member;
+        BoundMember bound(40);
+        CMember& member = *bound.member;
         member.m_strPhotoName = photoName;
-        BoundMember bound(40, &member);
         CArrangeSeat seat;
         seat.m_nSeatId = 40;
         QCOMPARE(seat.photoPath(), usesPhoto ? g_strPhotoDir + photoName : g_strSeatTemplateDir + "defaultMember.png");
@@ -382,9 +384,9 @@ private Q_SLOTS:
     void nameStaysUnderTheSeat()
     {
         QFETCH(QString, name);
-        CMember member;
+        BoundMember bound(7);
+        CMember& member = *bound.member;
         member.m_strName = name;
-        BoundMember bound(7, &member);
         CArrangeView view;
         CArrangeSeat* seat = view.arrangeScene()->addSeat(QPointF(0, 0));
         seat->m_nSeatId = 7;

@@ -175,7 +175,7 @@ private Q_SLOTS:
         auto* member = new CMember;
         member->m_nId = 77;
         member->m_strName = QStringLiteral("Zhang Wei Long Name");
-        g_pMemberMgr->m_members.append(member);
+        g_pMemberMgr->appendMembers({member});
         g_pMemberMgr->linkMember(57, member);
         g_pMemberMgr->m_bShowName = names;
         COneRenderTemp* theme = g_pRenderMgr->templateAt(0);
@@ -262,7 +262,7 @@ private Q_SLOTS:
         auto* member = new CMember;
         member->m_nId = 78;
         member->m_strName = QStringLiteral("Wang Fang");
-        g_pMemberMgr->m_members.append(member);
+        g_pMemberMgr->appendMembers({member});
         g_pMemberMgr->linkMember(88, member);
         g_pMemberMgr->m_bShowName = names;
         g_pUserMgr->m_nCurrentMode = UserMode(mode);
@@ -626,7 +626,7 @@ private Q_SLOTS:
         member->m_nId = 15;
         member->m_strName = QStringLiteral("Li <b>Na</b>");
         member->m_strCareer = QStringLiteral("Clerk");
-        g_pMemberMgr->m_members.append(member);
+        g_pMemberMgr->appendMembers({member});
         g_pMemberMgr->linkMember(15, member);
 
         CDatabaseProject db(path);

@@ -21,6 +21,7 @@
 #include "scene/CDatabaseProject.h"
 #include "scene/SceneGlobals.h"
 
+#include <QDir>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>

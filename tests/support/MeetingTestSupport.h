@@ -40,6 +40,9 @@ void createMeetingTables(QSqlDatabase& db);
 void initMembers(QTemporaryDir& programDir);
 // Empties the member list and binds nothing.
 void clearMembers();
+// The photo folder empty, with nothing set aside, as after a fresh start;
+// the photo object knows it so.
+void emptyPhotoFolder();
 // Adds a member bound to a seat (0: no seat).
 void addMember(int id, const QString& name, int seatId);
 // Sets the tallies, result lists, counting options and running button to

@@ -6,6 +6,10 @@
 #include "members/CMemberMgr.h"
 #include "members/MemberCommands.h"
 #include "members/MemberGlobals.h"
+#include "members/PhotoFolder.h"
+#include "scene/SceneGlobals.h"
+
+#include <QDir>
 
 // The meeting support's members on their seats: they need no more than the
 // members' floor.
@@ -22,10 +26,16 @@ void initMembers(QTemporaryDir& programDir)
 
 void clearMembers()
 {
-    qDeleteAll(g_pMemberMgr->m_members);
-    g_pMemberMgr->m_members.clear();
-    for (CMember*& m : g_pMemberMgr->m_seatMembers)
-        m = nullptr;
+    g_pMemberMgr->store().clear();
+}
+
+void emptyPhotoFolder()
+{
+    PhotoFolder::instance().recover();
+    PhotoFolder::instance().waitForRemovals();
+    QDir(g_strPhotoDir).removeRecursively();
+    QDir().mkpath(g_strPhotoDir);
+    PhotoFolder::instance().rescan();
 }
 
 void addMember(int id, const QString& name, int seatId)
@@ -34,9 +44,8 @@ void addMember(int id, const QString& name, int seatId)
     m->m_nId = id;
     m->m_strName = name;
     m->m_nSeatId = seatId;
-    g_pMemberMgr->m_members.append(m);
-    if (seatId >= 1 && seatId <= 3999)
-        g_pMemberMgr->m_seatMembers[seatId] = m;
+    g_pMemberMgr->appendMembers({m});
+    g_pMemberMgr->linkMember(seatId, m);
 }
 
 }

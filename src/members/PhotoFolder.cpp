@@ -1,0 +1,698 @@
+#include "members/PhotoFolder.h"
+
+#include "members/MemberPhotos.h"
+#include "members/PhotoFolderIndex.h"
+#include "scene/SceneGlobals.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+Q_LOGGING_CATEGORY(lcPhotos, "kel.members.photos")
+
+namespace {
+
+// One lock for every change to a folder: a change is a journal entry and
+// the moves it names, in that order, and two must not interleave.
+QMutex g_writeMutex;
+
+QString withSlash(const QString& folder)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+bool present(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// A rename that never replaces a file of the target's name.
+bool moveWithoutReplacing(const QString& from, const QString& to, int* error)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS) {
+        if (error)
+            *error = errno;
+        return false;
+    }
+    // A file system without the flag: the name is looked at first.
+    if (present(to)) {
+        if (error)
+            *error = EEXIST;
+        return false;
+    }
+    if (::rename(source.constData(), target.constData()) != 0) {
+        if (error)
+            *error = errno;
+        return false;
+    }
+    return true;
+}
+
+// A rename that replaces what is at the target: used only to put the
+// folder back as the last save knew it.
+bool moveReplacing(const QString& from, const QString& to)
+{
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+void syncPath(const QString& path, int flags)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    if (::fsync(fd) != 0 && errno != EINVAL)
+        qCWarning(lcPhotos) << "could not sync" << path;
+    ::close(fd);
+}
+
+QByteArray encoded(const QString& name)
+{
+    return name.toUtf8().toPercentEncoding();
+}
+
+QString decoded(const QByteArray& bytes)
+{
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(bytes));
+}
+
+// The counter SQLite raises in a database file's header with every
+// transaction it commits; -1 when there is no such database.
+qint64 changeCounter(const QString& databasePath)
+{
+    QFile file(databasePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray head = file.read(28);
+    if (head.size() < 28 || !head.startsWith(QByteArrayLiteral("SQLite format 3")))
+        return -1;
+    const auto* b = reinterpret_cast<const uchar*>(head.constData()) + 24;
+    return (qint64(b[0]) << 24) | (qint64(b[1]) << 16) | (qint64(b[2]) << 8) | qint64(b[3]);
+}
+
+QString parentOf(const QString& folder)
+{
+    QString f = folder;
+    while (f.size() > 1 && f.endsWith(QLatin1Char('/')))
+        f.chop(1);
+    return withSlash(QFileInfo(f).absolutePath());
+}
+
+const char* const kTrashPrefix = ".kel-photos-trash-";
+
+} // namespace
+
+// Removes files and folders on a thread of its own, one after the other.
+class PhotoFolder::Remover
+{
+public:
+    Remover()
+        : m_thread([this] { run(); })
+    {
+    }
+    ~Remover()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            m_bStop = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+    void remove(const QString& path)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            m_queue.push_back(path);
+        }
+        m_wake.notify_all();
+    }
+    void waitIdle()
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        m_idle.wait(lock, [this] { return m_queue.empty() && !m_bBusy; });
+    }
+
+private:
+    void run()
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_bStop || !m_queue.empty(); });
+            if (m_queue.empty()) {
+                if (m_bStop)
+                    return;
+                continue;
+            }
+            const QString path = m_queue.front();
+            m_queue.pop_front();
+            m_bBusy = true;
+            lock.unlock();
+            const QFileInfo info(path);
+            if (info.isDir() && !info.isSymLink())
+                QDir(path).removeRecursively();
+            else if (present(path))
+                QFile::remove(path);
+            lock.lock();
+            m_bBusy = false;
+            if (m_queue.empty())
+                m_idle.notify_all();
+        }
+    }
+
+    std::mutex m_lock;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    std::deque<QString> m_queue;
+    bool m_bBusy = false;
+    bool m_bStop = false;
+    std::thread m_thread;
+};
+
+PhotoFolder& PhotoFolder::instance()
+{
+    static PhotoFolder folder;
+    return folder;
+}
+
+PhotoFolder::PhotoFolder()
+    : m_pIndex(std::make_unique<PhotoFolderIndex>())
+    , m_pRemover(std::make_unique<Remover>())
+{
+}
+
+PhotoFolder::~PhotoFolder() = default;
+
+QString PhotoFolder::journalName()
+{
+    return QStringLiteral("journal");
+}
+
+QString PhotoFolder::asideFolderName()
+{
+    return QStringLiteral(".kel-photos-aside");
+}
+
+void PhotoFolder::ensureLocked()
+{
+    if (m_strPhotoDir == g_strPhotoDir && !m_strPhotoDir.isEmpty())
+        return;
+    // Another photo folder (tests move it): what is held stays with the
+    // folder it came from, each ticket knowing its own paths.
+    m_strPhotoDir = g_strPhotoDir;
+    m_strAsideDir = m_strPhotoDir.isEmpty() ? QString() : parentOf(m_strPhotoDir) + asideFolderName() + '/';
+    m_bIndexed = false;
+    *m_pIndex = PhotoFolderIndex();
+    // A journal left by a program that did not end as asked: the folder is
+    // put back before this one changes it.
+    m_bRecoveryDue = !m_strAsideDir.isEmpty() && !m_areasUsed.contains(m_strAsideDir)
+        && present(m_strAsideDir + journalName());
+    m_areasUsed.insert(m_strAsideDir);
+}
+
+QString PhotoFolder::asideFolder()
+{
+    QMutexLocker lock(&m_mutex);
+    ensureLocked();
+    return m_strAsideDir;
+}
+
+QString PhotoFolder::findName(const QString& photoName)
+{
+    if (!MemberPhotos::isPlainPhotoName(photoName))
+        return QString();
+    QMutexLocker lock(&m_mutex);
+    ensureLocked();
+    if (m_strPhotoDir.isEmpty())
+        return QString();
+    if (!m_bIndexed) {
+        *m_pIndex = PhotoFolderIndex::read(m_strPhotoDir);
+        m_bIndexed = true;
+    }
+    const QString known = m_pIndex->find(photoName);
+    if (!known.isEmpty())
+        return known;
+    // A file put there behind this object's back (a hand copy) under the
+    // name or with its ending in lower or upper case is taken in at the cost
+    // of a look or three, never of a listing.
+    QStringList names{photoName};
+    const int dot = int(photoName.lastIndexOf(QLatin1Char('.')));
+    if (dot >= 0) {
+        names << photoName.left(dot) + photoName.mid(dot).toLower()
+              << photoName.left(dot) + photoName.mid(dot).toUpper();
+    }
+    for (const QString& name : qAsConst(names)) {
+        if (present(m_strPhotoDir + name)) {
+            m_pIndex->add(name);
+            return name;
+        }
+    }
+    return QString();
+}
+
+QString PhotoFolder::find(const QString& photoName)
+{
+    const QString name = findName(photoName);
+    if (name.isEmpty())
+        return QString();
+    QMutexLocker lock(&m_mutex);
+    return m_strPhotoDir + name;
+}
+
+void PhotoFolder::rescan()
+{
+    QMutexLocker lock(&m_mutex);
+    ensureLocked();
+    *m_pIndex = m_strPhotoDir.isEmpty() ? PhotoFolderIndex() : PhotoFolderIndex::read(m_strPhotoDir);
+    m_bIndexed = !m_strPhotoDir.isEmpty();
+}
+
+QString PhotoFolder::freeName(QString& base)
+{
+    QMutexLocker lock(&m_mutex);
+    ensureLocked();
+    if (!m_bIndexed) {
+        *m_pIndex = PhotoFolderIndex::read(m_strPhotoDir);
+        m_bIndexed = true;
+    }
+    // A copy of the index: the name is not taken.
+    PhotoFolderIndex probe = *m_pIndex;
+    return probe.takeFreeName(base);
+}
+
+bool PhotoFolder::appendJournal(const QString& asideDir, const QStringList& lines, bool sync)
+{
+    if (!QDir().mkpath(asideDir))
+        return false;
+    QFile journal(asideDir + journalName());
+    if (!journal.open(QIODevice::WriteOnly | QIODevice::Append))
+        return false;
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += line.toUtf8() + '\n';
+    if (journal.write(bytes) != bytes.size() || !journal.flush())
+        return false;
+    if (sync && ::fsync(journal.handle()) != 0 && errno != EINVAL)
+        return false;
+    return true;
+}
+
+bool PhotoFolder::placeNew(const QString& from, QString& base, QString* fileName, int* error)
+{
+    QMutexLocker write(&g_writeMutex);
+    QString photoDir;
+    QString asideDir;
+    QString name;
+    {
+        QMutexLocker lock(&m_mutex);
+        ensureLocked();
+        if (m_bRecoveryDue)
+            recoverLocked(QString());
+        if (m_strPhotoDir.isEmpty()) {
+            if (error)
+                *error = ENOENT;
+            return false;
+        }
+        if (!m_bIndexed) {
+            *m_pIndex = PhotoFolderIndex::read(m_strPhotoDir);
+            m_bIndexed = true;
+        }
+        photoDir = m_strPhotoDir;
+        asideDir = m_strAsideDir;
+        name = m_pIndex->takeFreeName(base);
+    }
+    if (!moveWithoutReplacing(from, photoDir + name, error)) {
+        QMutexLocker lock(&m_mutex);
+        m_pIndex->remove(name);
+        return false;
+    }
+    // Written after the move: a kill before it leaves a new file that no
+    // saved member names under a name that was free.
+    if (!appendJournal(asideDir, {QStringLiteral("N\t") + QString::fromLatin1(encoded(name))}, false))
+        qCWarning(lcPhotos) << "the photo journal could not be written for" << name;
+    if (fileName)
+        *fileName = name;
+    return true;
+}
+
+void PhotoFolder::syncFolder()
+{
+    QString photoDir;
+    QString asideDir;
+    {
+        QMutexLocker lock(&m_mutex);
+        ensureLocked();
+        photoDir = m_strPhotoDir;
+        asideDir = m_strAsideDir;
+    }
+    if (photoDir.isEmpty())
+        return;
+    syncPath(photoDir, O_RDONLY | O_DIRECTORY);
+    if (present(asideDir + journalName()))
+        syncPath(asideDir + journalName(), O_RDONLY);
+}
+
+QList<PhotoFolder::Ticket> PhotoFolder::setAside(const QStringList& fileNames)
+{
+    QList<Ticket> tickets;
+    tickets.reserve(fileNames.size());
+    QMutexLocker write(&g_writeMutex);
+    QString photoDir;
+    QString asideDir;
+    QList<Held> planned;
+    QStringList lines;
+    {
+        QMutexLocker lock(&m_mutex);
+        ensureLocked();
+        if (m_bRecoveryDue)
+            recoverLocked(QString());
+        photoDir = m_strPhotoDir;
+        asideDir = m_strAsideDir;
+        for (const QString& name : fileNames) {
+            if (photoDir.isEmpty() || !MemberPhotos::isPlainPhotoName(name) || !present(photoDir + name)) {
+                tickets.append(0);
+                continue;
+            }
+            Ticket t = m_nNextTicket++;
+            // A file of a program that ended unasked may still be there.
+            while (present(asideDir + QStringLiteral("%1_").arg(t) + name))
+                t = m_nNextTicket++;
+            tickets.append(t);
+            const QString stash = QStringLiteral("%1_").arg(t) + name;
+            planned.append({name, asideDir + stash, photoDir, asideDir, false});
+            lines << QStringLiteral("A\t%1\t").arg(t) + QString::fromLatin1(encoded(name)) + QLatin1Char('\t')
+                    + QString::fromLatin1(encoded(stash));
+        }
+    }
+    if (planned.isEmpty())
+        return tickets;
+    // Written and synced before anything moves: whatever a kill cuts
+    // short, the journal names every file that may have left the folder.
+    if (!appendJournal(asideDir, lines, true)) {
+        qCWarning(lcPhotos) << "the photo journal could not be written; nothing was set aside";
+        for (Ticket& t : tickets)
+            t = 0;
+        return tickets;
+    }
+    int next = 0;
+    for (Ticket& t : tickets) {
+        if (t == 0)
+            continue;
+        const Held& h = planned.at(next++);
+        int error = 0;
+        if (!moveWithoutReplacing(h.photoDir + h.name, h.stashPath, &error)) {
+            qCWarning(lcPhotos) << "could not set aside" << h.name << ::strerror(error);
+            t = 0;
+            continue;
+        }
+        QMutexLocker lock(&m_mutex);
+        m_held.insert(t, h);
+        if (h.photoDir == m_strPhotoDir)
+            m_pIndex->remove(h.name);
+    }
+    syncPath(photoDir, O_RDONLY | O_DIRECTORY);
+    return tickets;
+}
+
+PhotoFolder::Ticket PhotoFolder::setAside(const QString& fileName)
+{
+    return setAside(QStringList{fileName}).value(0, 0);
+}
+
+bool PhotoFolder::putBack(Ticket ticket)
+{
+    QMutexLocker write(&g_writeMutex);
+    Held h;
+    {
+        QMutexLocker lock(&m_mutex);
+        const auto it = m_held.constFind(ticket);
+        if (it == m_held.constEnd())
+            return false;
+        h = *it;
+    }
+    const QString stash = QFileInfo(h.stashPath).fileName();
+    // Before the move, as a change may only be: should the move not
+    // happen, the journal's entry finds the file still set aside.
+    appendJournal(h.asideDir,
+                  {QStringLiteral("B\t%1\t").arg(ticket) + QString::fromLatin1(encoded(h.name)) + QLatin1Char('\t')
+                   + QString::fromLatin1(encoded(stash))},
+                  false);
+    int error = 0;
+    if (!moveWithoutReplacing(h.stashPath, h.photoDir + h.name, &error)) {
+        qCWarning(lcPhotos) << "could not put back" << h.name << ::strerror(error);
+        return false;
+    }
+    QMutexLocker lock(&m_mutex);
+    m_held.remove(ticket);
+    if (h.photoDir == m_strPhotoDir && m_bIndexed)
+        m_pIndex->add(h.name);
+    return true;
+}
+
+QString PhotoFolder::nameOf(Ticket ticket) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_held.value(ticket).name;
+}
+
+void PhotoFolder::release(const QList<Ticket>& tickets)
+{
+    QMutexLocker lock(&m_mutex);
+    for (Ticket t : tickets) {
+        auto it = m_held.find(t);
+        if (it != m_held.end())
+            it->released = true;
+    }
+}
+
+int PhotoFolder::heldCount() const
+{
+    QMutexLocker lock(&m_mutex);
+    int n = 0;
+    for (const Held& h : m_held)
+        n += h.released ? 0 : 1;
+    return n;
+}
+
+int PhotoFolder::releasedCount() const
+{
+    QMutexLocker lock(&m_mutex);
+    int n = 0;
+    for (const Held& h : m_held)
+        n += h.released ? 1 : 0;
+    return n;
+}
+
+void PhotoFolder::aboutToSave(const QString& databasePath)
+{
+    QMutexLocker write(&g_writeMutex);
+    QString asideDir;
+    QString db = databasePath;
+    {
+        QMutexLocker lock(&m_mutex);
+        ensureLocked();
+        asideDir = m_strAsideDir;
+        if (db.isEmpty() && !m_strPhotoDir.isEmpty())
+            db = parentOf(m_strPhotoDir) + QStringLiteral("project.db");
+    }
+    // Nothing changed since the last save: nothing to undo after a kill.
+    if (asideDir.isEmpty() || QFileInfo(asideDir + journalName()).size() == 0)
+        return;
+    // A kill between the database's commit and the journal's new start
+    // must not undo what the new database names: recovery tells by the
+    // database's change counter whether the save went through.
+    appendJournal(asideDir, {QStringLiteral("P\t%1").arg(changeCounter(db))}, true);
+}
+
+void PhotoFolder::saveFailed()
+{
+    QMutexLocker write(&g_writeMutex);
+    QString asideDir;
+    {
+        QMutexLocker lock(&m_mutex);
+        ensureLocked();
+        asideDir = m_strAsideDir;
+    }
+    if (!asideDir.isEmpty() && QFileInfo(asideDir + journalName()).size() > 0)
+        appendJournal(asideDir, {QStringLiteral("F")}, true);
+}
+
+void PhotoFolder::saved()
+{
+    QMutexLocker write(&g_writeMutex);
+    QMutexLocker lock(&m_mutex);
+    ensureLocked();
+    m_bRecoveryDue = false;
+    QStringList gone;
+    bool heldHere = false;
+    for (auto it = m_held.begin(); it != m_held.end();) {
+        if (it->released) {
+            gone.append(it->stashPath);
+            it = m_held.erase(it);
+            continue;
+        }
+        heldHere = heldHere || it->asideDir == m_strAsideDir;
+        ++it;
+    }
+    if (m_strAsideDir.isEmpty() || !QFileInfo::exists(m_strAsideDir)) {
+        for (const QString& path : qAsConst(gone))
+            m_pRemover->remove(path);
+        return;
+    }
+    if (!heldHere) {
+        // Nothing here can come back: the folder goes whole, renamed first
+        // so that the next change starts a folder of its own meanwhile.
+        trashAsideFolderLocked();
+        for (const QString& path : qAsConst(gone))
+            if (!path.startsWith(m_strAsideDir))
+                m_pRemover->remove(path);
+        return;
+    }
+    // The journal starts again: the database now names what is here.
+    QFile journal(m_strAsideDir + journalName());
+    if (journal.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        journal.flush();
+        ::fsync(journal.handle());
+    } else {
+        qCWarning(lcPhotos) << "the photo journal could not be started again";
+    }
+    for (const QString& path : qAsConst(gone))
+        m_pRemover->remove(path);
+}
+
+void PhotoFolder::trashAsideFolderLocked()
+{
+    if (m_strAsideDir.isEmpty() || !QFileInfo::exists(m_strAsideDir))
+        return;
+    const QString parent = parentOf(m_strAsideDir);
+    static int serial = 0;
+    QString trash;
+    do {
+        trash = parent + QString::fromLatin1(kTrashPrefix)
+            + QStringLiteral("%1-%2").arg(QCoreApplication::applicationPid()).arg(++serial);
+    } while (present(trash));
+    QString folder = m_strAsideDir;
+    folder.chop(1);
+    if (moveReplacing(folder, trash))
+        m_pRemover->remove(trash);
+    else
+        m_pRemover->remove(folder);
+    for (auto it = m_held.begin(); it != m_held.end();) {
+        if (it->asideDir == m_strAsideDir)
+            it = m_held.erase(it);
+        else
+            ++it;
+    }
+}
+
+void PhotoFolder::recover(const QString& databasePath)
+{
+    QMutexLocker write(&g_writeMutex);
+    QMutexLocker lock(&m_mutex);
+    ensureLocked();
+    recoverLocked(databasePath);
+    if (m_strPhotoDir.isEmpty())
+        return;
+    // What a kill cut short beside the window: removals of folders set
+    // aside, and copies of new photos not yet named.
+    const QString parent = parentOf(m_strPhotoDir);
+    const QStringList trashes = QDir(parent).entryList({QString::fromLatin1(kTrashPrefix) + QLatin1Char('*')},
+                                                       QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString& t : trashes)
+        m_pRemover->remove(parent + t);
+    const QStringList stages = QDir(m_strPhotoDir).entryList({QStringLiteral(".kel-new-*")},
+                                                             QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString& s : stages)
+        m_pRemover->remove(m_strPhotoDir + s);
+}
+
+void PhotoFolder::recoverLocked(const QString& databasePath)
+{
+    m_bRecoveryDue = false;
+    if (m_strPhotoDir.isEmpty())
+        return;
+    const QString db = databasePath.isEmpty() ? parentOf(m_strPhotoDir) + QStringLiteral("project.db") : databasePath;
+    QFile journal(m_strAsideDir + journalName());
+    QList<QList<QByteArray>> entries;
+    if (journal.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> lines = journal.readAll().split('\n');
+        for (const QByteArray& line : lines)
+            if (!line.isEmpty())
+                entries.append(line.split('\t'));
+        journal.close();
+    }
+    // Where the last save went through, what came before it is what the
+    // database names.
+    int from = 0;
+    for (int i = int(entries.size()) - 1; i >= 0; --i) {
+        const QByteArray kind = entries.at(i).value(0);
+        if (kind == "F")
+            break;
+        if (kind != "P")
+            continue;
+        bool ok = false;
+        const qint64 counter = entries.at(i).value(1).toLongLong(&ok);
+        // A rollback journal left beside the database means its last
+        // transaction never committed.
+        const bool hot = QFileInfo(db + QStringLiteral("-journal")).size() > 0;
+        const qint64 now = changeCounter(db);
+        if (ok && !hot && now >= 0 && now != counter)
+            from = i + 1;
+        break;
+    }
+    int undone = 0;
+    for (int i = int(entries.size()) - 1; i >= from; --i) {
+        const QList<QByteArray>& e = entries.at(i);
+        const QByteArray kind = e.value(0);
+        if (kind == "A" && e.size() >= 4) {
+            const QString name = decoded(e.at(2));
+            const QString stash = m_strAsideDir + decoded(e.at(3));
+            if (!MemberPhotos::isPlainPhotoName(name) || !MemberPhotos::isPlainPhotoName(decoded(e.at(3))))
+                continue;
+            if (present(stash) && moveReplacing(stash, m_strPhotoDir + name))
+                ++undone;
+        } else if (kind == "B" && e.size() >= 4) {
+            const QString name = decoded(e.at(2));
+            const QString stash = m_strAsideDir + decoded(e.at(3));
+            if (!MemberPhotos::isPlainPhotoName(name) || !MemberPhotos::isPlainPhotoName(decoded(e.at(3))))
+                continue;
+            if (present(m_strPhotoDir + name) && !present(stash) && moveReplacing(m_strPhotoDir + name, stash))
+                ++undone;
+        } else if (kind == "N" && e.size() >= 2) {
+            const QString name = decoded(e.at(1));
+            if (!MemberPhotos::isPlainPhotoName(name) || !present(m_strPhotoDir + name))
+                continue;
+            // Into the folder that goes next, not deleted here.
+            if (moveReplacing(m_strPhotoDir + name, m_strAsideDir + QStringLiteral("new-%1_").arg(i) + name))
+                ++undone;
+        }
+    }
+    if (undone > 0) {
+        qCDebug(lcPhotos) << undone << "photo file move(s) since the last save undone";
+        syncPath(m_strPhotoDir, O_RDONLY | O_DIRECTORY);
+    }
+    trashAsideFolderLocked();
+    *m_pIndex = PhotoFolderIndex::read(m_strPhotoDir);
+    m_bIndexed = true;
+}
+
+void PhotoFolder::waitForRemovals()
+{
+    m_pRemover->waitIdle();
+}
