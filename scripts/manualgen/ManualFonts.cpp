@@ -1,9 +1,10 @@
 #include "ManualFonts.h"
 
+#include "platform/pdf/PdfTextRepair.h"
+
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QRawFont>
-#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
 
@@ -67,17 +68,10 @@ QStringList ManualFonts::missingFamilies(const QStringList& families)
 
 QString ManualFonts::strayGlyphs(QTextDocument& document, const QStringList& families)
 {
-    document.pageCount(); // lays the whole document out
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const QTextLayout* layout = block.layout();
-        if (!layout)
-            continue;
-        const QString text = block.text(); // a block's layout keeps no text of its own
-        for (int l = 0; l < layout->lineCount(); ++l) {
-            const QString fault = lineFault(layout->lineAt(l), text, families);
-            if (!fault.isEmpty())
-                return fault;
-        }
-    }
-    return QString();
+    QString fault;
+    PdfTextRepair::forEachLine(document, [&](const QTextLayout& layout, const QString& text, int line) {
+        fault = lineFault(layout.lineAt(line), text, families);
+        return fault.isEmpty();
+    });
+    return fault;
 }

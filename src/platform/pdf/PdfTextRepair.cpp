@@ -284,7 +284,8 @@ void PdfTextRepair::prepare(QFont& font)
     font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
 }
 
-void PdfTextRepair::note(QTextDocument& document)
+bool PdfTextRepair::forEachLine(QTextDocument& document,
+                                const std::function<bool(const QTextLayout&, const QString&, int)>& visit)
 {
     document.pageCount(); // lays the whole document out
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
@@ -292,9 +293,20 @@ void PdfTextRepair::note(QTextDocument& document)
         if (!layout)
             continue;
         const QString text = block.text(); // a block's layout keeps no text of its own
-        for (int l = 0; l < layout->lineCount(); ++l)
-            noteLine(*layout, text, l);
+        for (int l = 0; l < layout->lineCount(); ++l) {
+            if (!visit(*layout, text, l))
+                return false;
+        }
     }
+    return true;
+}
+
+void PdfTextRepair::note(QTextDocument& document)
+{
+    forEachLine(document, [this](const QTextLayout& layout, const QString& text, int line) {
+        noteLine(layout, text, line);
+        return true;
+    });
 }
 
 void PdfTextRepair::note(const QTextLayout& layout)

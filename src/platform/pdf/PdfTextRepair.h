@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
+
 class QFont;
 class QTextDocument;
 class QTextLayout;
@@ -41,6 +43,11 @@ public:
     void note(QTextDocument& document);
     // Notes what a laid-out text drew, for text drawn without a document.
     void note(const QTextLayout& layout);
+
+    // Lays the document out and hands each line of each block to visit, with
+    // the block's text, until visit returns false. False when it was stopped.
+    static bool forEachLine(QTextDocument& document,
+                            const std::function<bool(const QTextLayout&, const QString&, int)>& visit);
 
     // The PDF with its fonts' character maps rewritten; the bytes unchanged
     // when nothing needed it or the file is not laid out as Qt writes it.
