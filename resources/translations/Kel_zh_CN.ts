@@ -4075,6 +4075,46 @@ The picture could not be written into the photo folder: %2</source>
         <source>Its %1 is empty.</source>
         <translation>其中的 %1 为空。</translation>
     </message>
+    <message>
+        <source>Cannot write to the disk of %1: %2</source>
+        <translation>无法写入 %1 所在的磁盘：%2</translation>
+    </message>
+    <message>
+        <source>Cannot move %1 out of the way</source>
+        <translation>无法将 %1 移开</translation>
+    </message>
+    <message>
+        <source>Cannot record the opening in %1: %2</source>
+        <translation>无法在 %1 中记录本次打开：%2</translation>
+    </message>
+    <message>
+        <source>An opening of a package was cut short when the program ended, and its record %1 cannot be read. The record and the folders beside it in %2 were left as they are; the working folders there may be incomplete.</source>
+        <translation>程序结束时有一次工程包的打开被中断，其记录 %1 无法读取。该记录及 %2 中它旁边的文件夹均保持原样；那里的工作文件夹可能不完整。</translation>
+    </message>
+    <message>
+        <source>The program ended while the package %1 was being opened. The meeting in %2 is as it was before the opening.</source>
+        <translation>程序在打开工程包 %1 的过程中结束。%2 中的会议已恢复为打开之前的样子。</translation>
+    </message>
+    <message>
+        <source>The program ended while the package %1 was being opened. The scene layout in %2 is as it was before the opening.</source>
+        <translation>程序在打开工程包 %1 的过程中结束。%2 中的场景布局已恢复为打开之前的样子。</translation>
+    </message>
+    <message>
+        <source>The program ended just after the package %1 was opened: the meeting in %2 is the one the package holds.</source>
+        <translation>程序在工程包 %1 刚打开完成后结束：%2 中的会议即该工程包中的会议。</translation>
+    </message>
+    <message>
+        <source>The program ended just after the package %1 was opened: the scene layout in %2 is the one the package holds.</source>
+        <translation>程序在工程包 %1 刚打开完成后结束：%2 中的场景布局即该工程包中的场景布局。</translation>
+    </message>
+    <message>
+        <source>The program ended while the package %1 was being opened into %2, and the folder could not be put back whole as it was before. The earlier files that did not go back are kept in %3; the others are back in %2.</source>
+        <translation>程序在将工程包 %1 打开到 %2 的过程中结束，该文件夹未能完整恢复为之前的样子。未能放回的原有文件保存在 %3 中；其余文件已放回 %2。</translation>
+    </message>
+    <message>
+        <source>Open cut short</source>
+        <translation>打开被中断</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

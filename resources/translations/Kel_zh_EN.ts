@@ -4106,6 +4106,46 @@ The picture could not be written into the photo folder: %2</translation>
         <source>Its %1 is empty.</source>
         <translation>Its %1 is empty.</translation>
     </message>
+    <message>
+        <source>Cannot write to the disk of %1: %2</source>
+        <translation>Cannot write to the disk of %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot move %1 out of the way</source>
+        <translation>Cannot move %1 out of the way</translation>
+    </message>
+    <message>
+        <source>Cannot record the opening in %1: %2</source>
+        <translation>Cannot record the opening in %1: %2</translation>
+    </message>
+    <message>
+        <source>An opening of a package was cut short when the program ended, and its record %1 cannot be read. The record and the folders beside it in %2 were left as they are; the working folders there may be incomplete.</source>
+        <translation>An opening of a package was cut short when the program ended, and its record %1 cannot be read. The record and the folders beside it in %2 were left as they are; the working folders there may be incomplete.</translation>
+    </message>
+    <message>
+        <source>The program ended while the package %1 was being opened. The meeting in %2 is as it was before the opening.</source>
+        <translation>The program ended while the package %1 was being opened. The meeting in %2 is as it was before the opening.</translation>
+    </message>
+    <message>
+        <source>The program ended while the package %1 was being opened. The scene layout in %2 is as it was before the opening.</source>
+        <translation>The program ended while the package %1 was being opened. The scene layout in %2 is as it was before the opening.</translation>
+    </message>
+    <message>
+        <source>The program ended just after the package %1 was opened: the meeting in %2 is the one the package holds.</source>
+        <translation>The program ended just after the package %1 was opened: the meeting in %2 is the one the package holds.</translation>
+    </message>
+    <message>
+        <source>The program ended just after the package %1 was opened: the scene layout in %2 is the one the package holds.</source>
+        <translation>The program ended just after the package %1 was opened: the scene layout in %2 is the one the package holds.</translation>
+    </message>
+    <message>
+        <source>The program ended while the package %1 was being opened into %2, and the folder could not be put back whole as it was before. The earlier files that did not go back are kept in %3; the others are back in %2.</source>
+        <translation>The program ended while the package %1 was being opened into %2, and the folder could not be put back whole as it was before. The earlier files that did not go back are kept in %3; the others are back in %2.</translation>
+    </message>
+    <message>
+        <source>Open cut short</source>
+        <translation>Open cut short</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

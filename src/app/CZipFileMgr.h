@@ -19,11 +19,46 @@ class QIODevice;
 // Writing goes to a temporary file that replaces the package only when it is
 // complete. Opening reads the whole package into a staging folder first and
 // replaces the working folder only when every record was read whole; names
-// that would land outside the target are skipped.
+// that would land outside the target are skipped. While an open moves files
+// it keeps a record beside the target, synced to the disk, from which the
+// next start puts the folder back or finishes it (settleInterruptedOpens()).
 class CZipFileMgr : public QObject
 {
     Q_OBJECT
 public:
+    // The moments of an open that replaces a folder's files, in order.
+    enum class OpenStep {
+        Unpacked,       // the package read whole into the staging folder
+        Recorded,       // the open's record on the disk, nothing moved yet
+        MovedOut,       // one more earlier file in the backup (count: how many)
+        AllOut,         // every earlier file in the backup
+        MovedIn,        // one more new file in the folder (count: how many)
+        AllIn,          // every new file in, not yet recorded as finished
+        Finished,       // recorded as finished; staging and backup still there
+        StagingRemoved, // the staging folder gone, the backup still there
+    };
+    // For tests that end the program at one of the moments.
+    using OpenStepHook = std::function<void(OpenStep step, int count)>;
+    static void setOpenStepHook(OpenStepHook hook);
+
+    // What settleInterruptedOpens() found of one open cut short.
+    struct InterruptedOpen
+    {
+        enum Outcome {
+            PutBack,    // the folder is as it was before the open
+            Opened,     // the open had finished: the folder holds the package
+            NotWhole,   // some earlier files could not go back; kept in keptIn
+            Unreadable, // the record could not be read: nothing was touched
+        };
+        Outcome outcome = PutBack;
+        QString target;  // the folder the open was replacing
+        QString package; // the package being opened
+        QString keptIn;  // the backup left in place (NotWhole)
+        // The operator's words for it; empty when there is nothing to tell
+        // (a template's scratch folder).
+        QString text;
+    };
+
     static constexpr int kBlockSize = 10240;
     static constexpr int kNameBufferSize = 10240;
     static constexpr qint64 kMaxFileSize = Q_INT64_C(2147483647);
@@ -66,6 +101,14 @@ public:
 
     // Whether a package entry name stays inside the folder it is unpacked to.
     static bool isSafeEntryName(const QString& name);
+
+    // Finds what opens cut short by the program's end (a kill, a crash, a
+    // power cut) left beside the folders named, and settles each: the folder
+    // is put back as it was before the open, or, when the open had recorded
+    // itself finished, kept as opened. The staging and backup folders go,
+    // save a backup that could not be put back whole. For the start, before
+    // anything reads the folders.
+    static QList<InterruptedOpen> settleInterruptedOpens(const QStringList& targets);
 
 private:
     // Reads a record's name and size; false with the reason when the

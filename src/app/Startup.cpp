@@ -1,6 +1,8 @@
 #include "app/Startup.h"
 
 #include "app/CIni_LanguageSetting.h"
+#include "app/CZipFileMgr.h"
+#include "app/ErrorReport.h"
 #include "app/Globals.h"
 #include "app/RecentProjects.h"
 #include "host/CHost.h"
@@ -24,6 +26,7 @@
 #include <dlfcn.h>
 
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -181,9 +184,29 @@ void clearUnfinishedWrites()
     }
 }
 
+namespace {
+
+// What settleInterruptedOpens() has for the operator, until the window is
+// there to tell it.
+QList<CZipFileMgr::InterruptedOpen>& settledOpens()
+{
+    static QList<CZipFileMgr::InterruptedOpen> opens;
+    return opens;
+}
+
+} // namespace
+
+void settleInterruptedOpens()
+{
+    settledOpens() += CZipFileMgr::settleInterruptedOpens(
+        {g_strProjectDir, g_strInstallDir, g_strAppDir + QStringLiteral("temp")});
+}
+
 void prepareProgramStart(const DataPlaces& places)
 {
     createDataFolders(places);
+    // Before anything reads the working folders, the checks ahead included.
+    settleInterruptedOpens();
     clearUnfinishedWrites();
     checkProjectFilesAhead();
     createGlobalObjects();
@@ -193,4 +216,20 @@ void prepareProgramStart(const DataPlaces& places)
 void finishStartup()
 {
     writePdfConverterConfig();
+    // What the start settled of an opening cut short: news where the folder
+    // is whole, a failure where files were left aside.
+    using Open = CZipFileMgr::InterruptedOpen;
+    const QString title = QCoreApplication::translate("CZipFileMgr", "Open cut short");
+    QStringList news;
+    const QList<Open> opens = std::exchange(settledOpens(), {});
+    for (const Open& open : opens) {
+        if (open.text.isEmpty())
+            continue;
+        if (open.outcome == Open::PutBack || open.outcome == Open::Opened)
+            news << open.text;
+        else
+            reportError(title, open.text);
+    }
+    if (!news.isEmpty())
+        reportInformation(title, news.join(QStringLiteral("\n\n")));
 }

@@ -83,7 +83,15 @@ std::unique_ptr<QTranslator> loadMessageLanguage(const DataPlaces& places);
 // of prepareProgramStart(), once the folders are known.
 void clearUnfinishedWrites();
 
-// The last step before the event loop: settings files that must exist.
+// Settles what an opening of a package cut short by the program's end left
+// beside the working folders ("Project", "InstallerData", "temp"): each is
+// put back as it was, or kept as opened when the opening had finished. Part
+// of prepareProgramStart(), before anything reads those folders; what the
+// operator should hear of it is told by finishStartup().
+void settleInterruptedOpens();
+
+// The last step before the event loop: settings files that must exist, and
+// what the start found and settled.
 void finishStartup();
 
 #endif

@@ -1,0 +1,421 @@
+// The program killed at each moment of opening a package. The opening runs
+// in a child process (this test program started again in its child role)
+// that ends itself with SIGKILL at the moment a row names, as a crash or a
+// power cut would end it: nothing of its own clean-up runs. Then the
+// program's start runs over the same folders, and the working folder must
+// hold, byte for byte, the project as it was before the opening or, once
+// the opening had finished, as opened; nothing of the opening is left
+// beside it, and the operator hears what was done.
+
+#include "support/FileTree.h"
+#include "support/KelTestSupport.h"
+#include "support/ProjectFiles.h"
+#include "support/PromptAnswers.h"
+#include "support/TestHelpers.h"
+
+#include "app/CZipFileMgr.h"
+#include "app/DataPlaces.h"
+#include "app/ErrorReport.h"
+#include "app/Globals.h"
+#include "app/Startup.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+#include <unistd.h>
+
+namespace {
+
+using Step = CZipFileMgr::OpenStep;
+using KelTest::ReportCatcher;
+
+const char* const kChildFlag = "--open-child";
+
+// The child: the data folders of the program folder given, then the
+// opening of the package into the meeting's or the layout's folder, ended
+// by a kill at the step named (at its count-th file, for the steps that
+// move files).
+int runOpenChild(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString folder = QString::fromLocal8Bit(argv[2]);
+    const QString package = QString::fromLocal8Bit(argv[3]);
+    const bool layout = qstrcmp(argv[4], "layout") == 0;
+    const int step = std::atoi(argv[5]);
+    const int count = std::atoi(argv[6]);
+    createDataFolders(folder);
+    setErrorReportHandler([](const QString& title, const QString& text) {
+        std::fprintf(stderr, "report: %s: %s\n", qPrintable(title), qPrintable(text));
+    });
+    CZipFileMgr::setOpenStepHook([step, count](Step reached, int n) {
+        if (int(reached) == step && (count == 0 || n == count))
+            ::kill(::getpid(), SIGKILL);
+    });
+    CZipFileMgr packages;
+    const bool opened = packages.openPackage(package, layout ? g_strInstallDir : g_strProjectDir);
+    // Reached only when the moment never came.
+    return opened ? 3 : 4;
+}
+
+QByteArray le32(quint32 v)
+{
+    QByteArray b(4, '\0');
+    qToLittleEndian(v, reinterpret_cast<uchar*>(b.data()));
+    return b;
+}
+
+using Files = QMap<QString, QByteArray>; // "/"-joined path below a folder, bytes
+
+// A package as the format lays it out, built apart from the program's
+// writer: names with backslashes, one record after the other.
+QByteArray packageOf(const Files& files)
+{
+    QByteArray bytes;
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        const QByteArray name = QString(it.key()).replace(QLatin1Char('/'), QLatin1Char('\\')).toUtf8();
+        bytes += le32(quint32(name.size())) + name + le32(quint32(it.value().size())) + it.value();
+    }
+    return bytes;
+}
+
+bool writeTree(const QString& root, const Files& files)
+{
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        const QString path = root + QLatin1Char('/') + it.key();
+        if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !KelTest::writeFileBytes(path, it.value()))
+            return false;
+    }
+    return true;
+}
+
+// Every file below the folder, hidden ones too, with its bytes.
+Files filesIn(const QString& root)
+{
+    Files files;
+    for (const QString& rel : KelTest::filesBelow(root))
+        files.insert(rel, KelTest::fileBytes(root + QLatin1Char('/') + rel));
+    return files;
+}
+
+QStringList foldersIn(const QString& root)
+{
+    QStringList folders;
+    QDirIterator it(root, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        folders.append(it.next().mid(root.size() + 1));
+    folders.sort();
+    return folders;
+}
+
+// What the program folder holds of an opening beside the working folders.
+QStringList openingLeftovers(const QString& program)
+{
+    return QDir(program).entryList({QStringLiteral(".kel-open-*"), QStringLiteral(".kel-old-*")},
+                                   QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// A project database with one row telling which project it is.
+QByteArray databaseNamed(const QString& folder, const QString& name)
+{
+    const QString path = folder + QStringLiteral("/") + name + QStringLiteral(".db");
+    if (!KelTest::execOnFile(path, {QStringLiteral("CREATE TABLE Which(name TEXT)"),
+                                    QStringLiteral("INSERT INTO Which VALUES ('%1')").arg(name)}))
+        return QByteArray();
+    return KelTest::fileBytes(path);
+}
+
+}
+
+class TestOpenKill : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_scratch; // databases made once
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_program;       // the program folder of the row
+    Files m_oldMeeting, m_newMeeting, m_oldLayout, m_newLayout;
+
+    QString meetingDir() const { return m_program + QStringLiteral("/Project"); }
+    QString layoutDir() const { return m_program + QStringLiteral("/InstallerData"); }
+
+    // The program folder with the working meeting and layout in place, and
+    // both packages beside it.
+    void seedProgram()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_program = QFileInfo(m_dir->path()).canonicalFilePath() + QStringLiteral("/program");
+        QVERIFY(QDir().mkpath(m_program));
+        createDataFolders(m_program);
+        QVERIFY(writeTree(meetingDir(), m_oldMeeting));
+        QVERIFY(writeTree(layoutDir(), m_oldLayout));
+        // A folder that holds nothing is part of the meeting too.
+        QVERIFY(QDir().mkpath(meetingDir() + QStringLiteral("/pdf/9")));
+        QVERIFY(KelTest::writeFileBytes(m_dir->filePath(QStringLiteral("day.kel")), packageOf(m_newMeeting)));
+        QVERIFY(KelTest::writeFileBytes(m_dir->filePath(QStringLiteral("hall.Ikel")), packageOf(m_newLayout)));
+    }
+
+    // Opens the package in a child that is killed at the step; true once
+    // the kill ended it.
+    void openKilledAt(bool layout, int step, int count)
+    {
+        QProcess child;
+        child.setProgram(QCoreApplication::applicationFilePath());
+        child.setArguments({QString::fromLatin1(kChildFlag), m_program,
+                            m_dir->filePath(layout ? QStringLiteral("hall.Ikel") : QStringLiteral("day.kel")),
+                            QLatin1String(layout ? "layout" : "meeting"), QString::number(step),
+                            QString::number(count)});
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start();
+        QVERIFY(child.waitForStarted(10000));
+        QVERIFY(child.waitForFinished(120000));
+        QVERIFY2(child.exitStatus() == QProcess::CrashExit,
+                 qPrintable(QStringLiteral("the child was not killed; it ended with %1").arg(child.exitCode())));
+    }
+
+    // The program's start over the program folder, up to the point where
+    // the window reads the projects; the boxes and reports it gives once
+    // the window is up are caught.
+    struct Told
+    {
+        QStringList information;
+        QStringList errors;
+    };
+    Told startAgain(const std::function<void()>& beforeTheWindow = {})
+    {
+        Told told;
+        const auto boxes = KelTest::answerBoxes([&told](const QString& title, const QString& text, const QStringList&) {
+            told.information << title + QLatin1Char('|') + text;
+            return 0;
+        });
+        ReportCatcher errors;
+        prepareProgramStart(DataPlaces::flat(m_program));
+        finishProjectChecks();
+        if (beforeTheWindow)
+            beforeTheWindow();
+        finishStartup();
+        Prompts::setBoxHandler(boxes);
+        told.errors = errors.reports;
+        return told;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_scratch.isValid());
+        QLoggingCategory::setFilterRules(QStringLiteral("kel.*.warning=false"));
+        const QString db = m_scratch.path();
+        // The new meeting takes some places of the old one (a photo, the
+        // hidden file), has folders the old one has not, and leaves out a
+        // file the old one has.
+        m_oldMeeting = {{"project.db", databaseNamed(db, "old-meeting")},
+                        {"Photo/1.jpg", "old photo 1"},
+                        {"Photo/2.jpg", "old photo 2"},
+                        {"Image/hall.png", "old picture"},
+                        {"pdf/5/0001.ppm", "old page 1"},
+                        {"pdf/5/0002.ppm", "old page 2"},
+                        {"RunJournal", "old runs"},
+                        {".keep", "old hidden"}};
+        m_newMeeting = {{"project.db", databaseNamed(db, "new-meeting")},
+                        {"Photo/1.jpg", "new photo 1"},
+                        {"Photo/3.jpg", "new photo 3"},
+                        {"Image/.thumbs", "new hidden thumbs"},
+                        {"pdf/17/0001.ppm", "new page"},
+                        {"pdf/17/sub/0002.ppm", "new page deeper"},
+                        {".keep", "new hidden"}};
+        m_oldLayout = {{"Install.db", databaseNamed(db, "old-layout")}, {"Image/a.png", "old a"}};
+        m_newLayout = {{"Install.db", databaseNamed(db, "new-layout")},
+                       {"Image/a.png", "new a"},
+                       {"Image/b.png", "new b"},
+                       {"Image/more/c.png", "new c"}};
+        for (const Files* files : {&m_oldMeeting, &m_newMeeting, &m_oldLayout, &m_newLayout})
+            QVERIFY(!files->first().isEmpty());
+    }
+
+    void killedWhileOpeningComesBackWhole_data()
+    {
+        QTest::addColumn<bool>("layout");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("opened"); // the opening had finished
+
+        auto row = [](const char* name, bool layout, Step step, int count, bool opened) {
+            QTest::newRow(name) << layout << int(step) << count << opened;
+        };
+        // Before its record the opening has changed nothing the start
+        // should tell of.
+        row("meeting, killed once the package is read", false, Step::Unpacked, 0, false);
+        row("meeting, killed before the backup move", false, Step::Recorded, 0, false);
+        row("layout, killed before the backup move", true, Step::Recorded, 0, false);
+        row("meeting, killed moving the old files out", false, Step::MovedOut, 3, false);
+        row("layout, killed moving the old files out", true, Step::MovedOut, 1, false);
+        row("meeting, killed between the two moves", false, Step::AllOut, 0, false);
+        row("meeting, killed moving the new files in", false, Step::MovedIn, 3, false);
+        row("layout, killed moving the new files in", true, Step::MovedIn, 2, false);
+        row("meeting, killed with every file moved in", false, Step::AllIn, 0, false);
+        row("meeting, killed before the cleanup", false, Step::Finished, 0, true);
+        row("layout, killed before the cleanup", true, Step::Finished, 0, true);
+        row("meeting, killed in the middle of the cleanup", false, Step::StagingRemoved, 0, true);
+    }
+
+    void killedWhileOpeningComesBackWhole()
+    {
+        QFETCH(bool, layout);
+        QFETCH(int, step);
+        QFETCH(int, count);
+        QFETCH(bool, opened);
+        seedProgram();
+        const QString target = layout ? layoutDir() : meetingDir();
+        const QString other = layout ? meetingDir() : layoutDir();
+        const Files before = filesIn(target);
+        const QStringList foldersBefore = foldersIn(target);
+        const Files otherBefore = filesIn(other);
+
+        openKilledAt(layout, step, count);
+        const Told told = startAgain();
+
+        if (opened) {
+            // As the opening leaves it: the package's files, and the hidden
+            // files it does not replace (such files are never moved).
+            Files expected = layout ? m_newLayout : m_newMeeting;
+            for (auto it = before.cbegin(); it != before.cend(); ++it) {
+                if (it.key().startsWith(QLatin1Char('.')) && !expected.contains(it.key()))
+                    expected.insert(it.key(), it.value());
+            }
+            QCOMPARE(filesIn(target), expected);
+        } else {
+            QCOMPARE(filesIn(target), before);
+            QCOMPARE(foldersIn(target), foldersBefore);
+        }
+        QCOMPARE(filesIn(other), otherBefore);
+        QCOMPARE(openingLeftovers(m_program), QStringList());
+
+        QCOMPARE(told.errors, QStringList());
+        if (step == int(Step::Unpacked)) {
+            QCOMPARE(told.information, QStringList());
+            return;
+        }
+        QCOMPARE(told.information.size(), 1);
+        const QString text = told.information.first();
+        const QString package = m_dir->filePath(layout ? QStringLiteral("hall.Ikel") : QStringLiteral("day.kel"));
+        QVERIFY2(text.contains(QDir::toNativeSeparators(package)), qPrintable(text));
+        QVERIFY2(text.contains(QDir::toNativeSeparators(target)), qPrintable(text));
+        QVERIFY2(text.contains(layout ? QLatin1String("scene layout") : QLatin1String("meeting")), qPrintable(text));
+        QVERIFY2(text.contains(opened ? QLatin1String("is the one the package holds")
+                                      : QLatin1String("as it was before the opening")),
+                 qPrintable(text));
+
+        // Told once: the next start finds nothing to settle.
+        const Told again = startAgain();
+        QCOMPARE(again.information, QStringList());
+        QCOMPARE(again.errors, QStringList());
+    }
+
+    // An earlier file whose place was taken before the start cannot go
+    // back over what is there: it stays in the backup, which the operator
+    // is told of, the others go back, and later starts keep that backup.
+    void aBackupThatCannotGoBackWholeStaysAndIsNamed()
+    {
+        seedProgram();
+        const Files before = filesIn(meetingDir());
+        openKilledAt(false, int(Step::MovedOut), 4);
+        const QStringList backups =
+            QDir(m_program).entryList({QStringLiteral(".kel-old-*")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+        QCOMPARE(backups.size(), 1);
+        const QString backup = m_program + QLatin1Char('/') + backups.first();
+        const Files aside = filesIn(backup);
+        QCOMPARE(aside.size(), 4);
+        const QString taken = aside.firstKey();
+        QVERIFY(KelTest::writeFileBytes(meetingDir() + QLatin1Char('/') + taken, "put there meanwhile"));
+
+        const Told told = startAgain();
+        QCOMPARE(told.information, QStringList());
+        QCOMPARE(told.errors.size(), 1);
+        QVERIFY2(told.errors.first().contains(QDir::toNativeSeparators(backup)), qPrintable(told.errors.first()));
+        QCOMPARE(filesIn(backup), (Files{{taken, aside.value(taken)}}));
+        Files expected = before;
+        expected.insert(taken, "put there meanwhile");
+        QCOMPARE(filesIn(meetingDir()), expected);
+        QCOMPARE(openingLeftovers(m_program), QStringList{backups.first()});
+
+        const Told again = startAgain();
+        QCOMPARE(again.errors, QStringList());
+        QCOMPARE(filesIn(backup), (Files{{taken, aside.value(taken)}}));
+    }
+
+    // A record that cannot be read says nothing of what it covers: it and
+    // every folder beside it stay as they are, and the operator hears where.
+    void anUnreadableRecordTouchesNothing()
+    {
+        seedProgram();
+        openKilledAt(false, int(Step::MovedIn), 2);
+        const QString record = QDir(m_program)
+                                   .entryInfoList({QStringLiteral(".kel-open-*.journal")}, QDir::Files | QDir::Hidden)
+                                   .value(0)
+                                   .filePath();
+        QVERIFY(!record.isEmpty());
+        QVERIFY(KelTest::writeFileBytes(record, "{\"format\": 1, \"target\": \"Project\""));
+        const QStringList leftovers = openingLeftovers(m_program);
+        QCOMPARE(leftovers.size(), 3);
+        const Files meeting = filesIn(meetingDir());
+
+        const Told told = startAgain();
+        QCOMPARE(told.errors.size(), 1);
+        QVERIFY2(told.errors.first().contains(QDir::toNativeSeparators(record)), qPrintable(told.errors.first()));
+        QCOMPARE(openingLeftovers(m_program), leftovers);
+        QCOMPARE(filesIn(meetingDir()), meeting);
+    }
+
+    // An opening that fails on its own after moving files in puts the
+    // folder back too, the hidden file a new one took the place of included.
+    void aFailedOpenPutsBackWhatItReplaced()
+    {
+        seedProgram();
+        const Files before = filesIn(meetingDir());
+        const QStringList foldersBefore = foldersIn(meetingDir());
+        // The file "Photo" cannot take the place of the folder; ".keep" and
+        // "Image/.thumbs" have moved in by then.
+        Files clash = m_newMeeting;
+        clash.insert(QStringLiteral("Photo"), "a file");
+        clash.remove(QStringLiteral("Photo/1.jpg"));
+        clash.remove(QStringLiteral("Photo/3.jpg"));
+        const QString package = m_dir->filePath(QStringLiteral("clash.kel"));
+        QVERIFY(KelTest::writeFileBytes(package, packageOf(clash)));
+        int movedIn = 0;
+        CZipFileMgr::setOpenStepHook([&movedIn](Step step, int n) {
+            if (step == Step::MovedIn)
+                movedIn = n;
+        });
+        ReportCatcher errors;
+        CZipFileMgr packages;
+        const bool opened = packages.openPackage(package, meetingDir());
+        CZipFileMgr::setOpenStepHook({});
+        QVERIFY(!opened);
+        QVERIFY(movedIn >= 2);
+        QCOMPARE(errors.reports.size(), 1);
+        QCOMPARE(filesIn(meetingDir()), before);
+        QCOMPARE(foldersIn(meetingDir()), foldersBefore);
+        QCOMPARE(openingLeftovers(m_program), QStringList());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    if (argc >= 7 && qstrcmp(argv[1], kChildFlag) == 0)
+        return runOpenChild(argc, argv);
+    QApplication app(argc, argv);
+    TestOpenKill test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_openkill.moc"
