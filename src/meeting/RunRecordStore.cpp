@@ -374,8 +374,10 @@ void RunRecordStore::runStopped(RecordKind kind, const QString& time)
     storeOrWait(kind, time, held);
 }
 
-void RunRecordStore::runNotCounted(RecordKind kind, const QString& time, const QString& text)
+void RunRecordStore::runNotCounted(RecordKind kind, const QString& timeOfRun, const QString& text)
 {
+    // The caller's time may be the record's own, which goes with it below.
+    const QString time = timeOfRun;
     if (kind == RecordKind::Sign) {
         if (g_pSignResults)
             g_pSignResults->discardCurrent();
