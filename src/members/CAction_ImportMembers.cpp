@@ -9,6 +9,7 @@
 #include "members/MemberPhotoCopies.h"
 #include "members/MemberPhotos.h"
 #include "members/MemberSeating.h"
+#include "members/MemberSlices.h"
 #include "platform/widgets/WorkProgress.h"
 #include "scene/CArrangeSeat.h"
 #include "scene/SceneGlobals.h"
@@ -23,17 +24,10 @@
 namespace {
 
 constexpr int kSeats = CMemberMgr::kSeatTableSize;
-// Members put back or taken out in one call of a slice.
-constexpr int kChunk = 64;
 
 CAction_ImportMembers::UnitTexts unitTextsOf(int id)
 {
     return {g_pUnitDataOpt->name(id), g_pUnitDataOpt->career(id), g_pUnitDataOpt->other(id)};
-}
-
-int chunksOf(int count)
-{
-    return (count + kChunk - 1) / kChunk;
 }
 
 }
@@ -338,7 +332,8 @@ void CAction_ImportMembers::apply(int side)
             control.advance();
         }
 
-        control.beginStage(tr("Changing the member list"), chunksOf(int(leaving.size())) + chunksOf(int(coming.size())));
+        control.beginStage(tr("Changing the member list"),
+                           MemberSlices::chunksOf(int(leaving.size())) + MemberSlices::chunksOf(int(coming.size())));
         control.onWindowThread([&] {
             store.beginBatch();
             // The side's IDs are all below its counter: members listed since
@@ -350,12 +345,8 @@ void CAction_ImportMembers::apply(int side)
                 if (store.bySeat(it.key()))
                     store.link(it.key(), nullptr);
         });
-        control.inSlices(chunksOf(int(leaving.size())), [&](int chunk) {
-            store.take(leaving.mid(chunk * kChunk, kChunk));
-        });
-        control.inSlices(chunksOf(int(coming.size())), [&](int chunk) {
-            store.put(coming.mid(chunk * kChunk, kChunk));
-        });
+        MemberSlices::takeInSlices(control, store, leaving);
+        MemberSlices::putInSlices(control, store, coming);
         control.onWindowThread([&] {
             g_nMemberIdCounter = qMax(g_nMemberIdCounter, m_counters[size_t(side)]);
             if (g_pUnitDataOpt) {

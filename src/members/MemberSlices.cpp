@@ -2,15 +2,17 @@
 
 #include "members/CMemberMgr.h"
 #include "members/MemberGlobals.h"
-#include "platform/widgets/WorkProgress.h"
 
 #include <algorithm>
 
 namespace {
 
-int chunksOf(int count)
+template <class T, class F>
+void sliced(WorkProgress::Control& control, MemberStore& store, const QList<T>& items, F each)
 {
-    return (count + MemberSlices::kChunk - 1) / MemberSlices::kChunk;
+    control.inSlices(MemberSlices::chunksOf(int(items.size())), [&](int chunk) {
+        each(store, items.mid(chunk * MemberSlices::kChunk, MemberSlices::kChunk));
+    });
 }
 
 template <class T, class F>
@@ -19,22 +21,29 @@ void inChunks(const QList<T>& items, QWidget* parent, const QString& title, cons
     if (!g_pMemberMgr || items.isEmpty())
         return;
     MemberStore& store = g_pMemberMgr->store();
-    const int chunks = chunksOf(int(items.size()));
-    WorkProgress::runToEnd(parent, title, label, chunks, [&](WorkProgress::Control& control) {
+    WorkProgress::runToEnd(parent, title, label, MemberSlices::chunksOf(int(items.size())),
+                           [&](WorkProgress::Control& control) {
         control.onWindowThread([&] { store.beginBatch(); });
-        control.inSlices(chunks, [&](int chunk) {
-            each(store, items.mid(chunk * MemberSlices::kChunk, MemberSlices::kChunk));
-        });
+        sliced(control, store, items, each);
         control.onWindowThread([&] { store.endBatch(); });
     }, int(items.size()));
+}
+
+void takePart(MemberStore& store, const QList<MemberKey>& part)
+{
+    store.take(part);
+}
+
+void putPart(MemberStore& store, const QList<MemberRecord>& part)
+{
+    store.put(part);
 }
 
 }
 
 void MemberSlices::take(const QList<MemberKey>& keys, QWidget* parent, const QString& title)
 {
-    inChunks(keys, parent, title, tr("Taking the members out of the list"),
-             [](MemberStore& store, const QList<MemberKey>& part) { store.take(part); });
+    inChunks(keys, parent, title, tr("Taking the members out of the list"), takePart);
 }
 
 void MemberSlices::put(const QList<MemberRecord>& records, QWidget* parent, const QString& title)
@@ -44,6 +53,15 @@ void MemberSlices::put(const QList<MemberRecord>& records, QWidget* parent, cons
     QList<MemberRecord> ordered = records;
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const MemberRecord& a, const MemberRecord& b) { return a.position < b.position; });
-    inChunks(ordered, parent, title, tr("Bringing the members back into the list"),
-             [](MemberStore& store, const QList<MemberRecord>& part) { store.put(part); });
+    inChunks(ordered, parent, title, tr("Bringing the members back into the list"), putPart);
+}
+
+void MemberSlices::takeInSlices(WorkProgress::Control& control, MemberStore& store, const QList<MemberKey>& keys)
+{
+    sliced(control, store, keys, takePart);
+}
+
+void MemberSlices::putInSlices(WorkProgress::Control& control, MemberStore& store, const QList<MemberRecord>& records)
+{
+    sliced(control, store, records, putPart);
 }

@@ -2,6 +2,7 @@
 #define KEL_MEMBERS_MEMBERSLICES_H
 
 #include "members/MemberStore.h"
+#include "platform/widgets/WorkProgress.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -20,8 +21,15 @@ public:
     // Members put back or taken out in one call of a slice.
     static constexpr int kChunk = 64;
 
+    static int chunksOf(int count) { return (count + kChunk - 1) / kChunk; }
+
     static void take(const QList<MemberKey>& keys, QWidget* parent, const QString& title);
     static void put(const QList<MemberRecord>& records, QWidget* parent, const QString& title);
+
+    // The same inside a run already under way, one slice a chunk; the
+    // caller holds the store's batch. Records go in ascending order of place.
+    static void takeInSlices(WorkProgress::Control& control, MemberStore& store, const QList<MemberKey>& keys);
+    static void putInSlices(WorkProgress::Control& control, MemberStore& store, const QList<MemberRecord>& records);
 };
 
 #endif
