@@ -172,16 +172,6 @@ bool syncFileSystem(const QString& folder, QString* error)
     return false;
 }
 
-// A folder's entries (a file removed from it) reach the disk.
-void syncFolder(const QString& folder)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 // Whether the place of rel below root is reached through folders alone,
 // never through a link.
 bool reachedWithoutLinks(const QString& root, const QString& rel)
@@ -318,7 +308,7 @@ void removeRecord(const OpenRecord& record)
 {
     if (!QFile::remove(record.path()))
         qCWarning(lcPackage) << "could not remove the record of an open:" << record.path();
-    syncFolder(record.parent);
+    SafeFileWriter::syncFolder(record.parent);
 }
 
 bool plainFolderName(const QString& name, const QString& prefix)

@@ -2,6 +2,7 @@
 
 #include "members/MemberPhotos.h"
 #include "members/PhotoFolderIndex.h"
+#include "platform/files/SafeFileWriter.h"
 #include "scene/SceneGlobals.h"
 
 #include <QCoreApplication>
@@ -72,14 +73,10 @@ bool moveReplacing(const QString& from, const QString& to)
     return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
-void syncPath(const QString& path, int flags)
+void syncFolderOrWarn(const QString& folder)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    if (::fsync(fd) != 0 && errno != EINVAL)
-        qCWarning(lcPhotos) << "could not sync" << path;
-    ::close(fd);
+    if (!SafeFileWriter::syncFolder(folder))
+        qCWarning(lcPhotos) << "could not sync" << folder;
 }
 
 QByteArray encoded(const QString& name)
@@ -363,9 +360,9 @@ void PhotoFolder::syncFolder()
     }
     if (photoDir.isEmpty())
         return;
-    syncPath(photoDir, O_RDONLY | O_DIRECTORY);
-    if (present(asideDir + journalName()))
-        syncPath(asideDir + journalName(), O_RDONLY);
+    syncFolderOrWarn(photoDir);
+    if (present(asideDir + journalName()) && !SafeFileWriter::syncFile(asideDir + journalName()))
+        qCWarning(lcPhotos) << "could not sync" << asideDir + journalName();
 }
 
 QList<PhotoFolder::Ticket> PhotoFolder::setAside(const QStringList& fileNames)
@@ -426,7 +423,7 @@ QList<PhotoFolder::Ticket> PhotoFolder::setAside(const QStringList& fileNames)
         if (h.photoDir == m_strPhotoDir)
             m_pIndex->remove(h.name);
     }
-    syncPath(photoDir, O_RDONLY | O_DIRECTORY);
+    syncFolderOrWarn(photoDir);
     return tickets;
 }
 
@@ -685,7 +682,7 @@ void PhotoFolder::recoverLocked(const QString& databasePath)
     }
     if (undone > 0) {
         qCDebug(lcPhotos) << undone << "photo file move(s) since the last save undone";
-        syncPath(m_strPhotoDir, O_RDONLY | O_DIRECTORY);
+        syncFolderOrWarn(m_strPhotoDir);
     }
     trashAsideFolderLocked();
     *m_pIndex = PhotoFolderIndex::read(m_strPhotoDir);

@@ -376,12 +376,8 @@ bool SafeFileWriter::finish(const QByteArray* expected)
         m_tempPath.clear();
         // The new name must survive a power cut too. The file is whole and in
         // place by now; a folder that cannot be synced is only noted.
-        const QByteArray folder = QFile::encodeName(QFileInfo(m_finalPath).absolutePath());
-        const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dir < 0 || (::fsync(dir) != 0 && errno != EINVAL))
+        if (!syncFolder(QFileInfo(m_finalPath).absolutePath()))
             qCWarning(lcFiles) << "the folder of" << m_finalPath << "could not be synced:" << systemText(errno);
-        if (dir >= 0)
-            ::close(dir);
     }
     const QString reason = errorString();
     QIODevice::close();
@@ -442,6 +438,32 @@ void SafeFileWriter::removeTemporary()
         m_tempPath.clear();
     }
     m_buffer.clear();
+}
+
+namespace {
+
+bool syncOpened(const QString& path, int flags)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    const int reason = errno;
+    ::close(fd);
+    errno = reason;
+    return synced;
+}
+
+}
+
+bool SafeFileWriter::syncFolder(const QString& folder)
+{
+    return syncOpened(folder, O_RDONLY | O_DIRECTORY);
+}
+
+bool SafeFileWriter::syncFile(const QString& path)
+{
+    return syncOpened(path, O_RDONLY);
 }
 
 bool SafeFileWriter::writeFile(const QString& target, const QByteArray& bytes, QString* error, bool* targetExisted)

@@ -55,6 +55,12 @@ public:
     // (of that target, when one is named).
     static bool isLeftoverName(const QString& fileName, const QString& targetName = QString());
 
+    // A folder's entries (a file named, renamed or removed in it), or a
+    // file's bytes, reach the disk. False, with errno set, when they could
+    // not; a file system that keeps nothing to sync counts as done.
+    static bool syncFolder(const QString& folder);
+    static bool syncFile(const QString& path);
+
     // Writes the bytes as the target, checked against them once on the disk.
     // False with the reason in error when the target could not be replaced;
     // targetExisted then tells whether a file was kept.
