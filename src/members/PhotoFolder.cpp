@@ -223,6 +223,15 @@ void PhotoFolder::ensureLocked()
     m_areasUsed.insert(m_strAsideDir);
 }
 
+void PhotoFolder::indexLocked()
+{
+    // Listed once, on the first need; its own writes keep it up to date.
+    if (m_bIndexed)
+        return;
+    *m_pIndex = PhotoFolderIndex::read(m_strPhotoDir);
+    m_bIndexed = true;
+}
+
 QString PhotoFolder::asideFolder()
 {
     QMutexLocker lock(&m_mutex);
@@ -238,10 +247,7 @@ QString PhotoFolder::findName(const QString& photoName)
     ensureLocked();
     if (m_strPhotoDir.isEmpty())
         return QString();
-    if (!m_bIndexed) {
-        *m_pIndex = PhotoFolderIndex::read(m_strPhotoDir);
-        m_bIndexed = true;
-    }
+    indexLocked();
     const QString known = m_pIndex->find(photoName);
     if (!known.isEmpty())
         return known;
@@ -284,10 +290,7 @@ QString PhotoFolder::freeName(QString& base)
 {
     QMutexLocker lock(&m_mutex);
     ensureLocked();
-    if (!m_bIndexed) {
-        *m_pIndex = PhotoFolderIndex::read(m_strPhotoDir);
-        m_bIndexed = true;
-    }
+    indexLocked();
     // A copy of the index: the name is not taken.
     PhotoFolderIndex probe = *m_pIndex;
     return probe.takeFreeName(base);
@@ -326,10 +329,7 @@ bool PhotoFolder::placeNew(const QString& from, QString& base, QString* fileName
                 *error = ENOENT;
             return false;
         }
-        if (!m_bIndexed) {
-            *m_pIndex = PhotoFolderIndex::read(m_strPhotoDir);
-            m_bIndexed = true;
-        }
+        indexLocked();
         photoDir = m_strPhotoDir;
         asideDir = m_strAsideDir;
         name = m_pIndex->takeFreeName(base);

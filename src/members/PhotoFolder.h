@@ -115,6 +115,7 @@ private:
     class Remover;
 
     void ensureLocked();
+    void indexLocked();
     void recoverLocked(const QString& databasePath);
     bool appendJournal(const QString& asideDir, const QStringList& lines, bool sync);
     void trashAsideFolderLocked();
