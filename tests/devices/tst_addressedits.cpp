@@ -273,7 +273,7 @@ private Q_SLOTS:
         e.dialog->show();
         QApplication::setActiveWindow(e.dialog.get());
         QVERIFY(QTest::qWaitForWindowActive(e.dialog.get()));
-        e.entry->setText(QStringLiteral("10.1.1.1"));
+        e.entry->setText(QStringLiteral("127.1.1.1"));
         const QList<MyAddrPartLineEdit*> fields = partsOf(e.entry);
         QCOMPARE(fields.size(), 4);
         QVERIFY(tabInto(e.dialog.get(), fields, 0));
@@ -284,7 +284,7 @@ private Q_SLOTS:
         QCOMPARE(e.entry->isWhole(), refused.isEmpty());
         QCOMPARE(e.button->isEnabled(), refused.isEmpty());
 
-        e.entry->setText(QStringLiteral("10.1.1.1"));
+        e.entry->setText(QStringLiteral("127.1.1.1"));
         e.entry->setText(address);
         QCOMPARE(e.entry->text(), refused.isEmpty() ? address : QStringLiteral("..."));
         QCOMPARE(e.button->isEnabled(), refused.isEmpty());
