@@ -578,6 +578,7 @@ private Q_SLOTS:
         QString pdfState;
         int dueCount = 0;
         int doneCount = 0;
+        QStringList listedMissing;
         if (vote) {
             QCOMPARE(g_pVoteResults->records.size(), 1);
             const CVoteRecord* r = g_pVoteResults->records[0];
@@ -585,6 +586,7 @@ private Q_SLOTS:
             QCOMPARE(r->voterNames[CVoteRecord::kNotVotedList], missing);
             dueCount = r->dueCount;
             doneCount = r->votedCount;
+            listedMissing = r->voterNames[CVoteRecord::kNotVotedList];
             label = QStringLiteral("Un-Vote: ");
             state = QStringLiteral("Not Voted");
             pdfMissing = QStringLiteral("Non-voted: ");
@@ -596,17 +598,18 @@ private Q_SLOTS:
             QCOMPARE(r->absentNames, missing);
             dueCount = r->dueCount;
             doneCount = r->signedCount;
+            listedMissing = r->absentNames;
             label = QStringLiteral("Non-arrival: ");
             state = QStringLiteral("Non-Arrival");
             pdfMissing = QStringLiteral("Non arrival: ");
             pdfState = QStringLiteral(" Non-arrival");
         }
-        QCOMPARE(dueCount, due);
-        QCOMPARE(doneCount, done);
         // Every member is due: what is missing is the members listed so.
         const int missingFigure = StatisticsReports::missingCount(dueCount, doneCount);
         if (type == 0)
-            QCOMPARE(missingFigure, int(missing.size()));
+            QCOMPARE(missingFigure, int(listedMissing.size()));
+        QCOMPARE(dueCount, due);
+        QCOMPARE(doneCount, done);
 
         // The PDF and the workbook say what the record says.
         const QString name = QStringLiteral("seats%1").arg(QTest::currentDataTag()).remove(QRegularExpression("[^a-z]"));
@@ -632,13 +635,13 @@ private Q_SLOTS:
 
         const QString text = pdfText(pdf);
         QVERIFY2(text.contains(pdfMissing + QString::number(missingFigure) + QStringLiteral(" per")), qPrintable(text));
-        QCOMPARE(int(text.count(pdfState)), int(missing.size()));
+        QCOMPARE(int(text.count(pdfState)), int(listedMissing.size()));
         QCOMPARE(text.contains(QStringLiteral("without a member")), done > int(listed.size()));
         QCOMPARE(workbookFigures(book, label, state),
                  QStringLiteral("%1%2 per|%3|%4")
                      .arg(label)
                      .arg(missingFigure)
-                     .arg(missing.size())
+                     .arg(listedMissing.size())
                      .arg(done > int(listed.size()) ? QStringLiteral("True") : QStringLiteral("False")));
     }
 };
