@@ -74,6 +74,11 @@ void CSignOpt::sl_addOneSign(int nID)
 {
     if (nID < 1 || nID > 3999 || signedFlags[nID])
         return;
+    // When every member is expected, those who sign in are the members: a
+    // unit whose seat holds no member would fill a member's place in the
+    // count while the record lists no name for it.
+    if (signType() == 0 && !(g_pMemberMgr && g_pMemberMgr->memberBySeat(nID)))
+        return;
     // Capped at the expected count, but a new arrival never lowers the count,
     // also when the expected number was reduced during the run.
     if (signedCount < expectedCount())

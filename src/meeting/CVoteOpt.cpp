@@ -90,6 +90,12 @@ void CVoteOpt::sl_addOneVote(int nID, EVoteResultKey nKey)
     // counting a voter; they are ignored.
     if (nID < 1 || nID > 3999 || nKey < 1 || nKey > 5)
         return;
+    // When every member is due, the voters are the members: a unit whose
+    // seat holds no member would take a member's place in the count, and
+    // the record would list that member as not voted while the figures say
+    // everyone voted.
+    if (voteType() == 0 && !(g_pMemberMgr && g_pMemberMgr->memberBySeat(nID)))
+        return;
     const int oldKey = seatKeys[nID];
     if (oldKey == 0) {
         if (votedCount >= expectedCount()) {

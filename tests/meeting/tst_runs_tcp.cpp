@@ -19,6 +19,8 @@
 #include "meeting/CArrangeRate.h"
 #include "meeting/CArrangeSign.h"
 #include "meeting/CArrangeVote.h"
+#include "meeting/CDlgSignStatistics.h"
+#include "meeting/CDlgVoteStatistics.h"
 #include "meeting/CSignOpt.h"
 #include "meeting/CSignRecord.h"
 #include "meeting/CSignRecordList.h"
@@ -26,16 +28,24 @@
 #include "meeting/CVoteRecord.h"
 #include "meeting/CVoteRecordList.h"
 #include "meeting/RunButtonState.h"
+#include "meeting/StatisticsReports.h"
+#include "members/CMemberMgr.h"
+#include "members/MemberGlobals.h"
 #include "scene/CArrangeDynamicText.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeSeat.h"
 #include "scene/CArrangeView.h"
 #include "scene/CFindData.h"
+#include "scene/SceneNotices.h"
 #include "scene/CTaskTab.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGraphicsView>
 #include <QMessageBox>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -62,6 +72,36 @@ QByteArray report(int g, int c, int v)
     r[3] = char(v);
     r[4] = char(0xFC);
     return r;
+}
+
+// The text of a PDF as Poppler reads it, blanks simplified.
+QString pdfText(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000))
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+}
+
+// What openpyxl reads in a workbook: the missing figure (the cell that
+// begins with label) and how many name rows carry state in column G.
+QString workbookFigures(const QString& file, const QString& label, const QString& state)
+{
+    const QString script = QStringLiteral(
+        "import openpyxl,sys\n"
+        "ws=openpyxl.load_workbook(sys.argv[1]).active\n"
+        "cells=[str(c.value) for row in ws.iter_rows() for c in row if c.value is not None]\n"
+        "missing=[c for c in cells if c.startswith(sys.argv[2])]\n"
+        "rows=sum(1 for c in ws['G'] if c.value==sys.argv[3])\n"
+        "unlisted=any('without a member' in c for c in cells)\n"
+        "print('%s|%d|%s'%(missing[0] if missing else '-',rows,unlisted))\n");
+    QProcess p;
+    const QString python = QFile::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3");
+    p.start(python, {"-c", script, file, label, state});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return QString::fromUtf8(p.readAllStandardError());
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
 }
@@ -150,10 +190,9 @@ private Q_SLOTS:
 
         for (int id : {1, 3, 6, 3})
             QVERIFY(m_host.send(CTestHost::unitReport(0x03, id, 3)));
-        QTRY_COMPARE_WITH_TIMEOUT(g_pSignOpt->signedCount, 3, 5000);
-        QCOMPARE(figure(2), 3);
-        QCOMPARE(figure(3), 2);
-        QVERIFY(g_pSignOpt->isSigned(6));
+        QTRY_COMPARE_WITH_TIMEOUT(g_pSignOpt->signedCount, 2, 5000);
+        QCOMPARE(figure(2), 2);
+        QCOMPARE(figure(3), 3);
 
         // Stop: the flag stays until the host reports the stop.
         QCOMPARE(written([&] { click(sign); }), hex("00 06 00 03 01 00 FC FC"));
@@ -163,7 +202,10 @@ private Q_SLOTS:
         QCOMPARE(r->arrivedNames, (QStringList{"Member 1", "Member 3"}));
         QCOMPARE(r->absentNames, (QStringList{"Member 2", "Member 4", "Member 5"}));
         QCOMPARE(r->dueCount, 5);
-        QCOMPARE(r->signedCount, 3);
+        // Seat 6 holds no member: every member is due, so it is not among
+        // the arrivals.
+        QCOMPARE(r->signedCount, 2);
+        QVERIFY(!g_pSignOpt->isSigned(6));
         QVERIFY(!g_pSignResults->current);
         QCOMPARE(g_nRunningButtonId, -1);
         delete sign;
@@ -291,14 +333,14 @@ private Q_SLOTS:
         const QList<QPair<int, int>> keys{{1, 1}, {2, 3}, {3, 1}, {2, 2}, {6, 1}, {4, 7}};
         for (const auto& k : keys)
             QVERIFY(m_host.send(CTestHost::unitReport(0x12, k.first, k.second)));
-        QTRY_COMPARE_WITH_TIMEOUT(g_pVoteOpt->votedCount, 4, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(g_pVoteOpt->votedCount, 3, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(g_pVoteOpt->voteKey(2), 2, 5000);
-        QCOMPARE(figure(7), 3); // seat 6 has no member but votes
+        QCOMPARE(figure(7), 2);
         QCOMPARE(figure(8), 1);
         QCOMPARE(figure(9), 0);
-        QCOMPARE(figure(6), 1);
+        QCOMPARE(figure(6), 2);
         QCOMPARE(g_pVoteOpt->voteKey(4), 0); // key 7 is no keypad key
-        QTRY_COMPARE_WITH_TIMEOUT(texts[0]->m_strDynamicText, QStringLiteral("3"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(texts[0]->m_strDynamicText, QStringLiteral("2"), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(texts[1]->m_strDynamicText, QStringLiteral("1"), 5000);
         g_pUserMgr->m_nCurrentMode = USER_PROJECT;
 
@@ -306,6 +348,9 @@ private Q_SLOTS:
         QVERIFY(!g_pVoteOpt->running);
         QTRY_VERIFY_WITH_TIMEOUT(!g_pVoteResults->current, 5000);
         QCOMPARE(g_nRunningButtonId, -1);
+        // Seat 6 holds no member: every member is due, so it is not among
+        // the voters.
+        QCOMPARE(g_pVoteOpt->voteKey(6), 0);
 
         QSqlDatabase db = MeetingTest::openDatabase(m_dir.filePath("vote.db"), "vote");
         MeetingTest::createMeetingTables(db);
@@ -315,7 +360,7 @@ private Q_SLOTS:
         }
         const QString t = g_pVoteResults->records[0]->time;
         QCOMPARE(rows(db, "SELECT * FROM CVoteResult"),
-                 (QList<QVariantList>{{t, "Result 'page'", 0, 0, 5, 4, "Yes", 3, "Abstain", 1, "No", 0, "", 0, "", 0}}));
+                 (QList<QVariantList>{{t, "Result 'page'", 0, 0, 5, 3, "Yes", 2, "Abstain", 1, "No", 0, "", 0, "", 0}}));
         QCOMPARE(rows(db, "SELECT * FROM CVoteDetail"),
                  (QList<QVariantList>{{t, "Member 1", 1}, {t, "Member 3", 1}, {t, "Member 2", 2},
                                       {t, "Member 4", 0}, {t, "Member 5", 0}}));
@@ -436,6 +481,168 @@ private Q_SLOTS:
         QCOMPARE(votes.records[0]->voterNames[4], QStringList{hidden});
         QCOMPARE(votes.records[0]->voterNames[5].size(), 3);
         QCOMPARE(votes.records[0]->keyCount5, 1);
+    }
+
+    // Two seated members are deleted before the run (six seats, members on
+    // seats 1, 4, 5 and 6 are left) and the units report in seat order.
+    // When every member is due, the units whose seat holds no member are
+    // not among the voters or arrivals: no member's key or arrival is
+    // refused, and the record's missing figure is the number of members it
+    // lists as not voted or absent, on paper and in the workbook too. A run
+    // due by a custom number counts every unit, as before.
+    void seatsWithoutMemberInARun_data()
+    {
+        QTest::addColumn<bool>("vote");
+        QTest::addColumn<int>("type");      // the run button's counting type
+        QTest::addColumn<int>("custom");    // and its custom number
+        QTest::addColumn<QList<int>>("units"); // the units that press, in order
+        QTest::addColumn<int>("due");
+        QTest::addColumn<int>("done");      // voted or signed in
+        QTest::addColumn<QList<int>>("counted"); // seats 1..6 voted or signed in
+        QTest::addColumn<QStringList>("listed");  // agreed, or arrived
+        QTest::addColumn<QStringList>("missing"); // not voted, or absent
+        QTest::addColumn<bool>("refusal");   // the operator heard a refusal
+
+        const QList<int> hall{1, 2, 3, 4, 5, 6};
+        const QList<int> lastSilent{1, 2, 3, 4, 5};
+        const QStringList all{"Member 1", "Member 4", "Member 5", "Member 6"};
+        const QStringList firstThree{"Member 1", "Member 4", "Member 5"};
+        QTest::newRow("vote, every member due, every unit")
+            << true << 0 << 1 << hall << 4 << 4 << QList<int>{1, 0, 0, 1, 1, 1} << all << QStringList{} << false;
+        QTest::newRow("vote, every member due, one member silent")
+            << true << 0 << 1 << lastSilent << 4 << 3 << QList<int>{1, 0, 0, 1, 1, 0} << firstThree
+            << QStringList{"Member 6"} << false;
+        QTest::newRow("vote, custom number")
+            << true << 2 << 4 << hall << 4 << 4 << QList<int>{1, 1, 1, 1, 0, 0}
+            << QStringList{"Member 1", "Member 4"} << QStringList{} << true;
+        QTest::newRow("sign-in, every member due, every unit")
+            << false << 0 << 1 << hall << 4 << 4 << QList<int>{1, 0, 0, 1, 1, 1} << all << QStringList{} << false;
+        QTest::newRow("sign-in, every member due, one member silent")
+            << false << 0 << 1 << lastSilent << 4 << 3 << QList<int>{1, 0, 0, 1, 1, 0} << firstThree
+            << QStringList{"Member 6"} << false;
+        QTest::newRow("sign-in, custom number")
+            << false << 1 << 4 << hall << 4 << 4 << QList<int>{1, 1, 1, 1, 1, 1} << all << QStringList{} << true;
+    }
+
+    void seatsWithoutMemberInARun()
+    {
+        QFETCH(bool, vote);
+        QFETCH(int, type);
+        QFETCH(int, custom);
+        QFETCH(QList<int>, units);
+        MeetingTest::addMember(6, QStringLiteral("Member 6"), 6);
+        g_pMemberMgr->removeMembers({g_pMemberMgr->memberBySeat(2), g_pMemberMgr->memberBySeat(3)});
+        QCOMPARE(g_pMemberMgr->m_listMembers.size(), 4);
+
+        CArrangeItem* button = nullptr;
+        if (vote) {
+            auto* b = new CArrangeVote;
+            b->m_nType = type;
+            b->m_nCustomNum = custom;
+            button = b;
+        } else {
+            auto* b = new CArrangeSign;
+            b->m_nType = type;
+            b->m_nCustomNum = custom;
+            button = b;
+        }
+        m_resultPage->arrangeScene()->addItem(button);
+        const auto drop = qScopeGuard([button] { delete button; });
+        QSignalSpy notices(SceneNotices::instance(), &SceneNotices::operatorNotice);
+        written([&] { click(button); });
+        QTRY_VERIFY_WITH_TIMEOUT(vote ? g_pVoteOpt->running : g_pSignOpt->running, 5000);
+        for (int unit : units)
+            QVERIFY(m_host.send(vote ? CTestHost::unitReport(0x12, unit, 1) : CTestHost::unitReport(0x03, unit, 3)));
+        // The host's stop comes after every key on the link: the record is
+        // filled once all of them were handled.
+        QVERIFY(m_host.send(vote ? report(0x02, 0x01, 0x00) : report(0x03, 0x01, 0x00)));
+        QTRY_VERIFY_WITH_TIMEOUT(vote ? !g_pVoteResults->current : !g_pSignResults->current, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(vote ? !g_pVoteOpt->running : !g_pSignOpt->running, 5000);
+
+        QList<int> counted;
+        for (int id = 1; id <= 6; ++id)
+            counted.append(vote ? (g_pVoteOpt->voteKey(id) != 0 ? 1 : 0) : (g_pSignOpt->isSigned(id) ? 1 : 0));
+        QTEST(counted, "counted");
+        bool refused = false;
+        for (const QList<QVariant>& n : notices)
+            refused = refused || n.first().toString().contains(QStringLiteral("not counted"));
+        QTEST(refused, "refusal");
+
+        QFETCH(int, due);
+        QFETCH(int, done);
+        QFETCH(QStringList, listed);
+        QFETCH(QStringList, missing);
+        QString label;
+        QString state;
+        QString pdfMissing;
+        QString pdfState;
+        int dueCount = 0;
+        int doneCount = 0;
+        QStringList listedMissing;
+        if (vote) {
+            QCOMPARE(g_pVoteResults->records.size(), 1);
+            const CVoteRecord* r = g_pVoteResults->records[0];
+            QCOMPARE(r->voterNames[0], listed);
+            QCOMPARE(r->voterNames[CVoteRecord::kNotVotedList], missing);
+            dueCount = r->dueCount;
+            doneCount = r->votedCount;
+            listedMissing = r->voterNames[CVoteRecord::kNotVotedList];
+            label = QStringLiteral("Un-Vote: ");
+            state = QStringLiteral("Not Voted");
+            pdfMissing = QStringLiteral("Non-voted: ");
+            pdfState = QStringLiteral(" Not Voted");
+        } else {
+            QCOMPARE(g_pSignResults->records.size(), 1);
+            const CSignRecord* r = g_pSignResults->records[0];
+            QCOMPARE(r->arrivedNames, listed);
+            QCOMPARE(r->absentNames, missing);
+            dueCount = r->dueCount;
+            doneCount = r->signedCount;
+            listedMissing = r->absentNames;
+            label = QStringLiteral("Non-arrival: ");
+            state = QStringLiteral("Non-Arrival");
+            pdfMissing = QStringLiteral("Non arrival: ");
+            pdfState = QStringLiteral(" Non-arrival");
+        }
+        // Every member is due: what is missing is the members listed so.
+        const int missingFigure = StatisticsReports::missingCount(dueCount, doneCount);
+        if (type == 0)
+            QCOMPARE(missingFigure, int(listedMissing.size()));
+        QCOMPARE(dueCount, due);
+        QCOMPARE(doneCount, done);
+
+        // The PDF and the workbook say what the record says.
+        const QString name = QStringLiteral("seats%1").arg(QTest::currentDataTag()).remove(QRegularExpression("[^a-z]"));
+        const QString pdf = m_dir.filePath(name + QStringLiteral(".pdf"));
+        const QString book = m_dir.filePath(name + QStringLiteral(".xlsx"));
+        QString answer;
+        const Prompts::FileHandler previous =
+            KelTest::answerFiles([&](const QString&, const QString&, const QString&) { return answer; });
+        CDlgRecordStatistics::setFileOpener([](const QString&) {});
+        std::unique_ptr<CDlgRecordStatistics> dlg;
+        if (vote)
+            dlg.reset(new CDlgVoteStatistics(nullptr));
+        else
+            dlg.reset(new CDlgSignStatistics(nullptr));
+        dlg->timeCombo()->setCurrentIndex(0);
+        answer = pdf;
+        QMetaObject::invokeMethod(dlg.get(), "sl_clickPDF", Qt::DirectConnection);
+        answer = book;
+        QMetaObject::invokeMethod(dlg.get(), "sl_clickExcel", Qt::DirectConnection);
+        dlg.reset();
+        CDlgRecordStatistics::setFileOpener(nullptr);
+        Prompts::setFileHandler(previous);
+
+        const QString text = pdfText(pdf);
+        QVERIFY2(text.contains(pdfMissing + QString::number(missingFigure) + QStringLiteral(" per")), qPrintable(text));
+        QCOMPARE(int(text.count(pdfState)), int(listedMissing.size()));
+        QCOMPARE(text.contains(QStringLiteral("without a member")), done > int(listed.size()));
+        QCOMPARE(workbookFigures(book, label, state),
+                 QStringLiteral("%1%2 per|%3|%4")
+                     .arg(label)
+                     .arg(missingFigure)
+                     .arg(listedMissing.size())
+                     .arg(done > int(listed.size()) ? QStringLiteral("True") : QStringLiteral("False")));
     }
 };
 

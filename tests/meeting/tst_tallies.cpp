@@ -89,7 +89,11 @@ private Q_SLOTS:
         QTest::newRow("partly signed") << 0 << 9 << 5 << IntList{4, 2} << 5 << 2 << 3 << IntList{2, 4};
         QTest::newRow("custom cap flags every seat")
             << 1 << 2 << 10 << IntList{5, 6, 7} << 2 << 2 << 0 << IntList{5, 6, 7};
-        QTest::newRow("no members counts nobody") << 0 << 9 << 0 << IntList{1, 2} << 0 << 0 << 0 << IntList{1, 2};
+        // Every member due: a seat without a member is not among those who
+        // sign in, so it takes no member's place in the count.
+        QTest::newRow("no members counts nobody") << 0 << 9 << 0 << IntList{1, 2} << 0 << 0 << 0 << IntList{};
+        QTest::newRow("seats without a member first")
+            << 0 << 9 << 2 << IntList{3, 4, 1, 2} << 2 << 2 << 0 << IntList{1, 2};
         QTest::newRow("highest seat") << 1 << 5 << 0 << IntList{3999} << 5 << 1 << 4 << IntList{3999};
     }
 
@@ -162,6 +166,11 @@ private Q_SLOTS:
         QTest::newRow("seat ids outside 1..3999")
             << 0 << 0 << 4 << IntList{} << Reports{{0, 1}, {4000, 1}, {4095, 2}} << 4 << 0
             << IntList{0, 0, 0, 0, 0} << IntList{0, 0, 0, 0};
+        // Every member due: a seat without a member is not among the
+        // voters, so it takes no member's place in the count.
+        QTest::newRow("seats without a member first")
+            << 0 << 0 << 2 << IntList{} << Reports{{3, 1}, {4, 2}, {1, 3}, {2, 1}} << 2 << 2
+            << IntList{1, 0, 1, 0, 0} << IntList{3, 1, 0, 0};
         QTest::newRow("all five keys") << 2 << 9 << 0 << IntList{}
                                        << Reports{{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 5}} << 9 << 6
                                        << IntList{1, 1, 1, 1, 2} << IntList{1, 2, 3, 4};
@@ -256,8 +265,10 @@ private Q_SLOTS:
         // member. Every member is due, the seatless one too: six.
         QTest::newRow("custom 3 of five signed") << 1 << 3 << IntList{5, 4, 3, 2, 1}
                                                  << QStringList{"M1", "M2", "M3"} << QStringList{} << 3 << 3;
+        // Seat 9 is not counted: with every member due, those who sign in
+        // are the members.
         QTest::newRow("every member listed") << 0 << 0 << IntList{2, 4, 9} << QStringList{"M2", "M4"}
-                                             << QStringList{"M1", "M3", "M5"} << 3 << 6;
+                                             << QStringList{"M1", "M3", "M5"} << 2 << 6;
         QTest::newRow("custom lists only the signed") << 1 << 10 << IntList{9, 3} << QStringList{"M3"}
                                                       << QStringList{} << 2 << 10;
     }
