@@ -1,7 +1,9 @@
 // The run journal at its edges: a run begun beside a journal the start could
 // not set aside, a reserved journal opened again without its log on a disk
-// that fills during the run, and recovered figures just inside and just
-// outside what a tally can give. The meeting's objects are the program's,
+// that fills during the run, a reservation cut short beside a run the
+// journal holds, a disk with room for the journal but not for the record
+// beside it, runs alike but for their start, and recovered figures just
+// inside and just outside what a tally can give. The meeting's objects are the program's,
 // without its window; the program's start is the meeting read back from
 // "project.db" and the runs a journal left turned into records, as the start
 // does it; its end is the files as it leaves them.

@@ -3,9 +3,9 @@
 // hold records, the list model follows the store in batches, and the photo
 // object keeps the photo folder as the last saved "project.db" names it.
 // Each kind of member change is undone, redone, dropped from the history and
-// cut short by a kill of the program (a real child process) before a save;
-// after the next start every photo the saved file names is in "Photo" with
-// the bytes it had, and nothing hidden is left.
+// cut short by a kill of the program (a real child process) before a save or
+// in the save's commit; after the next start every photo the saved file
+// names is in "Photo" with the bytes it had, and nothing hidden is left.
 
 #include "support/MemberWork.h"
 #include "support/PromptAnswers.h"
