@@ -1,7 +1,9 @@
 // The run journal at its edges: a run begun beside a journal the start could
 // not set aside, a reserved journal opened again without its log on a disk
-// that fills during the run, and recovered figures just inside and just
-// outside what a tally can give. The meeting's objects are the program's,
+// that fills during the run, a reservation cut short beside a run the
+// journal holds, a disk with room for the journal but not for the record
+// beside it, runs alike but for their start, and recovered figures just
+// inside and just outside what a tally can give. The meeting's objects are the program's,
 // without its window; the program's start is the meeting read back from
 // "project.db" and the runs a journal left turned into records, as the start
 // does it; its end is the files as it leaves them.
@@ -14,6 +16,8 @@
 #include "support/TestHelpers.h"
 
 #include "meeting/CSignOpt.h"
+#include "meeting/CSignRecord.h"
+#include "meeting/CSignRecordList.h"
 #include "meeting/CVoteOpt.h"
 #include "meeting/CVoteRecord.h"
 #include "meeting/CVoteRecordList.h"
@@ -26,9 +30,13 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -304,6 +312,170 @@ private Q_SLOTS:
         QVERIFY(KelTest::execOnFile(dbPath(), {QStringLiteral("DROP TRIGGER refuse")}));
         hostReportsStop(Sign);
         QTRY_COMPARE(RunRecordStore::instance().pendingCount(), 0);
+    }
+
+    // A stopped vote whose record could not be stored is held by the
+    // journal alone. A sign-in begun beside it, whose reservation is cut
+    // short (here a limit on the size of any file the program writes),
+    // gives back only what a journal holding no run would: the file with
+    // the vote stays, and after a kill the vote comes back from it.
+    void aReservationCutShortKeepsTheRunsTheJournalHolds()
+    {
+        QVERIFY(KelTest::execOnFile(dbPath(), {refuseInserts(QStringLiteral("CVoteResult"))}));
+        hostReportsStart(Vote);
+        seatReports(Vote, 1);
+        seatReports(Vote, 2);
+        hostReportsStop(Vote);
+        QCOMPARE(RunRecordStore::instance().pendingCount(), 1);
+        QVERIFY(RunJournal::instance().flush());
+
+        KelTest::SceneReportCatcher catcher;
+        {
+            struct rlimit before;
+            QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
+            const auto signalBefore = std::signal(SIGXFSZ, SIG_IGN);
+            struct rlimit small = before;
+            small.rlim_cur = 160 * 1024;
+            QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+            const auto restore = qScopeGuard([&] {
+                ::setrlimit(RLIMIT_FSIZE, &before);
+                std::signal(SIGXFSZ, signalBefore);
+            });
+            hostReportsStart(Sign);
+        }
+        QCoreApplication::processEvents();
+        const QStringList told = catcher.reports.filter(QStringLiteral("Run journal|"));
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().contains(QStringLiteral("kept in memory only")), qPrintable(told.first()));
+        QVERIFY(QFileInfo(RunJournal::path()).isFile());
+        const QList<JournalRun> held = RunJournal::readRuns(RunJournal::path());
+        QCOMPARE(held.size(), 1);
+        QCOMPARE(held.first().kind, RecordKind::Vote);
+        QVERIFY(held.first().stopped);
+        QCOMPARE(held.first().vote.votedCount, 2);
+
+        // Killed now: the next start has the vote from the journal.
+        seatReports(Sign, 1);
+        QVERIFY(!RunJournal::instance().flush());
+        const QByteArray journal = fileBytes(RunJournal::path());
+        const QByteArray log = fileBytes(RunJournal::path() + QStringLiteral("-wal"));
+        const QByteArray database = fileBytes(dbPath());
+        programEnds();
+        for (const QString& aside : asideFiles())
+            RunJournal::removeFile(RunJournal::asideFolder() + aside);
+        RunJournal::removeFile(RunJournal::path());
+        QVERIFY(KelTest::writeFileBytes(RunJournal::path(), journal));
+        if (!log.isEmpty())
+            QVERIFY(KelTest::writeFileBytes(RunJournal::path() + QStringLiteral("-wal"), log));
+        QVERIFY(KelTest::writeFileBytes(dbPath(), database));
+        QVERIFY(KelTest::execOnFile(dbPath(), {QStringLiteral("DROP TRIGGER refuse")}));
+        MeetingTest::loadMeeting();
+        QCOMPARE(g_pVoteResults->records.size(), 1);
+        QCOMPARE(g_pVoteResults->records.first()->votedCount, 2);
+        QCOMPARE(rowsOfFile(dbPath(), QStringLiteral("SELECT CVR_Voted FROM CVoteResult")), (QList<QVariantList>{{2}}));
+    }
+
+    // The journal takes its room only where the disk keeps the room the
+    // run's record needs beside it: a disk with room for the journal alone
+    // (here the room a journal was seen to take, and half the record's)
+    // is refused at the run's start and the operator is told; the journal
+    // takes nothing, and the record is stored when the run stops.
+    void roomForTheJournalAloneIsRefused()
+    {
+        KelTest::SmallDisk disk(12 << 20);
+        if (!disk.isValid())
+            QSKIP(qPrintable(disk.why()));
+        useProgramFolder(disk.path() + QStringLiteral("/program"), 3999);
+        KelTest::SceneReportCatcher catcher;
+        const qint64 freeBefore = disk.freeBytes();
+        hostReportsStart(Sign);
+        QVERIFY(QFileInfo(RunJournal::path()).isFile());
+        const qint64 journalTakes = freeBefore - disk.freeBytes();
+        QVERIFY2(journalTakes >= RunJournal::kReservedBytes, qPrintable(QString::number(journalTakes)));
+        seatReports(Sign, 2);
+        hostReportsStop(Sign);
+        QCOMPARE(RunRecordStore::instance().pendingCount(), 0);
+        QVERIFY(!QFile::exists(RunJournal::path()));
+        QCoreApplication::processEvents();
+        QVERIFY2(catcher.reports.isEmpty(), qPrintable(catcher.reports.join('\n')));
+
+        const qint64 record = RunJournal::roomForRecord();
+        QVERIFY(disk.leaveFree(journalTakes + record / 2));
+        hostReportsStart(Sign);
+        QCoreApplication::processEvents();
+        QCOMPARE(catcher.reports.size(), 1);
+        QVERIFY2(catcher.reports.first().startsWith(QStringLiteral("Run journal|"))
+                     && catcher.reports.first().contains(QStringLiteral("its record needs")),
+                 qPrintable(catcher.reports.first()));
+        for (const char* suffix : {"", "-wal", "-shm"})
+            QVERIFY2(!QFile::exists(RunJournal::path() + QLatin1String(suffix)), suffix);
+        seatReports(Sign, 1);
+        hostReportsStop(Sign);
+        QCOMPARE(RunRecordStore::instance().pendingCount(), 0);
+        QCOMPARE(rowsOfFile(dbPath(), QStringLiteral("SELECT CSR_Signed FROM CSignResult")),
+                 (QList<QVariantList>{{1}, {1}}));
+        disk.release();
+    }
+
+    void runsAlikeButForTheirStartAreTwo_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("sameStart");
+        QTest::newRow("sign-ins a second apart") << int(Sign) << false;
+        QTest::newRow("votes a second apart") << int(Vote) << false;
+        QTest::newRow("a sign-in's row written twice") << int(Sign) << true;
+        QTest::newRow("a vote's row written twice") << int(Vote) << true;
+    }
+
+    // Two runs of the same page that received the same reports differ in
+    // their start alone: the journal holds two runs, each recovered as a
+    // record of its own. Only a row that is the same run again, its start
+    // included, is taken once (and the file set aside).
+    void runsAlikeButForTheirStartAreTwo()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, sameStart);
+        const Kind k = Kind(kind);
+        hostReportsStart(k);
+        for (int seat = 1; seat <= 3; ++seat)
+            seatReports(k, seat);
+        QVERIFY(RunJournal::instance().flush());
+        const QByteArray journal = fileBytes(RunJournal::path());
+        programEnds();
+        for (const QString& aside : asideFiles())
+            RunJournal::removeFile(RunJournal::asideFolder() + aside);
+        QVERIFY(KelTest::writeFileBytes(RunJournal::path(), journal));
+        const QString start = rowsOfFile(RunJournal::path(), QStringLiteral("SELECT Time FROM Runs")).value(0).value(0).toString();
+        QVERIFY(!start.isEmpty());
+        const QString again = sameStart ? start : QStringLiteral("2031-01-01 09:00:01");
+        QVERIFY(KelTest::execOnFile(
+            RunJournal::path(),
+            {QStringLiteral("INSERT INTO Runs (Kind, Time, Title, Mode, Secret, Due, Stopped, CountType, CustomNum, "
+                            "CheckinFirst, Counted, Key1, Key2, Key3, Key4, Key5, Caption1, Caption2, Caption3, "
+                            "Caption4, Caption5, CaptionSet, Seats, SignFlags) SELECT Kind, '%1', Title, Mode, Secret, "
+                            "Due, Stopped, CountType, CustomNum, CheckinFirst, Counted, Key1, Key2, Key3, Key4, Key5, "
+                            "Caption1, Caption2, Caption3, Caption4, Caption5, CaptionSet, Seats, SignFlags FROM Runs")
+                 .arg(again)}));
+        const JournalContents read = RunJournal::read(RunJournal::path());
+        QCOMPARE(read.runs.size(), sameStart ? 1 : 2);
+        QCOMPARE(read.damage.isEmpty(), !sameStart);
+
+        MeetingTest::loadMeeting();
+        QStringList times;
+        if (k == Sign) {
+            for (const CSignRecord* r : g_pSignResults->records) {
+                times << r->time;
+                QCOMPARE(r->signedCount, 3);
+            }
+        } else {
+            for (const CVoteRecord* r : g_pVoteResults->records) {
+                times << r->time;
+                QCOMPARE(r->votedCount, 3);
+            }
+        }
+        times.sort();
+        QCOMPARE(times, (sameStart ? QStringList{start} : QStringList{start, again}));
+        QCOMPARE(asideFiles().size(), sameStart ? 1 : 0);
     }
 
     void recoveredVoteFigures_data()

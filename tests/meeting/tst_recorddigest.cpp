@@ -18,6 +18,7 @@
 #include "scene/SceneGlobals.h"
 
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -390,6 +391,71 @@ private Q_SLOTS:
                       "UPDATE CSignResult SET CSR_Signed = 3 WHERE CSR_Title = 'Closing'"}));
         loadResults();
         QCOMPARE(markedTitles(), (QStringList{"Forged", "Closing"}));
+    }
+
+    void firstStoreSealsRecordsOfOneSecondApart_data()
+    {
+        QTest::addColumn<bool>("vote");
+        QTest::addColumn<bool>("storedInThatSecond");
+        QTest::newRow("sign-ins, a later run stored") << false << false;
+        QTest::newRow("votes, a later run stored") << true << false;
+        QTest::newRow("sign-ins, a run of the same second stored") << false << true;
+        QTest::newRow("votes, a run of the same second stored") << true << true;
+    }
+
+    // An older file holds records of runs started within one second: they
+    // share the time text and differ in all else. The first run stored into
+    // it seals each under its own place among them, so none reads as
+    // changed at the next start, and a change to one marks that one alone.
+    void firstStoreSealsRecordsOfOneSecondApart()
+    {
+        QFETCH(bool, vote);
+        QFETCH(bool, storedInThatSecond);
+        const QString second = QStringLiteral("2023-05-01 09:00:00");
+        {
+            CDatabaseProject db(projectDb());
+            QVERIFY(db.commit());
+        }
+        if (vote) {
+            QVERIFY(edit({"INSERT INTO CVoteResult VALUES ('" + second + "', 'Budget', 0, 0, 4, 2, 'Agree', 2, "
+                          "'Give up', 0, 'Disagree', 0, '', 0, '', 0)",
+                          "INSERT INTO CVoteDetail VALUES ('" + second + "', 'Ann', 1)",
+                          "INSERT INTO CVoteResult VALUES ('" + second + "', 'Board', 0, 0, 4, 1, 'Agree', 0, "
+                          "'Give up', 0, 'Disagree', 1, '', 0, '', 0)",
+                          "INSERT INTO CVoteDetail VALUES ('" + second + "', 'Bob', 3)",
+                          "INSERT INTO CVoteResult VALUES ('" + second + "', 'Rating', 0, 0, 4, 3, 'Agree', 1, "
+                          "'Give up', 1, 'Disagree', 1, '', 0, '', 0)"}));
+        } else {
+            QVERIFY(edit({"INSERT INTO CSignResult VALUES ('" + second + "', 'Budget', 4, 2)",
+                          "INSERT INTO CSignDetail VALUES ('" + second + "', 'Ann', 1)",
+                          "INSERT INTO CSignResult VALUES ('" + second + "', 'Board', 4, 1)",
+                          "INSERT INTO CSignDetail VALUES ('" + second + "', 'Bob', 0)",
+                          "INSERT INTO CSignResult VALUES ('" + second + "', 'Rating', 4, 3)"}));
+        }
+        loadResults();
+        QCOMPARE(markedTitles(), QStringList());
+        const QString time = storedInThatSecond ? second : QStringLiteral("2024-03-02 09:00:00");
+        if (vote) {
+            voteRun(QStringLiteral("Later"), time, 0, {{"Cy", 2}}, 1);
+            QVERIFY(RunRecordStore::instance().store(RecordKind::Vote, time));
+        } else {
+            signRun(QStringLiteral("Later"), time, 2, {"Cy"}, {"Dee"}, 1);
+            QVERIFY(RunRecordStore::instance().store(RecordKind::Sign, time));
+        }
+        loadResults();
+        QCOMPARE(titles(), (QStringList{"Budget", "Board", "Rating", "Later"}));
+        QCOMPARE(markedTitles(), QStringList());
+        QSet<QString> digests;
+        for (const CSignRecord* r : g_pSignResults->records)
+            digests.insert(r->digest);
+        for (const CVoteRecord* r : g_pVoteResults->records)
+            digests.insert(r->digest);
+        QCOMPARE(digests.size(), 4);
+        QVERIFY(!digests.contains(QString()));
+        QVERIFY(edit({vote ? QStringLiteral("UPDATE CVoteResult SET CVR_Voted = 4 WHERE CVR_Title = 'Board'")
+                           : QStringLiteral("UPDATE CSignResult SET CSR_Signed = 4 WHERE CSR_Title = 'Board'")}));
+        loadResults();
+        QCOMPARE(markedTitles(), QStringList{"Board"});
     }
 
     // A run stored on its own when it stops (or when it is recovered) is

@@ -1,6 +1,7 @@
 // Run buttons placed with their tools in meeting edit and clicked with the
 // real mouse in meeting control.
 #include "support/MeetingTestSupport.h"
+#include "support/TestHelpers.h"
 #include "support/SceneTestSupport.h"
 #include "support/ToolDesk.h"
 #include "support/ViewEvents.h"
@@ -12,6 +13,7 @@
 #include "meeting/CSignOpt.h"
 #include "meeting/CVoteOpt.h"
 #include "meeting/MeetingGlobals.h"
+#include "meeting/RunButtonItem.h"
 #include "meeting/RunButtonState.h"
 #include "scene/ArrangeTypes.h"
 #include "scene/CArrangeScene.h"
@@ -131,6 +133,53 @@ private Q_SLOTS:
         QCOMPARE(g_nRunningButtonId, vote->m_nItemId);
         QCOMPARE(g_pVoteOpt->runState, 2);
         QVERIFY(!vote->m_bPressed);
+        KelTest::setWorkMode(USER_EDIT);
+    }
+
+    void hostRunTakesThePagesFirstButton_data()
+    {
+        QTest::addColumn<bool>("firstOnTop");
+        QTest::addColumn<bool>("vote");
+        QTest::newRow("vote, the first placed below") << false << true;
+        QTest::newRow("vote, the first placed on top") << true << true;
+        QTest::newRow("sign-in, the first placed below") << false << false;
+        QTest::newRow("sign-in, the first placed on top") << true << false;
+    }
+
+    // A run the host starts itself is taken on by the button of its kind
+    // placed first on the page (in the page's own order, whichever is drawn
+    // on top), with that button's counting options; a later one of the same
+    // kind is passed over.
+    void hostRunTakesThePagesFirstButton()
+    {
+        QFETCH(bool, firstOnTop);
+        QFETCH(bool, vote);
+        MeetingTest::addMember(1, QStringLiteral("A"), 1);
+        auto make = [vote]() -> RunButtonItem* {
+            if (vote)
+                return new CArrangeVote;
+            return new CArrangeSign;
+        };
+        RunButtonItem* first = make();
+        RunButtonItem* later = make();
+        QVERIFY(first->m_nItemId < later->m_nItemId);
+        scene()->addItem(first);
+        scene()->addItem(later);
+        first->setPos(100, 100);
+        later->setPos(400, 100);
+        first->m_nCustomNum = 7;
+        later->m_nCustomNum = 9;
+        first->setZValue(firstOnTop ? 2 : 1);
+        later->setZValue(firstOnTop ? 1 : 2);
+        // Both orders of drawing are tried.
+        QCOMPARE(dynamic_cast<RunButtonItem*>(scene()->items().first()), firstOnTop ? first : later);
+        KelTest::setWorkMode(USER_CONSUMER);
+
+        MeetingTest::hostSends(KelTest::hex(vote ? "FE 02 02 00 FC" : "FE 03 02 00 FC"));
+        QCOMPARE(g_nRunningButtonId, first->m_nItemId);
+        QCOMPARE(g_pResultScene, scene());
+        QCOMPARE(vote ? g_pVoteOpt->customNum() : g_pSignOpt->customNum(), 7);
+        MeetingTest::hostSends(KelTest::hex(vote ? "FE 02 01 00 FC" : "FE 03 01 00 FC"));
         KelTest::setWorkMode(USER_EDIT);
     }
 };

@@ -1,18 +1,19 @@
 // Member cards written to and read from a real 24C64 card image file through
 // the card reader layer and the member browser's card commands.
 
-#include "support/KelTestSupport.h"
+#include "support/MeetingTestSupport.h"
 #include "support/MemberViews.h"
 #include "support/PromptAnswers.h"
 
-#include "app/Globals.h"
 #include "members/CDlgAlterMember.h"
 #include "members/CDlgBrowsePhoto.h"
 #include "members/CMember.h"
 #include "members/CMemberCard.h"
 #include "members/CMemberMgr.h"
 #include "members/CMyListWidget.h"
+#include "members/MemberGlobals.h"
 #include "platform/cardreader/CardReader.h"
+#include "scene/SceneGlobals.h"
 #include "scene/SceneNotices.h"
 #include "support/TestHelpers.h"
 
@@ -91,7 +92,7 @@ private:
 void TestMemberCard::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    KelTest::initGlobals(m_dir);
+    MeetingTest::initMembers(m_dir);
 }
 
 void TestMemberCard::init()

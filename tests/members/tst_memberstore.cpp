@@ -3,9 +3,9 @@
 // hold records, the list model follows the store in batches, and the photo
 // object keeps the photo folder as the last saved "project.db" names it.
 // Each kind of member change is undone, redone, dropped from the history and
-// cut short by a kill of the program (a real child process) before a save;
-// after the next start every photo the saved file names is in "Photo" with
-// the bytes it had, and nothing hidden is left.
+// cut short by a kill of the program (a real child process) before a save or
+// in the save's commit; after the next start every photo the saved file
+// names is in "Photo" with the bytes it had, and nothing hidden is left.
 
 #include "support/MemberWork.h"
 #include "support/PromptAnswers.h"
@@ -14,6 +14,7 @@
 #include "host/CUnitDataOpt.h"
 #include "host/HostGlobals.h"
 #include "members/CAction_ImportMembers.h"
+#include "members/CAction_LinkMember.h"
 #include "members/CMember.h"
 #include "members/CMemberAction.h"
 #include "members/CMemberMgr.h"
@@ -48,7 +49,11 @@
 #include <QtTest>
 
 #include <cstdio>
+#include <csignal>
 #include <memory>
+
+#include <sqlite3.h>
+#include <unistd.h>
 
 namespace {
 
@@ -266,6 +271,32 @@ bool operate(const QString& change, const QList<CArrangeView*>& pages)
     return true;
 }
 
+// A kill at the moment of a save's commit: SQLite has written the new pages
+// into "project.db" and is about to delete its rollback journal, the step
+// that commits. The process ends there, the journal still hot beside the
+// file. The default file system layer of SQLite (which Qt's driver uses
+// too) is wrapped for it.
+sqlite3_vfs* g_realVfs = nullptr;
+sqlite3_vfs g_killingVfs;
+
+int deleteOrKill(sqlite3_vfs*, const char* name, int syncDir)
+{
+    if (QByteArray(name).endsWith("/project.db-journal"))
+        ::kill(::getpid(), SIGKILL);
+    return g_realVfs->xDelete(g_realVfs, name, syncDir);
+}
+
+void killAtTheNextCommit()
+{
+    g_realVfs = sqlite3_vfs_find(nullptr);
+    g_killingVfs = *g_realVfs;
+    g_killingVfs.zName = "kel-kill-at-commit";
+    g_killingVfs.xDelete = deleteOrKill;
+    sqlite3_vfs_register(&g_killingVfs, 1);
+}
+
+const char* const kKilledInCommit = "save killed in its commit";
+
 // The child: makes the meeting, saves it, keeps a copy of each photo the
 // saved file names, makes the change (and the steps after it), says so on
 // its output and waits to be killed.
@@ -296,6 +327,12 @@ int runChild(int argc, char** argv)
             new Nothing;
     std::printf("READY %s\n", qPrintable(dir.path()));
     std::fflush(stdout);
+    if (after == QLatin1String(kKilledInCommit)) {
+        killAtTheNextCommit();
+        saveMeeting();
+        // Not killed: the commit never deleted its journal.
+        return 4;
+    }
     // A parent that never kills it does not keep it.
     QTimer::singleShot(60000, &app, [] { std::_Exit(3); });
     return app.exec();
@@ -316,6 +353,8 @@ private Q_SLOTS:
     void eachChangeUndoneRedoneAndDropped();
     void aKillBeforeTheSaveLeavesTheSavedPhotos_data();
     void aKillBeforeTheSaveLeavesTheSavedPhotos();
+    void aKillInTheSavesCommitLeavesTheSavedPhotos_data();
+    void aKillInTheSavesCommitLeavesTheSavedPhotos();
     void aKillAroundTheSaveTellsWhichFileWon_data();
     void aKillAroundTheSaveTellsWhichFileWon();
     void aSharedPhotoStaysWithTheOtherMember_data();
@@ -324,8 +363,18 @@ private Q_SLOTS:
     void deletingAsksFirst_data();
     void deletingAsksFirst();
     void aBatchIsOneChangeOfTheModel();
+    void aSeatLinkPassesOverMembersGone_data();
+    void aSeatLinkPassesOverMembersGone();
+    void aMemberBackElsewhereInABatchMovesItsRow_data();
+    void aMemberBackElsewhereInABatchMovesItsRow();
 
 private:
+    // The child makes the change and, as then says, is killed by the test
+    // or by itself; the next start, in its folders, finds every photo the
+    // "project.db" on the disk names in "Photo", byte for byte as saved,
+    // and nothing hidden behind.
+    void nextStartAfterTheKillHasTheSavedPhotos(const QString& change, const QString& then);
+
     QTemporaryDir m_dir;
     QTemporaryDir m_kills;
     std::unique_ptr<Program> m_program;
@@ -458,6 +507,29 @@ void TestMemberStore::aKillBeforeTheSaveLeavesTheSavedPhotos()
 {
     QFETCH(QString, change);
     QFETCH(QString, then);
+    nextStartAfterTheKillHasTheSavedPhotos(change, then);
+}
+
+void TestMemberStore::aKillInTheSavesCommitLeavesTheSavedPhotos_data()
+{
+    QTest::addColumn<QString>("change");
+    for (const char* change : {"replace", "update", "add anyway", "photo import", "delete"})
+        QTest::newRow(change) << change;
+}
+
+// The save after the change is killed in its commit: the new pages are in
+// "project.db", whose rollback journal is still hot beside it, so the file
+// the next start opens is the one saved before. The photo folder is
+// settled against that file, not against the pages the kill left.
+void TestMemberStore::aKillInTheSavesCommitLeavesTheSavedPhotos()
+{
+    QFETCH(QString, change);
+    nextStartAfterTheKillHasTheSavedPhotos(change, QString::fromLatin1(kKilledInCommit));
+}
+
+void TestMemberStore::nextStartAfterTheKillHasTheSavedPhotos(const QString& change, const QString& then)
+{
+    const bool inCommit = then == QLatin1String(kKilledInCommit);
     QTemporaryDir root(m_kills.path() + QStringLiteral("/kill-XXXXXX"));
     QVERIFY(root.isValid());
     QProcess child;
@@ -469,8 +541,16 @@ void TestMemberStore::aKillBeforeTheSaveLeavesTheSavedPhotos()
                              60000);
     QVERIFY2(said.startsWith("READY "), said.constData());
     const QString program = QString::fromLocal8Bit(said.mid(6).trimmed());
-    child.kill();
-    QVERIFY(child.waitForFinished(10000));
+    if (!inCommit)
+        child.kill();
+    // (One that killed itself may have ended already.)
+    QVERIFY(child.state() == QProcess::NotRunning || child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    if (inCommit) {
+        // Where the kill came: the file holds the new pages, the journal
+        // that undoes them is hot.
+        QVERIFY(QFileInfo(program + QStringLiteral("/Project/project.db-journal")).size() > 0);
+    }
 
     // The next start, in the killed program's folders.
     const QString ownApp = g_strAppDir;
@@ -675,6 +755,118 @@ void TestMemberStore::aBatchIsOneChangeOfTheModel()
     QCOMPARE(model->rowCount(), g_pMemberMgr->store().count());
     for (int row = 0; row < model->rowCount(); ++row)
         QCOMPARE(model->memberAt(row), g_pMemberMgr->memberAt(row));
+}
+
+void TestMemberStore::aSeatLinkPassesOverMembersGone_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<QStringList>("seatsAfter"); // "seat=name" for seats 1 and 2
+    QTest::newRow("undone, the seat's former member gone") << "undo" << QStringList{"1=Cy", "2=Bob"};
+    QTest::newRow("redone, the bound member gone") << "redo" << QStringList{"1=Ann", "2=Bob"};
+    QTest::newRow("undone, one of two former members gone") << "undo two" << QStringList{"1=Cy", "2=Bob"};
+}
+
+// A seat link step whose member has left the list since (deleted through
+// another page's history, or any other way) passes over that member: it
+// takes no seat for it and frees nobody's seat in its place; the step's
+// other members are bound as the step says. The step is driven on its own,
+// whatever history holds it.
+void TestMemberStore::aSeatLinkPassesOverMembersGone()
+{
+    QFETCH(QString, then);
+    QFETCH(QStringList, seatsAfter);
+    MemberStore& store = g_pMemberMgr->store();
+    CMember* ann = named("Ann");
+    CMember* bob = named("Bob");
+    CMember* cy = named("Cy");
+    QCOMPARE(store.bySeat(1), ann);
+    QCOMPARE(store.bySeat(2), bob);
+    // As the binding dialog makes it: the seat is bound first.
+    QMap<CMember*, int> before{{ann, 1}};
+    QMap<CMember*, int> after{{cy, 1}};
+    if (then == "undo two") {
+        before.insert(bob, 2);
+        after.insert(nullptr, 2);
+    }
+    for (auto it = after.cbegin(); it != after.cend(); ++it)
+        g_pMemberMgr->linkMember(it.value(), it.key());
+    auto* step = new CAction_LinkMember(before, after);
+    if (then == "redo") {
+        step->undo();
+        QCOMPARE(store.bySeat(1), ann);
+        QCOMPARE(cy->m_nSeatId, 0);
+        store.remove({cy});
+        step->redo();
+    } else {
+        store.remove({ann});
+        step->undo();
+    }
+    QStringList seats;
+    for (int seat = 1; seat <= 2; ++seat) {
+        const CMember* m = store.bySeat(seat);
+        seats << QStringLiteral("%1=%2").arg(seat).arg(m ? m->m_strName : QString());
+        if (m)
+            QCOMPARE(m->m_nSeatId, seat);
+    }
+    QCOMPARE(seats, seatsAfter);
+}
+
+void TestMemberStore::aMemberBackElsewhereInABatchMovesItsRow_data()
+{
+    QTest::addColumn<QString>("beside");
+    QTest::newRow("alone") << "";
+    QTest::newRow("another member removed") << "remove";
+    QTest::newRow("another member added") << "add";
+    QTest::newRow("two moved past each other") << "swap";
+}
+
+// A member taken out and brought back at another row within one batch is
+// the same member, changed, in the batch the views hear: the model moves
+// its row, so the rows are the store's list in its order after the batch,
+// whatever else the batch did.
+void TestMemberStore::aMemberBackElsewhereInABatchMovesItsRow()
+{
+    QFETCH(QString, beside);
+    MemberStore& store = g_pMemberMgr->store();
+    MemberListModel* model = g_pMemberMgr->listModel();
+    for (const char* name : {"Dee", "Eve"}) {
+        CMember* m = g_pMemberMgr->createMember();
+        m->m_strName = QString::fromLatin1(name);
+    }
+    QCOMPARE(model->rowCount(), 5);
+    {
+        MemberStore::Batch batch(store);
+        MemberRecord ann = store.record(named("Ann"));
+        store.take({ann.key});
+        ann.position = 3;
+        QList<MemberRecord> back{ann};
+        if (beside == "swap") {
+            MemberRecord eve = store.record(named("Eve"));
+            store.take({eve.key});
+            eve.position = 0;
+            back << eve;
+        }
+        store.put(back);
+        if (beside == "remove")
+            store.remove({named("Cy")});
+        else if (beside == "add")
+            g_pMemberMgr->createMember()->m_strName = QStringLiteral("Fay");
+    }
+    QStringList listed;
+    for (const CMember* m : store.list())
+        listed << m->m_strName;
+    const QStringList expected = beside == "swap" ? QStringList{"Eve", "Bob", "Cy", "Ann", "Dee"}
+        : beside == "remove"                      ? QStringList{"Bob", "Dee", "Ann", "Eve"}
+        : beside == "add"                         ? QStringList{"Bob", "Cy", "Dee", "Ann", "Eve", "Fay"}
+                                                  : QStringList{"Bob", "Cy", "Dee", "Ann", "Eve"};
+    QCOMPARE(listed, expected);
+    QStringList shown;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QCOMPARE(model->memberAt(row), store.at(row));
+        QCOMPARE(model->rowOfKey(store.at(row)->key()), row);
+        shown << model->data(model->index(row)).toString();
+    }
+    QCOMPARE(shown, expected);
 }
 
 int main(int argc, char** argv)

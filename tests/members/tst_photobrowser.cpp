@@ -4,18 +4,19 @@
 // are decoding takes nothing down with it. Scrolled through, it keeps only
 // so many photos, those nearest the view.
 
-#include "support/KelTestSupport.h"
+#include "support/MeetingTestSupport.h"
 #include "support/MemberViews.h"
 
-#include "app/Globals.h"
 #include "members/CDlgBrowsePhoto.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
 #include "members/CMyListWidget.h"
+#include "members/MemberGlobals.h"
 #include "members/MemberIconLoader.h"
 #include "members/MemberIcons.h"
 #include "members/MemberListModel.h"
 #include "platform/prompts/Prompts.h"
+#include "scene/SceneGlobals.h"
 
 #include <QImage>
 #include <QListView>
@@ -76,7 +77,7 @@ private:
 void TestPhotoBrowser::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    KelTest::initGlobals(m_dir);
+    MeetingTest::initMembers(m_dir);
 }
 
 void TestPhotoBrowser::init()

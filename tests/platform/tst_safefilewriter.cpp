@@ -391,6 +391,63 @@ private Q_SLOTS:
         QCOMPARE(SafeFileWriter::clearLeftovers(m_folder), QStringList{held});
     }
 
+    void onlyTheWritersExactNameIsALeftover_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("leftover");
+        const QString seats = QStringLiteral("seats.xls");
+        QTest::newRow("the writer's name") << ".seats.xls.kel-part-Ab3dE6fG" << seats << true;
+        QTest::newRow("the writer's name, any target") << ".seats.xls.kel-part-Ab3dE6fG" << QString() << true;
+        QTest::newRow("digits only") << ".seats.xls.kel-part-01234567" << seats << true;
+        // Brackets and wildcards are letters of a file name like any other.
+        QTest::newRow("a target with brackets") << ".Meeting [2024].kel.kel-part-Ab3dE6fG" << "Meeting [2024].kel"
+                                                << true;
+        QTest::newRow("a target with wildcards") << ".a*b?.kel.kel-part-Ab3dE6fG" << "a*b?.kel" << true;
+        QTest::newRow("another target, as a wildcard would match it") << ".axb!.kel.kel-part-Ab3dE6fG" << "a*b?.kel"
+                                                                       << false;
+        QTest::newRow("one letter more") << ".seats.xls.kel-part-Ab3dE6fGh" << seats << false;
+        QTest::newRow("one letter more, any target") << ".seats.xls.kel-part-Ab3dE6fGh" << QString() << false;
+        QTest::newRow("twice the letters") << ".seats.xls.kel-part-Ab3dE6fGAb3dE6fG" << QString() << false;
+        QTest::newRow("an ending after it") << ".seats.xls.kel-part-Ab3dE6fG.bak" << QString() << false;
+        QTest::newRow("an editor's copy of it") << ".seats.xls.kel-part-Ab3dE6fG~" << QString() << false;
+        QTest::newRow("one letter less") << ".seats.xls.kel-part-Ab3dE6f" << QString() << false;
+        QTest::newRow("another target") << ".seats.xls.kel-part-Ab3dE6fG" << "members.xlsx" << false;
+        QTest::newRow("a target that ends like it") << ".myseats.xls.kel-part-Ab3dE6fG" << seats << false;
+        QTest::newRow("no target before the marker") << "..kel-part-Ab3dE6fG" << QString() << false;
+    }
+
+    // A leftover has exactly the writer's hidden name: the target's name,
+    // the marker and eight letters or digits. A longer name that begins like
+    // it is someone's file: no check calls it a leftover, and neither the
+    // clearing nor the next write of the target removes it.
+    void onlyTheWritersExactNameIsALeftover()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, target);
+        QFETCH(bool, leftover);
+        QCOMPARE(SafeFileWriter::isLeftoverName(name, target), leftover);
+
+        const QString path = m_folder + QLatin1Char('/') + name;
+        QVERIFY(writeRaw(path, "someone's"));
+        const QStringList removed = SafeFileWriter::clearLeftovers(m_folder, target);
+        QCOMPARE(removed, leftover ? QStringList{path} : QStringList());
+        QCOMPARE(QFile::exists(path), !leftover);
+        // The first write into the folder lists it for leftovers too, and a
+        // write of the target clears that target's.
+        if (leftover)
+            QVERIFY(writeRaw(path, "left by a killed writer"));
+        QString why;
+        const QString written = m_folder + QLatin1Char('/') + (target.isEmpty() ? QStringLiteral("seats.xls") : target);
+        QVERIFY2(SafeFileWriter::writeFile(written, "a whole write", &why), qPrintable(why));
+        QVERIFY2(SafeFileWriter::writeFile(written, "and another", &why), qPrintable(why));
+        QCOMPARE(readAll(written), QByteArray("and another"));
+        if (leftover && !target.isEmpty())
+            QCOMPARE(entries(m_folder), QStringList{QFileInfo(written).fileName()});
+        else if (!leftover)
+            QCOMPARE(readAll(path), QByteArray("someone's"));
+    }
+
     void replacesWhole()
     {
         const QString target = m_folder + QStringLiteral("/report.pdf");

@@ -500,8 +500,10 @@ QStringList SafeFileWriter::clearLeftovers(const QString& folder, const QString&
     QStringList removed;
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return removed;
-    const QString pattern = targetName.isEmpty() ? QStringLiteral(".*") + kPartMarker + QLatin1Char('*')
-                                                 : hiddenName(targetName, QStringLiteral("*"));
+    // The listing takes every hidden name with the marker and the names are
+    // told apart below: a target's name is no wildcard pattern, and one
+    // holding brackets ("Meeting [2024].kel") would match no file of its own.
+    const QString pattern = QStringLiteral(".*") + kPartMarker + QLatin1Char('*');
     QDirIterator it(folder, {pattern}, QDir::Files | QDir::Hidden | QDir::System,
                     recursive ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
     while (it.hasNext()) {
