@@ -5,7 +5,9 @@
 #include "app/Globals.h"
 #include "platform/files/SafeFileWriter.h"
 #include "platform/prompts/Prompts.h"
+#include "scene/CDatabaseProject.h"
 #include "scene/SceneNotices.h"
+#include "scene/UnreadableDatabase.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,14 +19,18 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtEndian>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcPackage, "kel.package")
@@ -317,26 +323,33 @@ bool plainFolderName(const QString& name, const QString& prefix)
         && !name.contains(QLatin1Char('\\'));
 }
 
+enum class RecordRead { Whole, Unreadable, NamesOutside };
+
 // A record as written by writeRecord, every name in it staying where it
-// belongs; false for anything else.
-bool readRecord(const QString& path, const QString& parent, OpenRecord* record)
+// belongs: Whole. A record that names a place outside its folders, or
+// anything but the plain names an opening gives them: NamesOutside.
+// Anything else: Unreadable.
+RecordRead readRecord(const QString& path, const QString& parent, OpenRecord* record)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.read(64 * 1024 * 1024));
+        return RecordRead::Unreadable;
+    const QJsonDocument doc = QJsonDocument::fromJson(file.read(CZipFileMgr::kMaxOpenRecordSize));
     if (!doc.isObject())
-        return false;
+        return RecordRead::Unreadable;
     const QJsonObject json = doc.object();
     if (json.value(QStringLiteral("format")).toInt() != 1)
-        return false;
-    auto strings = [&json](const char* key, QStringList* out) {
+        return RecordRead::Unreadable;
+    bool outside = false;
+    auto strings = [&json, &outside](const char* key, QStringList* out) {
         const QJsonValue value = json.value(QLatin1String(key));
         if (!value.isArray())
             return false;
         for (const QJsonValue& item : value.toArray()) {
-            if (!item.isString() || !CZipFileMgr::isSafeEntryName(item.toString()))
+            if (!item.isString())
                 return false;
+            if (!CZipFileMgr::isSafeEntryName(item.toString()))
+                outside = true;
             out->append(item.toString());
         }
         return true;
@@ -347,11 +360,52 @@ bool readRecord(const QString& path, const QString& parent, OpenRecord* record)
     record->backup = json.value(QStringLiteral("backup")).toString();
     record->package = json.value(QStringLiteral("package")).toString();
     record->finished = json.value(QStringLiteral("finished")).toBool();
-    return QFileInfo(path).fileName() == record->staging + kRecordSuffix
+    if (!json.value(QStringLiteral("target")).isString() || !json.value(QStringLiteral("staging")).isString()
+        || !json.value(QStringLiteral("backup")).isString() || !strings("files", &record->newFiles)
+        || !strings("folders", &record->madeFolders))
+        return RecordRead::Unreadable;
+    const bool placed = QFileInfo(path).fileName() == record->staging + kRecordSuffix
         && plainFolderName(record->staging, kStagingPrefix) && plainFolderName(record->backup, kBackupPrefix)
         && CZipFileMgr::isSafeEntryName(record->target) && !record->target.contains(QLatin1Char('/'))
-        && !record->target.startsWith(QLatin1String(".kel-")) && strings("files", &record->newFiles)
-        && strings("folders", &record->madeFolders);
+        && !record->target.startsWith(QLatin1String(".kel-"));
+    return placed && !outside ? RecordRead::Whole : RecordRead::NamesOutside;
+}
+
+// Whether the place beside the target is absent or a folder of its own,
+// looked at itself: never a link, which a removal would follow.
+bool plainFolderOrAbsent(const QString& path)
+{
+    const QFileInfo info(path);
+    return !info.isSymLink() && (!info.exists() || info.isDir());
+}
+
+// The first folder an interrupted open's record names that is not a plain
+// folder in its place (a link, a file); empty when every one is.
+QString linkedFolderOf(const OpenRecord& record)
+{
+    const QString target = withoutSlash(record.targetRoot());
+    const QFileInfo info(target);
+    if (info.isSymLink() || !info.isDir())
+        return target;
+    for (const QString& folder : {withoutSlash(record.stagingRoot()), withoutSlash(record.backupRoot())}) {
+        if (!plainFolderOrAbsent(folder))
+            return folder;
+    }
+    return QString();
+}
+
+// Renames a record no start may act on, so that none reads it again; it is
+// kept for whoever looks into it. The new name, or empty when it stayed.
+QString setRecordAside(const QString& path, const QString& parent)
+{
+    QString aside = path + QStringLiteral(".set-aside");
+    for (int n = 2; existsHere(aside); ++n)
+        aside = path + QStringLiteral(".set-aside-%1").arg(n);
+    // The entry itself is renamed, a link as a link.
+    if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0)
+        return QString();
+    SafeFileWriter::syncFolder(parent);
+    return aside;
 }
 
 // Puts the target back as it was before the open: the new files that had
@@ -406,15 +460,32 @@ bool isInside(const QString& path, const QString& folder)
     return path.startsWith(f) || withSlash(path) == f;
 }
 
+enum class Placement { Placed, Outside, TooLong, Unplaceable };
+
+// Whether the name of the file at path is longer than its folder's file
+// system takes, or the whole path longer than a path can be.
+bool tooLongForTheDisk(const QString& path)
+{
+    const QByteArray encoded = QFile::encodeName(path);
+    if (encoded.size() >= PATH_MAX)
+        return true;
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    long nameMax = ::pathconf(folder.constData(), _PC_NAME_MAX);
+    if (nameMax <= 0)
+        nameMax = NAME_MAX;
+    return QFile::encodeName(QFileInfo(path).fileName()).size() > nameMax;
+}
+
 // Where a safe entry name lands below the target: its folders are made one
-// by one, and a folder or file that is a link leading out of the target
-// makes the entry unplaceable (empty result).
-QString placeEntry(const QString& root, const QString& canonicalRoot, const QString& name)
+// by one. A folder or file that is a link leading out of the target, a path
+// the disk cannot take, or a file where a folder must be makes the entry
+// unplaceable, each told apart so the operator reads the true reason.
+Placement placeEntry(const QString& root, const QString& canonicalRoot, const QString& name, QString* path)
 {
     const QStringList parts = name.split(QRegularExpression(QStringLiteral("[\\\\/]")));
     QString current = root;
-    auto staysInside = [&](const QString& path) {
-        const QFileInfo info(path);
+    auto staysInside = [&](const QString& at) {
+        const QFileInfo info(at);
         if (!info.isSymLink())
             return true;
         const QString resolved = info.canonicalFilePath();
@@ -423,18 +494,26 @@ QString placeEntry(const QString& root, const QString& canonicalRoot, const QStr
     for (int i = 0; i < parts.size() - 1; ++i) {
         current += parts.at(i);
         if (!staysInside(current))
-            return QString();
-        const QFileInfo info(current);
-        if (!info.exists() && !QDir().mkdir(current))
-            return QString();
+            return Placement::Outside;
+        if (!QFileInfo(current).exists()) {
+            if (::mkdir(QFile::encodeName(current).constData(), 0777) != 0) {
+                const int reason = errno;
+                return reason == ENAMETOOLONG ? Placement::TooLong : Placement::Unplaceable;
+            }
+        }
         if (!QFileInfo(current).isDir())
-            return QString();
+            return Placement::Unplaceable;
         current += QLatin1Char('/');
     }
     current += parts.last();
-    if (!staysInside(current) || QFileInfo(current).isDir())
-        return QString();
-    return current;
+    if (!staysInside(current))
+        return Placement::Outside;
+    if (tooLongForTheDisk(current))
+        return Placement::TooLong;
+    if (QFileInfo(current).isDir())
+        return Placement::Unplaceable;
+    *path = current;
+    return Placement::Placed;
 }
 
 } // namespace
@@ -539,6 +618,57 @@ bool CZipFileMgr::isSafeEntryName(const QString& name)
             return false;
     }
     return true;
+}
+
+bool CZipFileMgr::isProgramOwnName(const QString& name)
+{
+    const QStringList parts = name.split(QRegularExpression(QStringLiteral("[\\\\/]")));
+    for (const QString& part : parts) {
+        // The staging, backup and record of an opening, the photo folder's
+        // aside folder, journal and stages, and the writer's unfinished
+        // files all carry these marks.
+        if (part.startsWith(QLatin1String(".kel-")) || part.contains(QLatin1String(".kel-part-")))
+            return true;
+    }
+    return false;
+}
+
+QString CZipFileMgr::databaseProblem(const QString& path, const QString& database)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return tr("It holds no %1.").arg(database);
+    if (info.isSymLink() || !info.isFile())
+        return tr("Its %1 is not a file.").arg(database);
+    if (info.size() == 0)
+        return tr("Its %1 is empty.").arg(database);
+    const QString reason = UnreadableDatabase::problem(path);
+    if (!reason.isEmpty())
+        return tr("Its %1 cannot be read as a project database: %2").arg(database, reason);
+    // A database of something else entirely would be loaded as an empty
+    // project in place of the working one.
+    int known = 0;
+    {
+        const QString connection = QStringLiteral("KelPackageDatabaseCheck");
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery q(db);
+            QSet<QString> tables;
+            if (q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
+                while (q.next())
+                    tables.insert(q.value(0).toString().toLower());
+            }
+            for (const QString& table : CDatabaseProject::tableNames())
+                known += tables.contains(table.toLower()) ? 1 : 0;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("KelPackageDatabaseCheck"));
+    if (known == 0)
+        return tr("Its %1 is a database, but it holds none of a project's tables.").arg(database);
+    return QString();
 }
 
 void CZipFileMgr::listFiles(const QString& folder, QStringList& names) const
@@ -657,7 +787,7 @@ int CZipFileMgr::pack(const QString& folder, const QString& packagePath, QString
     return int(names.size());
 }
 
-int CZipFileMgr::unpack(const QString& packagePath, const QString& target, QString* error, int* skipped) const
+int CZipFileMgr::unpack(const QString& packagePath, const QString& target, QString* error, Skipped* skipped) const
 {
     for (const QString* dir : {&g_strProjectDir, &g_strPhotoDir, &g_strImageDir, &g_strPdfDir, &g_strInstallDir,
                                &g_strInstallImageDir}) {
@@ -685,9 +815,12 @@ int CZipFileMgr::unpack(const QString& packagePath, const QString& target, QStri
         return -1;
     };
 
-    int skippedEntries = 0;
+    Skipped skips;
     if (skipped)
-        *skipped = 0;
+        *skipped = Skipped();
+    // The last of two records of one name would silently win; a package
+    // the program wrote never has two.
+    QSet<QString> seen;
     QByteArray block(kBlockSize, Qt::Uninitialized);
     while (!package.atEnd()) {
         QString name;
@@ -695,16 +828,38 @@ int CZipFileMgr::unpack(const QString& packagePath, const QString& target, QStri
         if (!readRecordHead(&package, packagePath, &name, &dataSize, error))
             return -1;
 
-        // Decide where the bytes go; an unsafe record is read and dropped.
+        // Decide where the bytes go; a record that cannot be placed is read
+        // and dropped.
         QString path;
         if (!isSafeEntryName(name)) {
             qCWarning(lcPackage) << "skipped an entry whose name leaves the folder:" << name;
-            ++skippedEntries;
+            ++skips.outside;
+        } else if (isProgramOwnName(name)) {
+            qCWarning(lcPackage) << "skipped an entry named as the program's own records:" << name;
+            ++skips.ownNames;
         } else {
-            path = placeEntry(root, canonicalRoot, name);
-            if (path.isEmpty()) {
+            const QString key = QString(name).replace(QLatin1Char('\\'), QLatin1Char('/'));
+            if (seen.contains(key)) {
+                if (error)
+                    *error = tr("The package %1 holds two records named %2; it is damaged.")
+                                 .arg(QDir::toNativeSeparators(packagePath), name);
+                return -1;
+            }
+            seen.insert(key);
+            switch (placeEntry(root, canonicalRoot, name, &path)) {
+            case Placement::Placed: break;
+            case Placement::Outside:
                 qCWarning(lcPackage) << "skipped an entry that leads outside the folder:" << name;
-                ++skippedEntries;
+                ++skips.outside;
+                break;
+            case Placement::TooLong:
+                qCWarning(lcPackage) << "skipped an entry too long for the disk:" << name.left(200);
+                ++skips.tooLong;
+                break;
+            case Placement::Unplaceable:
+                qCWarning(lcPackage) << "skipped an entry whose folder cannot be made:" << name;
+                ++skips.unplaceable;
+                break;
             }
         }
 
@@ -750,7 +905,7 @@ int CZipFileMgr::unpack(const QString& packagePath, const QString& target, QStri
         if (out.isOpen())
             out.close();
         if (skipped)
-            *skipped = skippedEntries;
+            *skipped = skips;
     }
     QStringList names;
     listFiles(root, names);
@@ -762,7 +917,7 @@ void CZipFileMgr::setOpenStepHook(OpenStepHook hook)
     openStepHook() = std::move(hook);
 }
 
-bool CZipFileMgr::openPackage(const QString& packagePath, const QString& target) const
+bool CZipFileMgr::openPackage(const QString& packagePath, const QString& target, const QString& database) const
 {
     const QString root = withSlash(target);
     auto failed = [&](const QString& reason) {
@@ -793,9 +948,16 @@ bool CZipFileMgr::openPackage(const QString& packagePath, const QString& target)
     const QString backupRoot = withSlash(backup.path());
 
     QString error;
-    int skipped = 0;
+    Skipped skipped;
     if (unpack(packagePath, stageRoot, &error, &skipped) < 0)
         return failed(error);
+    // What replaces the working project must be one: read as a database
+    // while it is staged, before any file of the target moves.
+    if (!database.isEmpty()) {
+        const QString problem = databaseProblem(stageRoot + database, database);
+        if (!problem.isEmpty())
+            return failed(problem);
+    }
     reachStep(OpenStep::Unpacked);
 
     const QString liveRoot = withSlash(canonicalRoot);
@@ -837,12 +999,24 @@ bool CZipFileMgr::openPackage(const QString& packagePath, const QString& target)
         reachStep(OpenStep::StagingRemoved);
         backup.remove();
         removeRecord(record);
-        if (skipped > 0)
-            reportError(tr("Open"),
-                        tr("The package %1 was opened; %n entries skipped, their names would have led outside "
-                           "the folder.",
-                           nullptr, skipped)
-                            .arg(QDir::toNativeSeparators(packagePath)));
+        if (skipped.total() > 0) {
+            QStringList why;
+            if (skipped.outside > 0)
+                why << tr("%n entries skipped, their names would have led outside the folder.", nullptr,
+                          skipped.outside);
+            if (skipped.ownNames > 0)
+                why << tr("%n entries skipped, their names are those the program keeps for its own records "
+                          "in a working folder.",
+                          nullptr, skipped.ownNames);
+            if (skipped.tooLong > 0)
+                why << tr("%n entries skipped, their names are too long or too deep for the disk.", nullptr,
+                          skipped.tooLong);
+            if (skipped.unplaceable > 0)
+                why << tr("%n entries skipped, a file of the package stands where their folder must be.", nullptr,
+                          skipped.unplaceable);
+            reportError(tr("Open"), tr("The package %1 was opened; %2")
+                                        .arg(QDir::toNativeSeparators(packagePath), why.join(QLatin1Char(' '))));
+        }
         return true;
     }
 
@@ -893,18 +1067,57 @@ QList<CZipFileMgr::InterruptedOpen> CZipFileMgr::settleInterruptedOpens(const QS
                 continue;
             OpenRecord record;
             InterruptedOpen open;
-            if (entry.isSymLink() || !readRecord(entry.filePath(), parent, &record)
-                || !it.value().contains(record.target)) {
+            open.target = withoutSlash(parent);
+            // A record no start may act on is renamed, so that the next
+            // start does not stop at it again, and told of; nothing it
+            // names is touched.
+            auto setAside = [&](const QString& why) {
+                unsure = true;
+                const QString aside = setRecordAside(entry.filePath(), parent);
+                open.outcome = aside.isEmpty() ? InterruptedOpen::Unreadable : InterruptedOpen::SetAside;
+                open.keptIn = aside;
+                const QString kept = aside.isEmpty()
+                    ? tr("It could not be set aside and was left as it is.")
+                    : tr("It was set aside as %1.").arg(QDir::toNativeSeparators(aside));
+                open.text = tr("An opening of a package was cut short when the program ended, and its record %1 %2 "
+                               "Nothing it names was moved or deleted; the working folders in %3 may be incomplete. "
+                               "%4")
+                                .arg(QDir::toNativeSeparators(entry.filePath()), why,
+                                     QDir::toNativeSeparators(withoutSlash(parent)), kept);
+                found.append(open);
+            };
+            // Looked at itself: a link could lead to a file without end.
+            if (entry.isSymLink() || !entry.isFile()) {
+                setAside(tr("is not a plain file."));
+                continue;
+            }
+            if (entry.size() > kMaxOpenRecordSize) {
+                setAside(tr("is larger than any such record can be (%1 bytes).").arg(entry.size()));
+                continue;
+            }
+            const RecordRead read = readRecord(entry.filePath(), parent, &record);
+            if (read == RecordRead::NamesOutside
+                || (read == RecordRead::Whole && !it.value().contains(record.target))) {
+                setAside(tr("names places outside the working folders."));
+                continue;
+            }
+            if (read != RecordRead::Whole) {
                 // Not knowing what it covers, nothing here is touched.
                 unsure = true;
                 open.outcome = InterruptedOpen::Unreadable;
-                open.target = withoutSlash(parent);
                 open.text = tr("An opening of a package was cut short when the program ended, and its record %1 "
                                "cannot be read. The record and the folders beside it in %2 were left as they are; "
                                "the working folders there may be incomplete.")
                                 .arg(QDir::toNativeSeparators(entry.filePath()),
                                      QDir::toNativeSeparators(withoutSlash(parent)));
                 found.append(open);
+                continue;
+            }
+            // Removing a folder that is a link would empty the folder it
+            // leads to, wherever that is.
+            const QString linked = linkedFolderOf(record);
+            if (!linked.isEmpty()) {
+                setAside(tr("names %1, which is a link or not a folder.").arg(QDir::toNativeSeparators(linked)));
                 continue;
             }
             claimed << record.staging << record.backup;
@@ -973,7 +1186,7 @@ bool CZipFileMgr::openInstallPackage(const QString& packagePath) const
                         .arg(QDir::toNativeSeparators(packagePath), lack));
         return false;
     }
-    return openPackage(packagePath, g_strInstallDir);
+    return openPackage(packagePath, g_strInstallDir, QStringLiteral("Install.db"));
 }
 
 bool CZipFileMgr::openTemplate(const QString& packagePath) const
