@@ -20,7 +20,6 @@
 #include <QtEndian>
 
 #include <cerrno>
-#include <climits>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -62,24 +61,12 @@ bool writeLe32(QIODevice* out, quint32 value)
 
 enum class Placement { Placed, Outside, TooLong, Unplaceable };
 
-// Whether the name of the file at path is longer than its folder's file
-// system takes, or the whole path longer than a path can be.
-bool tooLongForTheDisk(const QString& path)
-{
-    const QByteArray encoded = QFile::encodeName(path);
-    if (encoded.size() >= PATH_MAX)
-        return true;
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    long nameMax = ::pathconf(folder.constData(), _PC_NAME_MAX);
-    if (nameMax <= 0)
-        nameMax = NAME_MAX;
-    return QFile::encodeName(QFileInfo(path).fileName()).size() > nameMax;
-}
-
 // Where a safe entry name lands below the target: its folders are made one
-// by one. A folder or file that is a link leading out of the target, a path
-// the disk cannot take, or a file where a folder must be makes the entry
-// unplaceable, each told apart so the operator reads the true reason.
+// by one. A folder or file that is a link leading out of the target, a
+// folder the disk cannot make for its long name or depth, or a file where a
+// folder must be makes the entry unplaceable, each told apart so the
+// operator reads the true reason. (A file the disk cannot make fails the
+// opening, which then keeps the working folder whole.)
 Placement placeEntry(const QString& root, const QString& canonicalRoot, const QString& name, QString* path)
 {
     const QStringList parts = name.split(QRegularExpression(QStringLiteral("[\\\\/]")));
@@ -108,8 +95,6 @@ Placement placeEntry(const QString& root, const QString& canonicalRoot, const QS
     current += parts.last();
     if (!staysInside(current))
         return Placement::Outside;
-    if (tooLongForTheDisk(current))
-        return Placement::TooLong;
     if (QFileInfo(current).isDir())
         return Placement::Unplaceable;
     *path = current;

@@ -188,8 +188,9 @@ void TestHostilePackages::hostilePackageOverSentinel()
     }
 }
 
-// A name the disk cannot take stays inside the folder: it is skipped as too
-// long or too deep, never as leading outside, and the records after it land.
+// A folder the disk cannot make stays inside the folder: its entry is
+// skipped as too long or too deep, never as leading outside, and the
+// records after it land.
 void TestHostilePackages::nameTooLongForTheDisk_data()
 {
     QTest::addColumn<QByteArray>("name");
@@ -197,8 +198,11 @@ void TestHostilePackages::nameTooLongForTheDisk_data()
     for (int i = 0; i < 4000; ++i)
         deep += "a\\";
     QTest::newRow("4000 folders deep") << (deep + "x.jpg");
-    QTest::newRow("a file name of 300 bytes") << ("Photo\\" + QByteArray(296, 'n') + ".jpg");
     QTest::newRow("a folder name of 300 bytes") << (QByteArray(300, 'f') + "\\x.jpg");
+    QByteArray wide;
+    for (char c = 'a'; c < 'a' + 21; ++c)
+        wide += QByteArray(200, c) + "\\";
+    QTest::newRow("21 folders of 200 bytes, past the longest path") << (wide + "x.jpg");
 }
 
 void TestHostilePackages::nameTooLongForTheDisk()
