@@ -49,11 +49,14 @@ public:
             Opened,     // the open had finished: the folder holds the package
             NotWhole,   // some earlier files could not go back; kept in keptIn
             Unreadable, // the record could not be read: nothing was touched
+            SetAside,   // the record named a link or was past its bound:
+                        // nothing was touched, the record renamed (keptIn)
         };
         Outcome outcome = PutBack;
         QString target;  // the folder the open was replacing
         QString package; // the package being opened
-        QString keptIn;  // the backup left in place (NotWhole)
+        QString keptIn;  // the backup left in place (NotWhole), or the
+                         // record's new name (SetAside)
         // The operator's words for it; empty when there is nothing to tell
         // (a template's scratch folder).
         QString text;
@@ -62,6 +65,19 @@ public:
     static constexpr int kBlockSize = 10240;
     static constexpr int kNameBufferSize = 10240;
     static constexpr qint64 kMaxFileSize = Q_INT64_C(2147483647);
+    // An opening's record lists the package's files; one past this is no
+    // record the program wrote.
+    static constexpr qint64 kMaxOpenRecordSize = Q_INT64_C(64) * 1024 * 1024;
+
+    // The entries an unpacking passed over, by why.
+    struct Skipped
+    {
+        int outside = 0;  // the name would have led outside the folder
+        int ownNames = 0; // a name the program keeps for its own records
+        int tooLong = 0;  // too long or too deep for the disk
+        int unplaceable = 0; // a file of the package where its folder must be
+        int total() const { return outside + ownNames + tooLong + unplaceable; }
+    };
 
     explicit CZipFileMgr(QObject* parent = nullptr);
 
@@ -77,10 +93,12 @@ public:
     // made then), -1 on failure (an existing package is left as it was).
     int pack(const QString& folder, const QString& packagePath, QString* error = nullptr) const;
     // Carried files below the target afterwards, or -1 when the package could
-    // not be read whole (the files of the records before stay). Entries whose
-    // names would lead outside the target are counted in skipped.
+    // not be read whole or holds two records of one name (the files of the
+    // records before stay). Entries that cannot be placed in the target (a
+    // name leading outside it, one of the program's own names, a path too
+    // long for the disk) are passed over and counted in skipped.
     int unpack(const QString& packagePath, const QString& target, QString* error = nullptr,
-               int* skipped = nullptr) const;
+               Skipped* skipped = nullptr) const;
 
     // What the package lacks to hold a project whose database is the file
     // named (a top-level record with bytes in it), in the operator's words:
@@ -89,7 +107,11 @@ public:
     // before its end, which the open itself reports.
     QString lacksDatabase(const QString& packagePath, const QString& database) const;
 
-    bool openPackage(const QString& packagePath, const QString& target) const;
+    // Replaces the target's files by the package's. When a database is
+    // named, the package must hold it, as a readable project database, at
+    // its top: it is checked once unpacked, before any file of the target
+    // moves, and a package whose database fails is refused.
+    bool openPackage(const QString& packagePath, const QString& target, const QString& database = QString()) const;
     bool openInstallPackage(const QString& packagePath) const;
     bool openTemplate(const QString& packagePath) const;
     // Writes the package of the folder; false (reported) when it could not.
@@ -101,6 +123,13 @@ public:
 
     // Whether a package entry name stays inside the folder it is unpacked to.
     static bool isSafeEntryName(const QString& name);
+    // Whether a part of the entry name is one the program keeps for its own
+    // records in a working folder (".kel-…", a write in progress): such an
+    // entry would be taken for one of them.
+    static bool isProgramOwnName(const QString& name);
+    // Why the file cannot serve as the project database `database` of an
+    // opened package; empty when it can.
+    static QString databaseProblem(const QString& path, const QString& database);
 
     // Finds what opens cut short by the program's end (a kill, a crash, a
     // power cut) left beside the folders named, and settles each: the folder

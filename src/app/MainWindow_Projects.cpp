@@ -437,7 +437,7 @@ bool MainWindow::openInstallPackage(const QString& file)
     }
     // A package that cannot be read whole leaves the layout's files as they
     // were (the package code reports why), and no later save writes into it.
-    if (!g_pZipFileMgr->openPackage(file, g_strInstallDir))
+    if (!g_pZipFileMgr->openPackage(file, g_strInstallDir, QStringLiteral("Install.db")))
         return false;
     m_strInstallFile = file;
     m_pCentralWidget->closeSceneTab();
@@ -492,7 +492,7 @@ bool MainWindow::openMeetingPackage(const QString& file)
     // A package that cannot be read whole leaves "project.db" untouched; the
     // meeting comes back from it, so a later save neither writes an emptied
     // meeting nor repacks into the bad file.
-    const bool opened = g_pZipFileMgr->openPackage(file, g_strProjectDir);
+    const bool opened = g_pZipFileMgr->openPackage(file, g_strProjectDir, QStringLiteral("project.db"));
     RunRecordStore::instance().packageOpened(opened);
     if (opened)
         m_strProjectFile = file;

@@ -3,10 +3,13 @@
 #include "app/CZipFileMgr.h"
 #include "app/ErrorReport.h"
 #include "app/Globals.h"
+#include "scene/CDatabaseProject.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
@@ -73,6 +76,10 @@ private Q_SLOTS:
     }
     void hostilePackageOverSentinel_data();
     void hostilePackageOverSentinel();
+    void nameTooLongForTheDisk_data();
+    void nameTooLongForTheDisk();
+    void databaseCheckedWhileStaged_data();
+    void databaseCheckedWhileStaged();
     void sizeFieldIsReadUnsigned_data();
     void sizeFieldIsReadUnsigned();
 
@@ -107,6 +114,22 @@ void TestHostilePackages::hostilePackageOverSentinel_data()
     QTest::newRow("two unsafe entries among good ones")
         << int(NoLink) << (record("..\\evil", "EVIL") + db + record("C:\\evil", "EVIL") + record("Photo\\p.jpg", "P"))
         << true << "2 entries skipped";
+    // The working folder's own records, taken from a package, would be
+    // played or settled as the program's: the photo folder's aside journal
+    // would delete the package's own photo at load.
+    const QByteArray photo = record("Photo\\p.jpg", "P");
+    const char* own = "the program keeps for its own records";
+    QTest::newRow("the photo folder's aside journal")
+        << int(NoLink) << (db + record("Photo\\.kel-photos-aside\\journal", "EVIL") + photo) << true << own;
+    QTest::newRow("a photo set aside")
+        << int(NoLink) << (db + photo + record("Photo\\.kel-photos-aside\\p.jpg", "EVIL")) << true << own;
+    QTest::newRow("an opening's record")
+        << int(NoLink) << (record(".kel-open-ab.journal", "EVIL") + db) << true << own;
+    QTest::newRow("an opening's backup") << int(NoLink) << (db + record(".kel-old-ab\\a.jpg", "EVIL")) << true << own;
+    QTest::newRow("a photo import's stage")
+        << int(NoLink) << (db + record("Photo\\.kel-new-Ab12Cd\\1.jpg", "EVIL")) << true << own;
+    QTest::newRow("a write in progress")
+        << int(NoLink) << (db + record(".project.db.kel-part-Ab3dE6fG", "EVIL")) << true << own;
 }
 
 void TestHostilePackages::hostilePackageOverSentinel()
@@ -163,6 +186,124 @@ void TestHostilePackages::hostilePackageOverSentinel()
         QVERIFY(!QFileInfo(target + "lnk").isSymLink());
         QVERIFY(after.contains("lnk/x=NEW-X"));
     }
+}
+
+// A folder the disk cannot make stays inside the folder: its entry is
+// skipped as too long or too deep, never as leading outside, and the
+// records after it land.
+void TestHostilePackages::nameTooLongForTheDisk_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QByteArray deep;
+    for (int i = 0; i < 4000; ++i)
+        deep += "a\\";
+    QTest::newRow("4000 folders deep") << (deep + "x.jpg");
+    QTest::newRow("a folder name of 300 bytes") << (QByteArray(300, 'f') + "\\x.jpg");
+    QByteArray wide;
+    for (char c = 'a'; c < 'a' + 21; ++c)
+        wide += QByteArray(200, c) + "\\";
+    QTest::newRow("21 folders of 200 bytes, past the longest path") << (wide + "x.jpg");
+}
+
+void TestHostilePackages::nameTooLongForTheDisk()
+{
+    QFETCH(QByteArray, name);
+    QTemporaryDir work;
+    const QString root = work.path() + '/';
+    const QString target = root + "Project/";
+    writeFile(target + "project.db", "OLD-DB");
+    writeFile(root + "p.kel", record("project.db", "NEW-DB") + record(name, "LONG") + record("Photo\\after.jpg", "B"));
+    QStringList reports;
+    const ErrorReportHandler previous = setErrorReportHandler(
+        [&](const QString& title, const QString& text) { reports.append(title + '|' + text); });
+    const bool ok = CZipFileMgr().openPackage(root + "p.kel", target);
+    setErrorReportHandler(previous);
+    QVERIFY(ok);
+    QCOMPARE(snapshot(target), (QStringList{"Photo/after.jpg=B", "project.db=NEW-DB"}));
+    QCOMPARE(reports.size(), 1);
+    QVERIFY2(reports.first().contains("1 entries skipped, their names are too long or too deep for the disk"),
+             qPrintable(reports.first()));
+    QVERIFY2(!reports.first().contains("outside"), qPrintable(reports.first()));
+}
+
+// What replaces a working meeting must be a meeting's database: one that
+// is not, is damaged, or comes twice is refused while staged, the working
+// folder byte for byte as it was, and the operator reads what is wrong.
+void TestHostilePackages::databaseCheckedWhileStaged_data()
+{
+    QTest::addColumn<QByteArray>("package");
+    QTest::addColumn<QString>("told"); // empty: the package opens
+
+    QTemporaryDir made;
+    const QString good = made.filePath("good.db");
+    CDatabaseProject(good).commit();
+    QFile goodFile(good);
+    QVERIFY(goodFile.open(QIODevice::ReadOnly));
+    const QByteArray database = goodFile.readAll();
+    QVERIFY(database.size() > 8192);
+    const QByteArray photo = record("Photo\\new.jpg", "NEW");
+    QByteArray scribbled = database;
+    scribbled.replace(4096, 4096, QByteArray(4096, '\xff'));
+    const QByteArray garbage = QByteArray("SQLite format 3").append('\0').append(QByteArray(4080, 'x'));
+    QByteArray foreign;
+    {
+        const QString path = made.filePath("foreign.db");
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "foreign");
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec("CREATE TABLE Other(x TEXT)"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("foreign");
+    QFile foreignFile(made.filePath("foreign.db"));
+    QVERIFY(foreignFile.open(QIODevice::ReadOnly));
+    foreign = foreignFile.readAll();
+
+    QTest::newRow("a meeting's database") << (record("project.db", database) + photo) << QString();
+    QTest::newRow("garbage") << (record("project.db", "this is no database at all") + photo)
+                             << "Its project.db cannot be read as a project database";
+    QTest::newRow("garbage behind a database's header")
+        << (record("project.db", garbage) + photo) << "Its project.db cannot be read as a project database";
+    QTest::newRow("a database with scribbled pages")
+        << (record("project.db", scribbled) + photo) << "Its project.db cannot be read as a project database";
+    QTest::newRow("a good then a garbage project.db")
+        << (record("project.db", database) + photo + record("project.db", garbage)) << "two records named project.db";
+    QTest::newRow("two photos of one name")
+        << (record("project.db", database) + photo + record("Photo/new.jpg", "OTHER")) << "two records named";
+    QTest::newRow("a database of something else") << (record("project.db", foreign) + photo)
+                                                  << "holds none of a project's tables";
+    QTest::newRow("no database") << photo << "It holds no project.db";
+    QTest::newRow("an empty database") << (record("project.db", QByteArray()) + photo) << "Its project.db is empty";
+}
+
+void TestHostilePackages::databaseCheckedWhileStaged()
+{
+    QFETCH(QByteArray, package);
+    QFETCH(QString, told);
+    QTemporaryDir work;
+    const QString root = work.path() + '/';
+    const QString target = root + "Project/";
+    writeFile(target + "project.db", "OLD-DB");
+    writeFile(target + "Photo/old.jpg", "OLD");
+    writeFile(root + "p.kel", package);
+    const QStringList before = snapshot(target);
+    QStringList reports;
+    const ErrorReportHandler previous = setErrorReportHandler(
+        [&](const QString& title, const QString& text) { reports.append(title + '|' + text); });
+    const bool ok = CZipFileMgr().openPackage(root + "p.kel", target, "project.db");
+    setErrorReportHandler(previous);
+    QCOMPARE(ok, told.isEmpty());
+    if (ok) {
+        QCOMPARE(reports, QStringList());
+        QVERIFY(snapshot(target).contains("Photo/new.jpg=NEW"));
+        return;
+    }
+    QCOMPARE(snapshot(target), before);
+    QCOMPARE(reports.size(), 1);
+    QVERIFY2(reports.first().contains(told), qPrintable(reports.first()));
+    QVERIFY2(reports.first().contains("the project was left as it was"), qPrintable(reports.first()));
+    // Nothing of the opening is left beside the folder.
+    QCOMPARE(QDir(root).entryList({".kel-*"}, QDir::AllEntries | QDir::Hidden), QStringList());
 }
 
 void TestHostilePackages::sizeFieldIsReadUnsigned_data()

@@ -4,6 +4,7 @@
 
 #include "support/KelTestSupport.h"
 #include "support/MeetingTestSupport.h"
+#include "support/ProjectFiles.h"
 #include "support/PromptAnswers.h"
 
 #include "app/CMem_OneProject.h"
@@ -35,6 +36,7 @@
 #include <QSqlQuery>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 #include <memory>
@@ -410,17 +412,24 @@ private Q_SLOTS:
 
     // Opening a meeting lets the members go but never their photo files:
     // a package that fails to open leaves the meeting to come back from
-    // "project.db", photos and all; one that opens brings its own.
+    // "project.db", photos and all; one that opens brings its own. A
+    // package whose database is no meeting's fails so too, before a file of
+    // the working meeting moves.
     void openingAMeetingKeepsThePhotoFiles_data()
     {
-        QTest::addColumn<bool>("truncate");
-        QTest::newRow("package opened") << false;
-        QTest::newRow("package failing to open") << true;
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("told"); // empty: the package opens
+        QTest::newRow("package opened") << QString() << QString();
+        QTest::newRow("package failing to open") << "cut" << "ends inside a record";
+        QTest::newRow("garbage project.db") << "garbage" << "Its project.db cannot be read as a project database";
+        QTest::newRow("a good then a garbage project.db") << "twice" << "two records named project.db";
+        QTest::newRow("a database of no project") << "foreign" << "holds none of a project's tables";
     }
 
     void openingAMeetingKeepsThePhotoFiles()
     {
-        QFETCH(bool, truncate);
+        QFETCH(QString, damage);
+        QFETCH(QString, told);
         writeProjectDatabase(g_strProjectDir + "project.db", {{"Old", PAGE_MAIN, {1}}}, {"Li", "Wu"},
                              {"li.JPG", "wu.JPG"});
         const QByteArray liPhoto = "li's photo";
@@ -428,19 +437,37 @@ private Q_SLOTS:
         writeBytes(g_strPhotoDir + "li.jpg", liPhoto);
         writeBytes(g_strPhotoDir + "wu.jpg", wuPhoto);
         const QByteArray zhangPhoto = "zhang's photo";
-        const QString package = makePackage("photos.kel", [&zhangPhoto](const QString& folder) {
-            writeProjectDatabase(folder + "project.db", {{"New", PAGE_MAIN, {7}}}, {"Zhang"}, {"zhang.JPG"});
+        const QByteArray garbage = QByteArray("SQLite format 3").append('\0').append(QByteArray(4080, 'x'));
+        const QString package = makePackage("photos.kel", [&](const QString& folder) {
+            if (damage == "garbage") {
+                writeBytes(folder + "project.db", garbage);
+            } else if (damage == "foreign") {
+                QFile::remove(folder + "project.db");
+                QVERIFY(KelTest::execOnFile(folder + "project.db", {"CREATE TABLE Other(x TEXT)"}));
+            } else {
+                writeProjectDatabase(folder + "project.db", {{"New", PAGE_MAIN, {7}}}, {"Zhang"}, {"zhang.JPG"});
+            }
             writeBytes(folder + "Photo/zhang.jpg", zhangPhoto);
         });
         QVERIFY(!package.isEmpty());
-        if (truncate) {
+        if (damage == "cut") {
             QByteArray bytes = fileBytes(package);
             bytes.chop(10);
             writeBytes(package, bytes);
+        } else if (damage == "twice") {
+            // The last of two records of one name would be the one kept.
+            QByteArray bytes = fileBytes(package);
+            QByteArray sizeBytes(4, '\0');
+            qToLittleEndian(quint32(garbage.size()), reinterpret_cast<uchar*>(sizeBytes.data()));
+            QByteArray nameLength(4, '\0');
+            qToLittleEndian(quint32(10), reinterpret_cast<uchar*>(nameLength.data()));
+            writeBytes(package, bytes + nameLength + "project.db" + sizeBytes + garbage);
         }
         newWindow();
         window()->loadMeetingProject();
         QCOMPARE(memberNames(), (QStringList{"Li", "Wu"}));
+        const QByteArray databaseBefore = fileBytes(g_strProjectDir + "project.db");
+        const QStringList photosBefore = QDir(g_strPhotoDir).entryList(QDir::Files | QDir::Hidden);
 
         setMode(USER_EDIT);
         m_openAnswer = package;
@@ -448,11 +475,15 @@ private Q_SLOTS:
         window()->sl_clickToolOpen();
         flushDeletes();
 
-        QCOMPARE(m_errors.size(), truncate ? 1 : 0);
-        if (truncate) {
+        QCOMPARE(m_errors.size(), told.isEmpty() ? 0 : 1);
+        if (!told.isEmpty()) {
+            QVERIFY2(m_errors.first().contains(told), qPrintable(m_errors.first()));
             QCOMPARE(memberNames(), (QStringList{"Li", "Wu"}));
+            QCOMPARE(fileBytes(g_strProjectDir + "project.db"), databaseBefore);
+            QCOMPARE(QDir(g_strPhotoDir).entryList(QDir::Files | QDir::Hidden), photosBefore);
             QCOMPARE(fileBytes(g_strPhotoDir + "li.jpg"), liPhoto);
             QCOMPARE(fileBytes(g_strPhotoDir + "wu.jpg"), wuPhoto);
+            QVERIFY(window()->m_strProjectFile.isEmpty());
         } else {
             QCOMPARE(memberNames(), QStringList{"Zhang"});
             QCOMPARE(g_pMemberMgr->m_listMembers.first()->m_strPhotoName, QStringLiteral("zhang.JPG"));

@@ -376,6 +376,100 @@ private Q_SLOTS:
         QCOMPARE(filesIn(meetingDir()), meeting);
     }
 
+    // A record that names a link as its staging or backup folder would
+    // have the start empty the folder the link leads to. Such a record is
+    // set aside and told of, and nothing it names is touched, finished or
+    // not.
+    void aRecordNamingALinkTouchesNothingOutside_data()
+    {
+        QTest::addColumn<bool>("backupLinked");
+        QTest::addColumn<bool>("finished");
+        QTest::newRow("staging a link, unfinished") << false << false;
+        QTest::newRow("staging a link, finished") << false << true;
+        QTest::newRow("backup a link, unfinished") << true << false;
+        QTest::newRow("backup a link, finished") << true << true;
+    }
+
+    void aRecordNamingALinkTouchesNothingOutside()
+    {
+        QFETCH(bool, backupLinked);
+        QFETCH(bool, finished);
+        seedProgram();
+        const QString outside = m_dir->filePath(QStringLiteral("outside"));
+        const Files precious = {{"keep.txt", "precious"}, {"sub/deeper.txt", "precious too"}, {".hidden", "h"}};
+        QVERIFY(writeTree(outside, precious));
+        const QString staging = QStringLiteral(".kel-open-x");
+        const QString backup = QStringLiteral(".kel-old-x");
+        QVERIFY(QFile::link(outside, m_program + QLatin1Char('/') + (backupLinked ? backup : staging)));
+        QVERIFY(QDir().mkpath(m_program + QLatin1Char('/') + (backupLinked ? staging : backup)));
+        const QString record = m_program + QLatin1Char('/') + staging + QStringLiteral(".journal");
+        QVERIFY(KelTest::writeFileBytes(
+            record, QStringLiteral("{\"format\":1,\"target\":\"Project\",\"staging\":\"%1\",\"backup\":\"%2\","
+                                   "\"package\":\"/tmp/x.kel\",\"files\":[\"keep.txt\",\"project.db\"],"
+                                   "\"folders\":[\"sub\"],\"finished\":%3}")
+                        .arg(staging, backup, QLatin1String(finished ? "true" : "false"))
+                        .toUtf8()));
+        const Files meeting = filesIn(meetingDir());
+
+        const Told told = startAgain();
+        QCOMPARE(filesIn(outside), precious);
+        QCOMPARE(filesIn(meetingDir()), meeting);
+        QVERIFY(!QFileInfo::exists(record));
+        QVERIFY(QFileInfo(record + QStringLiteral(".set-aside")).isFile());
+        QCOMPARE(told.information, QStringList());
+        QCOMPARE(told.errors.size(), 1);
+        const QString text = told.errors.first();
+        QVERIFY2(text.contains(QDir::toNativeSeparators(record)), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("set aside")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("is a link")), qPrintable(text));
+
+        // Set aside, it stops no later start, and the link stays untouched.
+        const Told again = startAgain();
+        QCOMPARE(again.errors, QStringList());
+        QCOMPARE(filesIn(outside), precious);
+    }
+
+    // A record no opening could have written (past the bound of its reader,
+    // or one that never ends) would stop or kill every start: it is set
+    // aside and told of, and the start goes on.
+    void aRecordPastItsBoundIsSetAside_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("one byte past 64 MiB") << "large" << "larger than any such record can be";
+        QTest::newRow("a link to /dev/zero") << "endless" << "is not a plain file";
+    }
+
+    void aRecordPastItsBoundIsSetAside()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, told);
+        seedProgram();
+        const QString record = m_program + QStringLiteral("/.kel-open-y.journal");
+        if (kind == QLatin1String("large")) {
+            QFile file(record);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write("{\"format\":1,") > 0);
+            QVERIFY(file.resize(CZipFileMgr::kMaxOpenRecordSize + 1));
+        } else {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), record));
+        }
+        const Files meeting = filesIn(meetingDir());
+
+        const Told first = startAgain();
+        QCOMPARE(filesIn(meetingDir()), meeting);
+        QVERIFY(!QFileInfo(record).exists() && !QFileInfo(record).isSymLink());
+        const QFileInfo aside(record + QStringLiteral(".set-aside"));
+        QVERIFY(aside.exists() || aside.isSymLink());
+        QCOMPARE(first.errors.size(), 1);
+        QVERIFY2(first.errors.first().contains(told), qPrintable(first.errors.first()));
+        QVERIFY2(first.errors.first().contains(QDir::toNativeSeparators(aside.filePath())),
+                 qPrintable(first.errors.first()));
+
+        const Told again = startAgain();
+        QCOMPARE(again.errors, QStringList());
+    }
+
     // An opening that fails on its own after moving files in puts the
     // folder back too, the hidden file a new one took the place of included.
     void aFailedOpenPutsBackWhatItReplaced()

@@ -7,6 +7,7 @@
 #include "app/ErrorReport.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "scene/CDatabaseProject.h"
 
 #include <QApplication>
 #include <QDir>
@@ -556,14 +557,29 @@ void TestZipFileMgr::openInstallPackageAndTemplate()
     QVERIFY(!m_mgr.openInstallPackage(QString()));
     QVERIFY(!m_mgr.openInstallPackage(m_root + "nothing.Ikel"));
     writeFile(g_strInstallDir + "Install.db", "old");
-    writeFile(m_root + "i.Ikel", record("Install.db", "layout") + record("Image\\a.png", "a"));
+    // A new project's layout must be a layout database to be opened.
+    CDatabaseProject(m_root + "layout.db").commit();
+    const QByteArray layout = readFile(m_root + "layout.db");
+    QVERIFY(!layout.isEmpty());
+    writeFile(m_root + "i.Ikel", record("Install.db", layout) + record("Image\\a.png", "a"));
     QVERIFY(m_mgr.openInstallPackage(m_root + "i.Ikel"));
-    QCOMPARE(readFile(g_strInstallDir + "Install.db"), QByteArray("layout"));
+    QCOMPARE(readFile(g_strInstallDir + "Install.db"), layout);
     QCOMPARE(readFile(g_strInstallDir + "Image/a.png"), QByteArray("a"));
 
     QVERIFY(!m_mgr.openTemplate(QString()));
     QVERIFY(m_mgr.openTemplate(m_root + "i.Ikel"));
-    QCOMPARE(readFile(g_strAppDir + "temp/Install.db"), QByteArray("layout"));
+    QCOMPARE(readFile(g_strAppDir + "temp/Install.db"), layout);
+
+    // One that is not is refused, the working layout as it was.
+    writeFile(m_root + "g.Ikel", record("Install.db", "layout") + record("Image\\b.png", "b"));
+    const QStringList before = tree(g_strInstallDir);
+    ReportCatcher catcher;
+    QVERIFY(!m_mgr.openInstallPackage(m_root + "g.Ikel"));
+    QCOMPARE(tree(g_strInstallDir), before);
+    QCOMPARE(readFile(g_strInstallDir + "Install.db"), layout);
+    QCOMPARE(catcher.reports.size(), 1);
+    QVERIFY2(catcher.reports.first().contains("Its Install.db cannot be read as a project database"),
+             qPrintable(catcher.reports.first()));
 }
 
 // A new project's template that holds no scene layout would leave the

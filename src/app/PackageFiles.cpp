@@ -1,0 +1,106 @@
+#include "app/PackageFiles.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+Q_LOGGING_CATEGORY(lcPackage, "kel.package")
+
+namespace PackageFiles {
+
+QString withSlash(const QString& folder)
+{
+    if (folder.endsWith(QLatin1Char('/')))
+        return folder;
+    return folder + QLatin1Char('/');
+}
+
+QString withoutSlash(QString folder)
+{
+    while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    return folder;
+}
+
+void collectFiles(const QString& root, const QString& prefix, QDir::Filters extra, QStringList& out)
+{
+    QDir dir(root + prefix);
+    const QFileInfoList entries = dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | extra);
+    for (const QFileInfo& info : entries) {
+        const QString rel = prefix + info.fileName();
+        if (info.isDir() && !info.isSymLink())
+            collectFiles(root, rel + QLatin1Char('/'), extra, out);
+        else
+            out.append(rel);
+    }
+}
+
+bool makeFoldersBelow(const QString& root, const QString& rel, QString* error)
+{
+    const QStringList parts = rel.split(QLatin1Char('/'));
+    QString current = root;
+    for (int i = 0; i < parts.size(); ++i) {
+        current += parts.at(i);
+        const QFileInfo info(current);
+        const bool last = i == parts.size() - 1;
+        if (info.isSymLink()) {
+            if (last)
+                return true; // the link itself is replaced, never followed
+            if (error)
+                *error = QCoreApplication::translate("CZipFileMgr", "%1 is a link; nothing is written through it.")
+                             .arg(QDir::toNativeSeparators(current));
+            return false;
+        }
+        if (last) {
+            if (info.isDir()) {
+                if (error)
+                    *error = QCoreApplication::translate("CZipFileMgr", "%1 is a folder, not a file.")
+                                 .arg(QDir::toNativeSeparators(current));
+                return false;
+            }
+            return true;
+        }
+        if (info.exists() && !info.isDir()) {
+            if (error)
+                *error = QCoreApplication::translate("CZipFileMgr", "%1 is not a folder.")
+                             .arg(QDir::toNativeSeparators(current));
+            return false;
+        }
+        if (!info.exists() && !QDir().mkdir(current)) {
+            if (error)
+                *error = QCoreApplication::translate("CZipFileMgr", "Cannot create the folder %1")
+                             .arg(QDir::toNativeSeparators(current));
+            return false;
+        }
+        current += QLatin1Char('/');
+    }
+    return true;
+}
+
+bool reachedWithoutLinks(const QString& root, const QString& rel)
+{
+    const QStringList parts = rel.split(QLatin1Char('/'));
+    QString current = root;
+    for (int i = 0; i < parts.size() - 1; ++i) {
+        current += parts.at(i);
+        const QFileInfo info(current);
+        if (info.isSymLink() || !info.isDir())
+            return false;
+        current += QLatin1Char('/');
+    }
+    return true;
+}
+
+bool existsHere(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+bool isInside(const QString& path, const QString& folder)
+{
+    const QString f = withSlash(folder);
+    return path.startsWith(f) || withSlash(path) == f;
+}
+
+} // namespace PackageFiles

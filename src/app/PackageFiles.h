@@ -1,0 +1,35 @@
+#ifndef KEL_APP_PACKAGEFILES_H
+#define KEL_APP_PACKAGEFILES_H
+
+#include <QDir>
+#include <QLoggingCategory>
+#include <QString>
+#include <QStringList>
+
+Q_DECLARE_LOGGING_CATEGORY(lcPackage)
+
+// The file work that packing, opening and settling an opening share:
+// folder paths with their slash, and walks and moves below a folder that
+// never go through a link.
+namespace PackageFiles {
+
+QString withSlash(const QString& folder);
+QString withoutSlash(QString folder);
+// The files below a folder, relative and "/"-joined. Symbolic links are
+// taken as entries of their own and never followed, so nothing outside the
+// folder is ever touched through one.
+void collectFiles(const QString& root, const QString& prefix, QDir::Filters extra, QStringList& out);
+// Makes the folders of a file below the root one by one. Every folder on the
+// way is looked at itself, never through a link: a link (hidden or not) or a
+// file where a folder must be stops the move, so nothing lands outside.
+bool makeFoldersBelow(const QString& root, const QString& rel, QString* error);
+// Whether the place of rel below root is reached through folders alone,
+// never through a link.
+bool reachedWithoutLinks(const QString& root, const QString& rel);
+// Whether anything is at the path, a link that leads nowhere included.
+bool existsHere(const QString& path);
+bool isInside(const QString& path, const QString& folder);
+
+} // namespace PackageFiles
+
+#endif
