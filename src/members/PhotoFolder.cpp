@@ -769,7 +769,9 @@ void PhotoFolder::recoverLocked(const QString& databasePath)
             const QString stash = m_strAsideDir + decoded(e.at(3));
             if (!MemberPhotos::isPlainPhotoName(name) || !MemberPhotos::isPlainPhotoName(decoded(e.at(3))))
                 continue;
-            if (present(stash) && moveReplacing(stash, m_strPhotoDir + name)) {
+            // Only a file this folder set aside comes back: a link put in
+            // its place would bring what it points at into the meeting.
+            if (kindOf(stash) == Kind::File && moveReplacing(stash, m_strPhotoDir + name)) {
                 ++undone;
                 ++m_settled.putBack;
             }

@@ -145,6 +145,7 @@ private Q_SLOTS:
     void anImportTakesTheNextNameBesideAHandCopy();
     void nothingMovesAcrossALinkedAsideFolder_data();
     void nothingMovesAcrossALinkedAsideFolder();
+    void aLinkInPlaceOfAPhotoSetAsideStaysOut();
     void aJournalThatMustNotBePlayedIsSetAside_data();
     void aJournalThatMustNotBePlayedIsSetAside();
     void aSetAsidePhotoTheSavedMeetingNamesComesBack_data();
@@ -283,6 +284,27 @@ void TestPhotoFolder::nothingMovesAcrossALinkedAsideFolder()
     PhotoFolder::instance().waitForRemovals();
     QCOMPARE(contents(outside), outsideBefore);
     QCOMPARE(contents(g_strPhotoDir), photosBefore);
+}
+
+// The journal names a photo set aside, and a link to a file outside stands
+// in its place: the link is not brought into "Photo" (a package would carry
+// what it points at), and the file it points at stays as it was.
+void TestPhotoFolder::aLinkInPlaceOfAPhotoSetAsideStaysOut()
+{
+    QTemporaryDir outsideDir;
+    QVERIFY(outsideDir.isValid());
+    const QString secret = outsideDir.filePath(QStringLiteral("secret.jpg"));
+    QVERIFY(writePicture(secret, Qt::blue, "JPG"));
+    const QByteArray secretBytes = readAll(secret);
+    QVERIFY(QDir().mkpath(asidePath()));
+    QVERIFY(QFile::link(secret, asidePath() + "/1_cy.jpg"));
+    QVERIFY(writeFile(journalPath(), "A\t1\tcy.jpg\t1_cy.jpg\n"));
+
+    PhotoFolder::instance().recover(databasePath(), PhotoFolder::Telling::TellOperator);
+    PhotoFolder::instance().waitForRemovals();
+    const QFileInfo cy(g_strPhotoDir + "cy.jpg");
+    QVERIFY(!cy.exists() && !cy.isSymLink());
+    QCOMPARE(readAll(secret), secretBytes);
 }
 
 void TestPhotoFolder::aJournalThatMustNotBePlayedIsSetAside_data()
