@@ -699,9 +699,9 @@ void PhotoFolder::recover(const QString& databasePath, Telling telling)
                      .arg(shown(photoDir));
     if (!settled.setAside.isEmpty()) {
         parts << (settled.movedTo.isEmpty()
-                      ? tr("%1 was not used (%2) and could not be moved aside; nothing it names was touched")
+                      ? tr("%1 was not played (%2) and could not be moved aside")
                             .arg(shown(settled.setAside), settled.why)
-                      : tr("%1 was not used (%2) and was moved to %3; nothing it names was touched")
+                      : tr("%1 was not played (%2); it was moved to %3 with what it held")
                             .arg(shown(settled.setAside), settled.why, shown(settled.movedTo)));
     }
     if (parts.isEmpty())
