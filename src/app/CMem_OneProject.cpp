@@ -179,8 +179,8 @@ bool CMem_OneProject::load()
     ProjectProgress progress(ProjectProgress::WhenSlow);
     const QString path = g_strProjectDir + QStringLiteral("project.db");
     // The photos the file names, as it was last saved: what a kill left set
-    // aside goes back first.
-    PhotoFolder::instance().recover(path);
+    // aside goes back first, and the operator hears of it.
+    PhotoFolder::instance().recover(path, PhotoFolder::Telling::TellOperator);
     CDatabaseProject db(path);
     loadFrom(db, &progress);
     return showPages(&progress);

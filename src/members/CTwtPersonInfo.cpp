@@ -410,14 +410,6 @@ QString CTwtPersonInfo::cellText(int row, int column) const
     return cell ? cell->text() : QString();
 }
 
-int CTwtPersonInfo::rowOfSeat(int seatId) const
-{
-    for (int row = 0; row < rowCount(); ++row)
-        if (cellText(row, 0).toInt() == seatId)
-            return row;
-    return -1;
-}
-
 bool CTwtPersonInfo::bindAll()
 {
     return bindSeats(meetingPages()).bound;
@@ -558,48 +550,6 @@ CTwtPersonInfo::BindResult CTwtPersonInfo::bindSeats(const QList<CArrangeView*>&
     for (const QString& path : qAsConst(unreadable))
         warnUnreadable(path);
     return result;
-}
-
-CMember* CTwtPersonInfo::newMember(int row)
-{
-    CMember* member = g_pMemberMgr->createMember();
-    member->m_strName = cellText(row, 2);
-    member->m_strCareer = cellText(row, 3);
-    member->m_strOther = cellText(row, 4);
-    return member;
-}
-
-CMember* CTwtPersonInfo::bindRow(int seatId)
-{
-    const int row = rowOfSeat(seatId);
-    if (row < 0 || !g_pMemberMgr)
-        return nullptr;
-    CMember* member = newMember(row);
-    copyPhoto(cellText(row, 6), member);
-    g_pMemberMgr->linkMember(seatId, member);
-    return member;
-}
-
-void CTwtPersonInfo::copyPhoto(const QString& path, CMember* member)
-{
-    if (path.isEmpty() || !member)
-        return;
-    MemberPhotoCopies copies;
-    copies.add(path);
-    copies.runHere();
-    if (copies.state(0) == MemberPhotoCopies::State::Unreadable) {
-        warnUnreadable(path);
-        return;
-    }
-    QString base = MemberPhotos::baseName(path);
-    if (!copies.place(0, base)) {
-        Prompts::warning(WindowHooks::window(), QString(),
-                         tr("%1\nThe picture could not be written into the photo folder: %2")
-                             .arg(path, copies.error(0)));
-        return;
-    }
-    copies.syncFolder();
-    member->m_strPhotoName = base + QStringLiteral(".JPG");
 }
 
 void CTwtPersonInfo::warnUnreadable(const QString& path)

@@ -63,8 +63,6 @@ public:
     // are then named beside the window too, and the members added and the
     // pages' seats shown anew in slices, under a dialog without Cancel.
     BindResult bindSeats(const QList<CArrangeView*>& pages);
-    CMember* bindRow(int seatId);
-    void copyPhoto(const QString& path, CMember* member);
 
     int m_nRowCount;
     QTableWidgetItem* m_pHeaderItems[kColumns];
@@ -92,9 +90,6 @@ private:
     void buildColumns();
     void showPreview(int row, const QString& path);
     QString cellText(int row, int column) const;
-    int rowOfSeat(int seatId) const;
-    // A new member with the row's name, post and seat information.
-    CMember* newMember(int row);
     void warnUnreadable(const QString& path);
     // Measures the rows awaiting their size that the view shows from its top
     // row, a screenful above and below it, and the last screenful.

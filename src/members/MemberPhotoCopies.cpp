@@ -169,20 +169,6 @@ bool MemberPhotoCopies::run(QWidget* parent, const QString& title)
     return true;
 }
 
-void MemberPhotoCopies::runHere()
-{
-    for (int i = 0; i < count(); ++i) {
-        if (m_copies[size_t(i)].state != State::Waiting)
-            continue;
-        if (!makeStage()) {
-            m_copies[size_t(i)].state = State::Unwritten;
-            m_copies[size_t(i)].error = m_strStageError;
-            continue;
-        }
-        copyOne(i);
-    }
-}
-
 void MemberPhotoCopies::dropWritten()
 {
     // The hidden folder goes with every copy in it.

@@ -36,8 +36,6 @@ public:
     // Copies every picture beside the window, with the progress dialog and
     // its Cancel (WorkProgress). False when cancelled: nothing is kept.
     bool run(QWidget* parent, const QString& title);
-    // The same on this thread, for a picture or two.
-    void runHere();
 
     State state(int copy) const { return m_copies.at(size_t(copy)).state; }
     // Why a copy is Unwritten: the system's reason.

@@ -1,7 +1,6 @@
 #include "members/MemberPhotos.h"
 
 #include "members/PhotoFolder.h"
-#include "scene/SceneGlobals.h"
 
 namespace MemberPhotos {
 
@@ -30,11 +29,6 @@ QString storedBase(const QString& path)
     if (!base.isEmpty())
         return base;
     return path.mid(qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) + 1);
-}
-
-QString freeTarget(QString& base)
-{
-    return g_strPhotoDir + PhotoFolder::instance().freeName(base);
 }
 
 }

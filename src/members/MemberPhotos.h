@@ -22,10 +22,6 @@ QString baseName(const QString& path);
 // The name a picture copied in by the member imports is given: baseName,
 // or the whole file name when it has no ".".
 QString storedBase(const QString& path);
-// The photo folder path a new JPEG of that base name would take: base +
-// ".jpg", or base + "(n).jpg" with the first free n, in which case base
-// gets "(n)" too. The name is not taken.
-QString freeTarget(QString& base);
 
 }
 

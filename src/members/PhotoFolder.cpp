@@ -2,23 +2,30 @@
 
 #include "members/MemberPhotos.h"
 #include "members/PhotoFolderIndex.h"
+#include "members/PhotoFolderRecords.h"
 #include "platform/files/SafeFileWriter.h"
+#include "scene/SceneErrors.h"
 #include "scene/SceneGlobals.h"
+#include "scene/UnreadableDatabase.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcPhotos, "kel.members.photos")
@@ -113,7 +120,17 @@ QString parentOf(const QString& folder)
 
 const char* const kTrashPrefix = ".kel-photos-trash-";
 
+QString shown(const QString& path)
+{
+    QString p = path;
+    while (p.size() > 1 && p.endsWith(QLatin1Char('/')))
+        p.chop(1);
+    return QDir::toNativeSeparators(p);
+}
+
 } // namespace
+
+using namespace PhotoFolderRecords;
 
 // Removes files and folders on a thread of its own, one after the other.
 class PhotoFolder::Remover
@@ -286,23 +303,28 @@ void PhotoFolder::rescan()
     m_bIndexed = !m_strPhotoDir.isEmpty();
 }
 
-QString PhotoFolder::freeName(QString& base)
-{
-    QMutexLocker lock(&m_mutex);
-    ensureLocked();
-    indexLocked();
-    // A copy of the index: the name is not taken.
-    PhotoFolderIndex probe = *m_pIndex;
-    return probe.takeFreeName(base);
-}
-
 bool PhotoFolder::appendJournal(const QString& asideDir, const QStringList& lines, bool sync)
 {
-    if (!QDir().mkpath(asideDir))
+    // Only a real folder inside the working folder, and a plain file in it:
+    // nothing is written, nor moved, across a link.
+    QString folder = asideDir;
+    folder.chop(1);
+    if (kindOf(folder) == Kind::Absent)
+        QDir().mkdir(folder);
+    if (kindOf(folder) != Kind::Folder) {
+        qCWarning(lcPhotos) << folder << "is no plain folder; nothing is set aside there";
         return false;
-    QFile journal(asideDir + journalName());
-    if (!journal.open(QIODevice::WriteOnly | QIODevice::Append))
+    }
+    const int fd = ::open(QFile::encodeName(asideDir + journalName()).constData(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
         return false;
+    QFile journal;
+    if (kindOf(asideDir + journalName()) != Kind::File
+        || !journal.open(fd, QIODevice::WriteOnly | QIODevice::Append, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
     QByteArray bytes;
     for (const QString& line : lines)
         bytes += line.toUtf8() + '\n';
@@ -313,17 +335,23 @@ bool PhotoFolder::appendJournal(const QString& asideDir, const QStringList& line
     return true;
 }
 
+QString PhotoFolder::recordedName(const QString& fileName)
+{
+    return fileName.endsWith(QLatin1String(".jpg")) ? fileName.chopped(4) + QStringLiteral(".JPG") : fileName;
+}
+
 bool PhotoFolder::placeNew(const QString& from, QString& base, QString* fileName, int* error)
 {
     QMutexLocker write(&g_writeMutex);
     QString photoDir;
     QString asideDir;
-    QString name;
     {
         QMutexLocker lock(&m_mutex);
         ensureLocked();
-        if (m_bRecoveryDue)
+        if (m_bRecoveryDue) {
             recoverLocked(QString());
+            m_settled = Settled();
+        }
         if (m_strPhotoDir.isEmpty()) {
             if (error)
                 *error = ENOENT;
@@ -332,12 +360,43 @@ bool PhotoFolder::placeNew(const QString& from, QString& base, QString* fileName
         indexLocked();
         photoDir = m_strPhotoDir;
         asideDir = m_strAsideDir;
-        name = m_pIndex->takeFreeName(base);
     }
-    if (!moveWithoutReplacing(from, photoDir + name, error)) {
+    // Names differing in case alone count as one (the index folds them), so
+    // the name a member records finds the very file written. On this disk
+    // the index may miss a file copied in by hand: the name written is
+    // never replaced (the move refuses), and the name recorded is looked at
+    // once, as a lookup would find it before the file written.
+    const QString wanted = base;
+    QString name;
+    for (int tries = 0;; ++tries) {
+        QString tried = wanted;
+        {
+            QMutexLocker lock(&m_mutex);
+            name = m_pIndex->takeFreeName(tried);
+        }
+        const QString recorded = recordedName(name);
+        const bool recordedThere = recorded != name && present(photoDir + recorded);
+        int failure = 0;
+        if (!recordedThere && moveWithoutReplacing(from, photoDir + name, &failure)) {
+            base = tried;
+            break;
+        }
         QMutexLocker lock(&m_mutex);
-        m_pIndex->remove(name);
-        return false;
+        if (recordedThere) {
+            m_pIndex->remove(name);
+            m_pIndex->add(recorded);
+        } else if (failure != EEXIST) {
+            m_pIndex->remove(name);
+            if (error)
+                *error = failure;
+            return false;
+        }
+        // A file of that name is there (kept in the index): the next one.
+        if (tries >= 10000) {
+            if (error)
+                *error = EEXIST;
+            return false;
+        }
     }
     // Written after the move: a kill before it leaves a new file that no
     // saved member names under a name that was free.
@@ -377,8 +436,10 @@ QList<PhotoFolder::Ticket> PhotoFolder::setAside(const QStringList& fileNames)
     {
         QMutexLocker lock(&m_mutex);
         ensureLocked();
-        if (m_bRecoveryDue)
+        if (m_bRecoveryDue) {
             recoverLocked(QString());
+            m_settled = Settled();
+        }
         photoDir = m_strPhotoDir;
         asideDir = m_strAsideDir;
         for (const QString& name : fileNames) {
@@ -562,13 +623,8 @@ void PhotoFolder::saved()
         return;
     }
     // The journal starts again: the database now names what is here.
-    QFile journal(m_strAsideDir + journalName());
-    if (journal.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        journal.flush();
-        ::fsync(journal.handle());
-    } else {
+    if (!truncateJournal(m_strAsideDir + journalName()))
         qCWarning(lcPhotos) << "the photo journal could not be started again";
-    }
     for (const QString& path : qAsConst(gone))
         m_pRemover->remove(path);
 }
@@ -590,33 +646,71 @@ void PhotoFolder::trashAsideFolderLocked()
         m_pRemover->remove(trash);
     else
         m_pRemover->remove(folder);
+    forgetHeldLocked(m_strAsideDir);
+}
+
+void PhotoFolder::forgetHeldLocked(const QString& asideDir)
+{
     for (auto it = m_held.begin(); it != m_held.end();) {
-        if (it->asideDir == m_strAsideDir)
+        if (it->asideDir == asideDir)
             it = m_held.erase(it);
         else
             ++it;
     }
 }
 
-void PhotoFolder::recover(const QString& databasePath)
+void PhotoFolder::recover(const QString& databasePath, Telling telling)
 {
-    QMutexLocker write(&g_writeMutex);
-    QMutexLocker lock(&m_mutex);
-    ensureLocked();
-    recoverLocked(databasePath);
-    if (m_strPhotoDir.isEmpty())
+    Settled settled;
+    QString photoDir;
+    {
+        QMutexLocker write(&g_writeMutex);
+        QMutexLocker lock(&m_mutex);
+        ensureLocked();
+        m_settled = Settled();
+        recoverLocked(databasePath);
+        settled = std::exchange(m_settled, Settled());
+        photoDir = m_strPhotoDir;
+        if (!m_strPhotoDir.isEmpty()) {
+            // What a kill cut short beside the window: removals of folders
+            // set aside, and copies of new photos not yet named.
+            const QString parent = parentOf(m_strPhotoDir);
+            const QStringList trashes = QDir(parent).entryList(
+                {QString::fromLatin1(kTrashPrefix) + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+            for (const QString& t : trashes)
+                m_pRemover->remove(parent + t);
+            const QStringList stages = QDir(m_strPhotoDir).entryList(
+                {QStringLiteral(".kel-new-*")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+            for (const QString& s : stages)
+                m_pRemover->remove(m_strPhotoDir + s);
+        }
+    }
+    // Told with no lock held: the message box turns the event loop, and the
+    // seats look their photos up meanwhile.
+    if (telling == Telling::Quiet)
         return;
-    // What a kill cut short beside the window: removals of folders set
-    // aside, and copies of new photos not yet named.
-    const QString parent = parentOf(m_strPhotoDir);
-    const QStringList trashes = QDir(parent).entryList({QString::fromLatin1(kTrashPrefix) + QLatin1Char('*')},
-                                                       QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
-    for (const QString& t : trashes)
-        m_pRemover->remove(parent + t);
-    const QStringList stages = QDir(m_strPhotoDir).entryList({QStringLiteral(".kel-new-*")},
-                                                             QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
-    for (const QString& s : stages)
-        m_pRemover->remove(m_strPhotoDir + s);
+    QStringList parts;
+    if (settled.putBack > 0)
+        parts << tr("%n photo(s) that the saved meeting names were put back into %1", nullptr, settled.putBack)
+                     .arg(shown(photoDir));
+    if (settled.takenOut > 0)
+        parts << tr("%n photo(s) that the saved meeting does not name were taken out of %1", nullptr,
+                    settled.takenOut)
+                     .arg(shown(photoDir));
+    if (!settled.setAside.isEmpty()) {
+        parts << (settled.movedTo.isEmpty()
+                      ? tr("%1 was not played (%2) and could not be moved aside")
+                            .arg(shown(settled.setAside), settled.why)
+                      : tr("%1 was not played (%2); it was moved to %3 with what it held")
+                            .arg(shown(settled.setAside), settled.why, shown(settled.movedTo)));
+    }
+    if (parts.isEmpty())
+        return;
+    const QString line = parts.join(QStringLiteral("; ")) + QLatin1Char('.');
+    if (settled.setAside.isEmpty())
+        reportSceneInformation(tr("Photo folder"), line);
+    else
+        reportSceneError(tr("Photo folder"), line);
 }
 
 void PhotoFolder::recoverLocked(const QString& databasePath)
@@ -625,15 +719,28 @@ void PhotoFolder::recoverLocked(const QString& databasePath)
     if (m_strPhotoDir.isEmpty())
         return;
     const QString db = databasePath.isEmpty() ? parentOf(m_strPhotoDir) + QStringLiteral("project.db") : databasePath;
-    QFile journal(m_strAsideDir + journalName());
-    QList<QList<QByteArray>> entries;
-    if (journal.open(QIODevice::ReadOnly)) {
-        const QList<QByteArray> lines = journal.readAll().split('\n');
-        for (const QByteArray& line : lines)
-            if (!line.isEmpty())
-                entries.append(line.split('\t'));
-        journal.close();
+    QString folder = m_strAsideDir;
+    folder.chop(1);
+    const Kind asideKind = kindOf(folder);
+    if (asideKind != Kind::Absent && asideKind != Kind::Folder) {
+        // A link where the folder set aside belongs: nothing is moved across
+        // it, and the link itself goes aside.
+        setAsideRecordLocked(folder, kindText(asideKind));
+        *m_pIndex = PhotoFolderIndex::read(m_strPhotoDir);
+        m_bIndexed = true;
+        return;
     }
+    const JournalRead journal = readJournal(m_strAsideDir + journalName());
+    if (!journal.problem.isEmpty()) {
+        // Not played; the photos the database names come back all the same,
+        // and the folder goes aside whole with the journal.
+        *m_pIndex = PhotoFolderIndex::read(m_strPhotoDir);
+        m_bIndexed = true;
+        m_settled.putBack += putBackNamedLocked(db);
+        setAsideRecordLocked(m_strAsideDir + journalName(), journal.problem);
+        return;
+    }
+    const QList<QList<QByteArray>>& entries = journal.entries;
     // Where the last save went through, what came before it is what the
     // database names.
     int from = 0;
@@ -662,31 +769,127 @@ void PhotoFolder::recoverLocked(const QString& databasePath)
             const QString stash = m_strAsideDir + decoded(e.at(3));
             if (!MemberPhotos::isPlainPhotoName(name) || !MemberPhotos::isPlainPhotoName(decoded(e.at(3))))
                 continue;
-            if (present(stash) && moveReplacing(stash, m_strPhotoDir + name))
+            // Only a file this folder set aside comes back: a link put in
+            // its place would bring what it points at into the meeting.
+            if (kindOf(stash) == Kind::File && moveReplacing(stash, m_strPhotoDir + name)) {
                 ++undone;
+                ++m_settled.putBack;
+            }
         } else if (kind == "B" && e.size() >= 4) {
             const QString name = decoded(e.at(2));
             const QString stash = m_strAsideDir + decoded(e.at(3));
             if (!MemberPhotos::isPlainPhotoName(name) || !MemberPhotos::isPlainPhotoName(decoded(e.at(3))))
                 continue;
-            if (present(m_strPhotoDir + name) && !present(stash) && moveReplacing(m_strPhotoDir + name, stash))
+            if (present(m_strPhotoDir + name) && !present(stash) && moveReplacing(m_strPhotoDir + name, stash)) {
                 ++undone;
+                ++m_settled.takenOut;
+            }
         } else if (kind == "N" && e.size() >= 2) {
             const QString name = decoded(e.at(1));
             if (!MemberPhotos::isPlainPhotoName(name) || !present(m_strPhotoDir + name))
                 continue;
             // Into the folder that goes next, not deleted here.
-            if (moveReplacing(m_strPhotoDir + name, m_strAsideDir + QStringLiteral("new-%1_").arg(i) + name))
+            if (moveReplacing(m_strPhotoDir + name, m_strAsideDir + QStringLiteral("new-%1_").arg(i) + name)) {
                 ++undone;
+                ++m_settled.takenOut;
+            }
         }
     }
     if (undone > 0) {
         qCDebug(lcPhotos) << undone << "photo file move(s) since the last save undone";
         syncFolderOrWarn(m_strPhotoDir);
     }
-    trashAsideFolderLocked();
     *m_pIndex = PhotoFolderIndex::read(m_strPhotoDir);
     m_bIndexed = true;
+    // Whatever the journal lacked (a line cut short, the journal emptied or
+    // gone): nothing the database names goes with the folder.
+    m_settled.putBack += putBackNamedLocked(db);
+    trashAsideFolderLocked();
+}
+
+int PhotoFolder::putBackNamedLocked(const QString& databasePath)
+{
+    if (kindOf(m_strAsideDir.chopped(1)) != Kind::Folder)
+        return 0;
+    // The files set aside, each by the name it had in the folder: "<ticket>_"
+    // in front, or "new-<entry>_" for a new photo the recovery took out.
+    // Where several had one name, the one set aside first.
+    static const QRegularExpression stashed(QStringLiteral("^(new-)?(\\d+)_(.+)$"));
+    struct Stash
+    {
+        QString file;
+        bool isNew = true;
+        qint64 number = 0;
+    };
+    QHash<QString, Stash> byName;
+    PhotoFolderIndex aside;
+    const QStringList files =
+        QDir(m_strAsideDir).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    for (const QString& file : files) {
+        const QRegularExpressionMatch m = stashed.match(file);
+        if (!m.hasMatch() || !MemberPhotos::isPlainPhotoName(m.captured(3))
+            || kindOf(m_strAsideDir + file) != Kind::File)
+            continue;
+        const Stash candidate{file, m.capturedLength(1) > 0, m.captured(2).toLongLong()};
+        const QString name = m.captured(3);
+        auto it = byName.find(name);
+        if (it == byName.end()) {
+            byName.insert(name, candidate);
+            aside.add(name);
+        } else if (std::make_pair(candidate.isNew, candidate.number) < std::make_pair(it->isNew, it->number)) {
+            *it = candidate;
+        }
+    }
+    if (byName.isEmpty())
+        return 0;
+    int back = 0;
+    for (const QString& named : savedPhotoNames(databasePath)) {
+        if (!MemberPhotos::isPlainPhotoName(named) || !m_pIndex->find(named).isEmpty())
+            continue;
+        const QString name = aside.find(named);
+        if (name.isEmpty())
+            continue;
+        aside.remove(name);
+        if (moveWithoutReplacing(m_strAsideDir + byName.value(name).file, m_strPhotoDir + name, nullptr)) {
+            m_pIndex->add(name);
+            ++back;
+        }
+    }
+    if (back > 0) {
+        qCWarning(lcPhotos) << back << "photo(s) the saved meeting names put back without the journal";
+        syncFolderOrWarn(m_strPhotoDir);
+    }
+    return back;
+}
+
+void PhotoFolder::setAsideRecordLocked(const QString& record, const QString& why)
+{
+    // The folder set aside goes whole, with its journal and what it holds
+    // (a link as the link itself): renamed, never emptied or followed.
+    QString folder = m_strAsideDir;
+    folder.chop(1);
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    QStringList bases;
+    if (!g_strAppDir.isEmpty())
+        bases << UnreadableDatabase::folder() + QStringLiteral("photos-aside-") + stamp;
+    // Beside it, hidden, where the other folder is on another disk.
+    bases << parentOf(m_strPhotoDir) + QStringLiteral(".kel-photos-set-aside-") + stamp;
+    QString movedTo;
+    for (const QString& base : qAsConst(bases)) {
+        QDir().mkpath(QFileInfo(base).absolutePath());
+        QString target = base;
+        for (int n = 2; present(target); ++n)
+            target = base + QLatin1Char('-') + QString::number(n);
+        if (moveWithoutReplacing(folder, target, nullptr)) {
+            movedTo = target;
+            break;
+        }
+    }
+    forgetHeldLocked(m_strAsideDir);
+    qCWarning(lcPhotos).noquote() << record << "not played:" << why << "; moved to" << movedTo;
+    m_settled.setAside = record;
+    m_settled.why = why;
+    m_settled.movedTo = movedTo;
 }
 
 void PhotoFolder::waitForRemovals()

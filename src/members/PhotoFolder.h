@@ -1,6 +1,7 @@
 #ifndef KEL_MEMBERS_PHOTOFOLDER_H
 #define KEL_MEMBERS_PHOTOFOLDER_H
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QList>
 #include <QMutex>
@@ -28,6 +29,8 @@ class PhotoFolderIndex;
 // the window while seats look photos up.
 class PhotoFolder
 {
+    Q_DECLARE_TR_FUNCTIONS(PhotoFolder)
+
 public:
     // One file set aside, as the step that set it aside holds it.
     using Ticket = quint64;
@@ -47,16 +50,18 @@ public:
     // Something else changed the folder (a package was unpacked into it):
     // it is listed again.
     void rescan();
-    // The name a new JPEG of that base would take now (base + ".jpg", or
-    // base + "(n).jpg" with the first free n, base then gets "(n)"); the
-    // name is not taken.
-    QString freeName(QString& base);
 
     // Moves a whole file, written elsewhere on the folder's file system, into
     // the folder under the first free name for base (base gets "(n)" when
-    // it needs one) without ever replacing a file there. False with the
-    // system's error number when it could not be put there.
+    // it needs one) without ever replacing a file there. A name is free when
+    // no file's name differs from it in case alone; a file the index did not
+    // know (copied in by hand) under the name, or under the name a member
+    // records for it (recordedName), is taken in and the next name tried.
+    // False with the system's error number when it could not be put there.
     bool placeNew(const QString& from, QString& base, QString* fileName, int* error);
+    // The name a member records for a photo placed as fileName: the ending
+    // ".JPG" for the ".jpg" written.
+    static QString recordedName(const QString& fileName);
     // After a run of placeNew: the new names and the journal are on the disk.
     void syncFolder();
 
@@ -89,8 +94,19 @@ public:
     // aside is removed beside the window. Run where no step holds a file set
     // aside: at the start, and before another meeting replaces this one. It
     // runs by itself before the first change to a folder whose journal a
-    // program that ended unasked left behind.
-    void recover(const QString& databasePath = QString());
+    // program that ended unasked left behind. A photo set aside that the
+    // database names while the folder lacks it goes back, whatever the
+    // journal says. A journal or folder set aside that is no plain file or
+    // folder (a link), is larger than kMaxJournalBytes or names a file
+    // outside the folders is not played: it is moved to the folder of
+    // unreadable files, with what it holds. With TellOperator (the load of
+    // the meeting) the operator is told in one line what came back, what
+    // went and what was set aside.
+    enum class Telling { Quiet, TellOperator };
+    void recover(const QString& databasePath = QString(), Telling telling = Telling::Quiet);
+    // The largest journal read: far beyond what the changes between two
+    // saves write.
+    static constexpr qint64 kMaxJournalBytes = 64 * 1024 * 1024;
 
     // Where files are set aside for the photo folder now in use.
     QString asideFolder();
@@ -114,11 +130,24 @@ private:
     };
     class Remover;
 
+    // What a recovery did, for the operator.
+    struct Settled
+    {
+        int putBack = 0;
+        int takenOut = 0;
+        QString setAside;   // the record set aside, as it was named
+        QString why;        // why it was not played
+        QString movedTo;    // where it went; empty when it could not move
+    };
+
     void ensureLocked();
     void indexLocked();
     void recoverLocked(const QString& databasePath);
+    int putBackNamedLocked(const QString& databasePath);
+    void setAsideRecordLocked(const QString& path, const QString& why);
     bool appendJournal(const QString& asideDir, const QStringList& lines, bool sync);
     void trashAsideFolderLocked();
+    void forgetHeldLocked(const QString& asideDir);
 
     mutable QMutex m_mutex;
     QString m_strPhotoDir;
@@ -131,6 +160,7 @@ private:
     QSet<QString> m_areasUsed;
     QHash<Ticket, Held> m_held;
     Ticket m_nNextTicket = 1;
+    Settled m_settled;
     std::unique_ptr<Remover> m_pRemover;
 };
 

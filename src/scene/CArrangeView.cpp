@@ -24,6 +24,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <cmath>
 
 int g_nEscapeCount = 0;
 
@@ -80,7 +81,17 @@ double CArrangeView::zoomToScale(int zoom)
 
 double CArrangeView::scaleFactor() const
 {
-    return zoomToScale(m_nZoom);
+    return m_dExactScale > 0 && m_nZoom == m_nExactZoom ? m_dExactScale : zoomToScale(m_nZoom);
+}
+
+void CArrangeView::applyScale(double scale)
+{
+    if (!std::isfinite(scale) || scale <= 0)
+        return;
+    m_nZoom = int(150 + 50 * std::log2(scale));
+    m_dExactScale = scale;
+    m_nExactZoom = m_nZoom;
+    applyZoom();
 }
 
 void CArrangeView::applyZoom()

@@ -35,6 +35,11 @@ public:
     static double zoomToScale(int zoom);
     double scaleFactor() const;
     void applyZoom();
+    // Draws the page at exactly this scale (a percentage the operator asked
+    // for). Its zoom becomes the level at or below it, which the wheel steps
+    // from and the page keeps; while the zoom stays at that level the page
+    // keeps the exact scale.
+    void applyScale(double scale);
     void applyZoomAndCenter();
     void zoomOut(int step);
     void zoomIn(int step);
@@ -60,6 +65,9 @@ public:
 
     CArrangeScene* m_pScene;
     int m_nZoom;
+    // The scale applyScale asked for, and the zoom level it belongs to.
+    double m_dExactScale = 0;
+    int m_nExactZoom = 0;
     QString m_strBackgroundPicture;
     bool m_bShowSeatId;
     QPointF m_centerPoint;

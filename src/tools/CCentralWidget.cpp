@@ -212,21 +212,22 @@ void CCentralWidget::fit(FitKind kind)
     new CAction_Zoom(m_oldZoom, m_newZoom);
 }
 
-void CCentralWidget::zoomCentred(double zoom)
+void CCentralWidget::zoomCentred(double scale)
 {
     CArrangeView* view = currentView();
     const QList<QGraphicsItem*> items = drawnItems(view);
     if (items.isEmpty())
         return;
     const Extents e = wholeExtents(items);
-    view->m_nZoom = int(zoom);
-    view->applyZoom();
+    // The page is drawn at the very scale asked for (150 % is 150 %); its
+    // zoom level is the one below it, as the page keeps it.
+    view->applyScale(scale);
     view->centerOn(e.left + (e.right - e.left) * 0.5, e.top + (e.bottom - e.top) * 0.5);
 }
 
 void CCentralWidget::sl_Restore()
 {
-    zoomCentred(150);
+    zoomCentred(1.0);
 }
 
 void CCentralWidget::sl_PercentZoom(int percent)
@@ -234,7 +235,7 @@ void CCentralWidget::sl_PercentZoom(int percent)
     const double scale = percent / 100.0;
     if (!usableScale(scale))
         return;
-    zoomCentred(150 + 50 * std::log2(scale));
+    zoomCentred(scale);
 }
 
 // The statistics dialogs belong to the meeting runs, which register them;

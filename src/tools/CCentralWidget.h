@@ -70,8 +70,8 @@ public:
 private:
     enum FitKind { FitAll, FitWidth, FitHeight };
     void fit(FitKind kind);
-    // Shows the current scene's drawing centred at a fixed zoom value.
-    void zoomCentred(double zoom);
+    // Shows the current scene's drawing centred at exactly that scale.
+    void zoomCentred(double scale);
 };
 
 #endif

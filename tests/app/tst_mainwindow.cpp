@@ -889,10 +889,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("index");
         QTest::addColumn<int>("zoom");
         QTest::addColumn<QString>("text");
-        // zoom = trunc(150 + 50 log2(p / 100)); shown: trunc(100 * 2^((zoom - 150) / 50))
+        // zoom = trunc(150 + 50 log2(p / 100)); the page is drawn at p itself.
         QTest::newRow("50%") << 0 << 100 << "50%";
         QTest::newRow("100%") << 1 << 150 << "100%";
-        QTest::newRow("150%") << 2 << 179 << "149%";
+        QTest::newRow("150%") << 2 << 179 << "150%";
         QTest::newRow("200%") << 3 << 200 << "200%";
     }
 

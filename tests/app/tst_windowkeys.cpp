@@ -321,7 +321,10 @@ private Q_SLOTS:
         QTest::newRow("100") << "100" << 150 << "100%" << false;
         QTest::newRow("100 %") << "100 %" << 150 << "100%" << false;
         QTest::newRow("50%") << "50%" << 100 << "50%" << false;
-        QTest::newRow("250") << "250" << 216 << "249%" << false;
+        // Drawn at exactly what was typed, with the sign or without it.
+        QTest::newRow("150") << "150" << 179 << "150%" << false;
+        QTest::newRow("150%") << "150%" << 179 << "150%" << false;
+        QTest::newRow("250") << "250" << 216 << "250%" << false;
         QTest::newRow("too small") << "5" << 229 << "298%" << true;
         QTest::newRow("too large") << "4000" << 229 << "298%" << true;
         QTest::newRow("nothing") << "" << 229 << "298%" << true;

@@ -52,6 +52,22 @@ void writePng(const QString& path, const QColor& colour)
     QVERIFY(image.save(path, "PNG"));
 }
 
+// The name a new photo of that base is placed under in the photo folder,
+// as an import places it (a file written beside the folder, then moved in).
+QString placedName(QString& base)
+{
+    const QString written = g_strPhotoDir + QStringLiteral("../placed.jpg");
+    QFile file(written);
+    if (!file.open(QIODevice::WriteOnly) || file.write("jpeg") != 4)
+        return QStringLiteral("(not written)");
+    file.close();
+    QString name;
+    int error = 0;
+    if (!PhotoFolder::instance().placeNew(written, base, &name, &error))
+        return QStringLiteral("(not placed: %1)").arg(error);
+    return name;
+}
+
 }
 
 class TestMemberList : public QObject
@@ -439,8 +455,9 @@ void TestMemberList::photoNameFindsFileIgnoringCase()
     QCOMPARE(seat.photoPath(), g_strPhotoDir + "Ab.jpg");
     // A new import of "ab.png" must not overwrite the existing "Ab.jpg".
     QString base = "ab";
-    QCOMPARE(MemberPhotos::freeTarget(base), g_strPhotoDir + "ab(1).jpg");
+    QCOMPARE(placedName(base), QStringLiteral("ab(1).jpg"));
     QCOMPARE(base, QStringLiteral("ab(1)"));
+    QVERIFY(QFile::remove(g_strPhotoDir + "ab(1).jpg"));
     g_pMemberMgr->clear();
     QVERIFY(QFile::remove(g_strPhotoDir + "Ab.jpg"));
     PhotoFolder::instance().rescan();
@@ -568,10 +585,11 @@ void TestMemberList::freeTargets()
         writePng(g_strPhotoDir + name, Qt::blue);
     PhotoFolder::instance().rescan();
     QString base = QStringLiteral("ab");
-    QCOMPARE(MemberPhotos::freeTarget(base), g_strPhotoDir + target + ".jpg");
+    QCOMPARE(placedName(base), target + ".jpg");
     QCOMPARE(base, target);
     for (const QString& name : present)
         QFile::remove(g_strPhotoDir + name);
+    QFile::remove(g_strPhotoDir + target + ".jpg");
 }
 
 QTEST_MAIN(TestMemberList)

@@ -138,6 +138,8 @@ private Q_SLOTS:
         addBox({2400, 2400, 200, 100});
         central()->sl_PercentZoom(percent);
         QCOMPARE(view()->m_nZoom, zoom);
+        // Drawn at the very percentage, though the level is a whole number.
+        QCOMPARE(view()->transform().m11(), percent / 100.0);
         QVERIFY((view()->mapFromScene(QPointF(2500, 2450)) - view()->viewport()->rect().center()).manhattanLength() <= 4);
         QVERIFY(undoTexts().isEmpty());
     }
