@@ -4,6 +4,7 @@
 #include "members/CMemberAction.h"
 #include "members/MemberStore.h"
 #include "members/PhotoFolder.h"
+#include "platform/widgets/WorkProgress.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -14,10 +15,12 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class CMember;
 class MemberPhotoCopies;
+
 
 // An import of members as one step: rows of a workbook added to the list or
 // put in its place, the seat-person table bound, pictures given to their
@@ -54,6 +57,15 @@ public:
         Recorder(const Recorder&) = delete;
         Recorder& operator=(const Recorder&) = delete;
 
+        // Runs a piece of the import's own work on the window's thread:
+        // what it changes of the member list and the seats is the step's.
+        // Whatever changes them between the pieces (a member card read at a
+        // unit while the work turns the window's events) is not, and stays
+        // when the step is undone.
+        void own(const std::function<void()>& work);
+        // The same, one call a member, in slices between the window's events.
+        void ownInSlices(WorkProgress::Control& control, int count, const std::function<void(int)>& each);
+
         // For an import that puts its members in place of the list: every
         // member leaves the list and its seat (takeAllPhotos has set their
         // photo files aside), the member steps of every page are dropped (as
@@ -85,7 +97,7 @@ public:
 
         QList<MemberRecord> m_before;
         QHash<MemberKey, int> m_beforeAt;
-        std::vector<MemberKey> m_seats;
+        MemberJournal m_journal;
         int m_nCounter = 1;
         // Files set aside, in the order they went.
         QList<QPair<QString, PhotoFolder::Ticket>> m_aside;
@@ -105,6 +117,7 @@ public:
 
     void redo() override;
     void undo() override;
+    QString toldAfter(bool undone) const override;
 
     // The side shown: 0 before the import, 1 after it.
     int side() const { return m_nSide; }
@@ -129,13 +142,20 @@ private:
 
     CAction_ImportMembers();
     void apply(int side);
+    // Gives each seat the import changed the member of that side, unless
+    // someone else took or emptied it since. Returns how many seats got a
+    // member.
+    int seat(MemberStore& store, int side);
 
     QList<Entry> m_entries;
+    // Seat id -> its member before the import and after it.
     QMap<int, std::array<MemberKey, 2>> m_seats;
     std::array<QList<PhotoFile>, 2> m_photos;
     std::array<int, 2> m_counters{{1, 1}};
     QMap<int, std::array<UnitTexts, 2>> m_unitTexts;
     int m_nSide = 1;
+    // What the last undo or redo did, for the status line.
+    QString m_strTold;
 };
 
 #endif
