@@ -18,6 +18,7 @@
 #include "members/CDlgExcelIn.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
+#include "members/MemberDeletion.h"
 #include "platform/widgets/WorkProgress.h"
 #include "platform/workbook/Workbook.h"
 #include "scene/CArrangeScene.h"
@@ -89,6 +90,7 @@ private Q_SLOTS:
     void cleanup();
 
     void cardReadDuringImportKeepsItsSeat();
+    void cardReadDuringDeletionKeepsItsSeat();
     void importOverHeldSeatsAsksFirst_data();
     void importOverHeldSeatsAsksFirst();
 
@@ -226,6 +228,49 @@ void TestImportUndo::cardReadDuringImportKeepsItsSeat()
     QCOMPARE(nameOnSeat(9), QStringLiteral("Carla"));
     QCOMPARE(nameOnSeat(5), QStringLiteral("Ann"));
     QCOMPARE(nameOnSeat(31), QStringLiteral("Row 11"));
+}
+
+// A hall of members deleted at once, in slices; between them a card read
+// seats Carla on seat 5, freed by the deletion of Dan. Undo brings the
+// deleted members back on their seats, except seat 5, which stays Carla's.
+void TestImportUndo::cardReadDuringDeletionKeepsItsSeat()
+{
+    CMember* carla = seated(QStringLiteral("Carla"), 3);
+    QList<CMember*> going{seated(QStringLiteral("Dan"), 5)};
+    for (int i = 0; i < 300; ++i)
+        going << seated(QStringLiteral("Row %1").arg(i), 100 + i);
+    WorkProgress::setSliceItems(1);
+    bool deleting = true;
+    int readsDuring = 0;
+    QTimer card;
+    card.setInterval(0);
+    connect(&card, &QTimer::timeout, this, [&] {
+        // Once Dan has gone, before the deletion has ended.
+        if (!deleting || listed(QStringLiteral("Dan")) || readsDuring > 0)
+            return;
+        ++readsDuring;
+        MeetingTest::hostSends(cardFrame(5, carla->m_nId));
+    });
+    card.start();
+    Prompts::setBoxHandler([](const Prompts::Box& box) {
+        return box.title == QStringLiteral("Delete Members") ? 0 : box.escapeButton;
+    });
+    QCOMPARE(MemberDeletion::deleteMembers(m_window.get(), going), 301);
+    deleting = false;
+    card.stop();
+    QCOMPARE(readsDuring, 1);
+    QCOMPARE(nameOnSeat(5), QStringLiteral("Carla"));
+
+    undo();
+    QCOMPARE(g_pMemberMgr->m_listMembers.size(), 302);
+    QCOMPARE(nameOnSeat(5), QStringLiteral("Carla"));
+    QCOMPARE(nameOnSeat(3), QStringLiteral("-"));
+    QCOMPARE(nameOnSeat(100), QStringLiteral("Row 0"));
+    QCOMPARE(nameOnSeat(399), QStringLiteral("Row 299"));
+    QCOMPARE(listed(QStringLiteral("Dan"))->m_nSeatId, 0);
+    redo();
+    QCOMPARE(g_pMemberMgr->m_listMembers.size(), 1);
+    QCOMPARE(nameOnSeat(5), QStringLiteral("Carla"));
 }
 
 void TestImportUndo::importOverHeldSeatsAsksFirst_data()
