@@ -21,14 +21,15 @@
 class CMember;
 class MemberPhotoCopies;
 
-
 // An import of members as one step: rows of a workbook added to the list or
 // put in its place, the seat-person table bound, pictures given to their
 // members. The step keeps each member it changed as a record on both sides
-// (its key, ID, fields, seat and place in the list), the seats it changed
-// and the units' texts. Undo brings back the member list as it was (the
-// same keys and IDs, on the same seats), the seat bindings and the photo
-// files byte for byte; redo puts back what the import made. Photo files
+// (its key, ID, fields, seat and place in the list), the seats its own work
+// set and the units' texts. Undo brings back the members as they were (the
+// same keys and IDs), gives each seat the import set the member it had,
+// and the photo files byte for byte; redo puts back what the import made.
+// A seat that someone else has taken since (a member card read at a unit,
+// also while the import ran) keeps its member either way. Photo files
 // that the side shown does not hold are set aside in the photo folder's
 // keeping (PhotoFolder) until the step goes, and removed at the save after
 // that. A hall of members is undone and redone in slices between the
@@ -41,7 +42,9 @@ public:
     using UnitTexts = std::array<QString, 3>;
 
     // Watches one import from before its first change until it is recorded.
-    // Its end records the step if finish was not called.
+    // Its end records the step if finish was not called. The seats and
+    // members the step holds are those the import changed through own,
+    // ownInSlices and takeAll: an import makes its changes there.
     //
     // What it does with the photo folder (takeAllPhotos, setPhotoAside,
     // place, bringBack) may run on a worker thread while the window's thread
