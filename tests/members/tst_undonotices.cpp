@@ -12,7 +12,10 @@
 #include "app/CUserMgr.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "host/CUnitDataOpt.h"
+#include "host/HostGlobals.h"
 #include "members/CAction_AddMemberPhoto.h"
+#include "members/CAction_EditVDF.h"
 #include "members/CAction_LinkMember.h"
 #include "members/CAction_MemberInfo.h"
 #include "members/CMember.h"
@@ -21,6 +24,7 @@
 #include "members/MemberImport.h"
 #include "scene/ArrangeTypes.h"
 #include "scene/CArrangeScene.h"
+#include "scene/CArrangeSeat.h"
 #include "scene/CArrangeView.h"
 #include "scene/CTaskTab.h"
 
@@ -146,6 +150,10 @@ void TestUndoNotices::eachStepSaysWhatItUndidAndRedid_data()
         << "edit"
         << "Undone on page \"Hall\": edit of 1 member(s), Ann has the position \"Clerk\" again, as before the edit"
         << "Redone on page \"Hall\": edit of 1 member(s), Ann has the position \"Chair\" again, as edited";
+    QTest::newRow("name-card texts")
+        << "name cards"
+        << "Undone on page \"Hall\": name-card texts of 1 seat(s) without a member, as before the edit"
+        << "Redone on page \"Hall\": name-card texts of 1 seat(s) without a member, as edited";
     QTest::newRow("workbook import")
         << "import"
         << "Undone on page \"Hall\": Add Import. The member list holds 3 member(s)."
@@ -183,6 +191,12 @@ void TestUndoNotices::eachStepSaysWhatItUndidAndRedid()
         ann->m_strCareer = QStringLiteral("Chair");
         new CAction_MemberInfo({{ann, {QStringLiteral("Ann"), QStringLiteral("Clerk"), QString()}}},
                                {{ann, {QStringLiteral("Ann"), QStringLiteral("Chair"), QString()}}});
+    } else if (step == "name cards") {
+        CArrangeSeat* seat = m_main->seatById(7);
+        QVERIFY(seat);
+        g_pUnitDataOpt->setName(7, QStringLiteral("Guest"));
+        new CAction_EditVDF({{seat, {QString(), QString(), QString()}}},
+                            {{seat, {QStringLiteral("Guest"), QString(), QString()}}});
     } else if (step == "import") {
         QList<MemberSheetImport::Row> rows;
         for (const auto& [name, seatId] : {qMakePair(QStringLiteral("Dee"), 7), qMakePair(QStringLiteral("Eve"), 12)}) {
