@@ -93,6 +93,8 @@ private Q_SLOTS:
     void cardReadDuringDeletionKeepsItsSeat();
     void importOverHeldSeatsAsksFirst_data();
     void importOverHeldSeatsAsksFirst();
+    void updatedMembersOverHeldSeats_data();
+    void updatedMembersOverHeldSeats();
 
 private:
     CMember* seated(const QString& name, int seatId);
@@ -337,6 +339,58 @@ void TestImportUndo::importOverHeldSeatsAsksFirst()
     undo();
     QCOMPARE(nameOnSeat(3), QStringLiteral("Olga"));
     QCOMPARE(nameOnSeat(5), QStringLiteral("Oscar"));
+}
+
+void TestImportUndo::updatedMembersOverHeldSeats_data()
+{
+    QTest::addColumn<bool>("take");
+
+    QTest::newRow("Take the Seats") << true;
+    QTest::newRow("Keep Their Seats") << false;
+}
+
+// Olga holds seat 3 and Oscar seat 5. A second import updates Olga, moving
+// her to Oscar's seat, and brings Bob for Olga's seat 3: two held seats. A
+// member's own seat is not counted: Oscar's row names his own seat 5.
+void TestImportUndo::updatedMembersOverHeldSeats()
+{
+    QFETCH(bool, take);
+    m_bTake = take;
+    CMember* olga = seated(QStringLiteral("Olga"), 3);
+    CMember* oscar = seated(QStringLiteral("Oscar"), 5);
+    // Rows that name listed members update them.
+    Prompts::setBoxHandler([this](const Prompts::Box& box) {
+        const QStringList buttons = KelTest::buttonTexts(box);
+        if (buttons.contains(QStringLiteral("Take the Seats"))) {
+            m_heldAsked << box;
+            return m_bTake ? 0 : box.escapeButton;
+        }
+        if (buttons.contains(QStringLiteral("Update")))
+            return int(buttons.indexOf(QStringLiteral("Update")));
+        return box.escapeButton;
+    });
+
+    addImport({{"Olga", "5"}, {"Bob", "3"}, {"Oscar", "5"}});
+    QCOMPARE(m_heldAsked.size(), 1);
+    QVERIFY2(m_heldAsked.first().text.contains(QStringLiteral("2 seat")), qPrintable(m_heldAsked.first().text));
+    QCOMPARE(g_pMemberMgr->m_listMembers.size(), 3);
+    if (take) {
+        // Oscar's own row gives him his seat back after Olga's took it.
+        QCOMPARE(nameOnSeat(3), QStringLiteral("Bob"));
+        QCOMPARE(nameOnSeat(5), QStringLiteral("Oscar"));
+        QCOMPARE(olga->m_nSeatId, 0);
+    } else {
+        QCOMPARE(nameOnSeat(3), QStringLiteral("Olga"));
+        QCOMPARE(nameOnSeat(5), QStringLiteral("Oscar"));
+        QCOMPARE(listed(QStringLiteral("Bob"))->m_nSeatId, 0);
+    }
+
+    undo();
+    QCOMPARE(g_pMemberMgr->m_listMembers.size(), 2);
+    QCOMPARE(nameOnSeat(3), QStringLiteral("Olga"));
+    QCOMPARE(nameOnSeat(5), QStringLiteral("Oscar"));
+    QCOMPARE(olga->m_nSeatId, 3);
+    QCOMPARE(oscar->m_nSeatId, 5);
 }
 
 QTEST_MAIN(TestImportUndo)
