@@ -3,6 +3,7 @@
 #include "members/CMemberMgr.h"
 #include "members/MemberGlobals.h"
 #include "members/MemberSlices.h"
+#include "members/MemberStepWords.h"
 #include "scene/WindowHooks.h"
 
 #include <QCoreApplication>
@@ -31,4 +32,18 @@ void CAction_AddMemberPhoto::undo()
     if (!g_pMemberMgr)
         return;
     MemberSlices::take(MemberStore::keysOf(m_members), WindowHooks::window(), QCoreApplication::translate("MemberSlices", "Undo"));
+}
+
+QString CAction_AddMemberPhoto::toldAfter(bool undone) const
+{
+    const int n = int(m_members.size());
+    const QString who = MemberStepWords::names(m_members);
+    QString text = tr("photo import of %n member(s)", nullptr, n) + QStringLiteral(", ");
+    if (undone)
+        text += n == 1 ? tr("%1 is out of the list; the photo file stays in the photo folder").arg(who)
+                       : tr("%1 are out of the list; their photo files stay in the photo folder").arg(who);
+    else
+        text += n == 1 ? tr("%1 is back at the end of the list").arg(who)
+                       : tr("%1 are back at the end of the list").arg(who);
+    return text + QStringLiteral(". ") + MemberStepWords::listCount();
 }

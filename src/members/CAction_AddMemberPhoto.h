@@ -4,6 +4,7 @@
 #include "members/CMemberAction.h"
 #include "members/MemberStore.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 class CMember;
@@ -13,11 +14,14 @@ class CMember;
 // brings them back with their IDs at the end of the list.
 class CAction_AddMemberPhoto : public CMemberAction
 {
+    Q_DECLARE_TR_FUNCTIONS(CAction_AddMemberPhoto)
+
 public:
     explicit CAction_AddMemberPhoto(const QList<CMember*>& members);
 
     void redo() override;
     void undo() override;
+    QString toldAfter(bool undone) const override;
 
     QList<MemberRecord> m_members;
 };

@@ -3,6 +3,7 @@
 #include "members/CMemberMgr.h"
 #include "members/MemberGlobals.h"
 #include "members/MemberSlices.h"
+#include "members/MemberStepWords.h"
 #include "scene/WindowHooks.h"
 
 #include <QCoreApplication>
@@ -34,4 +35,17 @@ void CAction_DeleteMerPho::undo()
     for (int i = 0; i < back.size(); ++i)
         back[i].position = end + i;
     MemberSlices::put(back, WindowHooks::window(), QCoreApplication::translate("MemberSlices", "Undo"));
+}
+
+QString CAction_DeleteMerPho::toldAfter(bool undone) const
+{
+    const int n = int(m_removed.size());
+    const QString who = MemberStepWords::names(m_removed);
+    QString text = tr("deletion of %n member(s)", nullptr, n) + QStringLiteral(", ");
+    if (undone)
+        text += n == 1 ? tr("%1 is back at the end of the list").arg(who)
+                       : tr("%1 are back at the end of the list, on their seats").arg(who);
+    else
+        text += n == 1 ? tr("%1 is out of the list again").arg(who) : tr("%1 are out of the list again").arg(who);
+    return text + QStringLiteral(". ") + MemberStepWords::listCount();
 }

@@ -4,6 +4,7 @@
 #include "members/CMemberAction.h"
 #include "members/MemberStore.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 // "Delete Member Photo": the members taken out of the list, as records with
@@ -13,12 +14,15 @@
 // folder throughout.
 class CAction_DeleteMerPho : public CMemberAction
 {
+    Q_DECLARE_TR_FUNCTIONS(CAction_DeleteMerPho)
+
 public:
     // The members as they were just before they were taken out.
     explicit CAction_DeleteMerPho(const QList<MemberRecord>& removed);
 
     void redo() override;
     void undo() override;
+    QString toldAfter(bool undone) const override;
 
     QList<MemberRecord> m_removed;
 };

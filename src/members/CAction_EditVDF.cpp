@@ -36,3 +36,10 @@ void CAction_EditVDF::apply(const QMap<CArrangeSeat*, CMemberInfo>& info)
     }
     repaintCurrentScene();
 }
+
+QString CAction_EditVDF::toldAfter(bool undone) const
+{
+    const int n = int((undone ? m_oldInfo : m_newInfo).size());
+    return tr("name-card texts of %n seat(s) without a member", nullptr, n) + QStringLiteral(", ")
+        + (undone ? tr("as before the edit") : tr("as edited"));
+}

@@ -4,6 +4,7 @@
 #include "members/CMemberInfo.h"
 #include "scene/IActionBase.h"
 
+#include <QCoreApplication>
 #include <QMap>
 
 class CArrangeSeat;
@@ -12,11 +13,14 @@ class CArrangeSeat;
 // written into the unit data under each seat's id.
 class CAction_EditVDF : public IActionBase
 {
+    Q_DECLARE_TR_FUNCTIONS(CAction_EditVDF)
+
 public:
     CAction_EditVDF(const QMap<CArrangeSeat*, CMemberInfo>& oldInfo, const QMap<CArrangeSeat*, CMemberInfo>& newInfo);
 
     void redo() override;
     void undo() override;
+    QString toldAfter(bool undone) const override;
 
     QMap<CArrangeSeat*, CMemberInfo> m_oldInfo;
     QMap<CArrangeSeat*, CMemberInfo> m_newInfo;

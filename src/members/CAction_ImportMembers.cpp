@@ -13,7 +13,6 @@
 #include "platform/widgets/WorkProgress.h"
 #include "scene/CArrangeSeat.h"
 #include "scene/SceneGlobals.h"
-#include "scene/SceneNotices.h"
 #include "scene/WindowHooks.h"
 #include "tools/ActionRefresh.h"
 
@@ -35,8 +34,7 @@ CAction_ImportMembers::UnitTexts unitTextsOf(int id)
 // ---- Recorder ----
 
 CAction_ImportMembers::Recorder::Recorder(bool unitTexts)
-    : m_seats(size_t(kSeats), MemberKey(0))
-    , m_bUnitTexts(unitTexts && g_pUnitDataOpt)
+    : m_bUnitTexts(unitTexts && g_pUnitDataOpt)
 {
     if (!g_pMemberMgr)
         return;
@@ -45,9 +43,6 @@ CAction_ImportMembers::Recorder::Recorder(bool unitTexts)
     m_beforeAt.reserve(m_before.size());
     for (int i = 0; i < m_before.size(); ++i)
         m_beforeAt.insert(m_before.at(i).key, i);
-    for (int s = 1; s < kSeats; ++s)
-        if (const CMember* m = store.bySeat(s))
-            m_seats[size_t(s)] = m->key();
     m_nCounter = g_nMemberIdCounter;
     if (m_bUnitTexts) {
         m_units.reserve(size_t(kSeats));
@@ -64,6 +59,22 @@ CAction_ImportMembers::Recorder::~Recorder()
         finish(QStringLiteral("Import Members"));
 }
 
+void CAction_ImportMembers::Recorder::own(const std::function<void()>& work)
+{
+    if (!g_pMemberMgr) {
+        work();
+        return;
+    }
+    MemberStore::Journaling journaling(g_pMemberMgr->store(), &m_journal);
+    work();
+}
+
+void CAction_ImportMembers::Recorder::ownInSlices(WorkProgress::Control& control, int count,
+                                                  const std::function<void(int)>& each)
+{
+    control.inSlices(count, [&](int i) { own([&] { each(i); }); });
+}
+
 void CAction_ImportMembers::Recorder::takeAll()
 {
     if (!g_pMemberMgr)
@@ -71,7 +82,7 @@ void CAction_ImportMembers::Recorder::takeAll()
     // The list as a whole goes, as emptying it makes it go: its members'
     // records are here, and no other step may bring any of them back.
     CMemberAction::dropAll();
-    g_pMemberMgr->store().clear();
+    own([] { g_pMemberMgr->store().clear(); });
     g_nMemberIdCounter = 1;
     m_bReplaced = true;
 }
@@ -184,9 +195,18 @@ CAction_ImportMembers* CAction_ImportMembers::Recorder::finish(const QString& te
     for (int i = 0; i < after.size(); ++i)
         afterAt.insert(after.at(i).key, i);
 
-    // Every member that left, came or changed, with its record on each side.
+    // Every member the import's own work changed, made or took away, with
+    // its record on each side; and, for work that sets fields by hand, any
+    // member whose fields differ. A member only a card read (or any other
+    // change between the work's pieces) moved is not the import's.
+    auto fieldsDiffer = [](const MemberRecord& a, const MemberRecord& b) {
+        return a.id != b.id || a.name != b.name || a.photoName != b.photoName || a.career != b.career
+            || a.other != b.other;
+    };
     for (const MemberRecord& was : qAsConst(m_before)) {
         const int at = afterAt.value(was.key, -1);
+        if (at >= 0 && !m_journal.members.contains(was.key) && !fieldsDiffer(after.at(at), was))
+            continue;
         if (at >= 0 && after.at(at).sameMember(was))
             continue;
         Entry e;
@@ -208,13 +228,11 @@ CAction_ImportMembers* CAction_ImportMembers::Recorder::finish(const QString& te
         e.listed[1] = true;
         step->m_entries.append(e);
     }
-    for (int s = 1; s < kSeats; ++s) {
-        const CMember* now = store.bySeat(s);
-        const MemberKey was = m_seats[size_t(s)];
-        const MemberKey is = now ? now->key() : MemberKey(0);
-        if (was != is)
-            step->m_seats.insert(s, {was, is});
-    }
+    // The seats the import's work set, each with the member it found there
+    // and the one it left.
+    for (auto it = m_journal.seats.cbegin(); it != m_journal.seats.cend(); ++it)
+        if (it.value()[0] != it.value()[1])
+            step->m_seats.insert(it.key(), it.value());
 
     // The files set aside show on the side before; the files the import
     // placed on the side after, in the photo folder now.
@@ -278,6 +296,34 @@ void CAction_ImportMembers::undo()
     apply(0);
 }
 
+int CAction_ImportMembers::seat(MemberStore& store, int side)
+{
+    const int other = 1 - side;
+    int given = 0;
+    for (auto it = m_seats.cbegin(); it != m_seats.cend(); ++it) {
+        const int seatId = it.key();
+        const MemberKey wanted = it.value()[size_t(side)];
+        const MemberKey left = it.value()[size_t(other)];
+        const CMember* now = store.bySeat(seatId);
+        // A member seated here since the step (a card read at the unit)
+        // keeps the seat.
+        if (now && now->key() != left && now->key() != wanted)
+            continue;
+        CMember* member = wanted ? store.member(wanted) : nullptr;
+        // Nor does the step take back a member someone else has seated
+        // since, on a seat the step never set.
+        if (member && store.bySeat(member->m_nSeatId) == member && !m_seats.contains(member->m_nSeatId))
+            continue;
+        if (wanted && !member && !now)
+            continue;
+        if (now != member)
+            store.link(seatId, member);
+        if (member)
+            ++given;
+    }
+    return given;
+}
+
 void CAction_ImportMembers::apply(int side)
 {
     if (!g_pMemberMgr || side == m_nSide)
@@ -302,6 +348,7 @@ void CAction_ImportMembers::apply(int side)
     QList<PhotoFile>& back = m_photos[size_t(side)];
     int unreturned = 0;
     int returned = 0;
+    int seated = 0;
 
     const int photos = int(going.size() + back.size());
     const int members = int(leaving.size() + coming.size());
@@ -339,15 +386,13 @@ void CAction_ImportMembers::apply(int side)
             // The side's IDs are all below its counter: members listed since
             // that take one of them are given new ones above it.
             g_nMemberIdCounter = qMax(g_nMemberIdCounter, m_counters[size_t(side)]);
-            // Each seat the import changed is freed, then given its member
-            // back by the records.
-            for (auto it = m_seats.cbegin(); it != m_seats.cend(); ++it)
-                if (store.bySeat(it.key()))
-                    store.link(it.key(), nullptr);
         });
         MemberSlices::takeInSlices(control, store, leaving);
-        MemberSlices::putInSlices(control, store, coming);
+        // The records bring the members' fields; the seats come after, from
+        // what the import itself set.
+        MemberSlices::putInSlices(control, store, coming, false);
         control.onWindowThread([&] {
+            seated = seat(store, side);
             g_nMemberIdCounter = qMax(g_nMemberIdCounter, m_counters[size_t(side)]);
             if (g_pUnitDataOpt) {
                 for (auto it = m_unitTexts.cbegin(); it != m_unitTexts.cend(); ++it) {
@@ -366,12 +411,20 @@ void CAction_ImportMembers::apply(int side)
     repaintCurrentScene();
 
     const int count = store.count();
-    QString told = (side == 0 ? tr("Undone: %1.") : tr("Redone: %1.")).arg(m_strText);
-    told += QLatin1Char(' ') + tr("The member list holds %n member(s).", nullptr, count);
+    QString told = m_strText + QStringLiteral(". ") + tr("The member list holds %n member(s).", nullptr, count);
+    if (seated > 0)
+        told += QLatin1Char(' ')
+            + (side == 0 ? tr("%n seat(s) have the members they had before the import.", nullptr, seated)
+                         : tr("%n seat(s) have the members the import seated.", nullptr, seated));
     if (returned > 0)
         told += QLatin1Char(' ') + tr("%n photo file(s) put back into the photo folder.", nullptr, returned);
     if (unreturned > 0)
         told += QLatin1Char(' ')
             + tr("%n photo file(s) could not be put back: a file of that name is in the photo folder.", nullptr, unreturned);
-    SceneNotices::tellOperator(told);
+    m_strTold = told;
+}
+
+QString CAction_ImportMembers::toldAfter(bool) const
+{
+    return m_strTold.isEmpty() ? m_strText : m_strTold;
 }

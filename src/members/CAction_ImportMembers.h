@@ -4,6 +4,7 @@
 #include "members/CMemberAction.h"
 #include "members/MemberStore.h"
 #include "members/PhotoFolder.h"
+#include "platform/widgets/WorkProgress.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -14,6 +15,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class CMember;
@@ -22,10 +24,12 @@ class MemberPhotoCopies;
 // An import of members as one step: rows of a workbook added to the list or
 // put in its place, the seat-person table bound, pictures given to their
 // members. The step keeps each member it changed as a record on both sides
-// (its key, ID, fields, seat and place in the list), the seats it changed
-// and the units' texts. Undo brings back the member list as it was (the
-// same keys and IDs, on the same seats), the seat bindings and the photo
-// files byte for byte; redo puts back what the import made. Photo files
+// (its key, ID, fields, seat and place in the list), the seats its own work
+// set and the units' texts. Undo brings back the members as they were (the
+// same keys and IDs), gives each seat the import set the member it had,
+// and the photo files byte for byte; redo puts back what the import made.
+// A seat that someone else has taken since (a member card read at a unit,
+// also while the import ran) keeps its member either way. Photo files
 // that the side shown does not hold are set aside in the photo folder's
 // keeping (PhotoFolder) until the step goes, and removed at the save after
 // that. A hall of members is undone and redone in slices between the
@@ -38,7 +42,9 @@ public:
     using UnitTexts = std::array<QString, 3>;
 
     // Watches one import from before its first change until it is recorded.
-    // Its end records the step if finish was not called.
+    // Its end records the step if finish was not called. The seats and
+    // members the step holds are those the import changed through own,
+    // ownInSlices and takeAll: an import makes its changes there.
     //
     // What it does with the photo folder (takeAllPhotos, setPhotoAside,
     // place, bringBack) may run on a worker thread while the window's thread
@@ -53,6 +59,15 @@ public:
         ~Recorder();
         Recorder(const Recorder&) = delete;
         Recorder& operator=(const Recorder&) = delete;
+
+        // Runs a piece of the import's own work on the window's thread:
+        // what it changes of the member list and the seats is the step's.
+        // Whatever changes them between the pieces (a member card read at a
+        // unit while the work turns the window's events) is not, and stays
+        // when the step is undone.
+        void own(const std::function<void()>& work);
+        // The same, one call a member, in slices between the window's events.
+        void ownInSlices(WorkProgress::Control& control, int count, const std::function<void(int)>& each);
 
         // For an import that puts its members in place of the list: every
         // member leaves the list and its seat (takeAllPhotos has set their
@@ -85,7 +100,7 @@ public:
 
         QList<MemberRecord> m_before;
         QHash<MemberKey, int> m_beforeAt;
-        std::vector<MemberKey> m_seats;
+        MemberJournal m_journal;
         int m_nCounter = 1;
         // Files set aside, in the order they went.
         QList<QPair<QString, PhotoFolder::Ticket>> m_aside;
@@ -105,6 +120,7 @@ public:
 
     void redo() override;
     void undo() override;
+    QString toldAfter(bool undone) const override;
 
     // The side shown: 0 before the import, 1 after it.
     int side() const { return m_nSide; }
@@ -129,13 +145,20 @@ private:
 
     CAction_ImportMembers();
     void apply(int side);
+    // Gives each seat the import changed the member of that side, unless
+    // someone else took or emptied it since. Returns how many seats got a
+    // member.
+    int seat(MemberStore& store, int side);
 
     QList<Entry> m_entries;
+    // Seat id -> its member before the import and after it.
     QMap<int, std::array<MemberKey, 2>> m_seats;
     std::array<QList<PhotoFile>, 2> m_photos;
     std::array<int, 2> m_counters{{1, 1}};
     QMap<int, std::array<UnitTexts, 2>> m_unitTexts;
     int m_nSide = 1;
+    // What the last undo or redo did, for the status line.
+    QString m_strTold;
 };
 
 #endif

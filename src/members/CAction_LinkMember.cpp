@@ -5,6 +5,8 @@
 #include "members/MemberGlobals.h"
 #include "tools/ActionRefresh.h"
 
+#include <QStringList>
+
 CAction_LinkMember::CAction_LinkMember(const QMap<CMember*, int>& oldLinks, const QMap<CMember*, int>& newLinks)
     : m_oldLinks(linksOf(oldLinks))
     , m_newLinks(linksOf(newLinks))
@@ -43,4 +45,19 @@ void CAction_LinkMember::apply(const Links& links)
         g_pMemberMgr->linkMember(seatId, member);
         repaintCurrentScene();
     }
+}
+
+QString CAction_LinkMember::toldAfter(bool undone) const
+{
+    // Each seat as the step left it, read from the seat table now.
+    QStringList seats;
+    QList<int> told;
+    for (const auto& [key, seatId] : undone ? m_oldLinks : m_newLinks) {
+        if (told.contains(seatId) || !g_pMemberMgr)
+            continue;
+        told.append(seatId);
+        const CMember* now = g_pMemberMgr->memberBySeat(seatId);
+        seats << (now ? tr("%1 is on seat %2").arg(now->m_strName).arg(seatId) : tr("seat %1 is free").arg(seatId));
+    }
+    return tr("seat binding") + QStringLiteral(", ") + seats.join(QStringLiteral(", "));
 }

@@ -3,6 +3,7 @@
 
 #include "members/CMemberAction.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -14,11 +15,14 @@
 // nothing.
 class CAction_LinkMember : public CMemberAction
 {
+    Q_DECLARE_TR_FUNCTIONS(CAction_LinkMember)
+
 public:
     CAction_LinkMember(const QMap<CMember*, int>& oldLinks, const QMap<CMember*, int>& newLinks);
 
     void redo() override;
     void undo() override;
+    QString toldAfter(bool undone) const override;
 
     // Member key (0: none) and seat id, in the order they are applied.
     using Links = QList<QPair<MemberKey, int>>;

@@ -49,3 +49,22 @@ void CAction_MemberInfo::apply(const Infos& info)
     g_pMemberMgr->store().touch(changed);
     repaintCurrentScene();
 }
+
+QString CAction_MemberInfo::toldAfter(bool undone) const
+{
+    const Infos& shown = undone ? m_oldInfo : m_newInfo;
+    const int n = int(shown.size());
+    QString text = tr("edit of %n member(s)", nullptr, n);
+    if (n == 1) {
+        const CMemberInfo& info = shown.first().second;
+        text += QStringLiteral(", ")
+            + (undone ? tr("%1 has the position \"%2\" again, as before the edit")
+                      : tr("%1 has the position \"%2\" again, as edited"))
+                  .arg(info.m_strName, info.m_strPosition);
+    } else {
+        text += QStringLiteral(", ")
+            + (undone ? tr("their names and positions are as before the edit")
+                      : tr("their names and positions are as edited"));
+    }
+    return text;
+}

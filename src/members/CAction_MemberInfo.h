@@ -4,6 +4,7 @@
 #include "members/CMemberAction.h"
 #include "members/CMemberInfo.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -15,11 +16,14 @@
 // are held by their keys: one that has left the list since is passed over.
 class CAction_MemberInfo : public CMemberAction
 {
+    Q_DECLARE_TR_FUNCTIONS(CAction_MemberInfo)
+
 public:
     CAction_MemberInfo(const QMap<CMember*, CMemberInfo>& oldInfo, const QMap<CMember*, CMemberInfo>& newInfo);
 
     void redo() override;
     void undo() override;
+    QString toldAfter(bool undone) const override;
 
     using Infos = QList<QPair<MemberKey, CMemberInfo>>;
     Infos m_oldInfo;

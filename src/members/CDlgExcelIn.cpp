@@ -358,9 +358,31 @@ void CDlgExcelIn::import(bool replace)
     }
     if (!g_pMemberMgr)
         return;
+    // Seats are not taken from the members who hold them unless the
+    // operator says so.
+    bool keepHeld = false;
+    const int held = int(MemberImport::heldSeats(rows, known, how, replace).size());
+    if (held > 0) {
+        Prompts::Box box;
+        box.parent = this;
+        box.icon = QMessageBox::Question;
+        box.title = title;
+        box.text = tr("%n seat(s) that the rows of %1 name are held by members of the list.", nullptr, held)
+                       .arg(phrase);
+        box.informativeText =
+            tr("Take the Seats: the imported members sit there and the members who held them have no seat; Undo "
+               "gives the seats back.\nKeep Their Seats: the members keep them, and the rows that name them are "
+               "imported without a seat.");
+        box.buttons = {{tr("Take the Seats"), QMessageBox::AcceptRole},
+                       {tr("Keep Their Seats"), QMessageBox::RejectRole}};
+        box.defaultButton = 1;
+        box.escapeButton = 1;
+        keepHeld = Prompts::ask(box) != 0;
+    }
     const MemberImport::Outcome outcome =
         MemberImport::apply(rows, known, how, replace, defaultPicture(), CTwtPersonInfo::meetingPages(),
-                            replace ? QStringLiteral("Recover Import") : QStringLiteral("Add Import"), this, title);
+                            replace ? QStringLiteral("Recover Import") : QStringLiteral("Add Import"), this, title,
+                            keepHeld);
     if (outcome.cancelled) {
         SceneNotices::tellOperator(tr("%1 cancelled: the member list, the seats and the photo folder are as they "
                                       "were.")
@@ -381,6 +403,10 @@ void CDlgExcelIn::import(bool replace)
     if (outcome.doubled > 0)
         listedLines << tr("%n of the imported members have the name of a member already in the list.", nullptr,
                           outcome.doubled);
+    if (outcome.keptHeld > 0)
+        listedLines << tr("%n row(s) name a seat that a member of the list holds and keeps: those members "
+                          "were imported without it.",
+                          nullptr, outcome.keptHeld);
     if (outcome.photosKept > 0)
         listedLines << tr("%n updated member(s) kept their photo: the picture their row names could not be "
                           "copied.",

@@ -513,7 +513,7 @@ CTwtPersonInfo::BindResult CTwtPersonInfo::bindSeats(const QList<CArrangeView*>&
             copies.syncFolder();
 
         control.beginStage(MemberPhotoCopies::addingLabel(), count);
-        control.inSlices(count, [&](int i) {
+        recorder.ownInSlices(control, count, [&](int i) {
             const Binding& b = bindings[size_t(i)];
             CMember* member = g_pMemberMgr->createMember();
             member->m_strName = b.name;

@@ -66,8 +66,16 @@ int MemberDeletion::deleteMembers(QWidget* parent, const QList<CMember*>& member
     if (Prompts::ask(box) != 0)
         return 0;
 
-    const QList<MemberRecord> removed = store.records(going);
+    QList<MemberRecord> removed = store.records(going);
     MemberSlices::take(MemberStore::keysOf(removed), parent, tr("Delete Members"));
+    // A seat someone holds now was bound while the deletion ran (a member
+    // card read at the unit between its slices): the undo leaves it so.
+    for (MemberRecord& r : removed) {
+        if (r.seated && store.bySeat(r.seatId)) {
+            r.seated = false;
+            r.seatId = 0;
+        }
+    }
     new CAction_DeleteMerPho(removed);
     SceneNotices::tellOperator(
         tr("%n member(s) deleted, their seats freed; their photo files stay in the photo folder. Undo brings them "

@@ -35,13 +35,37 @@ QList<CMember*> listedMembers(const QList<MemberSheetImport::Row>& rows, const Q
     return found;
 }
 
+QSet<int> heldSeats(const QList<MemberSheetImport::Row>& rows, const QList<CMember*>& listed, Listed how,
+                    bool replace)
+{
+    QSet<int> held;
+    if (replace || !g_pMemberMgr)
+        return held;
+    const MemberStore& store = g_pMemberMgr->store();
+    for (int i = 0; i < rows.size(); ++i) {
+        const int seatId = rows.at(i).seatId;
+        const CMember* holder = store.bySeat(seatId);
+        if (!holder)
+            continue;
+        const CMember* known = listed.value(i);
+        if (known && how == Listed::Skip)
+            continue;
+        if (known && how == Listed::Update && known == holder)
+            continue;
+        held.insert(seatId);
+    }
+    return held;
+}
+
 Outcome apply(const QList<MemberSheetImport::Row>& rows, const QList<CMember*>& listed, Listed how, bool replace,
               const QString& defaultPicture, const QList<CArrangeView*>& pages, const QString& stepText,
-              QWidget* parent, const QString& progressTitle)
+              QWidget* parent, const QString& progressTitle, bool keepHeld)
 {
     Outcome out;
     if (!g_pMemberMgr)
         return out;
+    // Read before anything changes: the seats the members of the list hold.
+    const QSet<int> held = keepHeld ? heldSeats(rows, listed, how, replace) : QSet<int>();
     // What each row becomes and the picture it brings, decided first: the
     // pictures are copied beside the window before anything changes.
     enum class Kind { Skip, Update, Add };
@@ -116,7 +140,7 @@ Outcome apply(const QList<MemberSheetImport::Row>& rows, const QList<CMember*>& 
             copies.syncFolder();
 
         control.beginStage(MemberPhotoCopies::addingLabel(), count);
-        control.inSlices(count, [&](int i) {
+        recorder.ownInSlices(control, count, [&](int i) {
             const MemberSheetImport::Row& row = rows.at(i);
             const int copy = copyOfRow.at(i);
             switch (kinds.at(i)) {
@@ -137,7 +161,9 @@ Outcome apply(const QList<MemberSheetImport::Row>& rows, const QList<CMember*>& 
                         ++out.photosKept;
                     }
                 }
-                if (row.seatId != 0)
+                if (row.seatId != 0 && held.contains(row.seatId))
+                    ++out.keptHeld;
+                else if (row.seatId != 0)
                     seating.append({known, row.seatId, false});
                 store.touch({known});
                 ++out.updated;
@@ -167,13 +193,20 @@ Outcome apply(const QList<MemberSheetImport::Row>& rows, const QList<CMember*>& 
                     }
                 }
                 out.added.append(member);
-                seating.append({member, row.seatId, true});
+                if (held.contains(row.seatId)) {
+                    // Its seat stays with the member who holds it; a seat
+                    // number kept would take it at the next load.
+                    member->m_nSeatId = 0;
+                    ++out.keptHeld;
+                } else {
+                    seating.append({member, row.seatId, true});
+                }
                 break;
             }
             }
         });
-        control.onWindowThread([&] { g_pMemberMgr->appendMembers(out.added); });
-        control.inSlices(int(seating.size()), [&](int i) {
+        control.onWindowThread([&] { recorder.own([&] { g_pMemberMgr->appendMembers(out.added); }); });
+        recorder.ownInSlices(control, int(seating.size()), [&](int i) {
             out.unplaced += MemberSeating::seatInOrder(*g_pMemberMgr, {seating.at(i)}, onPages);
         });
         control.beginStage(MemberPhotoCopies::seatingLabel(), int(shown.size()));

@@ -4,6 +4,7 @@
 #include "members/MemberSheetImport.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 class CArrangeView;
@@ -25,6 +26,12 @@ QList<CMember*> listedMembers(const QList<MemberSheetImport::Row>& rows, const Q
 
 // What becomes of a row that names a listed member.
 enum class Listed { Update, Skip, AddAnyway };
+
+// The seats the rows' seat numbers would take from members of the list who
+// hold them, as apply would seat them (a member a row updates keeps a seat
+// it holds itself). None when the rows replace the list.
+QSet<int> heldSeats(const QList<MemberSheetImport::Row>& rows, const QList<CMember*>& listed, Listed how,
+                    bool replace);
 
 struct Outcome
 {
@@ -48,6 +55,9 @@ struct Outcome
     QString writeError;
     // Photo files written into the photo folder.
     int photosCopied = 0;
+    // Rows whose seat was left with the member who held it: new members
+    // have no seat, updated ones keep theirs.
+    int keptHeld = 0;
     // The operator cancelled while the pictures were copied: nothing changed.
     bool cancelled = false;
 };
@@ -64,10 +74,11 @@ struct Outcome
 // member list, the seats and the photo folder's names change after that,
 // without Cancel: the photos are named beside the window, the members
 // added and seated in slices between the window's events, under a dialog
-// that keeps the operator from changing them meanwhile.
+// that keeps the operator from changing them meanwhile. With keepHeld the
+// seats heldSeats gives stay with their members.
 Outcome apply(const QList<MemberSheetImport::Row>& rows, const QList<CMember*>& listed, Listed how, bool replace,
               const QString& defaultPicture, const QList<CArrangeView*>& pages, const QString& stepText,
-              QWidget* parent = nullptr, const QString& progressTitle = QString());
+              QWidget* parent = nullptr, const QString& progressTitle = QString(), bool keepHeld = false);
 
 }
 

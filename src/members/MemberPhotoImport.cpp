@@ -125,7 +125,7 @@ Outcome apply(const Plan& plan, bool addUnmatched, const QString& stepText, Memb
         control.beginStage(MemberPhotoCopies::addingLabel(), matched + unmatched);
         // The views hear of the whole import at once.
         control.onWindowThread([&] { store.beginBatch(); });
-        control.inSlices(matched + unmatched, [&](int i) {
+        recorder.ownInSlices(control, matched + unmatched, [&](int i) {
             if (i < matched) {
                 const auto& [path, member] = plan.matched.at(i);
                 if (photos.at(i).isEmpty()) {
@@ -150,7 +150,7 @@ Outcome apply(const Plan& plan, bool addUnmatched, const QString& stepText, Memb
         });
         control.onWindowThread([&] {
             if (!out.added.isEmpty())
-                g_pMemberMgr->appendMembers(out.added);
+                recorder.own([&] { g_pMemberMgr->appendMembers(out.added); });
             store.endBatch();
             recorder.finish(stepText);
         });

@@ -61,7 +61,11 @@ void MemberSlices::takeInSlices(WorkProgress::Control& control, MemberStore& sto
     sliced(control, store, keys, takePart);
 }
 
-void MemberSlices::putInSlices(WorkProgress::Control& control, MemberStore& store, const QList<MemberRecord>& records)
+void MemberSlices::putInSlices(WorkProgress::Control& control, MemberStore& store, const QList<MemberRecord>& records,
+                               bool withSeats)
 {
-    sliced(control, store, records, putPart);
+    if (withSeats)
+        sliced(control, store, records, putPart);
+    else
+        sliced(control, store, records, [](MemberStore& s, const QList<MemberRecord>& part) { s.put(part, false); });
 }

@@ -29,7 +29,9 @@ public:
     // The same inside a run already under way, one slice a chunk; the
     // caller holds the store's batch. Records go in ascending order of place.
     static void takeInSlices(WorkProgress::Control& control, MemberStore& store, const QList<MemberKey>& keys);
-    static void putInSlices(WorkProgress::Control& control, MemberStore& store, const QList<MemberRecord>& records);
+    // Without seats, as MemberStore::put without them.
+    static void putInSlices(WorkProgress::Control& control, MemberStore& store, const QList<MemberRecord>& records,
+                            bool withSeats = true);
 };
 
 #endif

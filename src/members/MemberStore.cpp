@@ -53,14 +53,26 @@ CMember* MemberStore::byId(int id) const
 
 void MemberStore::noteBefore(CMember* member)
 {
+    if (m_pJournal && member)
+        m_pJournal->members.insert(member->key());
     if (m_nBatch > 0 && member && !m_wasListed.contains(member->key()))
         m_wasListed.insert(member->key(), holds(member));
 }
 
 void MemberStore::noteNew(CMember* member)
 {
+    if (m_pJournal)
+        m_pJournal->members.insert(member->key());
     if (m_nBatch > 0 && !m_wasListed.contains(member->key()))
         m_wasListed.insert(member->key(), false);
+}
+
+void MemberStore::journalSeat(int seatId, const CMember* before)
+{
+    if (m_pJournal && !m_pJournal->seats.contains(seatId)) {
+        const MemberKey was = before ? before->key() : MemberKey(0);
+        m_pJournal->seats.insert(seatId, {was, was});
+    }
 }
 
 void MemberStore::insertAt(int row, CMember* member)
@@ -98,6 +110,7 @@ void MemberStore::link(int seatId, CMember* member)
     if (member && !holds(member))
         return;
     Batch batch(*this);
+    journalSeat(seatId, m_seats[seatId]);
     if (CMember* occupant = m_seats[seatId]) {
         noteBefore(occupant);
         occupant->m_nSeatId = 0;
@@ -112,6 +125,8 @@ void MemberStore::link(int seatId, CMember* member)
         member->m_nSeatId = seatId;
     }
     m_seats[seatId] = member;
+    if (m_pJournal)
+        m_pJournal->seats[seatId][1] = member ? member->key() : MemberKey(0);
     if (!m_bLoading)
         emit si_seatChanged(seatId);
 }
@@ -164,6 +179,14 @@ void MemberStore::clear()
     Batch batch(*this);
     for (CMember* m : qAsConst(m_list))
         noteBefore(m);
+    if (m_pJournal) {
+        for (int s = 1; s < kSeatTableSize; ++s) {
+            if (m_seats[s]) {
+                journalSeat(s, m_seats[s]);
+                m_pJournal->seats[s][1] = 0;
+            }
+        }
+    }
     const QList<CMember*> going = m_list;
     m_list.clear();
     m_byKey.clear();
@@ -218,7 +241,7 @@ QList<MemberRecord> MemberStore::allRecords() const
     return records(m_list);
 }
 
-void MemberStore::put(const QList<MemberRecord>& records)
+void MemberStore::put(const QList<MemberRecord>& records, bool withSeats)
 {
     if (records.isEmpty())
         return;
@@ -242,6 +265,8 @@ void MemberStore::put(const QList<MemberRecord>& records)
         if (!m) {
             m = new CMember(r.key, r.id);
             insertAt(r.position < 0 ? int(m_list.size()) : r.position, m);
+            if (!withSeats)
+                m->m_nSeatId = r.seated ? 0 : r.seatId;
         } else {
             noteBefore(m);
             m->m_nId = r.id;
@@ -269,6 +294,8 @@ void MemberStore::put(const QList<MemberRecord>& records)
         m->m_nId = g_nMemberIdCounter;
         taken.insert(m->m_nId);
     }
+    if (!withSeats)
+        return;
     // Seats last: a member coming back may take its seat from one listed.
     for (const auto& [m, r] : qAsConst(placed)) {
         if (!r->seated && bySeat(m->m_nSeatId) == m)

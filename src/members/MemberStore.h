@@ -5,9 +5,12 @@
 
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QSet>
 #include <QString>
+
+#include <array>
 
 // One member as a step keeps it: everything the member list holds of it.
 struct MemberRecord
@@ -31,6 +34,18 @@ struct MemberRecord
         return key == o.key && id == o.id && seatId == o.seatId && seated == o.seated && name == o.name
             && photoName == o.photoName && career == o.career && other == o.other;
     }
+};
+
+// What one piece of work changed of the member list, as the store saw it
+// while that work's own calls ran: a card read or any other change handled
+// between the work's slices is not in it, so the work's undo leaves it be.
+struct MemberJournal
+{
+    // Seat id -> its member (key; 0 for none) before the work first changed
+    // the seat, and the member the work left on it last.
+    QMap<int, std::array<MemberKey, 2>> seats;
+    // The members the work changed, made, brought back or took away.
+    QSet<MemberKey> members;
 };
 
 // The members of the meeting, owned by key, in list order, with the seat
@@ -92,7 +107,10 @@ public:
     // there, else keeps the record's seat id only. A listed member outside
     // the records that has an ID a record brings back gets a new ID: two
     // members of one ID would share one stored row and one member card.
-    void put(const QList<MemberRecord>& records);
+    // Without seats, the members listed keep the seats they hold and those
+    // that come back sit nowhere, for a caller that seats them itself (a
+    // record's seat id that binds nobody is kept).
+    void put(const QList<MemberRecord>& records, bool withSeats = true);
     // The members of these keys leave their seats and the list, and end;
     // keys no member has are passed over.
     void take(const QList<MemberKey>& keys);
@@ -117,6 +135,26 @@ public:
         MemberStore& m_store;
     };
 
+    // While one lives, every change the store makes is written into the
+    // journal (null writes nowhere); the one before comes back at its end.
+    class Journaling
+    {
+    public:
+        Journaling(MemberStore& store, MemberJournal* journal)
+            : m_store(store)
+            , m_pPrevious(store.m_pJournal)
+        {
+            m_store.m_pJournal = journal;
+        }
+        ~Journaling() { m_store.m_pJournal = m_pPrevious; }
+        Journaling(const Journaling&) = delete;
+        Journaling& operator=(const Journaling&) = delete;
+
+    private:
+        MemberStore& m_store;
+        MemberJournal* m_pPrevious;
+    };
+
     // While set, bindings tell no seat: a stored meeting's seats are told
     // once, with si_seatsLoaded, when it is loaded.
     void setLoading(bool loading);
@@ -136,6 +174,7 @@ Q_SIGNALS:
 private:
     void noteBefore(CMember* member);
     void noteNew(CMember* member);
+    void journalSeat(int seatId, const CMember* before);
     void insertAt(int row, CMember* member);
     void drop(const QSet<CMember*>& going);
     void flush();
@@ -144,6 +183,7 @@ private:
     QHash<MemberKey, CMember*> m_byKey;
     CMember* m_seats[kSeatTableSize];
     bool m_bLoading = false;
+    MemberJournal* m_pJournal = nullptr;
 
     int m_nBatch = 0;
     // Whether each member touched in the batch was listed when it was first

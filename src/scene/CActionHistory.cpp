@@ -87,6 +87,21 @@ void CActionHistory::push(IActionBase* action)
     tellChanged();
 }
 
+QString IActionBase::toldAfter(bool) const
+{
+    return m_strText;
+}
+
+void CActionHistory::tellStep(const IActionBase* action, bool undone) const
+{
+    // The operator sees what a key press or a click of Undo did, and on
+    // which page: the page shown may not be the one whose step ran.
+    const QString page = m_pPage ? m_pPage->m_strName : QString();
+    const QString what = action->toldAfter(undone);
+    SceneNotices::tellOperator((undone ? tr("Undone on page \"%1\": %2") : tr("Redone on page \"%1\": %2"))
+                                   .arg(page, what));
+}
+
 void CActionHistory::setClean()
 {
     m_nCleanIndex = m_nIndex;
@@ -104,7 +119,9 @@ void CActionHistory::undo()
     if (m_nIndex <= 0)
         return;
     --m_nIndex;
-    m_actions[size_t(m_nIndex)]->undo();
+    IActionBase* step = m_actions[size_t(m_nIndex)];
+    step->undo();
+    tellStep(step, true);
     tellChanged();
 }
 
@@ -112,7 +129,9 @@ void CActionHistory::redo()
 {
     if (m_nIndex >= int(m_actions.size()))
         return;
-    m_actions[size_t(m_nIndex)]->redo();
+    IActionBase* step = m_actions[size_t(m_nIndex)];
+    step->redo();
+    tellStep(step, false);
     ++m_nIndex;
     tellChanged();
 }

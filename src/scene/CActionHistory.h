@@ -1,17 +1,21 @@
 #ifndef KEL_SCENE_CACTIONHISTORY_H
 #define KEL_SCENE_CACTIONHISTORY_H
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <memory>
 #include <vector>
 
+class CArrangeScene;
 class IActionBase;
 
 // A scene's recent undo commands, at most kMaxActions, with the index of the
 // next redo. Owns its commands.
 class CActionHistory
 {
+    Q_DECLARE_TR_FUNCTIONS(CActionHistory)
+
 public:
     static constexpr int kMaxActions = 20;
 
@@ -50,7 +54,13 @@ public:
     // save.
     std::unique_ptr<IActionBase> take(IActionBase* action);
 
+    // The page whose history this is: every undo and redo names it on the
+    // status line with what the step did.
+    void setPage(const CArrangeScene* page) { m_pPage = page; }
+
 private:
+    void tellStep(const IActionBase* action, bool undone) const;
+
     // Every change is told upward, so the window can show an unsaved mark.
     static void tellChanged();
 
@@ -58,6 +68,7 @@ private:
     std::vector<IActionBase*> m_actions;
     int m_nCleanIndex = 0;
     bool m_bCleanReachable = true;
+    const CArrangeScene* m_pPage = nullptr;
 };
 
 #endif

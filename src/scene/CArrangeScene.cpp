@@ -38,6 +38,7 @@ CArrangeScene::CArrangeScene(QObject* parent)
 {
     for (CArrangeSeat*& s : m_seats)
         s = nullptr;
+    m_history.setPage(this);
     setBackgroundBrush(QBrush(Qt::white, Qt::SolidPattern));
     connect(&m_pdfProcess, &QProcess::finished, this, &CArrangeScene::sl_procFin);
     connect(&m_pdfProcess, &QProcess::errorOccurred, this, &CArrangeScene::pdfProcessError);

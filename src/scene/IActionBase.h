@@ -19,6 +19,11 @@ public:
     virtual void undo() = 0;
     virtual ~IActionBase() = default;
 
+    // What the step just undid (or redid), in the operator's words, for the
+    // status line, read right after undo or redo ran: what came back or
+    // went, with the counts as they are now. The undo text by default.
+    virtual QString toldAfter(bool undone) const;
+
     QString m_strText;
 
 protected:

@@ -125,9 +125,12 @@ void TestImportSeating::init()
     m_infos.clear();
     m_errors.clear();
     // Questions get the no-role answer (the second button), except that
-    // "Recover Import" is let replace the list.
+    // "Recover Import" is let replace the list and the import is let take
+    // the seats its rows name from the members who hold them.
     Prompts::setBoxHandler([this](const Prompts::Box& box) {
         if (box.icon == QMessageBox::Question && box.title == QStringLiteral("Recover Import"))
+            return 0;
+        if (KelTest::buttonTexts(box).value(0) == QStringLiteral("Take the Seats"))
             return 0;
         if (box.icon == QMessageBox::Critical)
             m_errors << box.text;

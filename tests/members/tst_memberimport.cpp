@@ -427,7 +427,7 @@ void TestMemberImport::oneUndoBringsBackTheWorkBefore()
     QVERIFY2(work() == before, qPrintable(work().describe() + "\n" + before.describe()));
     QCOMPARE((QStringList{g_pUnitDataOpt->name(3), g_pUnitDataOpt->name(5), g_pUnitDataOpt->name(7)}), unitsBefore);
     QVERIFY(m_main->seatById(3)->toolTip().contains("Ann"));
-    QVERIFY2(m_window->statusBar()->currentMessage().startsWith("Undone: "),
+    QVERIFY2(m_window->statusBar()->currentMessage().startsWith("Undone on page "),
              qPrintable(m_window->statusBar()->currentMessage()));
     pressRedo();
     QVERIFY2(work() == after, qPrintable(work().describe() + "\n" + after.describe()));
