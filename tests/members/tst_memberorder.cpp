@@ -31,6 +31,7 @@
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeView.h"
 #include "scene/CDatabaseProject.h"
+#include "scene/IActionBase.h"
 #include "scene/SceneGlobals.h"
 #include "scene/SceneHooks.h"
 #include "scene/SceneNotices.h"
@@ -270,6 +271,19 @@ bool operate(const QString& step, const QList<CArrangeView*>& pages)
     return true;
 }
 
+// A step of the page's own, not of the members.
+class PageStep : public IActionBase
+{
+public:
+    PageStep()
+    {
+        m_strText = QStringLiteral("Page step");
+        record();
+    }
+    void redo() override {}
+    void undo() override {}
+};
+
 // The one order the test expects: the member steps as made, with the page
 // each is on and whether it is done, and the state after each.
 struct Timeline
@@ -326,14 +340,18 @@ void TestMemberOrder::ordersOverTwoPages_data()
 {
     QTest::addColumn<QString>("first");  // on page 1
     QTest::addColumn<QString>("second"); // then on page 2
-    QTest::addColumn<QString>("order");  // u: Undo, r: Redo, n: a new member edit; on page 1 or 2
+    // u: Undo, r: Redo, n: a new member edit, d: a step of the page's own
+    // (its redo tail goes), f: so many of them that the page's member steps
+    // go; each on page 1 or 2.
+    QTest::addColumn<QString>("order");
     const QList<QPair<const char*, const char*>> pairs{
         {"photo import", "delete"},      {"update import", "delete"}, {"delete", "photo import"},
         {"photo import", "update import"}, {"update import", "photo import"}, {"member edit", "photo import"},
         {"link", "delete"},              {"update import", "link"},   {"photo import", "member edit"},
     };
     const QStringList orders{"u1",          "u1 u2",       "u2 u1",          "u2 u1 r2",
-                             "u2 u1 r1 r2", "u2 r2 u1 u2", "u2 u1 r2 r1 r2 u1", "u2 n1 r2 u1 u1"};
+                             "u2 u1 r1 r2", "u2 r2 u1 u2", "u2 u1 r2 r1 r2 u1", "u2 n1 r2 u1 u1",
+                             "u2 u1 d1 r2",  "f2 u1",       "u2 f1 r2"};
     for (const auto& [first, second] : pairs)
         for (const QString& order : orders)
             QTest::addRow("%s, %s: %s", first, second, qPrintable(order)) << first << second << order;
@@ -372,6 +390,33 @@ void TestMemberOrder::ordersOverTwoPages()
             t.after = t.after.mid(0, t.done + 1) << state();
             ++t.done;
             QCOMPARE(CMemberAction::liveCount(), t.done);
+            continue;
+        }
+        if (op.startsWith(QLatin1Char('d')) || op.startsWith(QLatin1Char('f'))) {
+            const int steps = op.startsWith(QLatin1Char('d')) ? 1 : CActionHistory::kMaxActions;
+            for (int i = 0; i < steps; ++i)
+                new PageStep;
+            // The page's undone member steps go, and the undone ones made
+            // after them; with the page's done ones go the done ones made
+            // before them.
+            int from = -1;
+            int upTo = -1;
+            for (int i = 0; i < t.pages.size(); ++i) {
+                if (t.pages.at(i) == page && i >= t.done && from < 0)
+                    from = i;
+                if (t.pages.at(i) == page && i < t.done && steps > 1)
+                    upTo = i;
+            }
+            if (from >= 0) {
+                t.pages = t.pages.mid(0, from);
+                t.after = t.after.mid(0, from + 1);
+            }
+            if (upTo >= 0) {
+                t.pages = t.pages.mid(upTo + 1);
+                t.after = t.after.mid(upTo + 1);
+                t.done -= upTo + 1;
+            }
+            QCOMPARE(CMemberAction::liveCount(), t.pages.size());
             continue;
         }
         const bool undo = op.startsWith(QLatin1Char('u'));
