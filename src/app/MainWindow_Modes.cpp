@@ -52,7 +52,6 @@
 #include "scene/CArrangeView.h"
 #include "scene/CDatabaseProject.h"
 #include "scene/CTaskTab.h"
-#include "scene/IActionBase.h"
 #include "tools/CAction_SeatIDDisplayState.h"
 #include "tools/CCentralWidget.h"
 #include "tools/CToolBtnAligning.h"
@@ -288,16 +287,10 @@ void MainWindow::switchMainPageSeats(int displayMode)
     CArrangeView* page = m_bTemplateAsked ? mainSeatPage() : nullptr;
     if (!page)
         return;
-    CArrangeScene* scene = page->arrangeScene();
-    // The step belongs to the page whose seats changed, whichever page is
-    // shown.
-    RecordOnScene onPage(scene);
-    if (displayMode == SEAT_DISPLAY_SIGN)
-        scene->displayAllSeatsSign();
-    else if (displayMode == SEAT_DISPLAY_VOTE)
-        scene->displayAllSeatsVote();
-    else
-        scene->displayAllSeatsMic();
+    // The seats follow the run the hall is in: that is no edit of the page,
+    // so no undo step is recorded for it (a run the host starts may come
+    // while a step of that page's history is being undone).
+    page->arrangeScene()->followRunOnAllSeats(displayMode);
 }
 
 void MainWindow::switchSeatsToSignMode()

@@ -57,27 +57,43 @@ CActionHistory::~CActionHistory()
     discard();
 }
 
+void CActionHistory::freeSteps(std::vector<IActionBase*>& steps)
+{
+    for (IActionBase* a : steps)
+        delete a;
+    steps.clear();
+}
+
 void CActionHistory::discard()
 {
-    for (IActionBase* a : m_actions)
-        delete a;
-    m_actions.clear();
+    std::vector<IActionBase*> going;
+    going.swap(m_actions);
     m_nIndex = 0;
+    for (const Held& h : m_held)
+        if (h.kind == Held::Push)
+            going.push_back(h.action);
+    m_held.clear();
+    freeSteps(going);
 }
 
 void CActionHistory::push(IActionBase* action)
 {
     if (!action)
         return;
+    if (m_pRunning) {
+        m_held.push_back({Held::Push, action});
+        return;
+    }
+    std::vector<IActionBase*> dropped;
     // Undone commands can no longer be redone once something new happens.
     if (m_nCleanIndex > m_nIndex)
         m_bCleanReachable = false;
     while (int(m_actions.size()) > m_nIndex) {
-        delete m_actions.back();
+        dropped.push_back(m_actions.back());
         m_actions.pop_back();
     }
     if (m_nIndex >= kMaxActions) {
-        delete m_actions.front();
+        dropped.push_back(m_actions.front());
         m_actions.erase(m_actions.begin());
         if (--m_nCleanIndex < 0)
             m_bCleanReachable = false;
@@ -85,6 +101,7 @@ void CActionHistory::push(IActionBase* action)
     m_actions.push_back(action);
     m_nIndex = int(m_actions.size());
     tellChanged();
+    freeSteps(dropped);
 }
 
 QString IActionBase::toldAfter(bool) const
@@ -116,27 +133,70 @@ void CActionHistory::tellChanged()
 
 void CActionHistory::undo()
 {
-    if (m_nIndex <= 0)
+    if (m_pRunning || m_nIndex <= 0)
         return;
-    --m_nIndex;
-    IActionBase* step = m_actions[size_t(m_nIndex)];
-    step->undo();
-    tellStep(step, true);
-    tellChanged();
+    run(m_actions[size_t(m_nIndex - 1)], true);
 }
 
 void CActionHistory::redo()
 {
-    if (m_nIndex >= int(m_actions.size()))
+    if (m_pRunning || m_nIndex >= int(m_actions.size()))
         return;
-    IActionBase* step = m_actions[size_t(m_nIndex)];
-    step->redo();
-    tellStep(step, false);
-    ++m_nIndex;
+    run(m_actions[size_t(m_nIndex)], false);
+}
+
+void CActionHistory::run(IActionBase* action, bool undo)
+{
+    const QString why = action->refusal(undo);
+    if (!why.isEmpty()) {
+        SceneNotices::tellOperator(why);
+        return;
+    }
+    m_pRunning = action;
+    if (undo)
+        action->undo();
+    else
+        action->redo();
+    m_pRunning = nullptr;
+    m_nIndex += undo ? -1 : 1;
+    action->ran(undo);
+    tellStep(action, undo);
     tellChanged();
+    doHeld();
+}
+
+void CActionHistory::doHeld()
+{
+    // One at a time from the front: what one of them does may come back
+    // here, and is then done at once.
+    while (!m_held.empty() && !m_pRunning) {
+        const Held h = m_held.front();
+        m_held.erase(m_held.begin());
+        if (h.kind == Held::Push)
+            push(h.action);
+        else if (h.kind == Held::Clear)
+            clear();
+        else
+            takeNow(h.action);
+    }
 }
 
 std::unique_ptr<IActionBase> CActionHistory::take(IActionBase* action)
+{
+    if (!m_pRunning)
+        return takeNow(action);
+    for (auto it = m_held.begin(); it != m_held.end(); ++it) {
+        if (it->kind == Held::Push && it->action == action) {
+            m_held.erase(it);
+            return std::unique_ptr<IActionBase>(action);
+        }
+    }
+    if (std::find(m_actions.begin(), m_actions.end(), action) != m_actions.end())
+        m_held.push_back({Held::Take, action});
+    return nullptr;
+}
+
+std::unique_ptr<IActionBase> CActionHistory::takeNow(IActionBase* action)
 {
     const auto it = std::find(m_actions.begin(), m_actions.end(), action);
     if (it == m_actions.end())
@@ -170,15 +230,19 @@ void CActionHistory::redoTexts(QStringList& texts) const
 
 void CActionHistory::clear()
 {
-    for (IActionBase* a : m_actions)
-        delete a;
+    if (m_pRunning) {
+        m_held.push_back({Held::Clear, nullptr});
+        return;
+    }
+    std::vector<IActionBase*> going;
+    going.swap(m_actions);
     // The page stays as it is: saved only if it was so before.
     const bool wasClean = isClean();
-    const bool hadSteps = !m_actions.empty();
-    m_actions.clear();
+    const bool hadSteps = !going.empty();
     m_nIndex = 0;
     m_nCleanIndex = 0;
     m_bCleanReachable = wasClean;
     if (hadSteps)
         tellChanged();
+    freeSteps(going);
 }

@@ -12,6 +12,14 @@ class IActionBase;
 
 // A scene's recent undo commands, at most kMaxActions, with the index of the
 // next redo. Owns its commands.
+//
+// A step may take a while to undo or redo and turn the event loop meanwhile
+// (a hall of members changes in slices between the window's events), so a
+// host report, a timer or a dialog may try to change the history while one
+// of its steps runs. Such a push, clear or take is held and done, in the
+// order it came, once the step has returned; an undo or redo asked for
+// meanwhile is refused. The index and the steps stay as they were until the
+// running step returns.
 class CActionHistory
 {
     Q_DECLARE_TR_FUNCTIONS(CActionHistory)
@@ -52,13 +60,37 @@ public:
     // was saved; where the saved state needed the step (done after the
     // save, or undone before it), the page stays changed until the next
     // save.
+    //
+    // While a step of this history runs, a step pushed meanwhile (and not
+    // yet in the history) is handed back at once; any other is taken out
+    // and freed by the history once the running step has returned, and
+    // null is returned.
     std::unique_ptr<IActionBase> take(IActionBase* action);
 
     // The page whose history this is: every undo and redo names it on the
     // status line with what the step did.
     void setPage(const CArrangeScene* page) { m_pPage = page; }
 
+    // The step whose undo or redo is running now; null when none.
+    const IActionBase* running() const { return m_pRunning; }
+    // Pushes, clears and takes held until the running step returns.
+    int heldCount() const { return int(m_held.size()); }
+
 private:
+    struct Held
+    {
+        enum Kind { Push, Clear, Take };
+        Kind kind;
+        IActionBase* action;
+    };
+
+    // Runs one step's undo (or redo), then what came meanwhile.
+    void run(IActionBase* action, bool undo);
+    void doHeld();
+    std::unique_ptr<IActionBase> takeNow(IActionBase* action);
+    // Frees steps already out of the history; a step's end may change this
+    // history again (a member step takes the steps bound up with it out).
+    static void freeSteps(std::vector<IActionBase*>& steps);
     void tellStep(const IActionBase* action, bool undone) const;
 
     // Every change is told upward, so the window can show an unsaved mark.
@@ -69,6 +101,8 @@ private:
     int m_nCleanIndex = 0;
     bool m_bCleanReachable = true;
     const CArrangeScene* m_pPage = nullptr;
+    IActionBase* m_pRunning = nullptr;
+    std::vector<Held> m_held;
 };
 
 #endif

@@ -196,10 +196,9 @@ QList<CArrangeItem*> CArrangeScene::liveItems() const
     return items;
 }
 
-void CArrangeScene::setDisplayMode(const QList<QGraphicsItem*>& items, int mode)
+void CArrangeScene::applyDisplayMode(const QList<QGraphicsItem*>& items, int mode,
+                                    QMap<QGraphicsItem*, int>& oldModes, QMap<QGraphicsItem*, int>& newModes)
 {
-    QMap<QGraphicsItem*, int> oldModes;
-    QMap<QGraphicsItem*, int> newModes;
     for (QGraphicsItem* gi : items) {
         auto* item = dynamic_cast<CArrangeItem*>(gi);
         if (!item || item->m_nType != ITEM_SEAT)
@@ -210,7 +209,21 @@ void CArrangeScene::setDisplayMode(const QList<QGraphicsItem*>& items, int mode)
         newModes[gi] = mode;
         seat->update(QRectF());
     }
+}
+
+void CArrangeScene::setDisplayMode(const QList<QGraphicsItem*>& items, int mode)
+{
+    QMap<QGraphicsItem*, int> oldModes;
+    QMap<QGraphicsItem*, int> newModes;
+    applyDisplayMode(items, mode, oldModes, newModes);
     SceneUndoSteps::recordSeatDisplay(oldModes, newModes);
+}
+
+void CArrangeScene::followRunOnAllSeats(int mode)
+{
+    QMap<QGraphicsItem*, int> oldModes;
+    QMap<QGraphicsItem*, int> newModes;
+    applyDisplayMode(items(), mode, oldModes, newModes);
 }
 
 void CArrangeScene::sl_displaySeatMic() { setDisplayMode(selectedItems(), SEAT_DISPLAY_MIC); }

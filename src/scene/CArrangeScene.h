@@ -65,6 +65,9 @@ public:
     void displayAllSeatsMic();
     void displayAllSeatsSign();
     void displayAllSeatsVote();
+    // Every seat shows the mode (ESeatDisplayMode) without an undo step: the
+    // page following a run of the hall rather than an edit of the operator.
+    void followRunOnAllSeats(int mode);
 
     void saveScene(QSqlQuery* query);
     void saveItems(QSqlQuery* query);
@@ -192,7 +195,10 @@ public:
         return item;
     }
 
+    // Sets the seats' mode; returns the modes before and after of each seat.
     void setDisplayMode(const QList<QGraphicsItem*>& items, int mode);
+    void applyDisplayMode(const QList<QGraphicsItem*>& items, int mode, QMap<QGraphicsItem*, int>& oldModes,
+                          QMap<QGraphicsItem*, int>& newModes);
 
     CActionHistory m_history;
     int m_nSceneId;

@@ -26,6 +26,19 @@ public:
 
     QString m_strText;
 
+    // Asked by the history just before it undoes (undo true) or redoes the
+    // step: a step whose change is bound up with changes kept elsewhere may
+    // have to wait for those. Empty lets it run; otherwise the text says
+    // why not, in the operator's words, and the step stays where it is.
+    virtual QString refusal(bool undo) const
+    {
+        (void)undo;
+        return QString();
+    }
+    // Told by the history once the step's undo (undo true) or redo has
+    // returned.
+    virtual void ran(bool undo) { (void)undo; }
+
 protected:
     // Pushes the command onto the current scene's history. With no current
     // scene nobody would ever own it, so it is freed once control returns to

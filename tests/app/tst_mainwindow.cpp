@@ -731,8 +731,8 @@ private Q_SLOTS:
     }
 
     // The switches of a run act on the main seat page only after a meeting
-    // mode was entered, and each is one undo step on that page's own
-    // history, whichever page is shown.
+    // mode was entered, whichever page is shown; they follow the run and
+    // record no undo step on any page.
     void seatSwitchesActOnTheMainSeatPage()
     {
         writeProjectDatabase(g_strProjectDir + "project.db",
@@ -759,11 +759,9 @@ private Q_SLOTS:
         QCOMPARE(displayModes(main), (QList<int>{3, 3}));
         window()->switchSeatsToVoteMode();
         QCOMPARE(displayModes(main), (QList<int>{4, 4}));
-        QCOMPARE(main->m_history.count(), 2);
+        QCOMPARE(main->m_history.count(), 0);
         QCOMPARE(agenda->m_history.count(), 0);
         QCOMPARE(displayModes(other), QList<int>{1});
-        main->m_history.undo();
-        QCOMPARE(displayModes(main), (QList<int>{3, 3}));
         window()->switchSeatsToMicMode();
         QCOMPARE(displayModes(main), (QList<int>{1, 1}));
 

@@ -9,9 +9,14 @@
 #include "scene/CArrangeView.h"
 #include "scene/CTaskTab.h"
 #include "scene/IActionBase.h"
+#include "scene/SceneNotices.h"
+
+#include <QSignalSpy>
 
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -56,6 +61,75 @@ int tagAt(const CActionHistory& h, int i)
 {
     return static_cast<CountingAction*>(h.actions()[size_t(i)])->m_tag;
 }
+
+QList<int> tagsOf(const CActionHistory& h)
+{
+    QList<int> tags;
+    for (int i = 0; i < h.count(); ++i)
+        tags << tagAt(h, i);
+    return tags;
+}
+
+// A step whose undo or redo turns the event loop, as a long one does, in
+// which something else then reaches its history: `meddle` runs inside.
+class MeddledAction : public CountingAction
+{
+public:
+    MeddledAction(Counters* c, int tag, std::function<void()> meddle)
+        : CountingAction(c, QStringLiteral("Long"), tag)
+        , m_meddle(std::move(meddle))
+    {
+    }
+    void redo() override
+    {
+        CountingAction::redo();
+        if (m_bOnRedo)
+            meddleOnce();
+    }
+    void undo() override
+    {
+        CountingAction::undo();
+        if (!m_bOnRedo)
+            meddleOnce();
+    }
+    void meddleOnce()
+    {
+        if (!m_bMeddled) {
+            m_bMeddled = true;
+            m_meddle();
+        }
+    }
+    bool m_bOnRedo = false;
+    bool m_bMeddled = false;
+    std::function<void()> m_meddle;
+};
+
+// A step that may not run now, and says why.
+class RefusingAction : public CountingAction
+{
+public:
+    using CountingAction::CountingAction;
+    QString refusal(bool undo) const override
+    {
+        return undo ? QStringLiteral("Undo the other page first.") : QStringLiteral("Redo the other page first.");
+    }
+};
+
+// A step whose end takes another step out of its history, as a member step
+// takes the member steps bound up with it.
+class TakingAction : public CountingAction
+{
+public:
+    TakingAction(Counters* c, int tag, CActionHistory* h, IActionBase* other)
+        : CountingAction(c, QStringLiteral("Bound"), tag)
+        , m_h(h)
+        , m_other(other)
+    {
+    }
+    ~TakingAction() override { m_h->take(m_other); }
+    CActionHistory* m_h;
+    IActionBase* m_other;
+};
 
 }
 
@@ -271,6 +345,175 @@ private Q_SLOTS:
         out.reset();
         QCOMPARE(c.deleted, before.deleted + (taken < 0 ? 0 : 1));
     }
+    // Whatever reaches a history while one of its steps runs (a push, a
+    // clear, a take, another undo or redo) waits until the step returns or
+    // is refused; the index and the steps are then as if it had come after,
+    // and the next undo and redo work.
+    void changesWhileAStepRuns_data()
+    {
+        QTest::addColumn<bool>("onRedo");
+        QTest::addColumn<QString>("meddle");
+        QTest::addColumn<QList<int>>("tags");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("freed");
+        for (bool onRedo : {false, true}) {
+            const char* run = onRedo ? "redo" : "undo";
+            // Steps 0, 1 and the long one (2); a step pushed meanwhile is 7.
+            QTest::addRow("%s, push", run) << onRedo << "push"
+                                           << (onRedo ? QList<int>{0, 1, 2, 7} : QList<int>{0, 1, 7})
+                                           << (onRedo ? 4 : 3) << (onRedo ? 0 : 1);
+            QTest::addRow("%s, clear", run) << onRedo << "clear" << QList<int>{} << 0 << 3;
+            QTest::addRow("%s, take the running step", run) << onRedo << "take running" << QList<int>{0, 1} << 2 << 1;
+            QTest::addRow("%s, take another step", run) << onRedo << "take other" << QList<int>{1, 2}
+                                                        << (onRedo ? 2 : 1) << 1;
+            QTest::addRow("%s, push then take it", run) << onRedo << "take pushed" << QList<int>{0, 1, 2}
+                                                        << (onRedo ? 3 : 2) << 1;
+            QTest::addRow("%s, undo", run) << onRedo << "undo" << QList<int>{0, 1, 2} << (onRedo ? 3 : 2) << 0;
+            QTest::addRow("%s, redo", run) << onRedo << "redo" << QList<int>{0, 1, 2} << (onRedo ? 3 : 2) << 0;
+        }
+    }
+
+    void changesWhileAStepRuns()
+    {
+        QFETCH(bool, onRedo);
+        QFETCH(QString, meddle);
+        QFETCH(QList<int>, tags);
+        QFETCH(int, index);
+        QFETCH(int, freed);
+        Counters c;
+        CActionHistory h;
+        h.push(new CountingAction(&c, QStringLiteral("Step 0"), 0));
+        h.push(new CountingAction(&c, QStringLiteral("Step 1"), 1));
+        bool runningSeen = false;
+        bool handedBack = false;
+        MeddledAction* longStep = nullptr;
+        longStep = new MeddledAction(&c, 2, [&] {
+            runningSeen = h.running() == longStep;
+            if (meddle == "push") {
+                h.push(new CountingAction(&c, QStringLiteral("Pushed"), 7));
+            } else if (meddle == "clear") {
+                h.clear();
+            } else if (meddle == "take running") {
+                std::unique_ptr<IActionBase> out = h.take(longStep);
+                handedBack = out != nullptr;
+                (void)out.release();
+            } else if (meddle == "take other") {
+                std::unique_ptr<IActionBase> out = h.take(h.actions()[0]);
+                handedBack = out != nullptr;
+                (void)out.release();
+            } else if (meddle == "take pushed") {
+                auto* pushed = new CountingAction(&c, QStringLiteral("Pushed"), 7);
+                h.push(pushed);
+                std::unique_ptr<IActionBase> out = h.take(pushed);
+                handedBack = out.get() == pushed;
+            } else if (meddle == "undo") {
+                h.undo();
+            } else if (meddle == "redo") {
+                h.redo();
+            }
+            QCOMPARE(h.count(), 3);
+        });
+        h.push(longStep);
+        longStep->m_bOnRedo = onRedo;
+        if (onRedo)
+            h.undo();
+        const Counters before = c;
+        if (onRedo)
+            h.redo();
+        else
+            h.undo();
+        QVERIFY(runningSeen);
+        QCOMPARE(h.running(), nullptr);
+        QCOMPARE(h.heldCount(), 0);
+        QCOMPARE(tagsOf(h), tags);
+        QCOMPARE(h.index(), index);
+        // Only the long step ran; the other steps neither ran nor went twice.
+        QCOMPARE(c.undos + c.redos, before.undos + before.redos + 1);
+        QCOMPARE(c.deleted - before.deleted, freed);
+        QCOMPARE(handedBack, meddle == "take pushed");
+        // The next undo and redo run the steps the index names.
+        if (h.canUndo()) {
+            const int undos = c.undos;
+            h.undo();
+            QCOMPARE(h.index(), index - 1);
+            QCOMPARE(c.undos, undos + 1);
+            h.redo();
+            QCOMPARE(h.index(), index);
+        }
+    }
+
+    // A step that may not run now is not run: the index stays and the
+    // status line says why.
+    void aStepMayRefuseToRun()
+    {
+        Counters c;
+        CActionHistory h;
+        h.push(new RefusingAction(&c, QStringLiteral("Bound"), 0));
+        QSignalSpy told(SceneNotices::instance(), &SceneNotices::operatorNotice);
+        h.undo();
+        QCOMPARE(h.index(), 1);
+        QCOMPARE(c.undos, 0);
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(told.at(0).at(0).toString(), QStringLiteral("Undo the other page first."));
+        h.push(new CountingAction(&c, QStringLiteral("Free"), 1));
+        h.undo();
+        QCOMPARE(h.index(), 1);
+        QCOMPARE(c.undos, 1);
+        h.undo();
+        QCOMPARE(h.index(), 1);
+        QCOMPARE(told.count(), 2);
+    }
+
+    // A step whose end takes another step of the same history out: a clear,
+    // a push that drops the redo tail and a push that drops the oldest step
+    // free every step once.
+    void aStepsEndMayTakeAnotherStep_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("clear") << "clear";
+        QTest::newRow("redo tail") << "redo tail";
+        QTest::newRow("oldest") << "oldest";
+    }
+
+    void aStepsEndMayTakeAnotherStep()
+    {
+        QFETCH(QString, how);
+        Counters c;
+        {
+            CActionHistory h;
+            if (how == "oldest") {
+                // The oldest takes the one after it along.
+                auto* second = new CountingAction(&c, QStringLiteral("Second"), 1);
+                h.push(new TakingAction(&c, 0, &h, second));
+                h.push(second);
+                for (int i = 2; i < CActionHistory::kMaxActions; ++i)
+                    h.push(new CountingAction(&c, QStringLiteral("Step"), i));
+                h.push(new CountingAction(&c, QStringLiteral("Newest"), 99));
+                QCOMPARE(c.deleted, 2);
+                QCOMPARE(h.count(), CActionHistory::kMaxActions - 1);
+                QCOMPARE(h.index(), h.count());
+                QCOMPARE(tagAt(h, 0), 2);
+            } else {
+                auto* first = new CountingAction(&c, QStringLiteral("First"), 0);
+                h.push(first);
+                h.push(new CountingAction(&c, QStringLiteral("Kept"), 1));
+                h.push(new TakingAction(&c, 2, &h, first));
+                if (how == "clear") {
+                    h.clear();
+                    QCOMPARE(c.deleted, 3);
+                    QCOMPARE(h.count(), 0);
+                } else {
+                    h.undo();
+                    h.push(new CountingAction(&c, QStringLiteral("New"), 3));
+                    QCOMPARE(c.deleted, 2);
+                    QCOMPARE(tagsOf(h), (QList<int>{1, 3}));
+                    QCOMPARE(h.index(), 2);
+                }
+            }
+        }
+        QCOMPARE(c.deleted, how == "oldest" ? CActionHistory::kMaxActions + 1 : how == "clear" ? 3 : 4);
+    }
+
     // A move of three items records itself on the current scene; undo puts
     // each item back and keeps the selection, redo moves them again.
     void moveCommandOnTheCurrentScene()
