@@ -9,7 +9,8 @@
 // same rows made into the same workbook and written by the same checked
 // writer on a plain thread, started and waited for from the window's
 // thread, nothing of the dialog around it. Beside them, for scale: the
-// same work done on the window's thread, as the export did before.
+// same work done on the window's thread, as the export did before, and the
+// longest turn of "Preview", which still fills its table there.
 //
 // Usage: bench_memberexport [--rounds n] [members]
 
@@ -147,6 +148,20 @@ void measure(int members, int rounds, const QString& folder, Workbook::Format fo
                 median(windowFigures.ms));
 }
 
+// "Preview" fills its table on the window's thread, for the record.
+void measurePreview(int members, int rounds)
+{
+    CDlgExcelOut dialog;
+    dialog.show();
+    QCoreApplication::processEvents();
+    std::vector<double> longest;
+    for (int round = 0; round < rounds; ++round)
+        longest.push_back(timeStep([&] { dialog.sl_Preview(); }, 100).longestPauseMs);
+    std::printf("%d members, \"Preview\" (its table filled on the window's thread): longest turn %.1f ms (median of "
+                "%d)\n",
+                members, median(longest), rounds);
+}
+
 }
 
 int main(int argc, char** argv)
@@ -169,6 +184,7 @@ int main(int argc, char** argv)
     QDir().mkpath(folder);
     measure(members, rounds, folder, Workbook::Xlsx);
     measure(members, rounds, folder, Workbook::Xls);
+    measurePreview(members, rounds);
     g_pMemberMgr->clear();
     return 0;
 }
