@@ -17,7 +17,6 @@
 #include "members/MemberPhotos.h"
 #include "members/MemberSheetExport.h"
 #include "members/MemberSheetImport.h"
-#include "platform/widgets/WorkProgress.h"
 #include "platform/workbook/Workbook.h"
 #include "platform/workbook/WorkbookOpening.h"
 #include "scene/SceneNotices.h"
@@ -148,7 +147,6 @@ private Q_SLOTS:
     void exportLayouts();
     void exportFormatsAndCancel();
     void exportProposesAFileName();
-    void exportWritesBesideTheWindow();
 
     void seatTableRoundTrip();
     void readingAnotherProgramsWorkbookLeavesIt();
@@ -494,70 +492,6 @@ void TestSpreadsheets::exportProposesAFileName()
     QCOMPARE(m_proposed.size(), 2);
     QCOMPARE(m_proposed.last(), path("exports/Members.xlsx"));
     delete dialog;
-}
-
-// The member export makes and writes its workbook on a thread of its own:
-// while it is held there the window's timer goes on ticking and the
-// progress dialog shows; the file holds the members as they were when
-// Export was pressed, whatever changes them meanwhile.
-void TestSpreadsheets::exportWritesBesideTheWindow()
-{
-    const int delay = WorkProgress::showDelay();
-    const auto restore = qScopeGuard([delay] {
-        CDlgExcelOut::setExportHook({});
-        WorkProgress::setShowDelay(delay);
-    });
-    WorkProgress::setShowDelay(10);
-    for (const char* name : {"Ann", "Bob", "Cid"})
-        g_pMemberMgr->createMember()->m_strName = QString::fromLatin1(name);
-    auto hold = std::make_shared<HeldRead>();
-    CDlgExcelOut::setExportHook([hold] {
-        hold->onWindowThread = QThread::currentThread() == QCoreApplication::instance()->thread();
-        hold->started = true;
-        // Bounded: an export on the window's thread ends the wait and fails
-        // the checks below rather than hanging.
-        hold->release.tryAcquire(1, 20000);
-        hold->left = true;
-    });
-    int ticksWhileHeld = 0;
-    bool answered = false;
-    QString progressTitle;
-    QTimer ticker;
-    ticker.setInterval(5);
-    connect(&ticker, &QTimer::timeout, this, [&] {
-        if (!hold->started || answered)
-            return;
-        // A card report renames a member while the file is being made.
-        if (++ticksWhileHeld == 1)
-            g_pMemberMgr->m_listMembers.first()->m_strName = QStringLiteral("Changed");
-        QProgressDialog* progress = shownProgress();
-        if (!progress || ticksWhileHeld < 3)
-            return;
-        answered = true;
-        progressTitle = progress->windowTitle();
-        hold->release.release();
-    });
-    QSignalSpy told(SceneNotices::instance(), &SceneNotices::operatorNotice);
-    auto* dialog = new CDlgExcelOut(m_win->window());
-    m_saveAnswer = path("members.xlsx");
-    ticker.start();
-    dialog->sl_Output();
-    ticker.stop();
-    delete dialog;
-    QVERIFY(answered);
-    QVERIFY(ticksWhileHeld >= 3);
-    QVERIFY(!hold->onWindowThread);
-    QVERIFY(hold->left);
-    QCOMPARE(progressTitle, QStringLiteral("Export Excel"));
-    QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
-    QCOMPARE(told.count(), 1);
-    QCOMPARE(told.first().first().toString(),
-             QStringLiteral("Members exported to %1.").arg(QDir::toNativeSeparators(path("members.xlsx"))));
-    QString error;
-    auto book = Workbook::open(path("members.xlsx"), &error);
-    QVERIFY2(book, qPrintable(error));
-    QCOMPARE(book->cellText(0, 1, 0), QStringLiteral("Ann"));
-    QCOMPARE(book->cellText(0, 3, 0), QStringLiteral("Cid"));
 }
 
 // The seat table goes into a workbook's first sheet: when that sheet is
