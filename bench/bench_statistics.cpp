@@ -6,7 +6,9 @@
 // borders and texts on the same pages, with no layout of its own; the print
 // and the baseline take turns. The report as the HTML document printed it
 // before is measured beside them. Each size prints its time per name, so
-// growth worse than linear shows.
+// growth worse than linear shows. The whole "Output PDF" of the dialog
+// (the report printed into memory, its text repaired, the file written by
+// the checked writer) takes turns with the baseline too.
 #include "app/Globals.h"
 #include "meeting/CDlgVoteStatistics.h"
 #include "meeting/CVoteRecord.h"
@@ -14,10 +16,12 @@
 #include "meeting/ReportTable.h"
 #include "meeting/StatisticsReports.h"
 #include "platform/pdf/PdfTextRepair.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QPainter>
@@ -141,16 +145,28 @@ void measure(int names, const QString& pdf)
         }
     };
 
-    // The print and its baseline take turns, round by round.
-    std::vector<double> printMs, directMs;
+    // "Output PDF" as the operator presses it, the chooser answered.
+    const QString written = pdf + QStringLiteral(".written.pdf");
+    Prompts::setFileHandler([written](const Prompts::FileQuestion&) { return QStringList{written}; });
+    auto output = [&] { dlg.sl_clickPDF(); };
+
+    // The print, the whole output and the baseline take turns, round by
+    // round.
+    std::vector<double> printMs, directMs, outputMs;
     qint64 printBytes = 0;
     for (int round = 0; round < kRounds; ++round) {
         printMs.push_back(timeMs(print, 1));
         printBytes = QFileInfo(pdf).size();
         directMs.push_back(timeMs(direct, 1));
+        QFile::remove(written);
+        outputMs.push_back(timeMs(output, 1));
+        if (!QFileInfo::exists(written))
+            qFatal("Output PDF wrote no file");
     }
+    Prompts::setFileHandler({});
     const double printed = median(printMs);
     const double drawn = median(directMs);
+    const double outputted = median(outputMs);
 
     // Again from the kept layout.
     ReportTable kept(content, font);
@@ -178,7 +194,10 @@ void measure(int names, const QString& pdf)
     std::printf("  baseline, QPdfWriter drawing the same table directly: %.1f ms (median of %d, taking turns), %.2f "
                 "us a name\n",
                 drawn, kRounds, drawn * 1000 / names);
-    std::printf("  ratio print / baseline at %d names: %.2f (aim <= 2)\n", names, printed / drawn);
+    std::printf("  ratio print / baseline at %d names: %.2f (aim <= 1.8)\n", names, printed / drawn);
+    std::printf("  \"Output PDF\" whole (printed into memory, text repaired, checked write): %.1f ms (median of %d, "
+                "taking turns), %lld bytes; ratio to the baseline %.2f\n",
+                outputted, kRounds, static_cast<long long>(QFileInfo(written).size()), outputted / drawn);
     std::printf("  before: the HTML document printed: %.1f ms (median of 3), %.1f x the print now\n", document,
                 document / printed);
 }

@@ -4,6 +4,7 @@
 #include "members/MemberGlobals.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/widgets/TextFit.h"
+#include "platform/widgets/WorkProgress.h"
 #include "platform/workbook/Workbook.h"
 #include "scene/SceneNotices.h"
 
@@ -13,9 +14,19 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+namespace {
+
+// An export that takes longer than this shows its progress.
+constexpr int kExportShowAfterMs = 200;
+
+CDlgExcelOut::ExportHook g_exportHook;
+
+}
 
 CDlgExcelOut::CDlgExcelOut(QWidget* parent)
     : QDialog(parent)
@@ -61,6 +72,12 @@ CDlgExcelOut::CDlgExcelOut(QWidget* parent)
 }
 
 CDlgExcelOut::~CDlgExcelOut() = default;
+
+CDlgExcelOut::ExportHook CDlgExcelOut::setExportHook(ExportHook hook)
+{
+    std::swap(hook, g_exportHook);
+    return hook;
+}
 
 QList<MemberSheetExport::Column> CDlgExcelOut::columns() const
 {
@@ -113,7 +130,6 @@ void CDlgExcelOut::sl_Preview()
 
 void CDlgExcelOut::sl_Output()
 {
-    const auto book = buildWorkbook();
     // Proposed in the folder a workbook was last chosen in, as every
     // chooser of workbooks starts.
     QString path = Prompts::saveFile(this, tr("Save File"),
@@ -125,11 +141,36 @@ void CDlgExcelOut::sl_Output()
         path += QStringLiteral(".xlsx");
     const Workbook::Format format =
         path.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive) ? Workbook::Xls : Workbook::Xlsx;
+    // What is written is taken here, at the moment of the export; the
+    // sheet of a hall's members is then made, read back and written beside
+    // the window, which goes on painting and answering the host.
+    const QList<MemberSheetExport::Column> chosen = columns();
+    const QList<MemberSheetExport::Row> rows =
+        MemberSheetExport::rowsOf(g_pMemberMgr ? g_pMemberMgr->m_listMembers : QList<CMember*>());
+    const QString title = tr("Attendent Person");
+    const QString shownPath = QDir::toNativeSeparators(path);
+    bool saved = false;
     QString error;
-    if (!book->saveAs(path, format, &error)) {
-        const QString failed = tr("Can not save the workbook %1: %2").arg(QDir::toNativeSeparators(path), error);
+    const QPointer<CDlgExcelOut> self(this);
+    const ExportHook hook = g_exportHook;
+    WorkProgress::runBeside(
+        this, tr("Export Excel"), tr("Writing %1").arg(shownPath), 1,
+        [&](WorkProgress::Control& control) {
+            if (hook)
+                hook();
+            auto book = Workbook::create(Workbook::Xlsx);
+            book->setTitle(title);
+            MemberSheetExport::fill(book.get(), chosen, rows);
+            saved = book->saveAs(path, format, &error);
+            control.advance();
+        },
+        qMin(WorkProgress::showDelay(), kExportShowAfterMs));
+    if (!saved) {
+        const QString failed = tr("Can not save the workbook %1: %2").arg(shownPath, error);
         SceneNotices::tellNotWritten(failed);
-        Prompts::critical(this, tr("Error"), failed);
+        // The window may have closed this dialog meanwhile; the message
+        // is shown all the same.
+        Prompts::critical(self ? static_cast<QWidget*>(self.data()) : nullptr, tr("Error"), failed);
         return;
     }
     SceneNotices::tellOperator(tr("Members exported to %1.").arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));

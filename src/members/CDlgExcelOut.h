@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QList>
 
+#include <functional>
 #include <memory>
 
 #include "members/MemberSheetExport.h"
@@ -28,6 +29,11 @@ public:
     QList<MemberSheetExport::Column> columns() const;
     // The workbook Export writes, titled "Attendent Person".
     std::unique_ptr<Workbook> buildWorkbook() const;
+
+    // Runs on the export's own thread just before the workbook is made: a
+    // test holds the export there to see the window answer meanwhile.
+    using ExportHook = std::function<void()>;
+    static ExportHook setExportHook(ExportHook hook);
 
 public Q_SLOTS:
     void sl_Preview();

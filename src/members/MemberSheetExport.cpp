@@ -12,25 +12,39 @@ QString pictureName(const QString& photo)
     return name == QLatin1String("defaultMember.png") ? QString() : name;
 }
 
+QList<Row> rowsOf(const QList<CMember*>& members)
+{
+    QList<Row> rows;
+    rows.reserve(members.size());
+    for (const CMember* m : members)
+        rows.append({m->m_strName, m->m_strCareer, m->m_nSeatId, m->m_strPhotoName});
+    return rows;
+}
+
 void fill(Workbook* book, const QList<Column>& columns, const QList<CMember*>& members)
+{
+    fill(book, columns, rowsOf(members));
+}
+
+void fill(Workbook* book, const QList<Column>& columns, const QList<Row>& rows)
 {
     for (int c = 0; c < columns.size(); ++c) {
         book->setText(0, 0, c, columns.at(c).header);
-        for (int i = 0; i < members.size(); ++i) {
-            const CMember* m = members.at(i);
+        for (int i = 0; i < rows.size(); ++i) {
+            const Row& m = rows.at(i);
             const int row = i + 1;
             switch (columns.at(c).field) {
             case Field::Name:
-                book->setText(0, row, c, m->m_strName);
+                book->setText(0, row, c, m.name);
                 break;
             case Field::Position:
-                book->setText(0, row, c, m->m_strCareer);
+                book->setText(0, row, c, m.career);
                 break;
             case Field::Seat:
-                book->setNumber(0, row, c, m->m_nSeatId);
+                book->setNumber(0, row, c, m.seat);
                 break;
             case Field::Picture:
-                book->setText(0, row, c, pictureName(m->m_strPhotoName));
+                book->setText(0, row, c, pictureName(m.photo));
                 break;
             }
         }

@@ -23,8 +23,20 @@ struct Column
 // "\\"; empty for exactly "defaultMember.png".
 QString pictureName(const QString& photo);
 
+// What the sheet shows of one member, taken on the window's thread so that
+// the sheet can be made and written beside it.
+struct Row
+{
+    QString name;
+    QString career;
+    int seat = 0;
+    QString photo;
+};
+QList<Row> rowsOf(const QList<CMember*>& members);
+
 // Fills the first sheet; its columns are as wide as their texts.
 void fill(Workbook* book, const QList<Column>& columns, const QList<CMember*>& members);
+void fill(Workbook* book, const QList<Column>& columns, const QList<Row>& rows);
 
 }
 
