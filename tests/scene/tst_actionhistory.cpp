@@ -459,9 +459,13 @@ private Q_SLOTS:
         h.undo();
         QCOMPARE(h.index(), 1);
         QCOMPARE(c.undos, 1);
+        // The step that ran says so; the refused one below only says why.
+        QCOMPARE(told.count(), 2);
+        QVERIFY(told.at(1).at(0).toString().startsWith(QStringLiteral("Undone on page ")));
         h.undo();
         QCOMPARE(h.index(), 1);
-        QCOMPARE(told.count(), 2);
+        QCOMPARE(told.count(), 3);
+        QCOMPARE(told.at(2).at(0).toString(), QStringLiteral("Undo the other page first."));
     }
 
     // A step whose end takes another step of the same history out: a clear,
