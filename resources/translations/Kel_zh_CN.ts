@@ -2,15 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>CActionHistory</name>
+    <message>
+        <source>Undone on page &quot;%1&quot;: %2</source>
+        <translation>已在页面“%1”撤销：%2</translation>
+    </message>
+    <message>
+        <source>Redone on page &quot;%1&quot;: %2</source>
+        <translation>已在页面“%1”重做：%2</translation>
+    </message>
+</context>
+<context>
+    <name>CAction_AddMemberPhoto</name>
+    <message numerus="yes">
+        <source>photo import of %n member(s)</source>
+        <translation>
+            <numerusform>导入 %n 位人员的照片</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is out of the list; the photo file stays in the photo folder</source>
+        <translation>%1 已移出列表；照片文件仍留在照片文件夹中</translation>
+    </message>
+    <message>
+        <source>%1 are out of the list; their photo files stay in the photo folder</source>
+        <translation>%1 已移出列表；他们的照片文件仍留在照片文件夹中</translation>
+    </message>
+    <message>
+        <source>%1 is back at the end of the list</source>
+        <translation>%1 已回到列表末尾</translation>
+    </message>
+    <message>
+        <source>%1 are back at the end of the list</source>
+        <translation>%1 已回到列表末尾</translation>
+    </message>
+</context>
+<context>
+    <name>CAction_DeleteMerPho</name>
+    <message numerus="yes">
+        <source>deletion of %n member(s)</source>
+        <translation>
+            <numerusform>删除 %n 位人员</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is back at the end of the list</source>
+        <translation>%1 已回到列表末尾</translation>
+    </message>
+    <message>
+        <source>%1 are back at the end of the list, on their seats</source>
+        <translation>%1 已回到列表末尾，并回到各自的座位</translation>
+    </message>
+    <message>
+        <source>%1 is out of the list again</source>
+        <translation>%1 再次移出列表</translation>
+    </message>
+    <message>
+        <source>%1 are out of the list again</source>
+        <translation>%1 再次移出列表</translation>
+    </message>
+</context>
+<context>
+    <name>CAction_EditVDF</name>
+    <message numerus="yes">
+        <source>name-card texts of %n seat(s) without a member</source>
+        <translation>
+            <numerusform>%n 个无人员座位的桌牌文字</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>as before the edit</source>
+        <translation>恢复为编辑前</translation>
+    </message>
+    <message>
+        <source>as edited</source>
+        <translation>恢复为编辑后</translation>
+    </message>
+</context>
+<context>
     <name>CAction_ImportMembers</name>
-    <message>
-        <source>Undone: %1.</source>
-        <translation>已撤销：%1。</translation>
-    </message>
-    <message>
-        <source>Redone: %1.</source>
-        <translation>已重做：%1。</translation>
-    </message>
     <message numerus="yes">
         <source>The member list holds %n member(s).</source>
         <translation>
@@ -44,6 +114,58 @@
     <message>
         <source>Changing the member list</source>
         <translation>正在更改成员列表</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seat(s) have the members they had before the import.</source>
+        <translation>
+            <numerusform>%n 个座位恢复了导入前的人员。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seat(s) have the members the import seated.</source>
+        <translation>
+            <numerusform>%n 个座位恢复了导入所安排的人员。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CAction_LinkMember</name>
+    <message>
+        <source>%1 is on seat %2</source>
+        <translation>%1 在座位 %2</translation>
+    </message>
+    <message>
+        <source>seat %1 is free</source>
+        <translation>座位 %1 空闲</translation>
+    </message>
+    <message>
+        <source>seat binding</source>
+        <translation>座位绑定</translation>
+    </message>
+</context>
+<context>
+    <name>CAction_MemberInfo</name>
+    <message numerus="yes">
+        <source>edit of %n member(s)</source>
+        <translation>
+            <numerusform>编辑 %n 位人员</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has the position &quot;%2&quot; again, as before the edit</source>
+        <translation>%1 的职务恢复为“%2”，与编辑前相同</translation>
+    </message>
+    <message>
+        <source>%1 has the position &quot;%2&quot; again, as edited</source>
+        <translation>%1 的职务恢复为“%2”，与编辑后相同</translation>
+    </message>
+    <message>
+        <source>their names and positions are as before the edit</source>
+        <translation>他们的姓名和职务恢复为编辑前</translation>
+    </message>
+    <message>
+        <source>their names and positions are as edited</source>
+        <translation>他们的姓名和职务恢复为编辑后</translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1249,32 @@ Add Anyway: they are added once more, as new members.</source>
             <numerusform>其中 %n 名的座位号不在任何页面上，因此没有页面显示他们。</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n seat(s) that the rows of %1 name are held by members of the list.</source>
+        <translation>
+            <numerusform>%1 中各行所指定的 %n 个座位已被列表中的人员占用。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Take the Seats: the imported members sit there and the members who held them have no seat; Undo gives the seats back.
+Keep Their Seats: the members keep them, and the rows that name them are imported without a seat.</source>
+        <translation>占用座位：导入的人员就坐这些座位，原来占用的人员将没有座位；撤销可还原座位。
+保留座位：原来的人员保留座位，指定这些座位的行导入时不分配座位。</translation>
+    </message>
+    <message>
+        <source>Take the Seats</source>
+        <translation>占用座位</translation>
+    </message>
+    <message>
+        <source>Keep Their Seats</source>
+        <translation>保留座位</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) name a seat that a member of the list holds and keeps: those members were imported without it.</source>
+        <translation>
+            <numerusform>%n 行指定的座位由列表中的人员占用并保留：这些人员导入时没有分配座位。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CDlgExcelOut</name>
@@ -1205,6 +1353,10 @@ Add Anyway: they are added once more, as new members.</source>
     <message>
         <source>Members</source>
         <translation>与会人员</translation>
+    </message>
+    <message>
+        <source>Writing %1</source>
+        <translation>正在写入 %1</translation>
     </message>
 </context>
 <context>
@@ -3009,6 +3161,21 @@ This cannot be undone.</source>
     </message>
 </context>
 <context>
+    <name>CMemberAction</name>
+    <message>
+        <source>Not undone: &quot;%1&quot; on the page &quot;%2&quot; changed the members after this step; undo it there first.</source>
+        <translation>未撤销：页面“%2”上的“%1”在此步骤之后更改了人员；请先在该页面撤销它。</translation>
+    </message>
+    <message>
+        <source>Not redone: &quot;%1&quot; on the page &quot;%2&quot; changed the members after this step was undone; undo it there first.</source>
+        <translation>未重做：页面“%2”上的“%1”在此步骤撤销之后更改了人员；请先在该页面撤销它。</translation>
+    </message>
+    <message>
+        <source>Not redone: &quot;%1&quot; on the page &quot;%2&quot; changed the members before this step; redo it there first.</source>
+        <translation>未重做：页面“%2”上的“%1”在此步骤之前更改了人员；请先在该页面重做它。</translation>
+    </message>
+</context>
+<context>
     <name>CMemberMgr</name>
     <message>
         <source>Import Personal Picture</source>
@@ -3845,12 +4012,6 @@ Image formats and file extension does not match the format can not be imported!<
         <source>Bind Person</source>
         <translation>绑定人员</translation>
     </message>
-    <message>
-        <source>%1
-The picture could not be written into the photo folder: %2</source>
-        <translation>%1
-图片未能写入照片文件夹：%2</translation>
-    </message>
 </context>
 <context>
     <name>CVoteOpt</name>
@@ -3995,12 +4156,6 @@ The picture could not be written into the photo folder: %2</source>
         <source>Open</source>
         <translation>打开</translation>
     </message>
-    <message numerus="yes">
-        <source>The package %1 was opened; %n entries skipped, their names would have led outside the folder.</source>
-        <translation>
-            <numerusform>已打开工程包 %1；跳过了 %n 个条目，因为其名称会指向文件夹之外。</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The previous files that could not be put back are in %1.</source>
         <translation>未能恢复的原有文件位于 %1。</translation>
@@ -4114,6 +4269,78 @@ The picture could not be written into the photo folder: %2</source>
     <message>
         <source>Open cut short</source>
         <translation>打开被中断</translation>
+    </message>
+    <message>
+        <source>Its %1 is not a file.</source>
+        <translation>其中的 %1 不是文件。</translation>
+    </message>
+    <message>
+        <source>Its %1 cannot be read as a project database: %2</source>
+        <translation>其中的 %1 无法作为工程数据库读取：%2</translation>
+    </message>
+    <message>
+        <source>Its %1 is a database, but it holds none of a project&apos;s tables.</source>
+        <translation>其中的 %1 是数据库，但不含任何工程表。</translation>
+    </message>
+    <message>
+        <source>The package %1 holds two records named %2; it is damaged.</source>
+        <translation>工程包 %1 中有两条名为 %2 的记录；工程包已损坏。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries skipped, their names would have led outside the folder.</source>
+        <translation>
+            <numerusform>已跳过 %n 个条目，其名称会指向文件夹之外。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries skipped, their names are those the program keeps for its own records in a working folder.</source>
+        <translation>
+            <numerusform>已跳过 %n 个条目，其名称是程序在工作文件夹中为自身记录保留的名称。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries skipped, their names are too long or too deep for the disk.</source>
+        <translation>
+            <numerusform>已跳过 %n 个条目，其名称对磁盘而言过长或层级过深。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries skipped, a file of the package stands where their folder must be.</source>
+        <translation>
+            <numerusform>已跳过 %n 个条目，工程包中的一个文件占据了其文件夹应在的位置。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The package %1 was opened; %2</source>
+        <translation>已打开工程包 %1；%2</translation>
+    </message>
+    <message>
+        <source>It could not be set aside and was left as it is.</source>
+        <translation>它无法移到一旁，已保持原样。</translation>
+    </message>
+    <message>
+        <source>It was set aside as %1.</source>
+        <translation>它已被移到一旁，保存为 %1。</translation>
+    </message>
+    <message>
+        <source>An opening of a package was cut short when the program ended, and its record %1 %2 Nothing it names was moved or deleted; the working folders in %3 may be incomplete. %4</source>
+        <translation>程序结束时一次工程包的打开被中断，其记录 %1 %2 记录中指定的内容均未移动或删除；%3 中的工作文件夹可能不完整。%4</translation>
+    </message>
+    <message>
+        <source>is not a plain file.</source>
+        <translation>不是普通文件。</translation>
+    </message>
+    <message>
+        <source>is larger than any such record can be (%1 bytes).</source>
+        <translation>大于此类记录可能的大小（%1 字节）。</translation>
+    </message>
+    <message>
+        <source>names places outside the working folders.</source>
+        <translation>指向工作文件夹之外的位置。</translation>
+    </message>
+    <message>
+        <source>names %1, which is a link or not a folder.</source>
+        <translation>指向 %1，它是链接或不是文件夹。</translation>
     </message>
 </context>
 <context>
@@ -4813,6 +5040,21 @@ settings in %3.</source>
     </message>
 </context>
 <context>
+    <name>MemberStepWords</name>
+    <message numerus="yes">
+        <source>The member list holds %n member(s).</source>
+        <translation>
+            <numerusform>人员列表共有 %n 位人员。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>以及另外 %n 位</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MyIpPartLineEdit</name>
     <message>
         <source>Each part of an address is a number from 0 to 255</source>
@@ -4824,6 +5066,53 @@ settings in %3.</source>
     <message>
         <source>Each part of a MAC address is two hexadecimal digits</source>
         <translation>MAC 地址的每一段都是两位十六进制数字</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoFolder</name>
+    <message numerus="yes">
+        <source>%n photo(s) that the saved meeting names were put back into %1</source>
+        <translation>
+            <numerusform>已将已保存会议所指定的 %n 张照片放回 %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) that the saved meeting does not name were taken out of %1</source>
+        <translation>
+            <numerusform>已将已保存会议未指定的 %n 张照片从 %1 中移出</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was not played (%2) and could not be moved aside</source>
+        <translation>%1 未执行（%2），且无法移到一旁</translation>
+    </message>
+    <message>
+        <source>%1 was not played (%2); it was moved to %3 with what it held</source>
+        <translation>%1 未执行（%2）；它已连同其内容移至 %3</translation>
+    </message>
+    <message>
+        <source>Photo folder</source>
+        <translation>照片文件夹</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>它是符号链接</translation>
+    </message>
+    <message>
+        <source>it is not a plain folder</source>
+        <translation>它不是普通文件夹</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>它大于 %1 MB</translation>
+    </message>
+    <message>
+        <source>it names a file outside the photo folders</source>
+        <translation>它指向照片文件夹之外的文件</translation>
     </message>
 </context>
 <context>

@@ -2,15 +2,88 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>CActionHistory</name>
+    <message>
+        <source>Undone on page &quot;%1&quot;: %2</source>
+        <translation>Undone on page &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Redone on page &quot;%1&quot;: %2</source>
+        <translation>Redone on page &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CAction_AddMemberPhoto</name>
+    <message numerus="yes">
+        <source>photo import of %n member(s)</source>
+        <translation>
+            <numerusform>photo import of %n member</numerusform>
+            <numerusform>photo import of %n members</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is out of the list; the photo file stays in the photo folder</source>
+        <translation>%1 is out of the list; the photo file stays in the photo folder</translation>
+    </message>
+    <message>
+        <source>%1 are out of the list; their photo files stay in the photo folder</source>
+        <translation>%1 are out of the list; their photo files stay in the photo folder</translation>
+    </message>
+    <message>
+        <source>%1 is back at the end of the list</source>
+        <translation>%1 is back at the end of the list</translation>
+    </message>
+    <message>
+        <source>%1 are back at the end of the list</source>
+        <translation>%1 are back at the end of the list</translation>
+    </message>
+</context>
+<context>
+    <name>CAction_DeleteMerPho</name>
+    <message numerus="yes">
+        <source>deletion of %n member(s)</source>
+        <translation>
+            <numerusform>deletion of %n member</numerusform>
+            <numerusform>deletion of %n members</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is back at the end of the list</source>
+        <translation>%1 is back at the end of the list</translation>
+    </message>
+    <message>
+        <source>%1 are back at the end of the list, on their seats</source>
+        <translation>%1 are back at the end of the list, on their seats</translation>
+    </message>
+    <message>
+        <source>%1 is out of the list again</source>
+        <translation>%1 is out of the list again</translation>
+    </message>
+    <message>
+        <source>%1 are out of the list again</source>
+        <translation>%1 are out of the list again</translation>
+    </message>
+</context>
+<context>
+    <name>CAction_EditVDF</name>
+    <message numerus="yes">
+        <source>name-card texts of %n seat(s) without a member</source>
+        <translation>
+            <numerusform>name-card texts of %n seat without a member</numerusform>
+            <numerusform>name-card texts of %n seats without a member</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>as before the edit</source>
+        <translation>as before the edit</translation>
+    </message>
+    <message>
+        <source>as edited</source>
+        <translation>as edited</translation>
+    </message>
+</context>
+<context>
     <name>CAction_ImportMembers</name>
-    <message>
-        <source>Undone: %1.</source>
-        <translation>Undone: %1.</translation>
-    </message>
-    <message>
-        <source>Redone: %1.</source>
-        <translation>Redone: %1.</translation>
-    </message>
     <message numerus="yes">
         <source>The member list holds %n member(s).</source>
         <translation>
@@ -47,6 +120,61 @@
     <message>
         <source>Changing the member list</source>
         <translation>Changing the member list</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seat(s) have the members they had before the import.</source>
+        <translation>
+            <numerusform>%n seat has the member it had before the import.</numerusform>
+            <numerusform>%n seats have the members they had before the import.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seat(s) have the members the import seated.</source>
+        <translation>
+            <numerusform>%n seat has the member the import seated.</numerusform>
+            <numerusform>%n seats have the members the import seated.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CAction_LinkMember</name>
+    <message>
+        <source>%1 is on seat %2</source>
+        <translation>%1 is on seat %2</translation>
+    </message>
+    <message>
+        <source>seat %1 is free</source>
+        <translation>seat %1 is free</translation>
+    </message>
+    <message>
+        <source>seat binding</source>
+        <translation>seat binding</translation>
+    </message>
+</context>
+<context>
+    <name>CAction_MemberInfo</name>
+    <message numerus="yes">
+        <source>edit of %n member(s)</source>
+        <translation>
+            <numerusform>edit of %n member</numerusform>
+            <numerusform>edit of %n members</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has the position &quot;%2&quot; again, as before the edit</source>
+        <translation>%1 has the position &quot;%2&quot; again, as before the edit</translation>
+    </message>
+    <message>
+        <source>%1 has the position &quot;%2&quot; again, as edited</source>
+        <translation>%1 has the position &quot;%2&quot; again, as edited</translation>
+    </message>
+    <message>
+        <source>their names and positions are as before the edit</source>
+        <translation>their names and positions are as before the edit</translation>
+    </message>
+    <message>
+        <source>their names and positions are as edited</source>
+        <translation>their names and positions are as edited</translation>
     </message>
 </context>
 <context>
@@ -1146,6 +1274,34 @@ Add Anyway: they are added once more, as new members.</translation>
             <numerusform>%n of them have a seat number that is on no page, so no page shows them.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n seat(s) that the rows of %1 name are held by members of the list.</source>
+        <translation>
+            <numerusform>%n seat that the rows of %1 name is held by a member of the list.</numerusform>
+            <numerusform>%n seats that the rows of %1 name are held by members of the list.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Take the Seats: the imported members sit there and the members who held them have no seat; Undo gives the seats back.
+Keep Their Seats: the members keep them, and the rows that name them are imported without a seat.</source>
+        <translation>Take the Seats: the imported members sit there and the members who held them have no seat; Undo gives the seats back.
+Keep Their Seats: the members keep them, and the rows that name them are imported without a seat.</translation>
+    </message>
+    <message>
+        <source>Take the Seats</source>
+        <translation>Take the Seats</translation>
+    </message>
+    <message>
+        <source>Keep Their Seats</source>
+        <translation>Keep Their Seats</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) name a seat that a member of the list holds and keeps: those members were imported without it.</source>
+        <translation>
+            <numerusform>%n row names a seat that a member of the list holds and keeps: that member was imported without it.</numerusform>
+            <numerusform>%n rows name a seat that a member of the list holds and keeps: those members were imported without it.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CDlgExcelOut</name>
@@ -1224,6 +1380,10 @@ Add Anyway: they are added once more, as new members.</translation>
     <message>
         <source>Members</source>
         <translation>Members</translation>
+    </message>
+    <message>
+        <source>Writing %1</source>
+        <translation>Writing %1</translation>
     </message>
 </context>
 <context>
@@ -3028,6 +3188,21 @@ This cannot be undone.</translation>
     </message>
 </context>
 <context>
+    <name>CMemberAction</name>
+    <message>
+        <source>Not undone: &quot;%1&quot; on the page &quot;%2&quot; changed the members after this step; undo it there first.</source>
+        <translation>Not undone: &quot;%1&quot; on the page &quot;%2&quot; changed the members after this step; undo it there first.</translation>
+    </message>
+    <message>
+        <source>Not redone: &quot;%1&quot; on the page &quot;%2&quot; changed the members after this step was undone; undo it there first.</source>
+        <translation>Not redone: &quot;%1&quot; on the page &quot;%2&quot; changed the members after this step was undone; undo it there first.</translation>
+    </message>
+    <message>
+        <source>Not redone: &quot;%1&quot; on the page &quot;%2&quot; changed the members before this step; redo it there first.</source>
+        <translation>Not redone: &quot;%1&quot; on the page &quot;%2&quot; changed the members before this step; redo it there first.</translation>
+    </message>
+</context>
+<context>
     <name>CMemberMgr</name>
     <message>
         <source>Import Personal Picture</source>
@@ -3874,12 +4049,6 @@ Image formats and file extension does not match the format can not be imported!<
         <source>Bind Person</source>
         <translation>Bind Person</translation>
     </message>
-    <message>
-        <source>%1
-The picture could not be written into the photo folder: %2</source>
-        <translation>%1
-The picture could not be written into the photo folder: %2</translation>
-    </message>
 </context>
 <context>
     <name>CVoteOpt</name>
@@ -4025,13 +4194,6 @@ The picture could not be written into the photo folder: %2</translation>
         <source>Open</source>
         <translation>Open</translation>
     </message>
-    <message numerus="yes">
-        <source>The package %1 was opened; %n entries skipped, their names would have led outside the folder.</source>
-        <translation>
-            <numerusform>The package %1 was opened; %n entries skipped, their names would have led outside the folder.</numerusform>
-            <numerusform>The package %1 was opened; %n entries skipped, their names would have led outside the folder.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The previous files that could not be put back are in %1.</source>
         <translation>The previous files that could not be put back are in %1.</translation>
@@ -4145,6 +4307,82 @@ The picture could not be written into the photo folder: %2</translation>
     <message>
         <source>Open cut short</source>
         <translation>Open cut short</translation>
+    </message>
+    <message>
+        <source>Its %1 is not a file.</source>
+        <translation>Its %1 is not a file.</translation>
+    </message>
+    <message>
+        <source>Its %1 cannot be read as a project database: %2</source>
+        <translation>Its %1 cannot be read as a project database: %2</translation>
+    </message>
+    <message>
+        <source>Its %1 is a database, but it holds none of a project&apos;s tables.</source>
+        <translation>Its %1 is a database, but it holds none of a project&apos;s tables.</translation>
+    </message>
+    <message>
+        <source>The package %1 holds two records named %2; it is damaged.</source>
+        <translation>The package %1 holds two records named %2; it is damaged.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries skipped, their names would have led outside the folder.</source>
+        <translation>
+            <numerusform>%n entry skipped, its name would have led outside the folder.</numerusform>
+            <numerusform>%n entries skipped, their names would have led outside the folder.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries skipped, their names are those the program keeps for its own records in a working folder.</source>
+        <translation>
+            <numerusform>%n entry skipped, its name is one the program keeps for its own records in a working folder.</numerusform>
+            <numerusform>%n entries skipped, their names are those the program keeps for its own records in a working folder.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries skipped, their names are too long or too deep for the disk.</source>
+        <translation>
+            <numerusform>%n entry skipped, its name is too long or too deep for the disk.</numerusform>
+            <numerusform>%n entries skipped, their names are too long or too deep for the disk.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries skipped, a file of the package stands where their folder must be.</source>
+        <translation>
+            <numerusform>%n entry skipped, a file of the package stands where its folder must be.</numerusform>
+            <numerusform>%n entries skipped, a file of the package stands where their folder must be.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The package %1 was opened; %2</source>
+        <translation>The package %1 was opened; %2</translation>
+    </message>
+    <message>
+        <source>It could not be set aside and was left as it is.</source>
+        <translation>It could not be set aside and was left as it is.</translation>
+    </message>
+    <message>
+        <source>It was set aside as %1.</source>
+        <translation>It was set aside as %1.</translation>
+    </message>
+    <message>
+        <source>An opening of a package was cut short when the program ended, and its record %1 %2 Nothing it names was moved or deleted; the working folders in %3 may be incomplete. %4</source>
+        <translation>An opening of a package was cut short when the program ended, and its record %1 %2 Nothing it names was moved or deleted; the working folders in %3 may be incomplete. %4</translation>
+    </message>
+    <message>
+        <source>is not a plain file.</source>
+        <translation>is not a plain file.</translation>
+    </message>
+    <message>
+        <source>is larger than any such record can be (%1 bytes).</source>
+        <translation>is larger than any such record can be (%1 bytes).</translation>
+    </message>
+    <message>
+        <source>names places outside the working folders.</source>
+        <translation>names places outside the working folders.</translation>
+    </message>
+    <message>
+        <source>names %1, which is a link or not a folder.</source>
+        <translation>names %1, which is a link or not a folder.</translation>
     </message>
 </context>
 <context>
@@ -4853,6 +5091,23 @@ settings in %3.</translation>
     </message>
 </context>
 <context>
+    <name>MemberStepWords</name>
+    <message numerus="yes">
+        <source>The member list holds %n member(s).</source>
+        <translation>
+            <numerusform>The member list holds %n member.</numerusform>
+            <numerusform>The member list holds %n members.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MyIpPartLineEdit</name>
     <message>
         <source>Each part of an address is a number from 0 to 255</source>
@@ -4864,6 +5119,55 @@ settings in %3.</translation>
     <message>
         <source>Each part of a MAC address is two hexadecimal digits</source>
         <translation>Each part of a MAC address is two hexadecimal digits</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoFolder</name>
+    <message numerus="yes">
+        <source>%n photo(s) that the saved meeting names were put back into %1</source>
+        <translation>
+            <numerusform>%n photo that the saved meeting names was put back into %1</numerusform>
+            <numerusform>%n photos that the saved meeting names were put back into %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) that the saved meeting does not name were taken out of %1</source>
+        <translation>
+            <numerusform>%n photo that the saved meeting does not name was taken out of %1</numerusform>
+            <numerusform>%n photos that the saved meeting does not name were taken out of %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was not played (%2) and could not be moved aside</source>
+        <translation>%1 was not played (%2) and could not be moved aside</translation>
+    </message>
+    <message>
+        <source>%1 was not played (%2); it was moved to %3 with what it held</source>
+        <translation>%1 was not played (%2); it was moved to %3 with what it held</translation>
+    </message>
+    <message>
+        <source>Photo folder</source>
+        <translation>Photo folder</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>it is a symbolic link</translation>
+    </message>
+    <message>
+        <source>it is not a plain folder</source>
+        <translation>it is not a plain folder</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>it is not a plain file</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>it is larger than %1 MB</translation>
+    </message>
+    <message>
+        <source>it names a file outside the photo folders</source>
+        <translation>it names a file outside the photo folders</translation>
     </message>
 </context>
 <context>
