@@ -136,36 +136,16 @@ struct Program
     int shown = 0;
 };
 
-QString databasePath()
-{
-    return g_strProjectDir + QStringLiteral("project.db");
-}
 
-bool saveMeeting()
-{
-    PhotoFolder::instance().aboutToSave(databasePath());
-    bool written = false;
-    {
-        CDatabaseProject db(databasePath());
-        written = db.clearTables();
-        g_pMemberMgr->saveAll(db.query());
-        written = db.commit() && written;
-    }
-    if (written)
-        PhotoFolder::instance().saved();
-    else
-        PhotoFolder::instance().saveFailed();
-    return written;
-}
 
 // The next start: the photo folder as the saved file knows it, then the
 // members read from it.
 void restart()
 {
     g_pMemberMgr->clear();
-    PhotoFolder::instance().recover(databasePath());
+    PhotoFolder::instance().recover(MemberTest::databasePath());
     PhotoFolder::instance().waitForRemovals();
-    CDatabaseProject db(databasePath());
+    CDatabaseProject db(MemberTest::databasePath());
     g_pMemberMgr->loadAll(db.query());
 }
 
@@ -173,7 +153,7 @@ void restart()
 QStringList savedPhotoNames()
 {
     QStringList names;
-    CDatabaseProject db(databasePath());
+    CDatabaseProject db(MemberTest::databasePath());
     QSqlQuery* q = db.query();
     if (q->exec(QStringLiteral("SELECT * FROM CMember"))) {
         const int column = q->record().indexOf(QStringLiteral("MB_PhotoName"));
@@ -187,12 +167,12 @@ QStringList savedPhotoNames()
 // pictures an import brings are in "pics".
 bool setUpMeeting()
 {
-    PhotoFolder::instance().recover(databasePath());
+    PhotoFolder::instance().recover(MemberTest::databasePath());
     PhotoFolder::instance().waitForRemovals();
     g_pMemberMgr->clear();
     QDir(g_strPhotoDir).removeRecursively();
     QDir().mkpath(g_strPhotoDir);
-    QFile::remove(databasePath());
+    QFile::remove(MemberTest::databasePath());
     const QList<std::tuple<QString, int, QColor>> members{
         {"Ann", 1, Qt::red}, {"Bob", 2, Qt::blue}, {"Cy", 0, Qt::green}};
     bool written = true;
@@ -210,7 +190,7 @@ bool setUpMeeting()
     written = writePicture(pics + "Ann.png", Qt::magenta, "PNG") && written;
     written = writePicture(pics + "Dee.png", Qt::yellow, "PNG") && written;
     written = writePicture(pics + "Zed.png", Qt::cyan, "PNG") && written;
-    return saveMeeting() && written;
+    return MemberTest::saveMembers() && written;
 }
 
 MemberSheetImport::Row row(const QString& name, int seat, const QString& picture)
@@ -445,7 +425,7 @@ void TestMemberOrder::ordersOverTwoPages()
         QVERIFY2(now == expected, qPrintable(op + ": " + now.describe() + "\n  expected " + expected.describe()));
     }
 
-    QVERIFY(saveMeeting());
+    QVERIFY(MemberTest::saveMembers());
     PhotoFolder::instance().waitForRemovals();
     const State saved = t.after.at(t.done);
     // The program ends: its steps go with it.

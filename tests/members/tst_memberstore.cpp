@@ -165,33 +165,12 @@ struct Program
     bool shown = true;
 };
 
-QString databasePath()
-{
-    return g_strProjectDir + QStringLiteral("project.db");
-}
 
-// The meeting's save, as far as the members go.
-bool saveMeeting()
-{
-    PhotoFolder::instance().aboutToSave(databasePath());
-    bool written = false;
-    {
-        CDatabaseProject db(databasePath());
-        written = db.clearTables();
-        g_pMemberMgr->saveAll(db.query());
-        written = db.commit() && written;
-    }
-    if (written)
-        PhotoFolder::instance().saved();
-    else
-        PhotoFolder::instance().saveFailed();
-    return written;
-}
 
 void loadMeeting()
 {
     g_pMemberMgr->clear();
-    CDatabaseProject db(databasePath());
+    CDatabaseProject db(MemberTest::databasePath());
     g_pMemberMgr->loadAll(db.query());
 }
 
@@ -201,12 +180,12 @@ void loadMeeting()
 // it answers rather than checks.)
 bool setUpMeeting()
 {
-    PhotoFolder::instance().recover(databasePath());
+    PhotoFolder::instance().recover(MemberTest::databasePath());
     PhotoFolder::instance().waitForRemovals();
     g_pMemberMgr->clear();
     QDir(g_strPhotoDir).removeRecursively();
     QDir().mkpath(g_strPhotoDir);
-    QFile::remove(databasePath());
+    QFile::remove(MemberTest::databasePath());
     const QList<std::tuple<QString, int, QColor>> members{
         {"Ann", 1, Qt::red}, {"Bob", 2, Qt::blue}, {"Cy", 0, Qt::green}};
     bool written = true;
@@ -224,7 +203,7 @@ bool setUpMeeting()
     written = writePicture(pics + "ann.png", Qt::magenta, "PNG") && written;
     written = writePicture(pics + "dee.png", Qt::yellow, "PNG") && written;
     written = writePicture(pics + "zed.png", Qt::cyan, "PNG") && written;
-    return saveMeeting() && written;
+    return MemberTest::saveMembers() && written;
 }
 
 MemberSheetImport::Row row(const QString& name, int seat, const QString& picture)
@@ -329,7 +308,7 @@ int runChild(int argc, char** argv)
     std::fflush(stdout);
     if (after == QLatin1String(kKilledInCommit)) {
         killAtTheNextCommit();
-        saveMeeting();
+        MemberTest::saveMembers();
         // Not killed: the commit never deleted its journal.
         return 4;
     }
@@ -478,7 +457,7 @@ void TestMemberStore::eachChangeUndoneRedoneAndDropped()
         QVERIFY2(work() == shown, qPrintable(work().describe() + "\n" + shown.describe()));
         QCOMPARE(PhotoFolder::instance().heldCount(), 0);
     }
-    QVERIFY(saveMeeting());
+    QVERIFY(MemberTest::saveMembers());
     PhotoFolder::instance().waitForRemovals();
     QVERIFY2(work() == shown, qPrintable(work().describe() + "\n" + shown.describe()));
     if (then.startsWith("drop")) {
@@ -563,7 +542,7 @@ void TestMemberStore::nextStartAfterTheKillHasTheSavedPhotos(const QString& chan
         g_strPhotoDir = ownPhotos;
     });
     useProgramFolder(program);
-    PhotoFolder::instance().recover(databasePath());
+    PhotoFolder::instance().recover(MemberTest::databasePath());
     PhotoFolder::instance().waitForRemovals();
     loadMeeting();
     QCOMPARE(g_pMemberMgr->m_listMembers.size(), 3);
@@ -591,16 +570,16 @@ void TestMemberStore::aKillAroundTheSaveTellsWhichFileWon()
     const Work before = work();
     QVERIFY(operate(QStringLiteral("update"), m_program->pages));
     const Work after = work();
-    PhotoFolder::instance().aboutToSave(databasePath());
+    PhotoFolder::instance().aboutToSave(MemberTest::databasePath());
     if (committed) {
-        CDatabaseProject db(databasePath());
+        CDatabaseProject db(MemberTest::databasePath());
         QVERIFY(db.clearTables());
         g_pMemberMgr->saveAll(db.query());
         QVERIFY(db.commit());
     }
     // What the next start does with the folder as the kill left it.
     m_program->history().clear();
-    PhotoFolder::instance().recover(databasePath());
+    PhotoFolder::instance().recover(MemberTest::databasePath());
     PhotoFolder::instance().waitForRemovals();
     loadMeeting();
     const Work next = work();
@@ -624,7 +603,7 @@ void TestMemberStore::aSharedPhotoStaysWithTheOtherMember()
 {
     QFETCH(QString, then);
     named("Cy")->m_strPhotoName = QStringLiteral("ann.JPG");
-    QVERIFY(saveMeeting());
+    QVERIFY(MemberTest::saveMembers());
     const QByteArray cysPhoto = readAll(g_strPhotoDir + "ann.jpg");
     QVERIFY(operate(QStringLiteral("update"), m_program->pages));
     const QStringList steps{"update", "undo", "redo", "drop", "save"};
@@ -637,7 +616,7 @@ void TestMemberStore::aSharedPhotoStaysWithTheOtherMember()
             for (int n = 0; n < CActionHistory::kMaxActions; ++n)
                 new Nothing;
         else if (steps.at(i) == "save")
-            QVERIFY(saveMeeting());
+            QVERIFY(MemberTest::saveMembers());
     }
     PhotoFolder::instance().waitForRemovals();
     QCOMPARE(named("Cy")->m_strPhotoName, QStringLiteral("ann.JPG"));

@@ -4,6 +4,7 @@
 // journal and the saved "project.db" say, when the records are links, too
 // large, or cut short.
 
+#include "support/MemberWork.h"
 #include "support/PromptAnswers.h"
 #include "support/SceneTestSupport.h"
 
@@ -97,10 +98,6 @@ QString journalPath()
     return asidePath() + QLatin1Char('/') + PhotoFolder::journalName();
 }
 
-QString databasePath()
-{
-    return g_strProjectDir + QStringLiteral("project.db");
-}
 
 void removeEntry(const QString& path)
 {
@@ -125,7 +122,7 @@ bool saveAnn()
     CMember* ann = g_pMemberMgr->createMember();
     ann->m_strName = QStringLiteral("Ann");
     ann->m_strPhotoName = QStringLiteral("ann.JPG");
-    CDatabaseProject db(databasePath());
+    CDatabaseProject db(MemberTest::databasePath());
     const bool cleared = db.clearTables();
     g_pMemberMgr->saveAll(db.query());
     return db.commit() && cleared;
@@ -171,14 +168,14 @@ void TestPhotoFolder::init()
 {
     // A folder as a start leaves it: nothing set aside, nothing of the last
     // case's records.
-    PhotoFolder::instance().recover(databasePath());
+    PhotoFolder::instance().recover(MemberTest::databasePath());
     PhotoFolder::instance().waitForRemovals();
     g_pMemberMgr->clear();
     removeEntry(asidePath());
     QDir(UnreadableDatabase::folder()).removeRecursively();
     QDir(g_strPhotoDir).removeRecursively();
     QVERIFY(QDir().mkpath(g_strPhotoDir));
-    QFile::remove(databasePath());
+    QFile::remove(MemberTest::databasePath());
     PhotoFolder::instance().rescan();
 }
 
@@ -270,7 +267,7 @@ void TestPhotoFolder::nothingMovesAcrossALinkedAsideFolder()
 
     KelTest::SceneReportCatcher catcher;
     if (atStart) {
-        PhotoFolder::instance().recover(databasePath(), PhotoFolder::Telling::TellOperator);
+        PhotoFolder::instance().recover(MemberTest::databasePath(), PhotoFolder::Telling::TellOperator);
         QCOMPARE(catcher.reports.size(), 1);
         QVERIFY2(catcher.reports.first().contains(QStringLiteral("symbolic link")), qPrintable(catcher.reports.first()));
         // The link itself went aside, pointing where it pointed.
@@ -300,7 +297,7 @@ void TestPhotoFolder::aLinkInPlaceOfAPhotoSetAsideStaysOut()
     QVERIFY(QFile::link(secret, asidePath() + "/1_cy.jpg"));
     QVERIFY(writeFile(journalPath(), "A\t1\tcy.jpg\t1_cy.jpg\n"));
 
-    PhotoFolder::instance().recover(databasePath(), PhotoFolder::Telling::TellOperator);
+    PhotoFolder::instance().recover(MemberTest::databasePath(), PhotoFolder::Telling::TellOperator);
     PhotoFolder::instance().waitForRemovals();
     const QFileInfo cy(g_strPhotoDir + "cy.jpg");
     QVERIFY(!cy.exists() && !cy.isSymLink());
@@ -341,7 +338,7 @@ void TestPhotoFolder::aJournalThatMustNotBePlayedIsSetAside()
     const QMap<QString, QByteArray> photosBefore = contents(g_strPhotoDir);
 
     KelTest::SceneReportCatcher catcher;
-    PhotoFolder::instance().recover(databasePath(), PhotoFolder::Telling::TellOperator);
+    PhotoFolder::instance().recover(MemberTest::databasePath(), PhotoFolder::Telling::TellOperator);
     PhotoFolder::instance().waitForRemovals();
     QCOMPARE(catcher.reports.size(), 1);
     const QString report = catcher.reports.first();
@@ -390,7 +387,7 @@ void TestPhotoFolder::aSetAsidePhotoTheSavedMeetingNamesComesBack()
         QVERIFY(writeFile(journalPath(), journal));
 
     KelTest::SceneReportCatcher catcher;
-    PhotoFolder::instance().recover(databasePath(), PhotoFolder::Telling::TellOperator);
+    PhotoFolder::instance().recover(MemberTest::databasePath(), PhotoFolder::Telling::TellOperator);
     PhotoFolder::instance().waitForRemovals();
     QCOMPARE(readAll(g_strPhotoDir + "ann.jpg"), annsPhoto);
     QCOMPARE(MemberPhotos::findPhotoFile(QStringLiteral("ann.JPG")), g_strPhotoDir + "ann.jpg");

@@ -3,6 +3,8 @@
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
 #include "members/MemberGlobals.h"
+#include "members/PhotoFolder.h"
+#include "scene/CDatabaseProject.h"
 #include "scene/SceneGlobals.h"
 
 #include <QDir>
@@ -35,6 +37,28 @@ Work work()
             w.photos.insert(f, file.readAll());
     }
     return w;
+}
+
+QString databasePath()
+{
+    return g_strProjectDir + QStringLiteral("project.db");
+}
+
+bool saveMembers()
+{
+    PhotoFolder::instance().aboutToSave(databasePath());
+    bool written = false;
+    {
+        CDatabaseProject db(databasePath());
+        written = db.clearTables();
+        g_pMemberMgr->saveAll(db.query());
+        written = db.commit() && written;
+    }
+    if (written)
+        PhotoFolder::instance().saved();
+    else
+        PhotoFolder::instance().saveFailed();
+    return written;
 }
 
 }

@@ -24,6 +24,12 @@ struct Work
 
 Work work();
 
+// The meeting's project.db in the working folder.
+QString databasePath();
+// The meeting's save as far as the members go: the photo folder told before
+// and after, as the project's save tells it.
+bool saveMembers();
+
 }
 
 #endif
