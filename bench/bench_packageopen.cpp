@@ -145,6 +145,17 @@ int main(int argc, char** argv)
     Prompts::setFileHandler([&chosen](const Prompts::FileQuestion&) { return QStringList{chosen}; });
     // The replace question gets OK; anything else is counted and shown,
     // and gets the answer that changes nothing.
+
+    MainWindow window;
+    g_pMainWindow = &window;
+    window.loadInstallProject();
+    window.loadMeetingProject();
+    window.show();
+    g_pUserMgr->switchMode(USER_EDIT);
+    QCoreApplication::processEvents();
+    // (Entering meeting edit asked whether to load the scene layout into the
+    // meeting; the default answer, No, kept it as it was.) From here on
+    // every question is one of the step's own.
     int unexpected = 0;
     Prompts::setBoxHandler([&unexpected](const Prompts::Box& box) {
         if (box.title == QLatin1String("Warning") && box.icon != QMessageBox::Critical)
@@ -154,14 +165,6 @@ int main(int argc, char** argv)
                      qPrintable(box.informativeText));
         return box.escapeButton;
     });
-
-    MainWindow window;
-    g_pMainWindow = &window;
-    window.loadInstallProject();
-    window.loadMeetingProject();
-    window.show();
-    g_pUserMgr->switchMode(USER_EDIT);
-    QCoreApplication::processEvents();
 
     std::printf("package open: File > Open of a meeting package over a working meeting of as many members, each "
                 "with a 300 x 400 JPEG photo; program and baseline taking turns, %d rounds\n",

@@ -115,13 +115,6 @@ int main(int argc, char** argv)
 
     QString chosen;
     Prompts::setFileHandler([&chosen](const Prompts::FileQuestion&) { return QStringList{chosen}; });
-    int unexpected = 0;
-    Prompts::setBoxHandler([&unexpected](const Prompts::Box& box) {
-        ++unexpected;
-        std::fprintf(stderr, "asked: %s: %s %s\n", qPrintable(box.title), qPrintable(box.text),
-                     qPrintable(box.informativeText));
-        return box.escapeButton;
-    });
 
     MainWindow window;
     g_pMainWindow = &window;
@@ -130,6 +123,16 @@ int main(int argc, char** argv)
     window.show();
     g_pUserMgr->switchMode(USER_EDIT);
     QCoreApplication::processEvents();
+    // (Entering meeting edit asked whether to load the scene layout into the
+    // meeting; the default answer, No, kept it as it was.) From here on
+    // every question is one of the step's own.
+    int unexpected = 0;
+    Prompts::setBoxHandler([&unexpected](const Prompts::Box& box) {
+        ++unexpected;
+        std::fprintf(stderr, "asked: %s: %s %s\n", qPrintable(box.title), qPrintable(box.text),
+                     qPrintable(box.informativeText));
+        return box.escapeButton;
+    });
 
     std::printf("Save As: a working meeting written into a new package, each member with a 300 x 400 JPEG photo; "
                 "program and baseline taking turns, %d rounds\n",
