@@ -48,7 +48,8 @@ inline double median(std::vector<double> v)
 // longest single turn of the window's event loop over both (a zero timer on
 // the window's thread notes every turn, nested loops' turns included). After
 // done() the turns count on until settleMs have passed without a turn over
-// 20 ms.
+// 20 ms. done() runs on the window's thread between turns and counts in
+// them: it must ask only what costs next to nothing.
 struct StepTimes
 {
     double callMs = 0;    // until the call returned

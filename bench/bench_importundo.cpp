@@ -1,6 +1,6 @@
 // Undo and redo of an "Import Excel" step over a full hall: 8005 members,
 // each with a photo file (300 x 400 JPEG), the first 3999 on the seats of a
-// main seat page shown in meeting edit. The step is made as the operator
+// main seat page shown in meeting edit, the meeting saved. The step is made as the operator
 // makes it, through the import dialog's own buttons, its questions answered
 // through the prompts seam, with a sheet of 1000, 3999 or 8000 rows naming
 // listed members, each with a picture in the dialog's picture folder:
@@ -234,6 +234,12 @@ int main(int argc, char** argv)
             return 1;
         fillHall();
         page->m_history.clear();
+        // The hall as the operator's meeting is: saved, so the photo folder's
+        // journal starts from it.
+        if (!window->meetingProject()->save()) {
+            std::fprintf(stderr, "the hall was not saved\n");
+            return 1;
+        }
         const auto import = [&](bool replace) {
             chosen = QStringList{book};
             QPointer<CDlgExcelIn> dialog = new CDlgExcelIn(window.get());
