@@ -17,7 +17,6 @@
 //
 // Usage: bench_loadafterkill [aside ...] [--rounds n] [--quick]   (--quick: 8000 only, 3 rounds)
 
-#include "LongestTurn.h"
 #include "WindowSteps.h"
 #include "support/KelTestSupport.h"
 #include "support/MeetingTestSupport.h"
@@ -61,11 +60,14 @@ int loadOnce(const QString& programDir)
     window.show();
     g_pUserMgr->switchMode(USER_EDIT);
     QCoreApplication::processEvents();
-    const Timed t = timeStep([&] { window.loadMeetingProject(); }, 100);
+    // Until the hall's members are listed, should the load go on after its
+    // call returns.
+    const StepTimes t = timeUntil([&] { window.loadMeetingProject(); },
+                                  [] { return g_pMemberMgr->m_listMembers.size() >= kHall; }, 100, 60000);
     const int members = int(g_pMemberMgr->m_listMembers.size());
     PhotoFolder::instance().waitForRemovals();
     const int photos = int(QDir(g_strPhotoDir).entryList(QDir::Files).size());
-    std::printf("loaded %.3f %.3f %d %d\n", t.ms, t.longestPauseMs, members, photos);
+    std::printf("loaded %.3f %.3f %d %d\n", t.wholeMs, t.longestMs, members, photos);
     std::fflush(stdout);
     g_pMainWindow = nullptr;
     return 0;
@@ -200,6 +202,8 @@ int main(int argc, char** argv)
             }
             clean.push_back(l.ms);
             cleanTurn.push_back(l.turn);
+            if (l.members != kHall || l.photos != kHall)
+                std::fprintf(stderr, "a clean load listed %d members with %d photo files\n", l.members, l.photos);
             aside = setAside(programDir, size);
             if (aside != size)
                 std::fprintf(stderr, "the killed program set %d photos aside, not %d\n", aside, size);

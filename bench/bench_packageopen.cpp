@@ -9,7 +9,7 @@
 // Timed whole: until the call returns with the meeting shown, and until
 // what it leaves behind (folders set aside, removed beside the window) is
 // gone from the disk; the longest single turn of the window's event loop
-// over both.
+// over both. Noted too: whether a progress dialog showed during the open.
 //
 // Baseline, taking turns with the program round by round: the same files by
 // plain code on a thread while the window's loop turns: the package read and
@@ -35,7 +35,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProgressDialog>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtEndian>
 
 #include <cstdio>
@@ -107,10 +110,22 @@ void emptyMeetingFolder(const QString& programDir)
     PhotoFolder::instance().rescan();
 }
 
+// What the folder holds now that it did not hold at rest.
+QStringList addedTo(const QString& folder, const QStringList& atRest)
+{
+    QStringList added;
+    for (const QString& name : entriesOf(folder))
+        if (!atRest.contains(name))
+            added.append(name);
+    return added;
+}
+
 struct Figures
 {
     std::vector<double> call, whole, turn, baseWhole, baseTurn;
     int notSettled = 0;
+    int progressShown = 0;
+    QSet<QString> labels; // what the progress dialogs said
 };
 
 } // namespace
@@ -192,7 +207,8 @@ int main(int argc, char** argv)
                          size);
             return 1;
         }
-        // What the folders hold at rest, to tell when an open has cleaned up.
+        // What the folders hold at rest, to tell when an open has cleaned up
+        // (what it adds beside them is gone again).
         const QString meetingDir = QDir(g_strProjectDir).absolutePath();
         const QString photoDir = QDir(g_strPhotoDir).absolutePath();
         const QString beside = QFileInfo(meetingDir).absolutePath();
@@ -219,14 +235,29 @@ int main(int argc, char** argv)
             const int next = (round + 1) % 2; // B, A, B, ...
             chosen = packages.at(next);
             const QString expected = prefixes.at(next) + QLatin1Char('1');
+            // Whether the operator sees the open's progress: a progress
+            // dialog shown at some turn of the open.
+            bool progressShown = false;
+            QTimer watch;
+            watch.setInterval(20);
+            QObject::connect(&watch, &QTimer::timeout, [&progressShown, &f] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* dialog = qobject_cast<QProgressDialog*>(w); dialog && dialog->isVisible()) {
+                        progressShown = true;
+                        f.labels.insert(dialog->labelText());
+                    }
+            });
+            watch.start();
             const StepTimes t = timeUntil([&] { window.sl_clickToolOpen(); },
                                           [&] {
                                               return g_pMemberMgr->m_listMembers.size() == size
                                                   && g_pMemberMgr->memberAt(0)->m_strName == expected
-                                                  && entriesOf(beside) == besideAtRest
-                                                  && entriesOf(meetingDir) == meetingAtRest;
+                                                  && addedTo(beside, besideAtRest).isEmpty()
+                                                  && addedTo(meetingDir, meetingAtRest).isEmpty();
                                           },
                                           100, 120000);
+            watch.stop();
+            f.progressShown += progressShown ? 1 : 0;
             f.call.push_back(t.callMs);
             f.whole.push_back(t.wholeMs);
             f.turn.push_back(t.longestMs);
@@ -237,11 +268,13 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "round %d: the photo folder holds %d files, not %d\n", round, photos, size);
             if (!t.done) {
                 ++f.notSettled;
-                std::fprintf(stderr, "round %d: the open did not settle: %d members, first %s\n", round,
+                std::fprintf(stderr, "round %d: the open did not settle: %d members, first %s; left: %s\n", round,
                              int(g_pMemberMgr->m_listMembers.size()),
                              g_pMemberMgr->m_listMembers.isEmpty()
                                  ? "none"
-                                 : qPrintable(g_pMemberMgr->memberAt(0)->m_strName));
+                                 : qPrintable(g_pMemberMgr->memberAt(0)->m_strName),
+                             qPrintable((addedTo(beside, besideAtRest) + addedTo(meetingDir, meetingAtRest))
+                                            .join(QStringLiteral(", "))));
             }
             const StepTimes b = onThread([&] { plainOpen(packages.at(next), plain); });
             f.baseWhole.push_back(b.wholeMs);
@@ -258,6 +291,10 @@ int main(int argc, char** argv)
                     "package's files written, the old files and the new renamed one by one, the old removed, on a "
                     "thread)\n",
                     base, base / size, median(f.baseTurn));
+        QStringList labels = f.labels.values();
+        labels.sort();
+        std::printf("  a progress dialog was shown in %d of %d opens%s%s\n", f.progressShown, rounds,
+                    labels.isEmpty() ? "" : ", saying: ", qPrintable(labels.join(QStringLiteral(" | "))));
         std::printf("  ratio %.2f (goal <= 3)%s\n", whole / std::max(0.1, base),
                     f.notSettled ? qPrintable(QStringLiteral("; %1 open(s) did not settle").arg(f.notSettled)) : "");
         std::fflush(stdout);
