@@ -1,0 +1,232 @@
+// The meeting's load after a kill left the photo folder's journal: a hall of
+// 8000 members, each with a photo file (300 x 400 JPEG), the first 3999 on
+// the seats of one main seat page, saved to "project.db". A program killed
+// with 1000, 3999 or 8000 of those photos set aside (its journal names every
+// move, the files lie in the folder set aside) leaves the folder to the next
+// start, whose load puts them back.
+//
+// Each load runs in a fresh process of its own, as a start does (this
+// benchmark started again with --load): the main window shown in meeting
+// edit with the scene layout loaded, then the meeting's load timed, with the
+// longest single turn of the window's event loop meanwhile and until the
+// views have laid out the pages. The kill is a process of its own too (with
+// --set-aside): the photos set aside through the photo folder, then SIGKILL.
+//
+// Baseline, taking turns with it: the clean load of the same hall in the
+// same way, nothing set aside.
+//
+// Usage: bench_loadafterkill [aside ...] [--rounds n] [--quick]   (--quick: 8000 only, 3 rounds)
+
+#include "WindowSteps.h"
+#include "support/KelTestSupport.h"
+#include "support/MeetingTestSupport.h"
+#include "support/PromptAnswers.h"
+
+#include "app/CUserMgr.h"
+#include "app/Globals.h"
+#include "app/MainWindow.h"
+#include "members/PhotoFolder.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+using namespace WindowSteps;
+
+namespace {
+
+constexpr int kHall = 8000;
+
+void useFolder(const QString& programDir)
+{
+    createGlobalObjects();
+    createDataFolders(programDir);
+    KelTest::answerPromptsByDefault();
+}
+
+// --load DIR: one start's load of the meeting; prints its figures.
+int loadOnce(const QString& programDir)
+{
+    useFolder(programDir);
+    MainWindow window;
+    g_pMainWindow = &window;
+    window.loadInstallProject();
+    window.show();
+    g_pUserMgr->switchMode(USER_EDIT);
+    QCoreApplication::processEvents();
+    // Until the hall's members are listed, should the load go on after its
+    // call returns.
+    const StepTimes t = timeUntil([&] { window.loadMeetingProject(); },
+                                  [] { return g_pMemberMgr->m_listMembers.size() >= kHall; }, 100, 60000);
+    const int members = int(g_pMemberMgr->m_listMembers.size());
+    PhotoFolder::instance().waitForRemovals();
+    const int photos = int(QDir(g_strPhotoDir).entryList(QDir::Files).size());
+    std::printf("loaded %.3f %.3f %d %d\n", t.wholeMs, t.longestMs, members, photos);
+    std::fflush(stdout);
+    g_pMainWindow = nullptr;
+    return 0;
+}
+
+// --set-aside DIR N: the first N photos set aside, then killed.
+int setAsideAndDie(const QString& programDir, int count)
+{
+    useFolder(programDir);
+    QStringList names;
+    for (int id = 1; id <= count; ++id)
+        names.append(QStringLiteral("p%1.jpg").arg(id));
+    const QList<PhotoFolder::Ticket> tickets = PhotoFolder::instance().setAside(names);
+    const int aside = int(std::count_if(tickets.cbegin(), tickets.cend(), [](PhotoFolder::Ticket t) { return t != 0; }));
+    std::printf("aside %d\n", aside);
+    std::fflush(stdout);
+    ::kill(::getpid(), SIGKILL);
+    return 1;
+}
+
+struct Load
+{
+    double ms = 0;
+    double turn = 0;
+    int members = 0;
+    int photos = 0;
+};
+
+// The last line of the child's output that starts with the word.
+QList<QByteArray> lineOf(const QByteArray& out, const QByteArray& word)
+{
+    const QList<QByteArray> lines = out.split('\n');
+    for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
+        const QList<QByteArray> words = it->trimmed().split(' ');
+        if (words.value(0) == word)
+            return words;
+    }
+    return {};
+}
+
+bool runChild(const QStringList& arguments, QByteArray* out)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!child.waitForFinished(300000)) {
+        child.kill();
+        child.waitForFinished();
+        return false;
+    }
+    *out = child.readAllStandardOutput();
+    return true;
+}
+
+bool load(const QString& programDir, Load* l)
+{
+    QByteArray out;
+    if (!runChild({QStringLiteral("--load"), programDir}, &out))
+        return false;
+    const QList<QByteArray> words = lineOf(out, "loaded");
+    if (words.size() != 5)
+        return false;
+    l->ms = words.at(1).toDouble();
+    l->turn = words.at(2).toDouble();
+    l->members = words.at(3).toInt();
+    l->photos = words.at(4).toInt();
+    return true;
+}
+
+int setAside(const QString& programDir, int count)
+{
+    QByteArray out;
+    runChild({QStringLiteral("--set-aside"), programDir, QString::number(count)}, &out);
+    const QList<QByteArray> words = lineOf(out, "aside");
+    return words.size() == 2 ? words.at(1).toInt() : -1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc >= 3 && QByteArray(argv[1]) == "--load")
+        return loadOnce(QString::fromLocal8Bit(argv[2]));
+    if (argc >= 4 && QByteArray(argv[1]) == "--set-aside")
+        return setAsideAndDie(QString::fromLocal8Bit(argv[2]), atoi(argv[3]));
+
+    QList<int> sizes;
+    int rounds = 5;
+    for (int i = 1; i < argc; ++i) {
+        if (QByteArray(argv[i]) == "--rounds" && i + 1 < argc)
+            rounds = std::max(1, atoi(argv[++i]));
+        else if (QByteArray(argv[i]) == "--quick") {
+            sizes = {8000};
+            rounds = 3;
+        } else if (atoi(argv[i]) > 0)
+            sizes.append(std::min(kHall, atoi(argv[i])));
+    }
+    if (sizes.isEmpty())
+        sizes = {1000, 3999, 8000};
+
+    QTemporaryDir dir;
+    const QString programDir = QDir(dir.path()).absolutePath();
+    {
+        useFolder(programDir);
+        if (!writeMeetingHall(kHall, QStringLiteral("Member "), QStringLiteral("p"))) {
+            std::fprintf(stderr, "the hall was not written\n");
+            return 1;
+        }
+    }
+    std::printf("load after a kill: a meeting of %d members with a 300 x 400 JPEG photo each (%d files in the "
+                "photo folder), each load in a fresh process; %d rounds, clean load and load after a kill taking "
+                "turns\n",
+                kHall, int(QDir(g_strPhotoDir).entryList(QDir::Files).size()), rounds);
+    // One clean load first: every file is in the page cache for all.
+    Load first;
+    if (!load(programDir, &first) || first.members != kHall) {
+        std::fprintf(stderr, "the clean load did not load the hall (%d members)\n", first.members);
+        return 1;
+    }
+    for (int size : qAsConst(sizes)) {
+        std::vector<double> clean, cleanTurn, killed, killedTurn;
+        int aside = 0;
+        bool whole = true;
+        for (int round = 0; round < rounds; ++round) {
+            Load l;
+            if (!load(programDir, &l)) {
+                std::fprintf(stderr, "a clean load failed\n");
+                return 1;
+            }
+            clean.push_back(l.ms);
+            cleanTurn.push_back(l.turn);
+            if (l.members != kHall || l.photos != kHall)
+                std::fprintf(stderr, "a clean load listed %d members with %d photo files\n", l.members, l.photos);
+            aside = setAside(programDir, size);
+            if (aside != size)
+                std::fprintf(stderr, "the killed program set %d photos aside, not %d\n", aside, size);
+            if (!load(programDir, &l)) {
+                std::fprintf(stderr, "a load after a kill failed\n");
+                return 1;
+            }
+            killed.push_back(l.ms);
+            killedTurn.push_back(l.turn);
+            whole = whole && l.members == kHall && l.photos == kHall;
+        }
+        const double k = median(killed);
+        const double c = median(clean);
+        std::printf("journal of %d photos set aside by a killed program:\n", size);
+        std::printf("  load after the kill: median %7.1f ms, the window's longest turn median %.1f ms (goal <= 100); "
+                    "%.1f ms over the clean load, %.3f ms per photo set aside%s\n",
+                    k, median(killedTurn), k - c, (k - c) / size,
+                    whole ? "" : "; NOT every photo came back");
+        std::printf("  baseline, clean load of the same hall: median %7.1f ms, the window's longest turn median "
+                    "%.1f ms\n",
+                    c, median(cleanTurn));
+        std::printf("  ratio %.2f (goal: within the clean load's bound)\n", k / std::max(0.1, c));
+        std::fflush(stdout);
+    }
+    return 0;
+}
