@@ -1128,7 +1128,7 @@ Add Anyway: they are added once more, as new members.</source>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The %n member(s) of the list go, with their seats and photos,</source>
+        <source>The %n member(s) of the list go, with their seats and photos, </source>
         <translation>
             <numerusform>列表中的 %n 名成员（连同其座位和照片）将被移除，</numerusform>
         </translation>

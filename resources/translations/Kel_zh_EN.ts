@@ -1147,10 +1147,10 @@ Add Anyway: they are added once more, as new members.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The %n member(s) of the list go, with their seats and photos,</source>
+        <source>The %n member(s) of the list go, with their seats and photos, </source>
         <translation>
-            <numerusform>The %n member of the list goes, with its seat and photo,</numerusform>
-            <numerusform>The %n members of the list go, with their seats and photos,</numerusform>
+            <numerusform>The %n member of the list goes, with its seat and photo, </numerusform>
+            <numerusform>The %n members of the list go, with their seats and photos, </numerusform>
         </translation>
     </message>
     <message numerus="yes">

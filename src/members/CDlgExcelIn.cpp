@@ -308,9 +308,9 @@ void CDlgExcelIn::import(bool replace)
         box.icon = QMessageBox::Question;
         box.title = title;
         box.text = tr("Replace the member list with the members read from the sheet?");
-        // Two counts, each with its own plural.
-        box.informativeText = tr("The %n member(s) of the list go, with their seats and photos,", nullptr, listed)
-            + QLatin1Char(' ')
+        // Two counts, each with its own plural; the first part ends with
+        // the space the language puts between them.
+        box.informativeText = tr("The %n member(s) of the list go, with their seats and photos, ", nullptr, listed)
             + tr("and the %n member(s) read from %1 take their place.", nullptr, int(rows.size())).arg(phrase);
         box.buttons = {{tr("Yes"), QMessageBox::YesRole}, {tr("No"), QMessageBox::NoRole}};
         box.defaultButton = 1;
