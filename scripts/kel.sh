@@ -88,12 +88,29 @@ prepare_workdir() {
     fi
 }
 
+# The package is dated by the source's last commit, so that the one the
+# test command checks is the one any other build of that commit gives.
+set_source_date() {
+    if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+        SOURCE_DATE_EPOCH="$(git -C "$here" log -1 --format=%ct 2>/dev/null || true)"
+        [ -n "$SOURCE_DATE_EPOCH" ] && export SOURCE_DATE_EPOCH || unset SOURCE_DATE_EPOCH
+    fi
+}
+
 # The Debian package of the build, as a user would install it, must pass
-# lintian without an error.
+# lintian without an error, and show none of the tags of a binary built
+# without the platform's hardening or stripped less than Debian strips.
 check_package() {
     rm -f "$build"/kel_*.deb
     (cd "$build" && cpack -G DEB >/dev/null)
-    lintian --fail-on error --tag-display-limit 0 "$build"/kel_*.deb
+    local report
+    report="$(lintian --fail-on error --display-info --tag-display-limit 0 "$build"/kel_*.deb)" \
+        || { echo "$report"; return 1; }
+    echo "$report"
+    if grep -E "hardening-no-|binary-has-unneeded-section" <<<"$report"; then
+        echo "The package $(basename "$build"/kel_*.deb) is not built as Debian builds its packages." >&2
+        return 1
+    fi
     echo "The package $(basename "$build"/kel_*.deb) passes lintian."
 }
 
@@ -111,6 +128,7 @@ case "${1:-}" in
         ;;
     test)
         install_deps
+        set_source_date
         build
         cd "$build"
         ctest --output-on-failure --parallel "$(nproc)" --timeout 900

@@ -397,12 +397,6 @@
         <source>Storing the changes</source>
         <translation>保存更改</translation>
     </message>
-    <message numerus="yes">
-        <source>(%n more)</source>
-        <translation>
-            <numerusform>（另有 %n 条）</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Save failed</source>
         <translation>保存失败</translation>
@@ -422,6 +416,12 @@
         <translation>文件 %1 未能完整写入；其中可能含有本次保存的一部分。
 
 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n more failure(s))</source>
+        <translation>
+            <numerusform>（另有 %n 处失败）</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -745,6 +745,14 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>The table the sheet &quot;%1&quot; held was replaced; none of its rows or columns are left.</source>
+        <translation>工作表“%1”原有的表格已被替换，其原有的行和列均未保留。</translation>
+    </message>
+    <message>
+        <source>Seats</source>
+        <translation>座位表</translation>
     </message>
 </context>
 <context>
@@ -1142,10 +1150,6 @@
         <translation>否</translation>
     </message>
     <message>
-        <source>%1 of the %2 row(s) read name members already in the list.</source>
-        <translation>读到的 %2 行中有 %1 行的姓名已在成员列表中。</translation>
-    </message>
-    <message>
         <source>Update: those members take the position, seat number and picture their rows give, and keep their IDs.
 Skip: only the other rows are added.
 Add Anyway: they are added once more, as new members.</source>
@@ -1230,10 +1234,6 @@ Add Anyway: they are added once more, as new members.</source>
         <translation>未从%1中读到任何成员，成员列表保持不变。</translation>
     </message>
     <message>
-        <source>The %1 member(s) of the list go, with their seats and photos, and the %2 member(s) read from %3 take their place.</source>
-        <translation>列表中的 %1 名成员（连同其座位和照片）将被移除，由从%3读到的 %2 名成员取代。</translation>
-    </message>
-    <message>
         <source>The rows were read from %1.</source>
         <translation>这些行读自%1。</translation>
     </message>
@@ -1247,6 +1247,24 @@ Add Anyway: they are added once more, as new members.</source>
         <source>%n of them have a seat number that is on no page, so no page shows them.</source>
         <translation>
             <numerusform>其中 %n 名的座位号不在任何页面上，因此没有页面显示他们。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n member(s) of the list go, with their seats and photos, </source>
+        <translation>
+            <numerusform>列表中的 %n 名成员（连同其座位和照片）将被移除，</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and the %n member(s) read from %1 take their place.</source>
+        <translation>
+            <numerusform>由从%1读到的 %n 名成员取代。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the %1 row(s) read name members already in the list.</source>
+        <translation>
+            <numerusform>读到的 %1 行中有 %n 行的姓名已在成员列表中。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2268,10 +2286,6 @@ Keep Their Seats: the members keep them, and the rows that name them are importe
         <translation>Excel 文件(*.xlsx)</translation>
     </message>
     <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>PDF 文件 (*.pdf)</translation>
-    </message>
-    <message>
         <source>The report could not be written to %1.</source>
         <translation>报表无法写入 %1。</translation>
     </message>
@@ -2350,6 +2364,10 @@ This cannot be undone.</source>
     <message>
         <source>The report could not be written to %1: %2</source>
         <translation>报表无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>PDF File (*.pdf)</source>
+        <translation>PDF 文件 (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -2432,9 +2450,11 @@ This cannot be undone.</source>
         <source>The message was not sent: no seat is selected.</source>
         <translation>短消息未发送：未选择座位。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Message sent to unit(s) %1.</source>
-        <translation>短消息已发送到单元 %1。</translation>
+        <translation>
+            <numerusform>短消息已发送到单元 %1。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3196,12 +3216,6 @@ Image formats and file extension does not match the format can not be imported!<
         <translation>BMP 文件 (*.bmp);;PNG 文件 (*.png);;JPG 文件 (*.jpg);;GIF 文件 (*.gif)</translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
-        <translation>
-            <numerusform>另有 %n 个</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n picture(s) match no member by name:</source>
         <translation>
             <numerusform>有 %n 张图片的名称与任何成员都不对应：</numerusform>
@@ -3267,6 +3281,12 @@ Image formats and file extension does not match the format can not be imported!<
         <source>%n picture(s) could not be written into the photo folder: %1.</source>
         <translation>
             <numerusform>有 %n 张图片未能写入照片文件夹：%1。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more picture(s)</source>
+        <translation>
+            <numerusform>另有 %n 张图片</numerusform>
         </translation>
     </message>
 </context>
@@ -3443,13 +3463,17 @@ Image formats and file extension does not match the format can not be imported!<
         <source>The names were not sent: the host is not connected.</source>
         <translation>姓名未发送：主机未连接。</translation>
     </message>
-    <message>
-        <source>Names sent to %1 unit(s); stopped before the last member.</source>
-        <translation>姓名已发送到 %1 个单元；在最后一位代表之前已停止。</translation>
+    <message numerus="yes">
+        <source>Names sent to %n unit(s); stopped before the last member.</source>
+        <translation>
+            <numerusform>姓名已发送到 %n 个单元；在最后一位代表之前已停止。</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Names sent to %1 unit(s).</source>
-        <translation>姓名已发送到 %1 个单元。</translation>
+    <message numerus="yes">
+        <source>Names sent to %n unit(s).</source>
+        <translation>
+            <numerusform>姓名已发送到 %n 个单元。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5048,9 +5072,9 @@ settings in %3.</source>
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %n more member(s)</source>
         <translation>
-            <numerusform>以及另外 %n 位</numerusform>
+            <numerusform>以及另外 %n 位人员</numerusform>
         </translation>
     </message>
 </context>
@@ -5558,12 +5582,6 @@ The run goes on, but what it receives is kept in memory only: should the program
         <source>the meeting project it belongs to</source>
         <translation>其所属的会议工程</translation>
     </message>
-    <message numerus="yes">
-        <source>any run after the %n it could read</source>
-        <translation>
-            <numerusform>已读取的 %n 个运行之后的所有运行</numerusform>
-        </translation>
-    </message>
     <message>
         <source>it has no table of seats</source>
         <translation>其中没有座位表</translation>
@@ -5599,6 +5617,12 @@ The run goes on, but what it receives is kept in memory only: should the program
     <message>
         <source>it holds the run started at %1 more than once; it was taken once</source>
         <translation>其中多次记录了开始于 %1 的运行；该运行只取用了一次</translation>
+    </message>
+    <message numerus="yes">
+        <source>any run after the %n run(s) it could read</source>
+        <translation>
+            <numerusform>已读取的 %n 个运行之后的所有运行</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -87,22 +87,22 @@
     <message numerus="yes">
         <source>The member list holds %n member(s).</source>
         <translation>
-            <numerusform>The member list holds %n member(s).</numerusform>
-            <numerusform>The member list holds %n member(s).</numerusform>
+            <numerusform>The member list holds %n member.</numerusform>
+            <numerusform>The member list holds %n members.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n photo file(s) put back into the photo folder.</source>
         <translation>
-            <numerusform>%n photo file(s) put back into the photo folder.</numerusform>
-            <numerusform>%n photo file(s) put back into the photo folder.</numerusform>
+            <numerusform>%n photo file put back into the photo folder.</numerusform>
+            <numerusform>%n photo files put back into the photo folder.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n photo file(s) could not be put back: a file of that name is in the photo folder.</source>
         <translation>
-            <numerusform>%n photo file(s) could not be put back: a file of that name is in the photo folder.</numerusform>
-            <numerusform>%n photo file(s) could not be put back: a file of that name is in the photo folder.</numerusform>
+            <numerusform>%n photo file could not be put back: a file of that name is in the photo folder.</numerusform>
+            <numerusform>%n photo files could not be put back: files of those names are in the photo folder.</numerusform>
         </translation>
     </message>
     <message>
@@ -406,13 +406,6 @@
         <source>Storing the changes</source>
         <translation>Storing the changes</translation>
     </message>
-    <message numerus="yes">
-        <source>(%n more)</source>
-        <translation>
-            <numerusform>(%n more)</numerusform>
-            <numerusform>(%n more)</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Save failed</source>
         <translation>Save failed</translation>
@@ -432,6 +425,13 @@
         <translation>The file %1 could not be written completely; it may hold part of this save.
 
 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n more failure(s))</source>
+        <translation>
+            <numerusform>(%n more failure)</numerusform>
+            <numerusform>(%n more failures)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -714,22 +714,22 @@
     <message numerus="yes">
         <source>%n picture(s) could not be written into the photo folder: %1. Their members have no photo.</source>
         <translation>
-            <numerusform>%n picture(s) could not be written into the photo folder: %1. Their members have no photo.</numerusform>
-            <numerusform>%n picture(s) could not be written into the photo folder: %1. Their members have no photo.</numerusform>
+            <numerusform>%n picture could not be written into the photo folder: %1. Its member has no photo.</numerusform>
+            <numerusform>%n pictures could not be written into the photo folder: %1. Their members have no photo.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The member list holds %n member(s).</source>
         <translation>
-            <numerusform>The member list holds %n member(s).</numerusform>
-            <numerusform>The member list holds %n member(s).</numerusform>
+            <numerusform>The member list holds %n member.</numerusform>
+            <numerusform>The member list holds %n members.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n photo file(s) written into the photo folder.</source>
         <translation>
-            <numerusform>%n photo file(s) written into the photo folder.</numerusform>
-            <numerusform>%n photo file(s) written into the photo folder.</numerusform>
+            <numerusform>%n photo file written into the photo folder.</numerusform>
+            <numerusform>%n photo files written into the photo folder.</numerusform>
         </translation>
     </message>
     <message>
@@ -759,6 +759,14 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>The table the sheet &quot;%1&quot; held was replaced; none of its rows or columns are left.</source>
+        <translation>The table the sheet &quot;%1&quot; held was replaced; none of its rows or columns are left.</translation>
+    </message>
+    <message>
+        <source>Seats</source>
+        <translation>Seats</translation>
     </message>
 </context>
 <context>
@@ -1112,15 +1120,15 @@
     <message numerus="yes">
         <source>%n row(s) skipped: the name is a formula without a saved value.</source>
         <translation>
-            <numerusform>%n row(s) skipped: the name is a formula without a saved value.</numerusform>
-            <numerusform>%n row(s) skipped: the name is a formula without a saved value.</numerusform>
+            <numerusform>%n row skipped: the name is a formula without a saved value.</numerusform>
+            <numerusform>%n rows skipped: the name is a formula without a saved value.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n row(s) skipped: the name cell is part of a merged cell.</source>
         <translation>
-            <numerusform>%n row(s) skipped: the name cell is part of a merged cell.</numerusform>
-            <numerusform>%n row(s) skipped: the name cell is part of a merged cell.</numerusform>
+            <numerusform>%n row skipped: the name cell is part of a merged cell.</numerusform>
+            <numerusform>%n rows skipped: the name cell is part of a merged cell.</numerusform>
         </translation>
     </message>
     <message>
@@ -1138,8 +1146,8 @@
     <message numerus="yes">
         <source>%n picture(s) named in the sheet are not pictures in the picture folder; those members have the default picture.</source>
         <translation>
-            <numerusform>%n picture(s) named in the sheet are not pictures in the picture folder; those members have the default picture.</numerusform>
-            <numerusform>%n picture(s) named in the sheet are not pictures in the picture folder; those members have the default picture.</numerusform>
+            <numerusform>%n picture named in the sheet is not a picture in the picture folder; that member has the default picture.</numerusform>
+            <numerusform>%n pictures named in the sheet are not pictures in the picture folder; those members have the default picture.</numerusform>
         </translation>
     </message>
     <message>
@@ -1157,10 +1165,6 @@
     <message>
         <source>No</source>
         <translation>No</translation>
-    </message>
-    <message>
-        <source>%1 of the %2 row(s) read name members already in the list.</source>
-        <translation>%1 of the %2 row(s) read name members already in the list.</translation>
     </message>
     <message>
         <source>Update: those members take the position, seat number and picture their rows give, and keep their IDs.
@@ -1189,29 +1193,29 @@ Add Anyway: they are added once more, as new members.</translation>
     <message numerus="yes">
         <source>%n member(s) already in the list were updated from their rows.</source>
         <translation>
-            <numerusform>%n member(s) already in the list were updated from their rows.</numerusform>
-            <numerusform>%n member(s) already in the list were updated from their rows.</numerusform>
+            <numerusform>%n member already in the list was updated from its row.</numerusform>
+            <numerusform>%n members already in the list were updated from their rows.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n row(s) name members already in the list and were skipped.</source>
         <translation>
-            <numerusform>%n row(s) name members already in the list and were skipped.</numerusform>
-            <numerusform>%n row(s) name members already in the list and were skipped.</numerusform>
+            <numerusform>%n row names a member already in the list and was skipped.</numerusform>
+            <numerusform>%n rows name members already in the list and were skipped.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of the imported members have the name of a member already in the list.</source>
         <translation>
-            <numerusform>%n of the imported members have the name of a member already in the list.</numerusform>
+            <numerusform>%n of the imported members has the name of a member already in the list.</numerusform>
             <numerusform>%n of the imported members have the name of a member already in the list.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n updated member(s) kept their photo: the picture their row names could not be copied.</source>
         <translation>
-            <numerusform>%n updated member(s) kept their photo: the picture their row names could not be copied.</numerusform>
-            <numerusform>%n updated member(s) kept their photo: the picture their row names could not be copied.</numerusform>
+            <numerusform>%n updated member kept its photo: the picture its row names could not be copied.</numerusform>
+            <numerusform>%n updated members kept their photo: the picture their row names could not be copied.</numerusform>
         </translation>
     </message>
     <message>
@@ -1221,15 +1225,15 @@ Add Anyway: they are added once more, as new members.</translation>
     <message numerus="yes">
         <source>%n picture(s) could not be written into the photo folder: %1. New members among them have the default picture.</source>
         <translation>
-            <numerusform>%n picture(s) could not be written into the photo folder: %1. New members among them have the default picture.</numerusform>
-            <numerusform>%n picture(s) could not be written into the photo folder: %1. New members among them have the default picture.</numerusform>
+            <numerusform>%n picture could not be written into the photo folder: %1. A new member among them has the default picture.</numerusform>
+            <numerusform>%n pictures could not be written into the photo folder: %1. New members among them have the default picture.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n photo file(s) written into the photo folder.</source>
         <translation>
-            <numerusform>%n photo file(s) written into the photo folder.</numerusform>
-            <numerusform>%n photo file(s) written into the photo folder.</numerusform>
+            <numerusform>%n photo file written into the photo folder.</numerusform>
+            <numerusform>%n photo files written into the photo folder.</numerusform>
         </translation>
     </message>
     <message>
@@ -1253,25 +1257,42 @@ Add Anyway: they are added once more, as new members.</translation>
         <translation>No member was read from %1, so the member list was left as it is.</translation>
     </message>
     <message>
-        <source>The %1 member(s) of the list go, with their seats and photos, and the %2 member(s) read from %3 take their place.</source>
-        <translation>The %1 member(s) of the list go, with their seats and photos, and the %2 member(s) read from %3 take their place.</translation>
-    </message>
-    <message>
         <source>The rows were read from %1.</source>
         <translation>The rows were read from %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n member(s) imported from %1.</source>
         <translation>
-            <numerusform>%n member(s) imported from %1.</numerusform>
-            <numerusform>%n member(s) imported from %1.</numerusform>
+            <numerusform>%n member imported from %1.</numerusform>
+            <numerusform>%n members imported from %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of them have a seat number that is on no page, so no page shows them.</source>
         <translation>
+            <numerusform>%n of them has a seat number that is on no page, so no page shows it.</numerusform>
             <numerusform>%n of them have a seat number that is on no page, so no page shows them.</numerusform>
-            <numerusform>%n of them have a seat number that is on no page, so no page shows them.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n member(s) of the list go, with their seats and photos, </source>
+        <translation>
+            <numerusform>The %n member of the list goes, with its seat and photo, </numerusform>
+            <numerusform>The %n members of the list go, with their seats and photos, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and the %n member(s) read from %1 take their place.</source>
+        <translation>
+            <numerusform>and the %n member read from %1 takes their place.</numerusform>
+            <numerusform>and the %n members read from %1 take their place.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the %1 row(s) read name members already in the list.</source>
+        <translation>
+            <numerusform>%n of the %1 rows read names a member already in the list.</numerusform>
+            <numerusform>%n of the %1 rows read name members already in the list.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2295,10 +2316,6 @@ Keep Their Seats: the members keep them, and the rows that name them are importe
         <translation>Excel File(*.xlsx)</translation>
     </message>
     <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>PDF files (*.pdf)</translation>
-    </message>
-    <message>
         <source>The report could not be written to %1.</source>
         <translation>The report could not be written to %1.</translation>
     </message>
@@ -2377,6 +2394,10 @@ This cannot be undone.</translation>
     <message>
         <source>The report could not be written to %1: %2</source>
         <translation>The report could not be written to %1: %2</translation>
+    </message>
+    <message>
+        <source>PDF File (*.pdf)</source>
+        <translation>PDF File (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -2459,9 +2480,12 @@ This cannot be undone.</translation>
         <source>The message was not sent: no seat is selected.</source>
         <translation>The message was not sent: no seat is selected.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Message sent to unit(s) %1.</source>
-        <translation>Message sent to unit(s) %1.</translation>
+        <translation>
+            <numerusform>Message sent to unit %1.</numerusform>
+            <numerusform>Message sent to units %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3223,17 +3247,10 @@ Image formats and file extension does not match the format can not be imported!<
         <translation>BMP Files (*.bmp);;PNG Files (*.png);;JPG Files (*.jpg);;GIF Files (*.gif)</translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
-        <translation>
-            <numerusform>and %n more</numerusform>
-            <numerusform>and %n more</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n picture(s) match no member by name:</source>
         <translation>
-            <numerusform>%n picture(s) match no member by name:</numerusform>
-            <numerusform>%n picture(s) match no member by name:</numerusform>
+            <numerusform>%n picture matches no member by name:</numerusform>
+            <numerusform>%n pictures match no member by name:</numerusform>
         </translation>
     </message>
     <message>
@@ -3251,43 +3268,43 @@ Image formats and file extension does not match the format can not be imported!<
     <message numerus="yes">
         <source>Pictures given to %n member(s) and copied into the photo folder.</source>
         <translation>
-            <numerusform>Pictures given to %n member(s) and copied into the photo folder.</numerusform>
-            <numerusform>Pictures given to %n member(s) and copied into the photo folder.</numerusform>
+            <numerusform>Pictures given to %n member and copied into the photo folder.</numerusform>
+            <numerusform>Pictures given to %n members and copied into the photo folder.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n new member(s) made from pictures that match no member.</source>
         <translation>
-            <numerusform>%n new member(s) made from pictures that match no member.</numerusform>
-            <numerusform>%n new member(s) made from pictures that match no member.</numerusform>
+            <numerusform>%n new member made from a picture that matches no member.</numerusform>
+            <numerusform>%n new members made from pictures that match no member.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n picture(s) match no member and were left out.</source>
         <translation>
-            <numerusform>%n picture(s) match no member and were left out.</numerusform>
-            <numerusform>%n picture(s) match no member and were left out.</numerusform>
+            <numerusform>%n picture matches no member and was left out.</numerusform>
+            <numerusform>%n pictures match no member and were left out.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n picture(s) were left out: their name fits more than one member.</source>
         <translation>
-            <numerusform>%n picture(s) were left out: their name fits more than one member.</numerusform>
-            <numerusform>%n picture(s) were left out: their name fits more than one member.</numerusform>
+            <numerusform>%n picture was left out: its name fits more than one member.</numerusform>
+            <numerusform>%n pictures were left out: their name fits more than one member.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n picture(s) were left out: an earlier picture went to the same member.</source>
         <translation>
-            <numerusform>%n picture(s) were left out: an earlier picture went to the same member.</numerusform>
-            <numerusform>%n picture(s) were left out: an earlier picture went to the same member.</numerusform>
+            <numerusform>%n picture was left out: an earlier picture went to the same member.</numerusform>
+            <numerusform>%n pictures were left out: an earlier picture went to the same member.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) are no picture.</source>
         <translation>
-            <numerusform>%n file(s) are no picture.</numerusform>
-            <numerusform>%n file(s) are no picture.</numerusform>
+            <numerusform>%n file is no picture.</numerusform>
+            <numerusform>%n files are no pictures.</numerusform>
         </translation>
     </message>
     <message>
@@ -3301,8 +3318,15 @@ Image formats and file extension does not match the format can not be imported!<
     <message numerus="yes">
         <source>%n picture(s) could not be written into the photo folder: %1.</source>
         <translation>
-            <numerusform>%n picture(s) could not be written into the photo folder: %1.</numerusform>
-            <numerusform>%n picture(s) could not be written into the photo folder: %1.</numerusform>
+            <numerusform>%n picture could not be written into the photo folder: %1.</numerusform>
+            <numerusform>%n pictures could not be written into the photo folder: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more picture(s)</source>
+        <translation>
+            <numerusform>and %n more picture</numerusform>
+            <numerusform>and %n more pictures</numerusform>
         </translation>
     </message>
 </context>
@@ -3461,8 +3485,8 @@ Image formats and file extension does not match the format can not be imported!<
     <message numerus="yes">
         <source>The sign-in started at %1 was not counted: the host reported %n seat(s) signed in, but the sign-in expected %2 (%3) and counted none of them. No result is stored for it; start the sign-in again with counting settings that expect the hall.</source>
         <translation>
-            <numerusform>The sign-in started at %1 was not counted: the host reported %n seat(s) signed in, but the sign-in expected %2 (%3) and counted none of them. No result is stored for it; start the sign-in again with counting settings that expect the hall.</numerusform>
-            <numerusform>The sign-in started at %1 was not counted: the host reported %n seat(s) signed in, but the sign-in expected %2 (%3) and counted none of them. No result is stored for it; start the sign-in again with counting settings that expect the hall.</numerusform>
+            <numerusform>The sign-in started at %1 was not counted: the host reported %n seat signed in, but the sign-in expected %2 (%3) and did not count it. No result is stored for it; start the sign-in again with counting settings that expect the hall.</numerusform>
+            <numerusform>The sign-in started at %1 was not counted: the host reported %n seats signed in, but the sign-in expected %2 (%3) and counted none of them. No result is stored for it; start the sign-in again with counting settings that expect the hall.</numerusform>
         </translation>
     </message>
 </context>
@@ -3480,13 +3504,19 @@ Image formats and file extension does not match the format can not be imported!<
         <source>The names were not sent: the host is not connected.</source>
         <translation>The names were not sent: the host is not connected.</translation>
     </message>
-    <message>
-        <source>Names sent to %1 unit(s); stopped before the last member.</source>
-        <translation>Names sent to %1 unit(s); stopped before the last member.</translation>
+    <message numerus="yes">
+        <source>Names sent to %n unit(s); stopped before the last member.</source>
+        <translation>
+            <numerusform>Names sent to %n unit; stopped before the last member.</numerusform>
+            <numerusform>Names sent to %n units; stopped before the last member.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Names sent to %1 unit(s).</source>
-        <translation>Names sent to %1 unit(s).</translation>
+    <message numerus="yes">
+        <source>Names sent to %n unit(s).</source>
+        <translation>
+            <numerusform>Names sent to %n unit.</numerusform>
+            <numerusform>Names sent to %n units.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4087,8 +4117,8 @@ Image formats and file extension does not match the format can not be imported!<
     <message numerus="yes">
         <source>The %1 started at %2 was not counted: the host reported the keys of %n seat(s), but the %1 expected %3 voters (%4) and counted none of them. No result is stored for it; start the %1 again with counting settings that expect the hall.</source>
         <translation>
-            <numerusform>The %1 started at %2 was not counted: the host reported the keys of %n seat(s), but the %1 expected %3 voters (%4) and counted none of them. No result is stored for it; start the %1 again with counting settings that expect the hall.</numerusform>
-            <numerusform>The %1 started at %2 was not counted: the host reported the keys of %n seat(s), but the %1 expected %3 voters (%4) and counted none of them. No result is stored for it; start the %1 again with counting settings that expect the hall.</numerusform>
+            <numerusform>The %1 started at %2 was not counted: the host reported the key of %n seat, but the %1 expected %3 voters (%4) and did not count it. No result is stored for it; start the %1 again with counting settings that expect the hall.</numerusform>
+            <numerusform>The %1 started at %2 was not counted: the host reported the keys of %n seats, but the %1 expected %3 voters (%4) and counted none of them. No result is stored for it; start the %1 again with counting settings that expect the hall.</numerusform>
         </translation>
     </message>
 </context>
@@ -5007,21 +5037,21 @@ settings in %3.</translation>
     <message numerus="yes">
         <source>Delete %n member(s)?</source>
         <translation>
-            <numerusform>Delete %n member(s)?</numerusform>
-            <numerusform>Delete %n member(s)?</numerusform>
+            <numerusform>Delete %n member?</numerusform>
+            <numerusform>Delete %n members?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of them sit on seats whose sign-in or vote of this meeting&apos;s runs is recorded; their names leave the results of the runs still to come.</source>
         <translation>
-            <numerusform>%n of them sit on seats whose sign-in or vote of this meeting&apos;s runs is recorded; their names leave the results of the runs still to come.</numerusform>
+            <numerusform>%n of them sits on a seat whose sign-in or vote of this meeting&apos;s runs is recorded; the name leaves the results of the runs still to come.</numerusform>
             <numerusform>%n of them sit on seats whose sign-in or vote of this meeting&apos;s runs is recorded; their names leave the results of the runs still to come.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of them are bound to seats, which become free.</source>
         <translation>
-            <numerusform>%n of them are bound to seats, which become free.</numerusform>
+            <numerusform>%n of them is bound to a seat, which becomes free.</numerusform>
             <numerusform>%n of them are bound to seats, which become free.</numerusform>
         </translation>
     </message>
@@ -5040,15 +5070,15 @@ settings in %3.</translation>
     <message numerus="yes">
         <source>%n member(s) deleted, their seats freed; their photo files stay in the photo folder. Undo brings them back.</source>
         <translation>
-            <numerusform>%n member(s) deleted, their seats freed; their photo files stay in the photo folder. Undo brings them back.</numerusform>
-            <numerusform>%n member(s) deleted, their seats freed; their photo files stay in the photo folder. Undo brings them back.</numerusform>
+            <numerusform>%n member deleted, its seat freed; its photo file stays in the photo folder. Undo brings it back.</numerusform>
+            <numerusform>%n members deleted, their seats freed; their photo files stay in the photo folder. Undo brings them back.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The member list holds %n member(s).</source>
         <translation>
-            <numerusform>The member list holds %n member(s).</numerusform>
-            <numerusform>The member list holds %n member(s).</numerusform>
+            <numerusform>The member list holds %n member.</numerusform>
+            <numerusform>The member list holds %n members.</numerusform>
         </translation>
     </message>
 </context>
@@ -5100,10 +5130,10 @@ settings in %3.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %n more member(s)</source>
         <translation>
-            <numerusform>and %n more</numerusform>
-            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more member</numerusform>
+            <numerusform>and %n more members</numerusform>
         </translation>
     </message>
 </context>
@@ -5442,8 +5472,8 @@ settings in %3.</translation>
     <message numerus="yes">
         <source>The working meeting holds %n result(s) that no package holds yet. Opening %1 replaces the working meeting, and they would be lost with it:</source>
         <translation>
-            <numerusform>The working meeting holds %n result(s) that no package holds yet. Opening %1 replaces the working meeting, and they would be lost with it:</numerusform>
-            <numerusform>The working meeting holds %n result(s) that no package holds yet. Opening %1 replaces the working meeting, and they would be lost with it:</numerusform>
+            <numerusform>The working meeting holds %n result that no package holds yet. Opening %1 replaces the working meeting, and it would be lost with it:</numerusform>
+            <numerusform>The working meeting holds %n results that no package holds yet. Opening %1 replaces the working meeting, and they would be lost with it:</numerusform>
         </translation>
     </message>
     <message>
@@ -5487,8 +5517,8 @@ Nothing was opened.</translation>
     <message numerus="yes">
         <source>%n result(s) exported to %1.</source>
         <translation>
-            <numerusform>%n result(s) exported to %1.</numerusform>
-            <numerusform>%n result(s) exported to %1.</numerusform>
+            <numerusform>%n result exported to %1.</numerusform>
+            <numerusform>%n results exported to %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -5615,13 +5645,6 @@ The run goes on, but what it receives is kept in memory only: should the program
         <source>the meeting project it belongs to</source>
         <translation>the meeting project it belongs to</translation>
     </message>
-    <message numerus="yes">
-        <source>any run after the %n it could read</source>
-        <translation>
-            <numerusform>any run after the %n it could read</numerusform>
-            <numerusform>any run after the %n it could read</numerusform>
-        </translation>
-    </message>
     <message>
         <source>it has no table of seats</source>
         <translation>it has no table of seats</translation>
@@ -5645,20 +5668,27 @@ The run goes on, but what it receives is kept in memory only: should the program
     <message numerus="yes">
         <source>%n row(s) of a kind the program does not know</source>
         <translation>
-            <numerusform>%n row(s) of a kind the program does not know</numerusform>
-            <numerusform>%n row(s) of a kind the program does not know</numerusform>
+            <numerusform>%n row of a kind the program does not know</numerusform>
+            <numerusform>%n rows of a kind the program does not know</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>it holds %n row(s) of a kind the program does not know</source>
         <translation>
-            <numerusform>it holds %n row(s) of a kind the program does not know</numerusform>
-            <numerusform>it holds %n row(s) of a kind the program does not know</numerusform>
+            <numerusform>it holds %n row of a kind the program does not know</numerusform>
+            <numerusform>it holds %n rows of a kind the program does not know</numerusform>
         </translation>
     </message>
     <message>
         <source>it holds the run started at %1 more than once; it was taken once</source>
         <translation>it holds the run started at %1 more than once; it was taken once</translation>
+    </message>
+    <message numerus="yes">
+        <source>any run after the %n run(s) it could read</source>
+        <translation>
+            <numerusform>any run after the %n run it could read</numerusform>
+            <numerusform>any run after the %n runs it could read</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5724,8 +5754,8 @@ It is kept in memory and in the run journal; writing it is tried again every sec
     <message numerus="yes">
         <source>%n value(s) that no tally holds</source>
         <translation>
-            <numerusform>%n value(s) that no tally holds</numerusform>
-            <numerusform>%n value(s) that no tally holds</numerusform>
+            <numerusform>%n value that no tally holds</numerusform>
+            <numerusform>%n values that no tally holds</numerusform>
         </translation>
     </message>
     <message>
@@ -5817,8 +5847,8 @@ It is kept in memory only, since the run journal could not be written either: sh
     <message numerus="yes">
         <source>The run journal held %n run(s) whose result was not stored yet; what it held is now in the results:</source>
         <translation>
-            <numerusform>The run journal held %n run(s) whose result was not stored yet; what it held is now in the results:</numerusform>
-            <numerusform>The run journal held %n run(s) whose result was not stored yet; what it held is now in the results:</numerusform>
+            <numerusform>The run journal held %n run whose result was not stored yet; what it held is now in the results:</numerusform>
+            <numerusform>The run journal held %n runs whose result was not stored yet; what it held is now in the results:</numerusform>
         </translation>
     </message>
     <message>

@@ -98,6 +98,7 @@ void CDlgLanguage::sl_clickedBtnOk()
         // The folders follow the new language even when its file is missing.
         applyLanguageFolders(g_nLanguage);
         loadTranslator(g_nLanguage);
+        applyLanguageFont(g_nLanguage);
         MainWindow* window = g_pMainWindow ? g_pMainWindow : qobject_cast<MainWindow*>(parentWidget());
         if (window)
             window->retranslateUi();

@@ -4,6 +4,9 @@
 #include "platform/files/IniFile.h"
 
 #include <QCoreApplication>
+#include <QApplication>
+#include <QFont>
+#include <QFontInfo>
 #include <QLibraryInfo>
 #include <QSettings>
 #include <QTranslator>
@@ -109,4 +112,33 @@ void loadLanguage()
     setting.readLanguage();
     applyLanguageFolders(g_nLanguage);
     loadTranslator(g_nLanguage);
+    applyLanguageFont(g_nLanguage);
+}
+
+QString simplifiedChineseFamily()
+{
+    return QStringLiteral("Noto Sans CJK SC");
+}
+
+void applyLanguageFont(int language)
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+    // The font the platform gave the program, before any language changed it.
+    static const QFont platformFont = QApplication::font();
+    QFont font = platformFont;
+    if (language != 1) {
+        // Characters the first face lacks are looked up in the next one
+        // before the system's own choice, which follows the system's
+        // locale: on an English or Japanese PC that gives the Japanese forms
+        // of the Han characters the Chinese texts share with Japanese.
+        // The face the platform's family stands for comes first by its own
+        // name: a name the font database does not hold ("Sans Serif") would
+        // be passed over, and the Latin texts would take the Chinese face.
+        const QString face = QFontInfo(platformFont).family();
+        font.setFamilies(face == simplifiedChineseFamily() ? QStringList{face}
+                                                           : QStringList{face, simplifiedChineseFamily()});
+    }
+    // Every widget without a font of its own follows, the open ones too.
+    QApplication::setFont(font);
 }

@@ -50,6 +50,13 @@ QString languageFileName(int language);
 // the translator empty, so the interface shows the source texts.
 bool loadTranslator(int language);
 
+// The window's font for a language: for Chinese the platform's font with the
+// Simplified Chinese face behind it, so the Chinese texts take their
+// Simplified forms whatever the system's locale; for English the platform's
+// font as it was. Needs the GUI application; without one it does nothing.
+void applyLanguageFont(int language);
+QString simplifiedChineseFamily();
+
 // Qt's own translation (qtbase_zh_CN from Qt's translations folder) for
 // Chinese, installed beside the program's; removed for English. False when
 // Chinese is asked for and the file is not there.

@@ -43,6 +43,7 @@
 #include "members/MemberActions.h"
 #include "platform/files/IniFile.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/widgets/PathWrap.h"
 #include "properties/CPropertyList_General.h"
 #include "properties/PropertySeams.h"
 #include "scene/ArrangeTypes.h"
@@ -529,7 +530,10 @@ void MainWindow::tellDataPlaces(const DataPlaces& places)
         : tr("The program's folder %1 cannot be written, so your work is kept in your own folders:\n"
              "scene layout, meeting project and working files in %2,\n"
              "settings in %3.");
-    Prompts::tell(this, tr("Data folders"), why.arg(shared, data, config), tr("OK"));
+    // The box wraps its text: the paths break only at their slashes.
+    Prompts::tell(this, tr("Data folders"),
+                  why.arg(pathBreakingAtSlashes(shared), pathBreakingAtSlashes(data), pathBreakingAtSlashes(config)),
+                  tr("OK"));
 }
 
 void MainWindow::sl_clickToolInstallSave()

@@ -101,5 +101,6 @@ void CDlgSendMsg::tellSent(bool linkUp, const QList<int>& units)
     QStringList ids;
     for (int id : sorted)
         ids << QString::number(id);
-    SceneNotices::tellOperator(tr("Message sent to unit(s) %1.").arg(ids.join(QStringLiteral(", "))));
+    SceneNotices::tellOperator(
+        tr("Message sent to unit(s) %1.", nullptr, int(ids.size())).arg(ids.join(QStringLiteral(", "))));
 }

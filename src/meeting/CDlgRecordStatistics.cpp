@@ -327,7 +327,7 @@ void CDlgRecordStatistics::writePdf(const QString& recordTitle)
         return;
     const QString caption = tr("Output PDF");
     QString path = Prompts::saveFile(this, caption, Prompts::Place{QStringLiteral("pdf"), defaultPdfPath(reportTitle(recordTitle))},
-                                     tr("PDF files (*.pdf)"), {}, QStringLiteral("pdf"));
+                                     tr("PDF File (*.pdf)"), {}, QStringLiteral("pdf"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())

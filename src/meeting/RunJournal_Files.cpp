@@ -258,7 +258,7 @@ JournalContents RunJournal::read(const QString& file)
         }
         if (rc != SQLITE_DONE)
             failed(contents.runs.isEmpty() ? tr("every run it may hold")
-                                            : tr("any run after the %n it could read", nullptr,
+                                            : tr("any run after the %n run(s) it could read", nullptr,
                                                  int(contents.runs.size())));
     }
     if (!hasJournal && !contents.runs.isEmpty()) {

@@ -14,6 +14,16 @@
 #include <QTableWidgetItem>
 #include <QVBoxLayout>
 
+namespace {
+
+// Where the seat table's save choosers start, with the name they propose.
+Prompts::Place seatTablePlace()
+{
+    return Prompts::Place{QStringLiteral("workbook"), CDlgBindSeatPerson::tr("Seats") + QStringLiteral(".xls")};
+}
+
+}
+
 CDlgBindSeatPerson::CDlgBindSeatPerson(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
@@ -120,7 +130,9 @@ void CDlgBindSeatPerson::sl_ImportExecl()
 
 void CDlgBindSeatPerson::sl_ExportExecl()
 {
-    QString path = Prompts::saveFile(this, tr("Save Excel"), Prompts::Place{QStringLiteral("workbook")}, tr("*.xls"), {}, QStringLiteral("xls"));
+    // Proposed under a name of its own in the folder a workbook was last
+    // chosen in, as the member export proposes its file.
+    QString path = Prompts::saveFile(this, tr("Save Excel"), seatTablePlace(), tr("*.xls"), {}, QStringLiteral("xls"));
     bool offered = false;
     for (;;) {
         if (path.isEmpty())
@@ -154,14 +166,23 @@ void CDlgBindSeatPerson::sl_ExportExecl()
                 return;
             }
             const bool written = engine.writeFromTable(m_pTable);
+            const bool replaced = engine.replacedTable();
             engine.close();
             if (written) {
-                SceneNotices::tellOperator(
-                    hidden ? tr("Seat table written into the hidden sheet \"%1\" of %2.")
-                                 .arg(sheet, QDir::toNativeSeparators(path))
-                           : tr("Seat table written to %1.").arg(QDir::toNativeSeparators(path)));
-                Prompts::information(this, tr("Prompt Dialog"),
-                                       tr("Export success!"));
+                // The old table is gone whole, not written over in part: the
+                // operator learns that its sheet now holds this table alone.
+                const QString replacedText =
+                    tr("The table the sheet \"%1\" held was replaced; none of its rows or columns are left.").arg(sheet);
+                QString status = hidden ? tr("Seat table written into the hidden sheet \"%1\" of %2.")
+                                              .arg(sheet, QDir::toNativeSeparators(path))
+                                        : tr("Seat table written to %1.").arg(QDir::toNativeSeparators(path));
+                QString text = tr("Export success!");
+                if (replaced) {
+                    status += QLatin1Char(' ') + replacedText;
+                    text += QLatin1Char('\n') + replacedText;
+                }
+                SceneNotices::tellOperator(status);
+                Prompts::information(this, tr("Prompt Dialog"), text);
             } else {
                 SceneNotices::tellNotWritten(tr("The seat table was not written to %1: %2")
                                                  .arg(QDir::toNativeSeparators(path), engine.lastError()));
@@ -178,7 +199,8 @@ void CDlgBindSeatPerson::sl_ExportExecl()
         if (offered)
             return;
         offered = true;
-        path = Prompts::saveFile(this, tr("Save the seat table to a new file"), Prompts::Place{QStringLiteral("workbook")}, tr("*.xls"), {}, QStringLiteral("xls"));
+        path = Prompts::saveFile(this, tr("Save the seat table to a new file"), seatTablePlace(), tr("*.xls"), {},
+                                 QStringLiteral("xls"));
     }
 }
 

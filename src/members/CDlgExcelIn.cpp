@@ -308,11 +308,10 @@ void CDlgExcelIn::import(bool replace)
         box.icon = QMessageBox::Question;
         box.title = title;
         box.text = tr("Replace the member list with the members read from the sheet?");
-        box.informativeText = tr("The %1 member(s) of the list go, with their seats and photos, and the %2 "
-                                 "member(s) read from %3 take their place.")
-                                  .arg(listed)
-                                  .arg(rows.size())
-                                  .arg(phrase);
+        // Two counts, each with its own plural; the first part ends with
+        // the space the language puts between them.
+        box.informativeText = tr("The %n member(s) of the list go, with their seats and photos, ", nullptr, listed)
+            + tr("and the %n member(s) read from %1 take their place.", nullptr, int(rows.size())).arg(phrase);
         box.buttons = {{tr("Yes"), QMessageBox::YesRole}, {tr("No"), QMessageBox::NoRole}};
         box.defaultButton = 1;
         box.escapeButton = 1;
@@ -327,8 +326,7 @@ void CDlgExcelIn::import(bool replace)
             box.parent = this;
             box.icon = QMessageBox::Question;
             box.title = title;
-            box.text = tr("%1 of the %2 row(s) read name members already in the list.")
-                           .arg(repeated)
+            box.text = tr("%n of the %1 row(s) read name members already in the list.", nullptr, repeated)
                            .arg(rows.size())
                 + QLatin1Char('\n') + tr("The rows were read from %1.").arg(phrase);
             box.informativeText =

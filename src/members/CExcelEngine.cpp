@@ -88,6 +88,7 @@ bool CExcelEngine::open(int nSheetIndex, bool bVisible)
     m_pWorkBook = std::move(book);
     m_bSaved = false;
     m_bSaveFailed = false;
+    m_nReplacedCells = 0;
     m_bOpen = true;
     return true;
 }
@@ -178,6 +179,11 @@ bool CExcelEngine::writeFromTable(QTableWidget* table)
     // (6) sits in the sixth worksheet column, next to the seat info.
     auto mapped = [](int column) { return column == 6 ? 6 : column + 1; };
     auto written = [](int column) { return column != 5 && column != 7; };
+    // The table replaces the one the sheet held, whose rows and columns
+    // beyond the new one would be read back as seats by the next import;
+    // the sheet's other settings and the other sheets stay.
+    m_nReplacedCells = m_pWorkBook->clearRange(
+        m_nSheetIndex - 1, Workbook::Range{ m_nStartRow - 1, m_nStartColumn - 1, m_nRowCount, m_nColumnCount });
     for (int c = 0; c < table->columnCount(); ++c)
         if (written(c))
             if (QTableWidgetItem* header = table->horizontalHeaderItem(c))

@@ -16,8 +16,9 @@ class Workbook;
 // One workbook file for the seat-person table: opened (or made new when the
 // file is not there), one worksheet's used range read into the table or the
 // table written into it, then saved. A new file is a 97-2003 workbook; an
-// existing one keeps its format, its other sheets and the cells outside the
-// written block. A workbook that was only read is never written back.
+// existing one keeps its format, its other sheets and the worksheet's own
+// settings, while the table written replaces every cell of the sheet's used
+// range. A workbook that was only read is never written back.
 class CExcelEngine : public QObject
 {
     Q_OBJECT
@@ -44,6 +45,8 @@ public:
     // What the open file holds that writing it back would lose; empty for
     // a new file.
     QStringList unkeptContent() const;
+    // Whether writing the table emptied a table the sheet held before.
+    bool replacedTable() const { return m_nReplacedCells > 0; }
     // The reason of the last failure, for the operator.
     QString lastError() const { return m_strError; }
 
@@ -67,6 +70,7 @@ private:
 
     QString m_strError;
     bool m_bSaveFailed = false;
+    int m_nReplacedCells = 0;
 };
 
 #endif

@@ -240,7 +240,7 @@ int CMemberMgr::importPhotos(QList<CMember*>& added, QList<CMember*>* attached)
         for (int i = 0; i < plan.unmatched.size() && i < kShown; ++i)
             names << QFileInfo(plan.unmatched.at(i)).fileName();
         if (plan.unmatched.size() > kShown)
-            names << tr("and %n more", nullptr, int(plan.unmatched.size()) - kShown);
+            names << tr("and %n more picture(s)", nullptr, int(plan.unmatched.size()) - kShown);
         Prompts::Box box;
         box.parent = WindowHooks::window();
         box.icon = QMessageBox::Question;

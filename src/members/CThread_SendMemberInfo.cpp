@@ -44,7 +44,7 @@ void CThread_SendMemberInfo::run()
     if (!linkUp)
         SceneNotices::tellOperator(tr("The names were not sent: the host is not connected."));
     else if (stopped)
-        SceneNotices::tellOperator(tr("Names sent to %1 unit(s); stopped before the last member.").arg(sent));
+        SceneNotices::tellOperator(tr("Names sent to %n unit(s); stopped before the last member.", nullptr, sent));
     else
-        SceneNotices::tellOperator(tr("Names sent to %1 unit(s).").arg(sent));
+        SceneNotices::tellOperator(tr("Names sent to %n unit(s).", nullptr, sent));
 }

@@ -20,6 +20,6 @@ QString MemberStepWords::names(const QList<MemberRecord>& records)
         shown << records.at(i).name;
     QString text = shown.join(QStringLiteral(", "));
     if (records.size() > kShown)
-        text += QLatin1Char(' ') + tr("and %n more", nullptr, int(records.size()) - kShown);
+        text += QLatin1Char(' ') + tr("and %n more member(s)", nullptr, int(records.size()) - kShown);
     return text;
 }

@@ -451,7 +451,7 @@ bool CDatabaseProject::finish(bool report)
         // The first few reasons say what went wrong; the rest repeat it.
         QStringList reasons = m_failures.mid(0, 3);
         if (m_failures.size() > 3)
-            reasons.append(tr("(%n more)", nullptr, int(m_failures.size() - 3)));
+            reasons.append(tr("(%n more failure(s))", nullptr, int(m_failures.size() - 3)));
         const QString file = QDir::toNativeSeparators(m_strPath);
         const QString why = reasons.join(QLatin1Char('\n'));
         reportSceneError(tr("Save failed"),

@@ -16,17 +16,41 @@
 #include "host/CHost.h"
 #include "scene/CDatabaseProject.h"
 
+#include <QApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <QTextLayout>
 #include <QtTest>
 
 using KelTest::filesBelow;
 using KelTest::setTreeWritable;
 
 namespace {
+
+// A box's text as the operator reads it: without the invisible marks that
+// say where its lines may break.
+QString visible(QString text)
+{
+    return text.remove(QChar(0x200B)).remove(QChar(0x2060));
+}
+
+// Where a label of the given width breaks the text: the offsets, in the
+// visible text, at which its lines after the first begin.
+QList<int> lineStarts(const QString& text, int width)
+{
+    QTextLayout layout(text, QApplication::font());
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(width);
+    layout.endLayout();
+    QList<int> starts;
+    for (int i = 1; i < layout.lineCount(); ++i)
+        starts << int(visible(text.left(layout.lineAt(i).textStart())).size());
+    return starts;
+}
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -261,7 +285,7 @@ private Q_SLOTS:
         QCOMPARE(told.size(), 3);
         QCOMPARE(told.at(0), QStringLiteral("Data folders"));
         for (const QString& path : {places.shared, places.data, places.config})
-            QVERIFY2(told.at(1).contains(path), qPrintable(told.at(1)));
+            QVERIFY2(visible(told.at(1)).contains(path), qPrintable(told.at(1)));
         QCOMPARE(told.at(2), QStringLiteral("OK"));
 
         places.firstStart = false;
@@ -286,8 +310,59 @@ private Q_SLOTS:
         QVERIFY2(told.at(4).contains("every user") && !told.at(4).contains("cannot be written"),
                  qPrintable(told.at(4)));
         for (const QString& path : {places.shared, places.data, places.config})
-            QVERIFY2(told.at(4).contains(path), qPrintable(told.at(4)));
+            QVERIFY2(visible(told.at(4)).contains(path), qPrintable(told.at(4)));
         KelTest::answerBoxes([](const QString&, const QString&, const QStringList&) { return 1; });
+    }
+
+    // However narrow the box, a folder's path breaks only after one of its
+    // inner slashes or before it as a whole: never after its leading "/",
+    // nor inside a name ("kel-photos").
+    void folderPathsBreakOnlyAtSlashes_data()
+    {
+        QTest::addColumn<bool>("forEveryUser");
+        QTest::newRow("installed for every user") << true;
+        QTest::newRow("program folder not writable") << false;
+    }
+
+    void folderPathsBreakOnlyAtSlashes()
+    {
+        QFETCH(bool, forEveryUser);
+        QString told;
+        KelTest::answerBoxes([&told](const QString&, const QString& text, const QStringList&) {
+            told = text;
+            return 0;
+        });
+        MainWindow window;
+        DataPlaces places;
+        places.shared = "/usr/share/kel";
+        places.data = "/home/operator/.local/share/kel-work";
+        places.config = "/home/operator/.config/kel";
+        places.inUserFolders = true;
+        places.firstStart = true;
+        places.forEveryUser = forEveryUser;
+        window.tellDataPlaces(places);
+        KelTest::answerBoxes([](const QString&, const QString&, const QStringList&) { return 1; });
+        const QString shown = visible(told);
+        QStringList wrong;
+        int breaksInPaths = 0;
+        for (int width = 60; width <= 700; width += 5) {
+            for (int start : lineStarts(told, width)) {
+                for (const QString& path : {places.shared, places.data, places.config}) {
+                    const int at = int(shown.indexOf(path));
+                    QVERIFY(at >= 0);
+                    if (start <= at || start >= at + path.size())
+                        continue;
+                    ++breaksInPaths;
+                    // Right after a slash, and not the path's first one.
+                    if (shown.at(start - 1) != QLatin1Char('/') || start - 1 == at)
+                        wrong << QStringLiteral("%1 px: %2|%3").arg(width).arg(shown.mid(at, start - at),
+                                                                           shown.mid(start, at + path.size() - start));
+                }
+            }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+        // The narrow boxes do break the long paths, at their slashes.
+        QVERIFY(breaksInPaths > 0);
     }
 
     void nothingWritableIsKnown()

@@ -48,6 +48,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 #include <memory>
 
 namespace {
@@ -211,7 +213,10 @@ class TestFullDisk : public QObject
                              QStringLiteral("Delegate %1").arg(i), QStringLiteral("Member of the standing committee"),
                              QString(), QString()});
             dialog.sl_ExportExecl();
-            toldWritten = m_told.boxes.contains(QStringLiteral("Prompt Dialog|Export success!"));
+            // Over the old table the box also says that it replaced it.
+            toldWritten = std::any_of(m_told.boxes.cbegin(), m_told.boxes.cend(), [](const QString& box) {
+                return box.startsWith(QLatin1String("Prompt Dialog|Export success!"));
+            });
             break;
         }
         case HostIni: {

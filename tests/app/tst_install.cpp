@@ -109,7 +109,8 @@ private Q_SLOTS:
         QCOMPARE(QDir(m_root + "/libexec/kel").entryList(QDir::Files), (QStringList{"bmp"}));
         QVERIFY(QFileInfo(m_root + "/libexec/kel/bmp").isExecutable());
         QCOMPARE(QDir(m_root + "/share").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-                 (QStringList{"applications", "doc", "icons", "kel", "man", "metainfo", "mime"}));
+                 (QStringList{"applications", "doc", "icons", "kel", "lintian", "man", "metainfo", "mime"}));
+        QCOMPARE(QDir(m_root + "/share/lintian/overrides").entryList(QDir::Files), (QStringList{"kel"}));
         QCOMPARE(QDir(m_root + "/share/doc/kel").entryList(QDir::Files), (QStringList{"changelog.gz", "copyright"}));
         const QStringList data = filesBelow(m_root + "/share/kel");
         for (const QString& expected :

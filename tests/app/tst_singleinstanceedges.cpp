@@ -40,7 +40,11 @@ QByteArray listenAndRead(const QByteArray& socketPath, int readyFd, int waitMs)
     if (::bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(server, 4) != 0)
         return QByteArray("step failed: ") + std::strerror(errno);
     // Listening: the test may start.
-    (void)::write(readyFd, "L", 1);
+    if (::write(readyFd, "L", 1) != 1) {
+        const int error = errno;
+        ::close(readyFd);
+        return QByteArray("step failed: ") + std::strerror(error);
+    }
     ::close(readyFd);
     pollfd p{server, POLLIN, 0};
     if (::poll(&p, 1, waitMs) <= 0)
@@ -59,7 +63,8 @@ QByteArray listenAndRead(const QByteArray& socketPath, int readyFd, int waitMs)
         // Answered as the program would, so that a request sent here would
         // count as taken.
         if (got.contains('\n')) {
-            (void)::write(client, "ok\n", 3);
+            if (::write(client, "ok\n", 3) != 3)
+                got = "step failed: no answer";
             break;
         }
     }

@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -141,6 +142,75 @@ QStringList missingTranslations(const QString& sourceDir, const QString& shipped
     }
     missing.sort();
     return missing;
+}
+
+// A message of a .ts file as lupdate wrote it: whether it is a plural text
+// and the forms of its translation.
+struct TsMessage {
+    MessageKey key;
+    bool numerus = false;
+    QStringList forms;
+};
+
+QList<TsMessage> readTsMessages(const QString& path, QString* error)
+{
+    QList<TsMessage> messages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read ") + path;
+        return messages;
+    }
+    QXmlStreamReader xml(&file);
+    QString context;
+    TsMessage message;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const auto name = xml.name();
+            if (name == QLatin1String("name")) {
+                context = xml.readElementText();
+            } else if (name == QLatin1String("message")) {
+                message = TsMessage{MessageKey{context, QString(), QString()},
+                                    xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes"), {}};
+            } else if (name == QLatin1String("source")) {
+                message.key.source = xml.readElementText();
+            } else if (name == QLatin1String("comment")) {
+                message.key.comment = xml.readElementText();
+            } else if (name == QLatin1String("numerusform")) {
+                message.forms.append(xml.readElementText());
+            }
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
+            messages.append(message);
+        }
+    }
+    if (xml.hasError())
+        *error = path + QStringLiteral(": ") + xml.errorString();
+    return messages;
+}
+
+// The texts of the code that say "(s)" beside a placeholder, so that a count
+// decides the word, but are no plural texts: the count is pasted in with
+// arg() and every language shows the "(s)".
+QStringList countsWithoutPlural(const QString& sourceDir, QString* error)
+{
+    QTemporaryDir scratch;
+    const QString ts = scratch.filePath(QStringLiteral("found.ts"));
+    QProcess lupdate;
+    lupdate.setProcessChannelMode(QProcess::MergedChannels);
+    lupdate.start(QStringLiteral(KEL_LUPDATE), {QStringLiteral("-silent"), QStringLiteral("-no-obsolete"),
+                                                QStringLiteral("-locations"), QStringLiteral("none"), sourceDir,
+                                                QStringLiteral("-ts"), ts});
+    if (!lupdate.waitForFinished(120000) || lupdate.exitCode() != 0) {
+        *error = QStringLiteral("lupdate failed: ") + QString::fromLocal8Bit(lupdate.readAll());
+        return {};
+    }
+    static const QRegularExpression placeholder(QStringLiteral("%L?[1-9n]"));
+    QStringList found;
+    for (const TsMessage& m : readTsMessages(ts, error))
+        if (!m.numerus && m.key.source.contains(QLatin1String("(s)")) && m.key.source.contains(placeholder))
+            found.append(m.key.text());
+    found.sort();
+    return found;
 }
 
 // Notes every (context, source) the program asks for; translates nothing.
@@ -323,6 +393,86 @@ private Q_SLOTS:
         const QStringList missing = missingTranslations(src.path(), ts, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(missing.isEmpty(), finished);
+    }
+
+    // English says one member and two members: each plural text of the
+    // English file has a singular and a plural form of its own, and the
+    // built file gives them for 1 and for other counts.
+    void englishPluralsHaveBothForms()
+    {
+        QString error;
+        const QList<TsMessage> messages =
+            readTsMessages(QStringLiteral(KEL_SOURCE_DIR "/resources/translations/Kel_zh_EN.ts"), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral("Kel_zh_EN.qm"), QStringLiteral(KEL_BIN_DIR "/Language")));
+        QStringList alike;
+        int plurals = 0;
+        for (const TsMessage& m : messages) {
+            if (!m.numerus)
+                continue;
+            ++plurals;
+            const QByteArray context = m.key.context.toUtf8();
+            const QByteArray source = m.key.source.toUtf8();
+            const QByteArray comment = m.key.comment.toUtf8();
+            auto built = [&](int n) {
+                return english.translate(context.constData(), source.constData(),
+                                         comment.isEmpty() ? nullptr : comment.constData(), n);
+            };
+            if (m.forms.size() != 2 || m.forms.at(0) == m.forms.at(1) || m.forms.join(QString()).contains("(s)")
+                || built(1) != m.forms.at(0) || built(2) != m.forms.at(1) || built(0) != m.forms.at(1))
+                alike.append(m.key.text());
+        }
+        QVERIFY(plurals > 40);
+        QVERIFY2(alike.isEmpty(), qPrintable(QStringLiteral("%1 English plural(s) without a singular and a plural "
+                                                            "form of their own:\n")
+                                                 .arg(alike.size())
+                                             + alike.join(QLatin1Char('\n'))));
+    }
+
+    // No text of the program pastes a count beside a "(s)".
+    void countedTextsArePlurals()
+    {
+        QString error;
+        const QStringList found = countsWithoutPlural(QStringLiteral(KEL_SOURCE_DIR "/src"), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    }
+
+    // The check itself on small fixtures.
+    void reportsCountsWithoutPlural_data()
+    {
+        QTest::addColumn<QByteArray>("call");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("count pasted in") << QByteArray("tr(\"Names sent to %1 unit(s).\").arg(n)") << true;
+        QTest::newRow("count first") << QByteArray("tr(\"%1 of the %2 row(s) read\").arg(n).arg(n)") << true;
+        QTest::newRow("localised count") << QByteArray("tr(\"%L1 row(s)\").arg(n)") << true;
+        QTest::newRow("plural text") << QByteArray("tr(\"Names sent to %n unit(s).\", nullptr, n)") << false;
+        QTest::newRow("plural, count elsewhere") << QByteArray("tr(\"Sent to unit(s) %1.\", nullptr, n).arg(n)")
+                                                 << false;
+        QTest::newRow("no count") << QByteArray("tr(\"Choose the picture(s)\")") << false;
+        QTest::newRow("count, no (s)") << QByteArray("tr(\"Seat %1\").arg(n)") << false;
+    }
+
+    void reportsCountsWithoutPlural()
+    {
+        QFETCH(QByteArray, call);
+        QFETCH(bool, reported);
+        QTemporaryDir src;
+        QFile code(src.filePath(QStringLiteral("fixture.cpp")));
+        QVERIFY(code.open(QIODevice::WriteOnly));
+        code.write("#include <QObject>\n"
+                   "class Fixture : public QObject\n"
+                   "{\n"
+                   "    Q_OBJECT\n"
+                   "public:\n"
+                   "    void texts(int n) { " + call + "; }\n"
+                   "};\n");
+        code.close();
+        QString error;
+        const QStringList found = countsWithoutPlural(src.path(), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(found.size(), reported ? 1 : 0);
     }
 
     // The built translations answer every plural message for any count: a

@@ -244,7 +244,7 @@ private Q_SLOTS:
         auto* b = button({{2, "A"}, {3, "B"}});
         const qint64 click = hostNow();
         b->clickAt({});
-        QTest::qWaitFor([&] { return hostNow() >= click + at(1); }, 10000);
+        QVERIFY(QTest::qWaitFor([&] { return hostNow() >= click + at(1); }, 10000));
         CTaskTab* tabs = m_win->centralArea()->m_pSceneTab;
         tabs->removeTab(tabs->indexOf(scene()->m_pView));
         QTRY_COMPARE_WITH_TIMEOUT(arrivals('B', click).size(), 1, 10000);

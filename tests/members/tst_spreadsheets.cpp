@@ -147,10 +147,12 @@ private Q_SLOTS:
     void exportLayouts();
     void exportFormatsAndCancel();
     void exportProposesAFileName();
+    void seatTableProposesAFileName();
 
     void seatTableRoundTrip();
     void readingAnotherProgramsWorkbookLeavesIt();
-    void exportKeepsTheRestOfTheWorkbook();
+    void exportReplacesTheOldTable_data();
+    void exportReplacesTheOldTable();
     void usedRangeFromC3AndHeaderOnly();
     void exportRefusesOtherEndings();
     void failedWriteIsReported();
@@ -494,6 +496,24 @@ void TestSpreadsheets::exportProposesAFileName()
     delete dialog;
 }
 
+// The seat table's chooser proposes a name of its own, in the folder a
+// workbook was last chosen in.
+void TestSpreadsheets::seatTableProposesAFileName()
+{
+    QVERIFY(QDir(m_work->path()).mkpath("exports"));
+    CDlgBindSeatPerson dialog;
+    fillRow(dialog.m_pTable, 0, {"5", "", "Eve", "", "", ""});
+    m_saveAnswer = path("exports/first.xls");
+    dialog.sl_ExportExecl();
+    QCOMPARE(m_infos, QStringList{"Export success!"});
+    QCOMPARE(m_proposed.size(), 1);
+    QCOMPARE(QFileInfo(m_proposed.first()).fileName(), QStringLiteral("Seats.xls"));
+    m_saveAnswer.clear();
+    dialog.sl_ExportExecl();
+    QCOMPARE(m_proposed.size(), 2);
+    QCOMPARE(m_proposed.last(), path("exports/Seats.xls"));
+}
+
 // The seat table goes into a workbook's first sheet: when that sheet is
 // hidden, the operator is told so and asked, Cancel and Escape being the
 // answers that write nothing.
@@ -531,7 +551,9 @@ void TestSpreadsheets::exportIntoAHiddenFirstSheetAsks()
     QCOMPARE(KelTest::buttonTexts(asked), (QStringList{"Write into the Hidden Sheet", "Cancel"}));
     QCOMPARE(asked.defaultButton, 1);
     QCOMPARE(asked.escapeButton, 1);
-    QCOMPARE(m_infos, written ? QStringList{"Export success!"} : QStringList());
+    QCOMPARE(m_infos, written ? QStringList{"Export success!\nThe table the sheet \"Old list\" held was replaced; "
+                                            "none of its rows or columns are left."}
+                              : QStringList());
     QCOMPARE(hashOf(theirs) != hash, written);
     if (!written) {
         QCOMPARE(m_win->window()->statusBar()->currentMessage(),
@@ -544,6 +566,12 @@ void TestSpreadsheets::exportIntoAHiddenFirstSheetAsks()
     QVERIFY(book->isHidden(0));
     QCOMPARE(book->cellText(0, 1, 2), QStringLiteral("Eve"));
     QCOMPARE(book->cellText(1, 1, 0), QStringLiteral("Ann"));
+    // The old list's second row is gone with the rest of its table.
+    dialog.m_pTable->clearRows();
+    m_openAnswer = theirs;
+    dialog.sl_ImportExecl();
+    QCOMPARE(dialog.m_pTable->rowCount(), 1);
+    QCOMPARE(tableRow(dialog.m_pTable, 0), (QStringList{"5", "", "Eve", "", "", ""}));
 }
 
 void TestSpreadsheets::exportLayouts_data()
@@ -709,31 +737,91 @@ void TestSpreadsheets::readingAnotherProgramsWorkbookLeavesIt()
     QCOMPARE(QFileInfo(file).lastModified(), before);
 }
 
-void TestSpreadsheets::exportKeepsTheRestOfTheWorkbook()
+// A seat table written over a longer one another export left (in either
+// format the file may hold under the .xls ending) leaves none of the old
+// rows or columns: "Bind Person"'s import then reads the new rows alone. The
+// other sheet, the widths and the protection stay.
+void TestSpreadsheets::exportReplacesTheOldTable_data()
 {
-    Cells old;
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("hidden"); // the first sheet hidden, the question answered: write there
+    QTest::newRow("97-2003") << int(Workbook::Xls) << false;
+    QTest::newRow(".xlsx under .xls") << int(Workbook::Xlsx) << false;
+    QTest::newRow("97-2003, hidden first sheet") << int(Workbook::Xls) << true;
+    QTest::newRow(".xlsx under .xls, hidden first sheet") << int(Workbook::Xlsx) << true;
+}
+
+void TestSpreadsheets::exportReplacesTheOldTable()
+{
+    QFETCH(int, format);
+    QFETCH(bool, hidden);
+    auto old = Workbook::create(Workbook::Format(format));
+    // A header and 5 rows, one column wider than the seat table.
     for (int r = 0; r < 6; ++r)
         for (int c = 0; c < 7; ++c)
-            old.append({r, c, QStringLiteral("old %1/%2").arg(r).arg(c)});
-    const QString file = writeBook(path("long.xls"), Workbook::Xls, old, true);
+            QVERIFY(old->setText(0, r, c, r == 0 ? QStringLiteral("Head %1").arg(c)
+                                                 : c == 0 ? QString::number(100 + r)
+                                                          : QStringLiteral("old %1/%2").arg(r).arg(c)));
+    old->sheets()[0].columnWidths.insert(6, 30);
+    // A protected sheet of an .xlsx file is not written back (its password
+    // is not known), so only the 97-2003 file carries one.
+    const bool protectedSheet = format == Workbook::Xls;
+    old->sheets()[0].protection.on = protectedSheet;
+    old->sheets()[0].protection.passwordHash = protectedSheet ? 0xCC3D : 0;
+    Workbook::Sheet other;
+    other.name = QStringLiteral("Other");
+    other.cells.insert({0, 0}, Workbook::Cell{false, QStringLiteral("keep me"), 0});
+    old->sheets().append(other);
+    if (hidden) {
+        old->sheets()[0].visibility = Workbook::Hidden;
+        old->setActiveSheet(1);
+    }
+    const QString file = path("long.xls");
+    QString error;
+    QVERIFY2(old->saveAs(file, Workbook::Format(format), &error), qPrintable(error));
+
     CDlgBindSeatPerson dialog;
     fillRow(dialog.m_pTable, 0, {"5", "", "Eve", "", "", ""});
+    fillRow(dialog.m_pTable, 1, {"6", "P-6", "Bob", "Clerk", "", ""});
     m_saveAnswer = file;
     dialog.sl_ExportExecl();
-    QCOMPARE(m_infos, QStringList{"Export success!"});
-    QString error;
+    QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
+    const QString replaced =
+        QStringLiteral("The table the sheet \"Sheet1\" held was replaced; none of its rows or columns are left.");
+    QCOMPARE(m_infos, QStringList{QStringLiteral("Export success!\n") + replaced});
+    QCOMPARE(m_questions.size(), hidden ? 1 : 0);
+    QCOMPARE(m_win->window()->statusBar()->currentMessage(),
+             (hidden ? QStringLiteral("Seat table written into the hidden sheet \"Sheet1\" of %1. ")
+                     : QStringLiteral("Seat table written to %1. "))
+                     .arg(QDir::toNativeSeparators(file))
+                 + replaced);
+
     auto book = Workbook::open(file, &error);
     QVERIFY2(book, qPrintable(error));
-    QCOMPARE(book->format(), Workbook::Xls);
+    QCOMPARE(int(book->format()), format);
     QCOMPARE(book->sheetNames(), (QStringList{"Sheet1", "Other"}));
+    QCOMPARE(book->isHidden(0), hidden);
+    const Workbook::Range used = book->usedRange(0);
+    QCOMPARE(used.row, 0);
+    QCOMPARE(used.column, 0);
+    QCOMPARE(used.rowCount, 3);
+    QCOMPARE(used.columnCount, 6);
     QCOMPARE(book->cellText(0, 0, 0), QStringLiteral("Seat ID"));
-    QCOMPARE(book->cellText(0, 0, 5), QStringLiteral("Picture Path"));
-    QCOMPARE(book->cellText(0, 1, 0), QStringLiteral("5"));
-    QCOMPARE(book->cellText(0, 1, 2), QStringLiteral("Eve"));
-    QCOMPARE(book->cellText(0, 1, 6), QStringLiteral("old 1/6"));
-    QCOMPARE(book->cellText(0, 2, 0), QStringLiteral("old 2/0"));
-    QCOMPARE(book->cellText(0, 5, 3), QStringLiteral("old 5/3"));
+    QCOMPARE(book->cellText(0, 2, 2), QStringLiteral("Bob"));
+    // Cells the new rows leave empty are empty, not the old texts.
+    QCOMPARE(book->cellText(0, 1, 1), QString());
+    QCOMPARE(book->cellText(0, 1, 6), QString());
+    QCOMPARE(book->sheet(0).columnWidths.value(6), 30.0);
+    QCOMPARE(book->sheet(0).protection.on, protectedSheet);
+    QCOMPARE(book->sheet(0).protection.passwordHash, quint16(protectedSheet ? 0xCC3D : 0));
     QCOMPARE(book->cellText(1, 0, 0), QStringLiteral("keep me"));
+
+    dialog.m_pTable->clearRows();
+    m_openAnswer = file;
+    dialog.sl_ImportExecl();
+    QCOMPARE(dialog.m_pTable->rowCount(), 2);
+    QCOMPARE(tableRow(dialog.m_pTable, 0), (QStringList{"5", "", "Eve", "", "", ""}));
+    QCOMPARE(tableRow(dialog.m_pTable, 1), (QStringList{"6", "P-6", "Bob", "Clerk", "", ""}));
 }
 
 void TestSpreadsheets::usedRangeFromC3AndHeaderOnly()
@@ -1176,8 +1264,9 @@ void TestSpreadsheets::exportKeepsWhatTheWorkbookSaysOfItself()
     auto features = [](const QString& xls) {
         QProcess p;
         p.start(QFile::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3"),
-                // The two rows the table takes are its own.
-                {QStringLiteral(KEL_TESTS_DIR "/platform/check_workbook_features.py"), "--first-sheet-from-row", "2",
+                // The table written replaces every cell of the first sheet.
+                {QStringLiteral(KEL_TESTS_DIR "/platform/check_workbook_features.py"), "--first-sheet-from-row",
+                 QString::number(Workbook::kMaxRows),
                  xls});
         p.waitForFinished(60000);
         return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError()).trimmed();
@@ -1190,16 +1279,22 @@ void TestSpreadsheets::exportKeepsWhatTheWorkbookSaysOfItself()
     m_saveAnswers = QStringList{theirs};
     dialog.sl_ExportExecl();
     QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
-    QCOMPARE(m_infos, QStringList{"Export success!"});
     const bool hiddenFirst = file.contains(QLatin1String("oldlist"));
+    QString error;
+    auto old = Workbook::open(fixture(file), &error);
+    QVERIFY2(old, qPrintable(error));
+    const QString replaced = QStringLiteral("The table the sheet \"%1\" held was replaced; none of its rows or "
+                                            "columns are left.")
+                                 .arg(old->sheetNames().first());
+    QCOMPARE(m_infos, QStringList{QStringLiteral("Export success!\n") + replaced});
     QCOMPARE(m_questions.size(), hiddenFirst ? 1 : 0);
     QCOMPARE(m_win->window()->statusBar()->currentMessage(),
-             hiddenFirst ? QStringLiteral("Seat table written into the hidden sheet \"Old list\" of %1.")
-                               .arg(QDir::toNativeSeparators(theirs))
-                         : QStringLiteral("Seat table written to %1.").arg(QDir::toNativeSeparators(theirs)));
+             (hiddenFirst ? QStringLiteral("Seat table written into the hidden sheet \"Old list\" of %1. ")
+                          : QStringLiteral("Seat table written to %1. "))
+                     .arg(QDir::toNativeSeparators(theirs))
+                 + replaced);
     QVERIFY(hashOf(theirs) != hash);
     QCOMPARE(features(theirs), before);
-    QString error;
     auto book = Workbook::open(theirs, &error);
     QVERIFY2(book, qPrintable(error));
     QCOMPARE(book->cellText(0, 1, 2), QStringLiteral("Eve"));

@@ -369,6 +369,31 @@ bool Workbook::setNumber(int sheet, int row, int column, double value)
     return true;
 }
 
+int Workbook::clearRange(int sheet, const Range& block)
+{
+    if (sheet < 0 || sheet >= m_sheets.size())
+        return 0;
+    QMap<QPair<int, int>, Cell>& cells = m_sheets[sheet].cells;
+    int cleared = 0;
+    bool erased = false;
+    for (auto it = cells.begin(); it != cells.end();) {
+        const int row = it.key().first;
+        const int column = it.key().second;
+        if (row >= block.row && row < block.row + block.rowCount && column >= block.column
+            && column < block.column + block.columnCount) {
+            if (it->isNumber || !it->text.isEmpty())
+                ++cleared;
+            it = cells.erase(it);
+            erased = true;
+        } else {
+            ++it;
+        }
+    }
+    if (erased)
+        m_bChanged = true;
+    return cleared;
+}
+
 bool Workbook::mergeRange(const Merge& m, int sheet)
 {
     if (!validCell(sheet, m.firstRow, m.firstColumn) || !validCell(sheet, m.lastRow, m.lastColumn)

@@ -212,6 +212,9 @@ public:
 
     bool setText(int sheet, int row, int column, const QString& text);
     bool setNumber(int sheet, int row, int column, double value);
+    // Empties every cell of the block; the sheet's merges, heights, widths
+    // and protection stay. The number of cells that held a value.
+    int clearRange(int sheet, const Range& block);
     bool mergeRange(const Merge& merge, int sheet);
     bool setRowHeight(int sheet, int row, double points);
     // A new title replaces the property streams read from a 97-2003 file.
