@@ -63,6 +63,8 @@ public:
     };
 
     static constexpr int kBlockSize = 10240;
+    // Work over a package's files shows its progress once it runs this long.
+    static constexpr int kShowProgressAfterMs = 200;
     static constexpr int kNameBufferSize = 10240;
     static constexpr qint64 kMaxFileSize = Q_INT64_C(2147483647);
     // An opening's record lists the package's files; one past this is no
@@ -140,6 +142,20 @@ public:
     static QList<InterruptedOpen> settleInterruptedOpens(const QStringList& targets);
 
 private:
+    // Told of each record or file done, from the thread doing the work.
+    using ItemDone = std::function<void()>;
+    int packNames(const QString& folder, const QStringList& names, const QString& packagePath, QString* error,
+                  const ItemDone& done) const;
+    int unpackWith(const QString& packagePath, const QString& target, QString* error, Skipped* skipped,
+                   const ItemDone& done) const;
+    // How many records the package holds as far as it can be read whole.
+    int countRecords(const QString& packagePath) const;
+    // The part of openPackage that touches the files, for a thread of its
+    // own: false with the reason when the folder was left (or put back) as
+    // it was.
+    bool replaceFolder(const QString& packagePath, const QString& target, const QString& database,
+                       QString* error, Skipped* skipped, const std::function<void(const QString&, int)>& stage,
+                       const ItemDone& done) const;
     // Reads a record's name and size; false with the reason when the
     // package is cut there or the fields cannot be a record's.
     bool readRecordHead(QIODevice* package, const QString& packagePath, QString* name, qint64* size,

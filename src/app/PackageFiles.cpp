@@ -1,6 +1,8 @@
 #include "app/PackageFiles.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QThread>
 #include <QFile>
 #include <QFileInfo>
 
@@ -101,6 +103,18 @@ bool isInside(const QString& path, const QString& folder)
 {
     const QString f = withSlash(folder);
     return path.startsWith(f) || withSlash(path) == f;
+}
+
+void runBesideWindow(const QString& title, const QString& label, int total, const WorkProgress::Work& work,
+                     int showAfter)
+{
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app || QThread::currentThread() != app->thread()) {
+        WorkProgress::Control control;
+        work(control);
+        return;
+    }
+    WorkProgress::runBeside(QApplication::activeWindow(), title, label, total, work, showAfter);
 }
 
 } // namespace PackageFiles
