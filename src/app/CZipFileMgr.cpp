@@ -189,6 +189,11 @@ QString CZipFileMgr::lacksDatabase(const QString& packagePath, const QString& da
     return QString();
 }
 
+bool CZipFileMgr::isWorking()
+{
+    return workingBesideWindow();
+}
+
 bool CZipFileMgr::isSafeEntryName(const QString& name)
 {
     if (name.isEmpty())

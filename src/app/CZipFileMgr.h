@@ -123,6 +123,10 @@ public:
     // returns the package written, or an empty string.
     QString saveAs(const QString& folder, const QString& proposed = QString()) const;
 
+    // Whether an opening or a Save As is at work on its thread, the window
+    // answering meanwhile.
+    static bool isWorking();
+
     // Whether a package entry name stays inside the folder it is unpacked to.
     static bool isSafeEntryName(const QString& name);
     // Whether a part of the entry name is one the program keeps for its own

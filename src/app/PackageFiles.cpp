@@ -105,6 +105,15 @@ bool isInside(const QString& path, const QString& folder)
     return path.startsWith(f) || withSlash(path) == f;
 }
 
+namespace {
+int g_working = 0; // on the window's thread only
+}
+
+bool workingBesideWindow()
+{
+    return g_working > 0;
+}
+
 void runBesideWindow(const QString& title, const QString& label, int total, const WorkProgress::Work& work,
                      int showAfter)
 {
@@ -114,7 +123,9 @@ void runBesideWindow(const QString& title, const QString& label, int total, cons
         work(control);
         return;
     }
+    ++g_working;
     WorkProgress::runBeside(QApplication::activeWindow(), title, label, total, work, showAfter);
+    --g_working;
 }
 
 } // namespace PackageFiles

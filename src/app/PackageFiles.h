@@ -36,6 +36,8 @@ bool isInside(const QString& path, const QString& folder);
 // answers, its progress shown once it has run past the showAfter ms. Without
 // a window (a program with no widgets, or a call from another thread) the
 // work runs here at once.
+// Whether such work runs now.
+bool workingBesideWindow();
 void runBesideWindow(const QString& title, const QString& label, int total, const WorkProgress::Work& work,
                      int showAfter);
 

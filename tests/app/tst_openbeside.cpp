@@ -152,6 +152,7 @@ private Q_SLOTS:
         std::atomic_int photosAsideAtFirstMove{-1};
         QSemaphore dialogSeen;
         std::atomic_bool waitedForDialog{false};
+        std::atomic_bool workingMeanwhile{false};
         const QString live = meetingDir();
         const QString program = m_program;
         CZipFileMgr::setOpenStepHook([&](Step step, int count) {
@@ -168,8 +169,11 @@ private Q_SLOTS:
                             .entryList(QDir::Files)
                             .size());
             }
-            if (step == Step::MovedIn && count == 1)
+            if (step == Step::MovedIn && count == 1) {
+                // Another opening that comes meanwhile waits for this one.
+                workingMeanwhile = CZipFileMgr::isWorking();
                 waitedForDialog = dialogSeen.tryAcquire(1, 60000);
+            }
         });
         QString title;
         QTimer look;
@@ -197,6 +201,8 @@ private Q_SLOTS:
         QVERIFY(steps.load() > 2 * kPhotos);
         QCOMPARE(onWindowThread.load(), 0);
         QVERIFY(waitedForDialog.load());
+        QVERIFY(workingMeanwhile.load());
+        QVERIFY(!CZipFileMgr::isWorking());
         QCOMPARE(title, QStringLiteral("Open"));
         // Every earlier photo was aside before the first was announced.
         QCOMPARE(photosLeftAtFirstMove.load(), 0);
