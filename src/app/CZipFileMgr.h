@@ -26,7 +26,8 @@ class CZipFileMgr : public QObject
 {
     Q_OBJECT
 public:
-    // The moments of an open that replaces a folder's files, in order.
+    // The moments of an open that replaces a folder's files, in order. A
+    // folder that moves as one rename is told file by file after it.
     enum class OpenStep {
         Unpacked,       // the package read whole into the staging folder
         Recorded,       // the open's record on the disk, nothing moved yet
