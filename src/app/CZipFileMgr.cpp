@@ -189,6 +189,11 @@ QString CZipFileMgr::lacksDatabase(const QString& packagePath, const QString& da
     return QString();
 }
 
+bool CZipFileMgr::isWorking()
+{
+    return workingBesideWindow();
+}
+
 bool CZipFileMgr::isSafeEntryName(const QString& name)
 {
     if (name.isEmpty())
@@ -349,6 +354,12 @@ int CZipFileMgr::pack(const QString& folder, const QString& packagePath, QString
 {
     QStringList names;
     listFiles(folder, names);
+    return packNames(folder, names, packagePath, error, {});
+}
+
+int CZipFileMgr::packNames(const QString& folder, const QStringList& names, const QString& packagePath,
+                           QString* error, const ItemDone& done) const
+{
     if (names.isEmpty())
         return 0;
     // Not QSaveFile: its commit can pass a package cut short on a full disk.
@@ -363,6 +374,8 @@ int CZipFileMgr::pack(const QString& folder, const QString& packagePath, QString
             package.discard();
             return -1;
         }
+        if (done)
+            done();
     }
     if (!package.commit()) {
         if (error)
@@ -372,7 +385,30 @@ int CZipFileMgr::pack(const QString& folder, const QString& packagePath, QString
     return int(names.size());
 }
 
+int CZipFileMgr::countRecords(const QString& packagePath) const
+{
+    QFile package(packagePath);
+    if (!package.open(QIODevice::ReadOnly))
+        return 0;
+    int count = 0;
+    while (!package.atEnd()) {
+        QString name;
+        qint64 size = 0;
+        if (!readRecordHead(&package, packagePath, &name, &size, nullptr) || package.size() - package.pos() < size
+            || !package.seek(package.pos() + size))
+            break;
+        ++count;
+    }
+    return count;
+}
+
 int CZipFileMgr::unpack(const QString& packagePath, const QString& target, QString* error, Skipped* skipped) const
+{
+    return unpackWith(packagePath, target, error, skipped, {});
+}
+
+int CZipFileMgr::unpackWith(const QString& packagePath, const QString& target, QString* error, Skipped* skipped,
+                            const ItemDone& done) const
 {
     for (const QString* dir : {&g_strProjectDir, &g_strPhotoDir, &g_strImageDir, &g_strPdfDir, &g_strInstallDir,
                                &g_strInstallImageDir}) {
@@ -491,6 +527,8 @@ int CZipFileMgr::unpack(const QString& packagePath, const QString& target, QStri
             out.close();
         if (skipped)
             *skipped = skips;
+        if (done)
+            done();
     }
     QStringList names;
     listFiles(root, names);
@@ -572,7 +610,17 @@ QString CZipFileMgr::saveAs(const QString& folder, const QString& proposed) cons
     }
     QString error;
     const bool existed = QFileInfo::exists(chosen);
-    const int written = pack(folder, chosen, &error);
+    // Thousands of photos take a while to write and sync: the window goes
+    // on answering meanwhile, and shows the progress past a moment.
+    int written = 0;
+    runBesideWindow(tr("Save As"), tr("Writing the package..."), 0,
+                    [&](WorkProgress::Control& control) {
+                        QStringList names;
+                        listFiles(folder, names);
+                        control.beginStage(tr("Writing the package..."), int(names.size()));
+                        written = packNames(folder, names, chosen, &error, [&control] { control.advance(); });
+                    },
+                    kShowProgressAfterMs);
     if (written < 0) {
         const QString failed =
             (existed ? tr("The package %1 could not be written; the file already there was kept.\n\n%2")

@@ -26,7 +26,8 @@ class CZipFileMgr : public QObject
 {
     Q_OBJECT
 public:
-    // The moments of an open that replaces a folder's files, in order.
+    // The moments of an open that replaces a folder's files, in order. A
+    // folder that moves as one rename is told file by file after it.
     enum class OpenStep {
         Unpacked,       // the package read whole into the staging folder
         Recorded,       // the open's record on the disk, nothing moved yet
@@ -63,6 +64,8 @@ public:
     };
 
     static constexpr int kBlockSize = 10240;
+    // Work over a package's files shows its progress once it runs this long.
+    static constexpr int kShowProgressAfterMs = 200;
     static constexpr int kNameBufferSize = 10240;
     static constexpr qint64 kMaxFileSize = Q_INT64_C(2147483647);
     // An opening's record lists the package's files; one past this is no
@@ -121,6 +124,10 @@ public:
     // returns the package written, or an empty string.
     QString saveAs(const QString& folder, const QString& proposed = QString()) const;
 
+    // Whether an opening or a Save As is at work on its thread, the window
+    // answering meanwhile.
+    static bool isWorking();
+
     // Whether a package entry name stays inside the folder it is unpacked to.
     static bool isSafeEntryName(const QString& name);
     // Whether a part of the entry name is one the program keeps for its own
@@ -140,6 +147,20 @@ public:
     static QList<InterruptedOpen> settleInterruptedOpens(const QStringList& targets);
 
 private:
+    // Told of each record or file done, from the thread doing the work.
+    using ItemDone = std::function<void()>;
+    int packNames(const QString& folder, const QStringList& names, const QString& packagePath, QString* error,
+                  const ItemDone& done) const;
+    int unpackWith(const QString& packagePath, const QString& target, QString* error, Skipped* skipped,
+                   const ItemDone& done) const;
+    // How many records the package holds as far as it can be read whole.
+    int countRecords(const QString& packagePath) const;
+    // The part of openPackage that touches the files, for a thread of its
+    // own: false with the reason when the folder was left (or put back) as
+    // it was.
+    bool replaceFolder(const QString& packagePath, const QString& target, const QString& database,
+                       QString* error, Skipped* skipped, const std::function<void(const QString&, int)>& stage,
+                       const ItemDone& done) const;
     // Reads a record's name and size; false with the reason when the
     // package is cut there or the fields cannot be a record's.
     bool readRecordHead(QIODevice* package, const QString& packagePath, QString* name, qint64* size,

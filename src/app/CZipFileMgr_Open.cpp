@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include <fcntl.h>
@@ -57,16 +58,88 @@ bool syncFileSystem(const QString& folder, QString* error)
     return false;
 }
 
+// A folder of so many files moves as one rename; smaller ones move file by
+// file, each counted as it goes.
+constexpr int kWholeFolderFiles = 32;
+
+// The folders below root that hold nothing but files of the list (no
+// folder, and no hidden or system entry the list leaves out), a hall's
+// photos among them: each can move as one rename, in place of a rename a
+// file.
+QStringList foldersOfListedFilesOnly(const QString& root, const QStringList& files)
+{
+    QMap<QString, int> listed;
+    for (const QString& rel : files) {
+        const int slash = rel.lastIndexOf(QLatin1Char('/'));
+        if (slash > 0)
+            ++listed[rel.left(slash)];
+    }
+    QStringList whole;
+    for (auto it = listed.cbegin(); it != listed.cend(); ++it) {
+        const QString folder = root + it.key();
+        if (it.value() < kWholeFolderFiles || QFileInfo(folder).isSymLink())
+            continue;
+        const QStringList entries =
+            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        if (entries.size() == it.value())
+            whole.append(it.key());
+    }
+    return whole;
+}
+
+bool renameEntry(const QString& from, const QString& to)
+{
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
 // Moves the files from one tree to another (same file system); the
-// destination's folders are made as needed. A file already at a place in
-// the destination is moved first to the same place below displacedRoot,
-// so that putting the folder back finds it; without displacedRoot such a
-// file fails the move. Each file moved is announced as the step.
+// destination's folders are made as needed. A folder of the source that
+// holds the listed files only moves as one rename where its place in the
+// destination is free, or is a folder emptied by this opening (in
+// emptied), which goes first; moving out, the source keeps an empty folder
+// in its place (keepFolders), which then goes into emptied. A file already
+// at a place in the destination is moved first to the same place below
+// displacedRoot, so that putting the folder back finds it; without
+// displacedRoot such a file fails the move. Each file moved is announced as
+// the step.
 bool moveFiles(const QString& fromRoot, const QString& toRoot, const QStringList& files, const QString& displacedRoot,
-               CZipFileMgr::OpenStep step, QString* error)
+               CZipFileMgr::OpenStep step, const std::function<void()>& done, QSet<QString>* emptied,
+               bool keepFolders, QString* error)
 {
     int count = 0;
+    auto announce = [&] {
+        reachStep(step, ++count);
+        if (done)
+            done();
+    };
+    QSet<QString> movedWhole;
+    for (const QString& folder : foldersOfListedFilesOnly(fromRoot, files)) {
+        const QString to = toRoot + folder;
+        const QFileInfo place(to);
+        const bool emptiedHere = !keepFolders && emptied->contains(folder) && place.isDir() && !place.isSymLink();
+        if (existsHere(to) && !emptiedHere)
+            continue;
+        // A folder on the way that is a link, or a file, is for the moves
+        // file by file to refuse.
+        if (!makeFoldersBelow(toRoot, folder, nullptr) || !reachedWithoutLinks(toRoot, folder))
+            continue;
+        if (emptiedHere && !QDir().rmdir(to))
+            continue;
+        if (!renameEntry(fromRoot + folder, to)) {
+            if (emptiedHere)
+                QDir().mkdir(to);
+            continue;
+        }
+        movedWhole.insert(folder);
+        if (keepFolders && QDir().mkdir(fromRoot + folder))
+            emptied->insert(folder);
+    }
     for (const QString& rel : files) {
+        const int slash = rel.lastIndexOf(QLatin1Char('/'));
+        if (slash > 0 && movedWhole.contains(rel.left(slash))) {
+            announce();
+            continue;
+        }
         const QString to = toRoot + rel;
         if (!makeFoldersBelow(toRoot, rel, error))
             return false;
@@ -86,7 +159,7 @@ bool moveFiles(const QString& fromRoot, const QString& toRoot, const QStringList
                              .arg(QDir::toNativeSeparators(fromRoot + rel), QDir::toNativeSeparators(to));
             return false;
         }
-        reachStep(step, ++count);
+        announce();
     }
     return true;
 }
@@ -146,26 +219,71 @@ bool CZipFileMgr::openPackage(const QString& packagePath, const QString& target,
         return failed(tr("A package cannot be opened from inside the folder %1 that it replaces.")
                           .arg(QDir::toNativeSeparators(root)));
 
+    // A hall's package moves thousands of photos in and out: the window
+    // goes on answering meanwhile and shows how far the opening is.
+    QString error;
+    Skipped skipped;
+    bool opened = false;
+    runBesideWindow(tr("Open"), tr("Reading the package..."), 0,
+                    [&](WorkProgress::Control& control) {
+                        opened = replaceFolder(
+                            packagePath, canonicalRoot, database, &error, &skipped,
+                            [&control](const QString& label, int total) { control.beginStage(label, total); },
+                            [&control] { control.advance(); });
+                    },
+                    kShowProgressAfterMs);
+    if (!opened)
+        return failed(error);
+    if (skipped.total() > 0) {
+        QStringList why;
+        if (skipped.outside > 0)
+            why << tr("%n entries skipped, their names would have led outside the folder.", nullptr,
+                      skipped.outside);
+        if (skipped.ownNames > 0)
+            why << tr("%n entries skipped, their names are those the program keeps for its own records "
+                      "in a working folder.",
+                      nullptr, skipped.ownNames);
+        if (skipped.tooLong > 0)
+            why << tr("%n entries skipped, their names are too long or too deep for the disk.", nullptr,
+                      skipped.tooLong);
+        if (skipped.unplaceable > 0)
+            why << tr("%n entries skipped, a file of the package stands where their folder must be.", nullptr,
+                      skipped.unplaceable);
+        reportError(tr("Open"), tr("The package %1 was opened; %2")
+                                    .arg(QDir::toNativeSeparators(packagePath), why.join(QLatin1Char(' '))));
+    }
+    return true;
+}
+
+bool CZipFileMgr::replaceFolder(const QString& packagePath, const QString& canonicalRoot, const QString& database,
+                                QString* errorOut, Skipped* skippedOut,
+                                const std::function<void(const QString&, int)>& stage, const ItemDone& done) const
+{
+    QString& error = *errorOut;
+    Skipped& skipped = *skippedOut;
     // Staging and backup sit beside the target, on the same file system,
     // so the files can be moved rather than copied.
     const QString parent = QFileInfo(withoutSlash(canonicalRoot)).absolutePath();
     QTemporaryDir staging(withSlash(parent) + kStagingPrefix + QStringLiteral("XXXXXX"));
     QTemporaryDir backup(withSlash(parent) + kBackupPrefix + QStringLiteral("XXXXXX"));
-    if (!staging.isValid() || !backup.isValid())
-        return failed(tr("Cannot create a working folder in %1.").arg(QDir::toNativeSeparators(parent)));
+    if (!staging.isValid() || !backup.isValid()) {
+        error = tr("Cannot create a working folder in %1.").arg(QDir::toNativeSeparators(parent));
+        return false;
+    }
     const QString stageRoot = withSlash(staging.path());
     const QString backupRoot = withSlash(backup.path());
 
-    QString error;
-    Skipped skipped;
-    if (unpack(packagePath, stageRoot, &error, &skipped) < 0)
-        return failed(error);
+    stage(tr("Reading the package..."), countRecords(packagePath));
+    if (unpackWith(packagePath, stageRoot, &error, &skipped, done) < 0)
+        return false;
     // What replaces the working project must be one: read as a database
     // while it is staged, before any file of the target moves.
     if (!database.isEmpty()) {
         const QString problem = databaseProblem(stageRoot + database, database);
-        if (!problem.isEmpty())
-            return failed(problem);
+        if (!problem.isEmpty()) {
+            error = problem;
+            return false;
+        }
     }
     reachStep(OpenStep::Unpacked);
 
@@ -186,16 +304,22 @@ bool CZipFileMgr::openPackage(const QString& packagePath, const QString& target,
     // The staged bytes are on the disk before the record that lets the next
     // start keep them as the opened project.
     if (!syncFileSystem(parent, &error) || !writeRecord(record, &error))
-        return failed(error);
+        return false;
     reachStep(OpenStep::Recorded);
 
-    bool moved = moveFiles(liveRoot, backupRoot, oldFiles, QString(), OpenStep::MovedOut, &error);
+    stage(tr("Setting the earlier files aside..."), int(oldFiles.size()));
+    // The folders set aside whole, left empty in their places, which the
+    // package's folders of the same names may then take whole.
+    QSet<QString> emptied;
+    bool moved =
+        moveFiles(liveRoot, backupRoot, oldFiles, QString(), OpenStep::MovedOut, done, &emptied, true, &error);
     if (moved) {
         reachStep(OpenStep::AllOut);
         // Every earlier file is in the backup on the disk before a new one
         // takes a place in the folder.
+        stage(tr("Moving the package's files in..."), int(newFiles.size()));
         moved = syncFileSystem(parent, &error)
-            && moveFiles(stageRoot, liveRoot, newFiles, backupRoot, OpenStep::MovedIn, &error);
+            && moveFiles(stageRoot, liveRoot, newFiles, backupRoot, OpenStep::MovedIn, done, &emptied, false, &error);
     }
     if (moved) {
         reachStep(OpenStep::AllIn);
@@ -204,33 +328,17 @@ bool CZipFileMgr::openPackage(const QString& packagePath, const QString& target,
     }
     if (moved) {
         reachStep(OpenStep::Finished);
+        stage(tr("Removing the earlier files..."), 0);
         staging.remove();
         reachStep(OpenStep::StagingRemoved);
         backup.remove();
         removeRecord(record);
-        if (skipped.total() > 0) {
-            QStringList why;
-            if (skipped.outside > 0)
-                why << tr("%n entries skipped, their names would have led outside the folder.", nullptr,
-                          skipped.outside);
-            if (skipped.ownNames > 0)
-                why << tr("%n entries skipped, their names are those the program keeps for its own records "
-                          "in a working folder.",
-                          nullptr, skipped.ownNames);
-            if (skipped.tooLong > 0)
-                why << tr("%n entries skipped, their names are too long or too deep for the disk.", nullptr,
-                          skipped.tooLong);
-            if (skipped.unplaceable > 0)
-                why << tr("%n entries skipped, a file of the package stands where their folder must be.", nullptr,
-                          skipped.unplaceable);
-            reportError(tr("Open"), tr("The package %1 was opened; %2")
-                                        .arg(QDir::toNativeSeparators(packagePath), why.join(QLatin1Char(' '))));
-        }
         return true;
     }
 
     // Put the working folder back as it was. The record stays until it is,
     // so that a program ended meanwhile does it at its next start.
+    stage(tr("Putting the earlier files back..."), 0);
     const bool whole = putBack(record);
     staging.remove();
     if (whole) {
@@ -243,7 +351,7 @@ bool CZipFileMgr::openPackage(const QString& packagePath, const QString& target,
                   .arg(QDir::toNativeSeparators(backup.path()));
     }
     removeRecord(record);
-    return failed(error);
+    return false;
 }
 
 QList<CZipFileMgr::InterruptedOpen> CZipFileMgr::settleInterruptedOpens(const QStringList& targets)

@@ -113,7 +113,9 @@ public:
     // then `afterMeeting`.
     void openAtStart(const QList<CArrangeView*>& installPages, std::function<void()> afterMeeting);
     void finishOpening();
-    bool openingPending() const { return bool(m_pendingOpening); }
+    // Also while a package is being opened or written: the window answers
+    // then, but another opening must wait.
+    bool openingPending() const;
     // Opens a project package as the open buttons do: an ".Ikel" as the scene
     // layout, a ".kel" as the meeting project (asking first, as they do).
     // Anything else, or a missing file, is reported. A project opened is

@@ -481,6 +481,10 @@ bool MainWindow::openMeetingPackage(const QString& file)
     if (!RunRecordStore::instance().projectReplaced())
         return false;
     m_pCentralWidget->closeMeetingTabs();
+    // The closed tabs' pages go with them once the opening lets the
+    // window's events run; the old project must not reach them after.
+    if (m_pMemProject)
+        m_pMemProject->m_pageList.removeIf([](CArrangeView* view) { return view && view->parent(); });
     if (g_pUnitEnableOpt)
         g_pUnitEnableOpt->enableAll();
     if (g_pUnitDataOpt)

@@ -6,6 +6,7 @@
 #include "app/MainWindow.h"
 
 #include "app/CUserMgr.h"
+#include "app/CZipFileMgr.h"
 #include "app/ErrorReport.h"
 #include "app/Globals.h"
 #include "app/RecentProjects.h"
@@ -19,6 +20,11 @@
 #include <QMenu>
 
 Q_DECLARE_LOGGING_CATEGORY(lcMainWindow)
+
+bool MainWindow::openingPending() const
+{
+    return bool(m_pendingOpening) || CZipFileMgr::isWorking();
+}
 
 void MainWindow::openPackageFile(const QString& path)
 {

@@ -1,6 +1,8 @@
 #include "app/PackageFiles.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QThread>
 #include <QFile>
 #include <QFileInfo>
 
@@ -101,6 +103,29 @@ bool isInside(const QString& path, const QString& folder)
 {
     const QString f = withSlash(folder);
     return path.startsWith(f) || withSlash(path) == f;
+}
+
+namespace {
+int g_working = 0; // on the window's thread only
+}
+
+bool workingBesideWindow()
+{
+    return g_working > 0;
+}
+
+void runBesideWindow(const QString& title, const QString& label, int total, const WorkProgress::Work& work,
+                     int showAfter)
+{
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app || QThread::currentThread() != app->thread()) {
+        WorkProgress::Control control;
+        work(control);
+        return;
+    }
+    ++g_working;
+    WorkProgress::runBeside(QApplication::activeWindow(), title, label, total, work, showAfter);
+    --g_working;
 }
 
 } // namespace PackageFiles

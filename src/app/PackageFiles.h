@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/widgets/WorkProgress.h"
+
 Q_DECLARE_LOGGING_CATEGORY(lcPackage)
 
 // The file work that packing, opening and settling an opening share:
@@ -29,6 +31,15 @@ bool reachedWithoutLinks(const QString& root, const QString& rel);
 // Whether anything is at the path, a link that leads nowhere included.
 bool existsHere(const QString& path);
 bool isInside(const QString& path, const QString& folder);
+
+// Runs work over thousands of files on a thread of its own while the window
+// answers, its progress shown once it has run past the showAfter ms. Without
+// a window (a program with no widgets, or a call from another thread) the
+// work runs here at once.
+// Whether such work runs now.
+bool workingBesideWindow();
+void runBesideWindow(const QString& title, const QString& label, int total, const WorkProgress::Work& work,
+                     int showAfter);
 
 } // namespace PackageFiles
 

@@ -321,6 +321,56 @@ private Q_SLOTS:
         QCOMPARE(again.errors, QStringList());
     }
 
+    // A hall's photo folder goes aside, and the package's comes in, as one
+    // rename each: killed around those renames, the start still puts the
+    // meeting back, or keeps it as opened.
+    void killedWithAHallsPhotosComesBackWhole_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("photos aside, first file told") << int(Step::MovedOut) << 1 << false;
+        QTest::newRow("every earlier file aside") << int(Step::AllOut) << 0 << false;
+        QTest::newRow("photos in, first file told") << int(Step::MovedIn) << 1 << false;
+        QTest::newRow("every new file in") << int(Step::AllIn) << 0 << false;
+        QTest::newRow("recorded as finished") << int(Step::Finished) << 0 << true;
+    }
+
+    void killedWithAHallsPhotosComesBackWhole()
+    {
+        QFETCH(int, step);
+        QFETCH(int, count);
+        QFETCH(bool, opened);
+        seedProgram();
+        Files hall;
+        Files package = m_newMeeting;
+        for (int i = 10; i < 60; ++i) {
+            hall.insert(QStringLiteral("Photo/%1.jpg").arg(i), "old hall photo " + QByteArray::number(i));
+            package.insert(QStringLiteral("Photo/%1.jpg").arg(i + 20), "new hall photo " + QByteArray::number(i));
+        }
+        QVERIFY(writeTree(meetingDir(), hall));
+        QVERIFY(KelTest::writeFileBytes(m_dir->filePath(QStringLiteral("day.kel")), packageOf(package)));
+        const Files before = filesIn(meetingDir());
+        const QStringList foldersBefore = foldersIn(meetingDir());
+
+        openKilledAt(false, step, count);
+        const Told told = startAgain();
+
+        if (opened) {
+            package.insert(QStringLiteral(".keep"), m_newMeeting.value(QStringLiteral(".keep")));
+            QCOMPARE(filesIn(meetingDir()), package);
+        } else {
+            QCOMPARE(filesIn(meetingDir()), before);
+            QCOMPARE(foldersIn(meetingDir()), foldersBefore);
+        }
+        QCOMPARE(openingLeftovers(m_program), QStringList());
+        QCOMPARE(told.errors, QStringList());
+        QCOMPARE(told.information.size(), 1);
+        QVERIFY2(told.information.first().contains(opened ? QLatin1String("is the one the package holds")
+                                                           : QLatin1String("as it was before the opening")),
+                 qPrintable(told.information.first()));
+    }
+
     // An earlier file whose place was taken before the start cannot go
     // back over what is there: it stays in the backup, which the operator
     // is told of, the others go back, and later starts keep that backup.

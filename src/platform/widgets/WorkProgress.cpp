@@ -145,13 +145,13 @@ void WorkProgress::runToEnd(QWidget* parent, const QString& title, const QString
 }
 
 void WorkProgress::runBeside(QWidget* parent, const QString& title, const QString& label, int total,
-                             const Work& work, int showAfterMs)
+                             const Work& work, int showAfter)
 {
-    runWork(parent, title, label, total, work, Mode::Beside, showAfterMs);
+    runWork(parent, title, label, total, work, Mode::Beside, showAfter);
 }
 
 bool WorkProgress::runWork(QWidget* parent, const QString& title, const QString& label, int total, const Work& work,
-                           Mode mode, int showAfterMs)
+                           Mode mode, int showAfter)
 {
     const bool cancellable = mode == Mode::Cancellable;
     const QPointer<QWidget> owner(parent);
@@ -249,7 +249,7 @@ bool WorkProgress::runWork(QWidget* parent, const QString& title, const QString&
         QTimer delay;
         delay.setSingleShot(true);
         QObject::connect(&delay, &QTimer::timeout, &first, &QEventLoop::quit);
-        delay.start(showAfterMs >= 0 ? showAfterMs : g_showDelayMs);
+        delay.start(showAfter >= 0 ? qMin(showAfter, g_showDelayMs) : g_showDelayMs);
         wait(first, QEventLoop::ExcludeUserInputEvents);
     }
 

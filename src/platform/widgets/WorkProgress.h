@@ -72,10 +72,11 @@ public:
                          int size = -1);
     // Runs work that is not to be cancelled and changes nothing the window
     // shows (it may not call onWindowThread): its dialog, without Cancel,
-    // shows only after the delay, as run's does, or after showAfterMs when
-    // that is given. The work hook is not called.
+    // shows only after the delay, as run's does. The work hook is not
+    // called. With showAfter (ms) the dialog shows after that, or after
+    // showDelay() when that is shorter.
     static void runBeside(QWidget* parent, const QString& title, const QString& label, int total, const Work& work,
-                          int showAfterMs = -1);
+                          int showAfter = -1);
 
     // How long the work runs before its progress dialog shows (ms).
     static int showDelay();
@@ -93,7 +94,7 @@ public:
 private:
     enum class Mode { Cancellable, ToEnd, Beside };
     static bool runWork(QWidget* parent, const QString& title, const QString& label, int total, const Work& work,
-                        Mode mode, int showAfterMs = -1);
+                        Mode mode, int showAfter = -1);
 };
 
 #endif
