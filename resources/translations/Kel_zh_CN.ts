@@ -4366,6 +4366,30 @@ Image formats and file extension does not match the format can not be imported!<
         <source>names %1, which is a link or not a folder.</source>
         <translation>指向 %1，它是链接或不是文件夹。</translation>
     </message>
+    <message>
+        <source>Writing the package...</source>
+        <translation>正在写入工程包...</translation>
+    </message>
+    <message>
+        <source>Reading the package...</source>
+        <translation>正在读取工程包...</translation>
+    </message>
+    <message>
+        <source>Setting the earlier files aside...</source>
+        <translation>正在将原有文件移到一旁...</translation>
+    </message>
+    <message>
+        <source>Moving the package&apos;s files in...</source>
+        <translation>正在移入工程包的文件...</translation>
+    </message>
+    <message>
+        <source>Removing the earlier files...</source>
+        <translation>正在删除原有文件...</translation>
+    </message>
+    <message>
+        <source>Putting the earlier files back...</source>
+        <translation>正在放回原有文件...</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -4414,6 +4414,30 @@ Image formats and file extension does not match the format can not be imported!<
         <source>names %1, which is a link or not a folder.</source>
         <translation>names %1, which is a link or not a folder.</translation>
     </message>
+    <message>
+        <source>Writing the package...</source>
+        <translation>Writing the package...</translation>
+    </message>
+    <message>
+        <source>Reading the package...</source>
+        <translation>Reading the package...</translation>
+    </message>
+    <message>
+        <source>Setting the earlier files aside...</source>
+        <translation>Setting the earlier files aside...</translation>
+    </message>
+    <message>
+        <source>Moving the package&apos;s files in...</source>
+        <translation>Moving the package&apos;s files in...</translation>
+    </message>
+    <message>
+        <source>Removing the earlier files...</source>
+        <translation>Removing the earlier files...</translation>
+    </message>
+    <message>
+        <source>Putting the earlier files back...</source>
+        <translation>Putting the earlier files back...</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
