@@ -24,6 +24,7 @@
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeView.h"
 
+#include <QEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
@@ -95,6 +96,7 @@ private Q_SLOTS:
     void importOverHeldSeatsAsksFirst();
     void updatedMembersOverHeldSeats_data();
     void updatedMembersOverHeldSeats();
+    void windowTitleToldOncePerStep();
 
 private:
     CMember* seated(const QString& name, int seatId);
@@ -173,6 +175,23 @@ void TestImportUndo::addImport(const QList<QStringList>& rows)
     dialog->close();
     QTRY_VERIFY(dialog.isNull());
 }
+
+// Counts the main window's title and unsaved-mark changes: each is a round
+// trip to the window manager, and the title's state reads the working
+// database's file.
+class TitleChanges : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ModifiedChange || event->type() == QEvent::WindowTitleChange)
+            ++count;
+        return false;
+    }
+};
 
 // A card read at unit 9 while the import seats its members moves Carla
 // there from seat 3. The import's Undo takes its own members off their
@@ -391,6 +410,38 @@ void TestImportUndo::updatedMembersOverHeldSeats()
     QCOMPARE(nameOnSeat(5), QStringLiteral("Oscar"));
     QCOMPARE(olga->m_nSeatId, 3);
     QCOMPARE(oscar->m_nSeatId, 5);
+}
+
+// Import, Undo and Redo of a hall of seated members tell the main window's
+// title of the change once, not once for every seat they bind or free.
+void TestImportUndo::windowTitleToldOncePerStep()
+{
+    constexpr int kRows = 300;
+    QList<QStringList> rows;
+    for (int i = 0; i < kRows; ++i)
+        rows << QStringList{QStringLiteral("Row %1").arg(i), QString::number(100 + i)};
+    TitleChanges changes;
+    m_window->installEventFilter(&changes);
+    addImport(rows);
+    QCOMPARE(g_pMemberMgr->m_listMembers.size(), kRows);
+    QCOMPARE(nameOnSeat(100 + kRows - 1), QStringLiteral("Row %1").arg(kRows - 1));
+    QVERIFY(m_window->isWindowModified());
+    QVERIFY2(changes.count <= 4, qPrintable(QString::number(changes.count)));
+
+    changes.count = 0;
+    undo();
+    QCOMPARE(g_pMemberMgr->m_listMembers.size(), 0);
+    QCOMPARE(nameOnSeat(100), QStringLiteral("-"));
+    QVERIFY2(changes.count <= 4, qPrintable(QString::number(changes.count)));
+    QVERIFY(m_window->isWindowModified());
+
+    changes.count = 0;
+    redo();
+    QCOMPARE(g_pMemberMgr->m_listMembers.size(), kRows);
+    QCOMPARE(nameOnSeat(100), QStringLiteral("Row 0"));
+    QVERIFY2(changes.count <= 4, qPrintable(QString::number(changes.count)));
+    QVERIFY(m_window->isWindowModified());
+    m_window->removeEventFilter(&changes);
 }
 
 QTEST_MAIN(TestImportUndo)
