@@ -243,6 +243,11 @@ void MainWindow::setLinkTitle(const QString& title)
 
 void MainWindow::markMeetingChanged()
 {
+    // Told once for every seat and member a step changes: a hall of them
+    // in one undo. The title already shows the first; the rest change
+    // nothing it shows.
+    if (m_bMeetingChanged)
+        return;
     m_bMeetingChanged = true;
     refreshTitle();
 }

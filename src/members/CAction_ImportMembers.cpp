@@ -296,32 +296,28 @@ void CAction_ImportMembers::undo()
     apply(0);
 }
 
-int CAction_ImportMembers::seat(MemberStore& store, int side)
+bool CAction_ImportMembers::seat(MemberStore& store, int side, int seatId)
 {
-    const int other = 1 - side;
-    int given = 0;
-    for (auto it = m_seats.cbegin(); it != m_seats.cend(); ++it) {
-        const int seatId = it.key();
-        const MemberKey wanted = it.value()[size_t(side)];
-        const MemberKey left = it.value()[size_t(other)];
-        const CMember* now = store.bySeat(seatId);
-        // A member seated here since the step (a card read at the unit)
-        // keeps the seat.
-        if (now && now->key() != left && now->key() != wanted)
-            continue;
-        CMember* member = wanted ? store.member(wanted) : nullptr;
-        // Nor does the step take back a member someone else has seated
-        // since, on a seat the step never set.
-        if (member && store.bySeat(member->m_nSeatId) == member && !m_seats.contains(member->m_nSeatId))
-            continue;
-        if (wanted && !member && !now)
-            continue;
-        if (now != member)
-            store.link(seatId, member);
-        if (member)
-            ++given;
-    }
-    return given;
+    const auto it = m_seats.constFind(seatId);
+    if (it == m_seats.constEnd())
+        return false;
+    const MemberKey wanted = it.value()[size_t(side)];
+    const MemberKey left = it.value()[size_t(1 - side)];
+    const CMember* now = store.bySeat(seatId);
+    // A member seated here since the step (a card read at the unit) keeps
+    // the seat.
+    if (now && now->key() != left && now->key() != wanted)
+        return false;
+    CMember* member = wanted ? store.member(wanted) : nullptr;
+    // Nor does the step take back a member someone else has seated since,
+    // on a seat the step never set.
+    if (member && store.bySeat(member->m_nSeatId) == member && !m_seats.contains(member->m_nSeatId))
+        return false;
+    if (wanted && !member && !now)
+        return false;
+    if (now != member)
+        store.link(seatId, member);
+    return member != nullptr;
 }
 
 void CAction_ImportMembers::apply(int side)
@@ -344,6 +340,7 @@ void CAction_ImportMembers::apply(int side)
     std::stable_sort(coming.begin(), coming.end(),
                      [](const MemberRecord& a, const MemberRecord& b) { return a.position < b.position; });
     const QList<CArrangeSeat*> shown = MemberSeating::seatItems(CTwtPersonInfo::meetingPages());
+    const QList<int> seatIds = m_seats.keys();
     QList<PhotoFile>& going = m_photos[size_t(other)];
     QList<PhotoFile>& back = m_photos[size_t(side)];
     int unreturned = 0;
@@ -379,8 +376,8 @@ void CAction_ImportMembers::apply(int side)
             control.advance();
         }
 
-        control.beginStage(tr("Changing the member list"),
-                           MemberSlices::chunksOf(int(leaving.size())) + MemberSlices::chunksOf(int(coming.size())));
+        control.beginStage(tr("Changing the member list"), MemberSlices::chunksOf(int(leaving.size()))
+                               + MemberSlices::chunksOf(int(coming.size())) + int(seatIds.size()));
         control.onWindowThread([&] {
             store.beginBatch();
             // The side's IDs are all below its counter: members listed since
@@ -391,8 +388,13 @@ void CAction_ImportMembers::apply(int side)
         // The records bring the members' fields; the seats come after, from
         // what the import itself set.
         MemberSlices::putInSlices(control, store, coming, false);
+        // Each seat tells the pages of its member: a hall of seats goes in
+        // slices, too.
+        control.inSlices(int(seatIds.size()), [&](int i) {
+            if (seat(store, side, seatIds.at(i)))
+                ++seated;
+        });
         control.onWindowThread([&] {
-            seated = seat(store, side);
             g_nMemberIdCounter = qMax(g_nMemberIdCounter, m_counters[size_t(side)]);
             if (g_pUnitDataOpt) {
                 for (auto it = m_unitTexts.cbegin(); it != m_unitTexts.cend(); ++it) {

@@ -145,10 +145,10 @@ private:
 
     CAction_ImportMembers();
     void apply(int side);
-    // Gives each seat the import changed the member of that side, unless
-    // someone else took or emptied it since. Returns how many seats got a
+    // Gives a seat the import changed the member of that side, unless
+    // someone else took or emptied it since. True when the seat got a
     // member.
-    int seat(MemberStore& store, int side);
+    bool seat(MemberStore& store, int side, int seatId);
 
     QList<Entry> m_entries;
     // Seat id -> its member before the import and after it.

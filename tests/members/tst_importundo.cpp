@@ -19,11 +19,13 @@
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
 #include "members/MemberDeletion.h"
+#include "members/MemberSlices.h"
 #include "platform/widgets/WorkProgress.h"
 #include "platform/workbook/Workbook.h"
 #include "scene/CArrangeScene.h"
 #include "scene/CArrangeView.h"
 
+#include <QEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
@@ -95,6 +97,9 @@ private Q_SLOTS:
     void importOverHeldSeatsAsksFirst();
     void updatedMembersOverHeldSeats_data();
     void updatedMembersOverHeldSeats();
+    void windowTitleToldOncePerStep();
+    void seatsOfAHallChangeInSlices_data();
+    void seatsOfAHallChangeInSlices();
 
 private:
     CMember* seated(const QString& name, int seatId);
@@ -173,6 +178,23 @@ void TestImportUndo::addImport(const QList<QStringList>& rows)
     dialog->close();
     QTRY_VERIFY(dialog.isNull());
 }
+
+// Counts the main window's title and unsaved-mark changes: each is a round
+// trip to the window manager, and the title's state reads the working
+// database's file.
+class TitleChanges : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ModifiedChange || event->type() == QEvent::WindowTitleChange)
+            ++count;
+        return false;
+    }
+};
 
 // A card read at unit 9 while the import seats its members moves Carla
 // there from seat 3. The import's Undo takes its own members off their
@@ -391,6 +413,96 @@ void TestImportUndo::updatedMembersOverHeldSeats()
     QCOMPARE(nameOnSeat(5), QStringLiteral("Oscar"));
     QCOMPARE(olga->m_nSeatId, 3);
     QCOMPARE(oscar->m_nSeatId, 5);
+}
+
+// Import, Undo and Redo of a hall of seated members tell the main window's
+// title of the change once, not once for every seat they bind or free.
+void TestImportUndo::windowTitleToldOncePerStep()
+{
+    constexpr int kRows = 300;
+    QList<QStringList> rows;
+    for (int i = 0; i < kRows; ++i)
+        rows << QStringList{QStringLiteral("Row %1").arg(i), QString::number(100 + i)};
+    TitleChanges changes;
+    m_window->installEventFilter(&changes);
+    addImport(rows);
+    QCOMPARE(g_pMemberMgr->m_listMembers.size(), kRows);
+    QCOMPARE(nameOnSeat(100 + kRows - 1), QStringLiteral("Row %1").arg(kRows - 1));
+    QVERIFY(m_window->isWindowModified());
+    QVERIFY2(changes.count <= 4, qPrintable(QString::number(changes.count)));
+
+    changes.count = 0;
+    undo();
+    QCOMPARE(g_pMemberMgr->m_listMembers.size(), 0);
+    QCOMPARE(nameOnSeat(100), QStringLiteral("-"));
+    QVERIFY2(changes.count <= 4, qPrintable(QString::number(changes.count)));
+    QVERIFY(m_window->isWindowModified());
+
+    changes.count = 0;
+    redo();
+    QCOMPARE(g_pMemberMgr->m_listMembers.size(), kRows);
+    QCOMPARE(nameOnSeat(100), QStringLiteral("Row 0"));
+    QVERIFY2(changes.count <= 4, qPrintable(QString::number(changes.count)));
+    QVERIFY(m_window->isWindowModified());
+    m_window->removeEventFilter(&changes);
+}
+
+void TestImportUndo::seatsOfAHallChangeInSlices_data()
+{
+    QTest::addColumn<bool>("held");
+    QTest::addColumn<bool>("undoing");
+
+    QTest::newRow("redo seats the imported members") << false << false;
+    QTest::newRow("undo gives taken seats back") << true << true;
+}
+
+// Every seat a step binds or frees repaints and retells its seat on the
+// pages: Undo and Redo of an import of a hall bind them in slices between
+// the window's events, as they take and put its members, never all in one
+// turn.
+void TestImportUndo::seatsOfAHallChangeInSlices()
+{
+    QFETCH(bool, held);
+    QFETCH(bool, undoing);
+    constexpr int kRows = 300;
+    m_bTake = true;
+    if (held)
+        for (int i = 0; i < kRows; ++i)
+            seated(QStringLiteral("Holder %1").arg(i), 100 + i);
+    QList<QStringList> rows;
+    for (int i = 0; i < kRows; ++i)
+        rows << QStringList{QStringLiteral("Row %1").arg(i), QString::number(100 + i)};
+    addImport(rows);
+    QCOMPARE(nameOnSeat(100), QStringLiteral("Row 0"));
+    if (!undoing)
+        undo();
+
+    WorkProgress::setSliceItems(1);
+    int inTurn = 0;
+    int mostInTurn = 0;
+    int total = 0;
+    const QMetaObject::Connection counting =
+        connect(g_pMemberMgr, &CMemberMgr::si_seatMemberChanged, this, [&](int) {
+            ++total;
+            mostInTurn = qMax(mostInTurn, ++inTurn);
+        });
+    QTimer turns;
+    turns.setInterval(0);
+    connect(&turns, &QTimer::timeout, this, [&] { inTurn = 0; });
+    turns.start();
+    if (undoing)
+        undo();
+    else
+        redo();
+    turns.stop();
+    disconnect(counting);
+
+    const QString expected = held ? QStringLiteral("Holder %1") : QStringLiteral("Row %1");
+    QCOMPARE(nameOnSeat(100), expected.arg(0));
+    QCOMPARE(nameOnSeat(100 + kRows - 1), expected.arg(kRows - 1));
+    QVERIFY2(total >= kRows, qPrintable(QString::number(total)));
+    // A slice of members leaves or comes a chunk at a time.
+    QVERIFY2(mostInTurn <= 2 * MemberSlices::kChunk, qPrintable(QString::number(mostInTurn)));
 }
 
 QTEST_MAIN(TestImportUndo)
