@@ -233,10 +233,10 @@ void PhotoFolder::listLocked(QStringList* folders, QSet<QString>* others)
 {
     Stamp stamp;
     stamp.valid = stampOf(m_strPhotoDir, &stamp.device, &stamp.inode, &stamp.modified, &stamp.changed);
-    // The disk's clock ticks coarsely: a change made in the same second as
-    // the listing may leave the folder's times as they were.
+    // The disk's clock ticks coarsely: a change made within the tick of
+    // the folder's last change may leave its times as they were.
     const qint64 now = QDateTime::currentMSecsSinceEpoch() * 1000000;
-    if (stamp.valid && (now - stamp.modified < 2000000000LL || now - stamp.changed < 2000000000LL))
+    if (stamp.valid && now - stamp.modified < 2000000000LL)
         stamp.valid = false;
     *m_pIndex = PhotoFolderIndex::read(m_strPhotoDir, folders, others);
     m_bIndexed = true;

@@ -31,6 +31,7 @@
 
 #include <fcntl.h>
 #include <sys/inotify.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 namespace {
@@ -107,6 +108,7 @@ private Q_SLOTS:
     void aStartListsThePhotoFolderOnce_data();
     void aStartListsThePhotoFolderOnce();
     void aSaveSyncsThePhotoJournalBesideTheWindow();
+    void anUnchangedFolderIsNotListedAgain();
 
 private:
     QTemporaryDir m_programDir;
@@ -276,29 +278,67 @@ void TestPhotoLoad::aSaveSyncsThePhotoJournalBesideTheWindow()
     m_window = std::make_unique<MainWindow>();
     g_pMainWindow = m_window.get();
     m_window->loadMeetingProject();
+    // Cy's step was dropped, Dee's may still bring hers back: the journal
+    // starts again after the save.
     QVERIFY(writePicture(g_strPhotoDir + "cy.jpg", Qt::red));
+    QVERIFY(writePicture(g_strPhotoDir + "dee.jpg", Qt::red));
     PhotoFolder::instance().rescan();
-    const PhotoFolder::Ticket ticket = PhotoFolder::instance().setAside(QStringLiteral("cy.jpg"));
-    QVERIFY(ticket != 0);
-    PhotoFolder::instance().release({ticket});
+    const QList<PhotoFolder::Ticket> tickets = PhotoFolder::instance().setAside({"cy.jpg", "dee.jpg"});
+    QVERIFY(tickets.value(0) != 0 && tickets.value(1) != 0);
+    PhotoFolder::instance().release({tickets.at(0)});
+    const QString journal = PhotoFolder::instance().asideFolder() + PhotoFolder::journalName();
 
     QList<QThread*> threads;
+    int journalSyncs = 0;
     QMutex lock;
-    PhotoFolder::setSyncHook([&](const QString&) {
+    PhotoFolder::setSyncHook([&](const QString& path) {
         QMutexLocker hold(&lock);
         threads << QThread::currentThread();
+        journalSyncs += path == journal ? 1 : 0;
     });
     QVERIFY(m_window->meetingProject()->save());
     PhotoFolder::instance().readyToCommit();
     PhotoFolder::instance().waitForRemovals();
     PhotoFolder::setSyncHook(nullptr);
 
-    // The journal's entry before the commit was synced, beside the window.
-    QVERIFY(!threads.isEmpty());
+    // The journal's entry before the commit and the journal started again
+    // were synced, beside the window.
+    QCOMPARE(journalSyncs, 2);
     for (QThread* t : qAsConst(threads))
         QVERIFY(t != QThread::currentThread());
+    QCOMPARE(QFileInfo(journal).size(), 0);
     QVERIFY(!QFileInfo::exists(g_strPhotoDir + "cy.jpg"));
+    QVERIFY(PhotoFolder::instance().putBack(tickets.at(1)));
+    QVERIFY(QFileInfo::exists(g_strPhotoDir + "dee.jpg"));
+    PhotoFolder::instance().release({});
+    QVERIFY(m_window->meetingProject()->save());
+    PhotoFolder::instance().waitForRemovals();
+    QFile::remove(g_strPhotoDir + "dee.jpg");
     QFile::remove(g_strProjectDir + "project.db");
+}
+
+void TestPhotoLoad::anUnchangedFolderIsNotListedAgain()
+{
+    QVERIFY(writePicture(g_strPhotoDir + "eve.jpg", Qt::red));
+    // The folder last changed an hour ago, and was listed since.
+    const timeval hourAgo[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
+    QCOMPARE(::utimes(QFile::encodeName(g_strPhotoDir).constData(), hourAgo), 0);
+    PhotoFolder::instance().rescan();
+
+    FolderOpens opens(g_strPhotoDir);
+    QVERIFY(opens.watching());
+    PhotoFolder::instance().recover();
+    QCOMPARE(opens.count(), 0);
+    QVERIFY(!PhotoFolder::instance().find("eve.JPG").isEmpty());
+
+    // A file copied in by hand changes the folder: it is listed again.
+    QVERIFY(writePicture(g_strPhotoDir + "fay.jpg", Qt::red));
+    QFile::remove(g_strPhotoDir + "eve.jpg");
+    PhotoFolder::instance().recover();
+    QCOMPARE(opens.count(), 1);
+    QVERIFY(PhotoFolder::instance().find("eve.JPG").isEmpty());
+    QFile::remove(g_strPhotoDir + "fay.jpg");
+    PhotoFolder::instance().rescan();
 }
 
 QTEST_MAIN(TestPhotoLoad)
