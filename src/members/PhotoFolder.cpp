@@ -434,9 +434,13 @@ void PhotoFolder::syncFolder()
     }
     if (photoDir.isEmpty())
         return;
-    syncFolderOrWarn(photoDir);
-    if (present(asideDir + journalName()))
-        syncJournal(asideDir + journalName());
+    // On the thread of the syncs, whoever asks: the window does not wait
+    // for the disk, and the next save's commit waits for them.
+    m_pSyncer->post([photoDir, asideDir] {
+        syncFolderOrWarn(photoDir);
+        if (present(asideDir + journalName()))
+            syncJournal(asideDir + journalName());
+    });
 }
 
 QList<PhotoFolder::Ticket> PhotoFolder::setAside(const QStringList& fileNames)
@@ -500,7 +504,9 @@ QList<PhotoFolder::Ticket> PhotoFolder::setAside(const QStringList& fileNames)
         if (h.photoDir == m_strPhotoDir)
             m_pIndex->remove(h.name);
     }
-    syncFolderOrWarn(photoDir);
+    // The moves themselves need no wait: until they are on the disk, a
+    // power cut finds the files where the saved meeting has them.
+    m_pSyncer->post([photoDir] { syncFolderOrWarn(photoDir); });
     return tickets;
 }
 

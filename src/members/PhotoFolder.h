@@ -66,7 +66,8 @@ public:
     // The name a member records for a photo placed as fileName: the ending
     // ".JPG" for the ".jpg" written.
     static QString recordedName(const QString& fileName);
-    // After a run of placeNew: the new names and the journal are on the disk.
+    // After a run of placeNew: the new names and the journal go to the disk
+    // on the photo folder's own thread, before the next save commits.
     void syncFolder();
 
     // Sets the folder's files of these names aside, in one journal entry
@@ -91,9 +92,9 @@ public:
     // has now been written (or not): what only dropped steps held goes, and
     // the journal starts again.
     void aboutToSave(const QString& databasePath = QString());
-    // The journal's entry that aboutToSave wrote is on the disk: its sync
-    // runs beside the window while the database is written, and this waits
-    // for what is left of it just before the database commits.
+    // The journal's entry that aboutToSave wrote, and the names placed since
+    // the last save, are on the disk: their syncs run beside the window, and
+    // this waits for what is left of them just before the database commits.
     void readyToCommit();
     void saved();
     void saveFailed();
