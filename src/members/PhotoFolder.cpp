@@ -462,8 +462,13 @@ QList<PhotoFolder::Ticket> PhotoFolder::setAside(const QStringList& fileNames)
         photoDir = m_strPhotoDir;
         asideDir = m_strAsideDir;
         m_stamp = Stamp();
+        if (!photoDir.isEmpty())
+            indexLocked();
         for (const QString& name : fileNames) {
-            if (photoDir.isEmpty() || !MemberPhotos::isPlainPhotoName(name) || !present(photoDir + name)) {
+            // The index answers for the files it knows (the lock is held, and
+            // the seats wait for it); only another name is looked at.
+            if (photoDir.isEmpty() || !MemberPhotos::isPlainPhotoName(name)
+                || (!m_pIndex->names().contains(name) && !present(photoDir + name))) {
                 tickets.append(0);
                 continue;
             }
