@@ -42,7 +42,10 @@ PhotoFolderIndex PhotoFolderIndex::read(const QString& folder, QStringList* fold
         unsigned char type = entry->d_type;
         struct stat info;
         if (type == DT_UNKNOWN && ::fstatat(fd, raw, &info, AT_SYMLINK_NOFOLLOW) == 0)
-            type = S_ISDIR(info.st_mode) ? DT_DIR : S_ISLNK(info.st_mode) ? DT_LNK : S_ISREG(info.st_mode) ? DT_REG : DT_FIFO;
+            type = S_ISDIR(info.st_mode)   ? DT_DIR
+                : S_ISLNK(info.st_mode) ? DT_LNK
+                : S_ISREG(info.st_mode) ? DT_REG
+                                        : DT_FIFO;
         if (type == DT_LNK && ::fstatat(fd, raw, &info, 0) == 0 && S_ISDIR(info.st_mode))
             continue;
         const QString name = QFile::decodeName(raw);
