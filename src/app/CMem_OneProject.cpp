@@ -116,6 +116,9 @@ bool CMem_OneProject::save()
     PhotoFolder::instance().aboutToSave(path);
     CDatabaseProject db(path);
     saveTo(db, &progress);
+    // The photo journal's entry, synced meanwhile beside the window, is on
+    // the disk before the file that makes it count.
+    PhotoFolder::instance().readyToCommit();
     if (!db.commit()) {
         PhotoFolder::instance().saveFailed();
         return false;

@@ -3,6 +3,7 @@
 #include "members/MemberPhotos.h"
 #include "members/PhotoFolderIndex.h"
 #include "members/PhotoFolderRecords.h"
+#include "members/PhotoFolderWorker.h"
 #include "platform/files/SafeFileWriter.h"
 #include "scene/SceneErrors.h"
 #include "scene/SceneGlobals.h"
@@ -16,10 +17,7 @@
 #include <QLoggingCategory>
 #include <QRegularExpression>
 
-#include <condition_variable>
-#include <deque>
 #include <mutex>
-#include <thread>
 #include <utility>
 
 #include <cerrno>
@@ -80,10 +78,36 @@ bool moveReplacing(const QString& from, const QString& to)
     return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
+std::function<void(const QString&)>& syncHook()
+{
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
+
+void noteSync(const QString& path)
+{
+    if (syncHook())
+        syncHook()(path);
+}
+
 void syncFolderOrWarn(const QString& folder)
 {
+    noteSync(folder);
     if (!SafeFileWriter::syncFolder(folder))
         qCWarning(lcPhotos) << "could not sync" << folder;
+}
+
+// A journal's entries onto the disk, never through a link; a journal gone
+// meanwhile (its folder went whole after a save) needs none.
+void syncJournal(const QString& path)
+{
+    noteSync(path);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    if (::fsync(fd) != 0 && errno != EINVAL)
+        qCWarning(lcPhotos) << "could not sync" << path;
+    ::close(fd);
 }
 
 QByteArray encoded(const QString& name)
@@ -132,72 +156,6 @@ QString shown(const QString& path)
 
 using namespace PhotoFolderRecords;
 
-// Removes files and folders on a thread of its own, one after the other.
-class PhotoFolder::Remover
-{
-public:
-    Remover()
-        : m_thread([this] { run(); })
-    {
-    }
-    ~Remover()
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_lock);
-            m_bStop = true;
-        }
-        m_wake.notify_all();
-        m_thread.join();
-    }
-    void remove(const QString& path)
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_lock);
-            m_queue.push_back(path);
-        }
-        m_wake.notify_all();
-    }
-    void waitIdle()
-    {
-        std::unique_lock<std::mutex> lock(m_lock);
-        m_idle.wait(lock, [this] { return m_queue.empty() && !m_bBusy; });
-    }
-
-private:
-    void run()
-    {
-        std::unique_lock<std::mutex> lock(m_lock);
-        for (;;) {
-            m_wake.wait(lock, [this] { return m_bStop || !m_queue.empty(); });
-            if (m_queue.empty()) {
-                if (m_bStop)
-                    return;
-                continue;
-            }
-            const QString path = m_queue.front();
-            m_queue.pop_front();
-            m_bBusy = true;
-            lock.unlock();
-            const QFileInfo info(path);
-            if (info.isDir() && !info.isSymLink())
-                QDir(path).removeRecursively();
-            else if (present(path))
-                QFile::remove(path);
-            lock.lock();
-            m_bBusy = false;
-            if (m_queue.empty())
-                m_idle.notify_all();
-        }
-    }
-
-    std::mutex m_lock;
-    std::condition_variable m_wake;
-    std::condition_variable m_idle;
-    std::deque<QString> m_queue;
-    bool m_bBusy = false;
-    bool m_bStop = false;
-    std::thread m_thread;
-};
 
 PhotoFolder& PhotoFolder::instance()
 {
@@ -207,7 +165,8 @@ PhotoFolder& PhotoFolder::instance()
 
 PhotoFolder::PhotoFolder()
     : m_pIndex(std::make_unique<PhotoFolderIndex>())
-    , m_pRemover(std::make_unique<Remover>())
+    , m_pRemover(std::make_unique<PhotoFolderWorker>())
+    , m_pSyncer(std::make_unique<PhotoFolderWorker>())
 {
 }
 
@@ -223,6 +182,11 @@ QString PhotoFolder::asideFolderName()
     return QStringLiteral(".kel-photos-aside");
 }
 
+void PhotoFolder::setSyncHook(std::function<void(const QString& path)> hook)
+{
+    syncHook() = std::move(hook);
+}
+
 void PhotoFolder::ensureLocked()
 {
     if (m_strPhotoDir == g_strPhotoDir && !m_strPhotoDir.isEmpty())
@@ -232,6 +196,7 @@ void PhotoFolder::ensureLocked()
     m_strPhotoDir = g_strPhotoDir;
     m_strAsideDir = m_strPhotoDir.isEmpty() ? QString() : parentOf(m_strPhotoDir) + asideFolderName() + '/';
     m_bIndexed = false;
+    m_stamp = Stamp();
     *m_pIndex = PhotoFolderIndex();
     // A journal left by a program that did not end as asked: the folder is
     // put back before this one changes it.
@@ -245,8 +210,48 @@ void PhotoFolder::indexLocked()
     // Listed once, on the first need; its own writes keep it up to date.
     if (m_bIndexed)
         return;
-    *m_pIndex = PhotoFolderIndex::read(m_strPhotoDir);
+    listLocked();
+}
+
+namespace {
+
+bool stampOf(const QString& folder, quint64* device, quint64* inode, qint64* modified, qint64* changed)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(folder).constData(), &st) != 0)
+        return false;
+    *device = quint64(st.st_dev);
+    *inode = quint64(st.st_ino);
+    *modified = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    *changed = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    return true;
+}
+
+} // namespace
+
+void PhotoFolder::listLocked(QStringList* folders, QSet<QString>* others)
+{
+    Stamp stamp;
+    stamp.valid = stampOf(m_strPhotoDir, &stamp.device, &stamp.inode, &stamp.modified, &stamp.changed);
+    // The disk's clock ticks coarsely: a change made within the tick of
+    // the folder's last change may leave its times as they were.
+    const qint64 now = QDateTime::currentMSecsSinceEpoch() * 1000000;
+    if (stamp.valid && now - stamp.modified < 2000000000LL)
+        stamp.valid = false;
+    *m_pIndex = PhotoFolderIndex::read(m_strPhotoDir, folders, others);
     m_bIndexed = true;
+    m_stamp = stamp;
+}
+
+bool PhotoFolder::indexCurrentLocked() const
+{
+    if (!m_bIndexed || !m_stamp.valid)
+        return false;
+    Stamp now;
+    if (!stampOf(m_strPhotoDir, &now.device, &now.inode, &now.modified, &now.changed))
+        return false;
+    return now.device == m_stamp.device && now.inode == m_stamp.inode && now.modified == m_stamp.modified
+        && now.changed == m_stamp.changed;
 }
 
 QString PhotoFolder::asideFolder()
@@ -299,8 +304,13 @@ void PhotoFolder::rescan()
 {
     QMutexLocker lock(&m_mutex);
     ensureLocked();
-    *m_pIndex = m_strPhotoDir.isEmpty() ? PhotoFolderIndex() : PhotoFolderIndex::read(m_strPhotoDir);
-    m_bIndexed = !m_strPhotoDir.isEmpty();
+    m_stamp = Stamp();
+    if (m_strPhotoDir.isEmpty()) {
+        *m_pIndex = PhotoFolderIndex();
+        m_bIndexed = false;
+    } else {
+        listLocked();
+    }
 }
 
 bool PhotoFolder::appendJournal(const QString& asideDir, const QStringList& lines, bool sync)
@@ -330,8 +340,11 @@ bool PhotoFolder::appendJournal(const QString& asideDir, const QStringList& line
         bytes += line.toUtf8() + '\n';
     if (journal.write(bytes) != bytes.size() || !journal.flush())
         return false;
-    if (sync && ::fsync(journal.handle()) != 0 && errno != EINVAL)
-        return false;
+    if (sync) {
+        noteSync(asideDir + journalName());
+        if (::fsync(journal.handle()) != 0 && errno != EINVAL)
+            return false;
+    }
     return true;
 }
 
@@ -349,7 +362,7 @@ bool PhotoFolder::placeNew(const QString& from, QString& base, QString* fileName
         QMutexLocker lock(&m_mutex);
         ensureLocked();
         if (m_bRecoveryDue) {
-            recoverLocked(QString());
+            recoverLocked(QString(), nullptr);
             m_settled = Settled();
         }
         if (m_strPhotoDir.isEmpty()) {
@@ -358,6 +371,8 @@ bool PhotoFolder::placeNew(const QString& from, QString& base, QString* fileName
             return false;
         }
         indexLocked();
+        // The folder changes under this object's own hand from here on.
+        m_stamp = Stamp();
         photoDir = m_strPhotoDir;
         asideDir = m_strAsideDir;
     }
@@ -419,9 +434,13 @@ void PhotoFolder::syncFolder()
     }
     if (photoDir.isEmpty())
         return;
-    syncFolderOrWarn(photoDir);
-    if (present(asideDir + journalName()) && !SafeFileWriter::syncFile(asideDir + journalName()))
-        qCWarning(lcPhotos) << "could not sync" << asideDir + journalName();
+    // On the thread of the syncs, whoever asks: the window does not wait
+    // for the disk, and the next save's commit waits for them.
+    m_pSyncer->post([photoDir, asideDir] {
+        syncFolderOrWarn(photoDir);
+        if (present(asideDir + journalName()))
+            syncJournal(asideDir + journalName());
+    });
 }
 
 QList<PhotoFolder::Ticket> PhotoFolder::setAside(const QStringList& fileNames)
@@ -437,13 +456,19 @@ QList<PhotoFolder::Ticket> PhotoFolder::setAside(const QStringList& fileNames)
         QMutexLocker lock(&m_mutex);
         ensureLocked();
         if (m_bRecoveryDue) {
-            recoverLocked(QString());
+            recoverLocked(QString(), nullptr);
             m_settled = Settled();
         }
         photoDir = m_strPhotoDir;
         asideDir = m_strAsideDir;
+        m_stamp = Stamp();
+        if (!photoDir.isEmpty())
+            indexLocked();
         for (const QString& name : fileNames) {
-            if (photoDir.isEmpty() || !MemberPhotos::isPlainPhotoName(name) || !present(photoDir + name)) {
+            // The index answers for the files it knows (the lock is held, and
+            // the seats wait for it); only another name is looked at.
+            if (photoDir.isEmpty() || !MemberPhotos::isPlainPhotoName(name)
+                || (!m_pIndex->names().contains(name) && !present(photoDir + name))) {
                 tickets.append(0);
                 continue;
             }
@@ -484,7 +509,9 @@ QList<PhotoFolder::Ticket> PhotoFolder::setAside(const QStringList& fileNames)
         if (h.photoDir == m_strPhotoDir)
             m_pIndex->remove(h.name);
     }
-    syncFolderOrWarn(photoDir);
+    // The moves themselves need no wait: until they are on the disk, a
+    // power cut finds the files where the saved meeting has them.
+    m_pSyncer->post([photoDir] { syncFolderOrWarn(photoDir); });
     return tickets;
 }
 
@@ -518,6 +545,7 @@ bool PhotoFolder::putBack(Ticket ticket)
     }
     QMutexLocker lock(&m_mutex);
     m_held.remove(ticket);
+    m_stamp = Stamp();
     if (h.photoDir == m_strPhotoDir && m_bIndexed)
         m_pIndex->add(h.name);
     return true;
@@ -575,7 +603,17 @@ void PhotoFolder::aboutToSave(const QString& databasePath)
     // A kill between the database's commit and the journal's new start
     // must not undo what the new database names: recovery tells by the
     // database's change counter whether the save went through.
-    appendJournal(asideDir, {QStringLiteral("P\t%1").arg(changeCounter(db))}, true);
+    // Written here, synced beside the window while the database is written;
+    // readyToCommit waits for the sync before the commit.
+    if (appendJournal(asideDir, {QStringLiteral("P\t%1").arg(changeCounter(db))}, false)) {
+        const QString journal = asideDir + journalName();
+        m_pSyncer->post([journal] { syncJournal(journal); });
+    }
+}
+
+void PhotoFolder::readyToCommit()
+{
+    m_pSyncer->waitIdle();
 }
 
 void PhotoFolder::saveFailed()
@@ -587,8 +625,13 @@ void PhotoFolder::saveFailed()
         ensureLocked();
         asideDir = m_strAsideDir;
     }
-    if (!asideDir.isEmpty() && QFileInfo(asideDir + journalName()).size() > 0)
-        appendJournal(asideDir, {QStringLiteral("F")}, true);
+    // A failed save left the database's counter where the entry before
+    // says: the entry only confirms it, and is synced beside the window.
+    if (!asideDir.isEmpty() && QFileInfo(asideDir + journalName()).size() > 0
+        && appendJournal(asideDir, {QStringLiteral("F")}, false)) {
+        const QString journal = asideDir + journalName();
+        m_pSyncer->post([journal] { syncJournal(journal); });
+    }
 }
 
 void PhotoFolder::saved()
@@ -623,8 +666,14 @@ void PhotoFolder::saved()
         return;
     }
     // The journal starts again: the database now names what is here.
-    if (!truncateJournal(m_strAsideDir + journalName()))
+    // Synced beside the window: until it is on the disk, the entry the save
+    // ended with tells a recovery that the database names what is here.
+    if (truncateJournal(m_strAsideDir + journalName(), false)) {
+        const QString journal = m_strAsideDir + journalName();
+        m_pSyncer->post([journal] { syncJournal(journal); });
+    } else {
         qCWarning(lcPhotos) << "the photo journal could not be started again";
+    }
     for (const QString& path : qAsConst(gone))
         m_pRemover->remove(path);
 }
@@ -668,21 +717,24 @@ void PhotoFolder::recover(const QString& databasePath, Telling telling)
         QMutexLocker lock(&m_mutex);
         ensureLocked();
         m_settled = Settled();
-        recoverLocked(databasePath);
+        QStringList folders;
+        const bool listed = recoverLocked(databasePath, &folders);
         settled = std::exchange(m_settled, Settled());
         photoDir = m_strPhotoDir;
         if (!m_strPhotoDir.isEmpty()) {
             // What a kill cut short beside the window: removals of folders
-            // set aside, and copies of new photos not yet named.
+            // set aside, and copies of new photos not yet named (seen in
+            // the one listing of the photo folder; a folder unchanged since
+            // its last listing has none since).
             const QString parent = parentOf(m_strPhotoDir);
             const QStringList trashes = QDir(parent).entryList(
                 {QString::fromLatin1(kTrashPrefix) + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
             for (const QString& t : trashes)
                 m_pRemover->remove(parent + t);
-            const QStringList stages = QDir(m_strPhotoDir).entryList(
-                {QStringLiteral(".kel-new-*")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
-            for (const QString& s : stages)
-                m_pRemover->remove(m_strPhotoDir + s);
+            if (listed)
+                for (const QString& f : qAsConst(folders))
+                    if (f.startsWith(QLatin1String(".kel-new-")))
+                        m_pRemover->remove(m_strPhotoDir + f);
         }
     }
     // Told with no lock held: the message box turns the event loop, and the
@@ -713,32 +765,43 @@ void PhotoFolder::recover(const QString& databasePath, Telling telling)
         reportSceneError(tr("Photo folder"), line);
 }
 
-void PhotoFolder::recoverLocked(const QString& databasePath)
+bool PhotoFolder::recoverLocked(const QString& databasePath, QStringList* folders)
 {
     m_bRecoveryDue = false;
     if (m_strPhotoDir.isEmpty())
-        return;
+        return false;
     const QString db = databasePath.isEmpty() ? parentOf(m_strPhotoDir) + QStringLiteral("project.db") : databasePath;
     QString folder = m_strAsideDir;
     folder.chop(1);
     const Kind asideKind = kindOf(folder);
-    if (asideKind != Kind::Absent && asideKind != Kind::Folder) {
+    if (asideKind == Kind::Absent) {
+        // Nothing set aside since the last save: the folder is as the saved
+        // meeting knows it, and the index still holds while the folder has
+        // not changed since it was listed.
+        if (indexCurrentLocked())
+            return false;
+        listLocked(folders);
+        return true;
+    }
+    // One listing serves the whole recovery: every move below keeps the
+    // index as the folder is.
+    QSet<QString> unplain;
+    listLocked(folders, &unplain);
+    m_stamp = Stamp();
+    if (asideKind != Kind::Folder) {
         // A link where the folder set aside belongs: nothing is moved across
         // it, and the link itself goes aside.
         setAsideRecordLocked(folder, kindText(asideKind));
-        *m_pIndex = PhotoFolderIndex::read(m_strPhotoDir);
-        m_bIndexed = true;
-        return;
+        return true;
     }
+    QHash<QString, Kind> aside = listKinds(m_strAsideDir);
     const JournalRead journal = readJournal(m_strAsideDir + journalName());
     if (!journal.problem.isEmpty()) {
         // Not played; the photos the database names come back all the same,
         // and the folder goes aside whole with the journal.
-        *m_pIndex = PhotoFolderIndex::read(m_strPhotoDir);
-        m_bIndexed = true;
-        m_settled.putBack += putBackNamedLocked(db);
+        m_settled.putBack += putBackNamedLocked(db, aside);
         setAsideRecordLocked(m_strAsideDir + journalName(), journal.problem);
-        return;
+        return true;
     }
     const QList<QList<QByteArray>>& entries = journal.entries;
     // Where the last save went through, what came before it is what the
@@ -760,36 +823,48 @@ void PhotoFolder::recoverLocked(const QString& databasePath)
             from = i + 1;
         break;
     }
+    // What is in the photo folder, as the index and the listing tell it.
+    const auto inPhotos = [this](const QString& name) { return m_pIndex->names().contains(name); };
     int undone = 0;
     for (int i = int(entries.size()) - 1; i >= from; --i) {
         const QList<QByteArray>& e = entries.at(i);
         const QByteArray kind = e.value(0);
         if (kind == "A" && e.size() >= 4) {
             const QString name = decoded(e.at(2));
-            const QString stash = m_strAsideDir + decoded(e.at(3));
-            if (!MemberPhotos::isPlainPhotoName(name) || !MemberPhotos::isPlainPhotoName(decoded(e.at(3))))
+            const QString stashName = decoded(e.at(3));
+            if (!MemberPhotos::isPlainPhotoName(name) || !MemberPhotos::isPlainPhotoName(stashName))
                 continue;
             // Only a file this folder set aside comes back: a link put in
             // its place would bring what it points at into the meeting.
-            if (kindOf(stash) == Kind::File && moveReplacing(stash, m_strPhotoDir + name)) {
+            if (aside.value(stashName, Kind::Absent) == Kind::File
+                && moveReplacing(m_strAsideDir + stashName, m_strPhotoDir + name)) {
+                aside.remove(stashName);
+                unplain.remove(name);
+                m_pIndex->add(name);
                 ++undone;
                 ++m_settled.putBack;
             }
         } else if (kind == "B" && e.size() >= 4) {
             const QString name = decoded(e.at(2));
-            const QString stash = m_strAsideDir + decoded(e.at(3));
-            if (!MemberPhotos::isPlainPhotoName(name) || !MemberPhotos::isPlainPhotoName(decoded(e.at(3))))
+            const QString stashName = decoded(e.at(3));
+            if (!MemberPhotos::isPlainPhotoName(name) || !MemberPhotos::isPlainPhotoName(stashName))
                 continue;
-            if (present(m_strPhotoDir + name) && !present(stash) && moveReplacing(m_strPhotoDir + name, stash)) {
+            if (inPhotos(name) && !aside.contains(stashName)
+                && moveReplacing(m_strPhotoDir + name, m_strAsideDir + stashName)) {
+                aside.insert(stashName, unplain.remove(name) ? Kind::Other : Kind::File);
+                m_pIndex->remove(name);
                 ++undone;
                 ++m_settled.takenOut;
             }
         } else if (kind == "N" && e.size() >= 2) {
             const QString name = decoded(e.at(1));
-            if (!MemberPhotos::isPlainPhotoName(name) || !present(m_strPhotoDir + name))
+            if (!MemberPhotos::isPlainPhotoName(name) || !inPhotos(name))
                 continue;
             // Into the folder that goes next, not deleted here.
-            if (moveReplacing(m_strPhotoDir + name, m_strAsideDir + QStringLiteral("new-%1_").arg(i) + name)) {
+            const QString stashName = QStringLiteral("new-%1_").arg(i) + name;
+            if (moveReplacing(m_strPhotoDir + name, m_strAsideDir + stashName)) {
+                aside.insert(stashName, unplain.remove(name) ? Kind::Other : Kind::File);
+                m_pIndex->remove(name);
                 ++undone;
                 ++m_settled.takenOut;
             }
@@ -799,15 +874,14 @@ void PhotoFolder::recoverLocked(const QString& databasePath)
         qCDebug(lcPhotos) << undone << "photo file move(s) since the last save undone";
         syncFolderOrWarn(m_strPhotoDir);
     }
-    *m_pIndex = PhotoFolderIndex::read(m_strPhotoDir);
-    m_bIndexed = true;
     // Whatever the journal lacked (a line cut short, the journal emptied or
     // gone): nothing the database names goes with the folder.
-    m_settled.putBack += putBackNamedLocked(db);
+    m_settled.putBack += putBackNamedLocked(db, aside);
     trashAsideFolderLocked();
+    return true;
 }
 
-int PhotoFolder::putBackNamedLocked(const QString& databasePath)
+int PhotoFolder::putBackNamedLocked(const QString& databasePath, const QHash<QString, Kind>& asideKinds)
 {
     if (kindOf(m_strAsideDir.chopped(1)) != Kind::Folder)
         return 0;
@@ -823,12 +897,12 @@ int PhotoFolder::putBackNamedLocked(const QString& databasePath)
     };
     QHash<QString, Stash> byName;
     PhotoFolderIndex aside;
-    const QStringList files =
-        QDir(m_strAsideDir).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
-    for (const QString& file : files) {
+    for (auto f = asideKinds.cbegin(); f != asideKinds.cend(); ++f) {
+        const QString& file = f.key();
+        if (f.value() != Kind::File)
+            continue;
         const QRegularExpressionMatch m = stashed.match(file);
-        if (!m.hasMatch() || !MemberPhotos::isPlainPhotoName(m.captured(3))
-            || kindOf(m_strAsideDir + file) != Kind::File)
+        if (!m.hasMatch() || !MemberPhotos::isPlainPhotoName(m.captured(3)))
             continue;
         const Stash candidate{file, m.capturedLength(1) > 0, m.captured(2).toLongLong()};
         const QString name = m.captured(3);

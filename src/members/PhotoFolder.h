@@ -1,6 +1,8 @@
 #ifndef KEL_MEMBERS_PHOTOFOLDER_H
 #define KEL_MEMBERS_PHOTOFOLDER_H
 
+#include "members/PhotoFolderRecords.h"
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QList>
@@ -9,9 +11,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class PhotoFolderIndex;
+class PhotoFolderWorker;
 
 // The one way into the meeting's photo folder (g_strPhotoDir). It keeps its
 // own index of the folder's files, kept up to date by its own writes, so a
@@ -62,7 +66,8 @@ public:
     // The name a member records for a photo placed as fileName: the ending
     // ".JPG" for the ".jpg" written.
     static QString recordedName(const QString& fileName);
-    // After a run of placeNew: the new names and the journal are on the disk.
+    // After a run of placeNew: the new names and the journal go to the disk
+    // on the photo folder's own thread, before the next save commits.
     void syncFolder();
 
     // Sets the folder's files of these names aside, in one journal entry
@@ -87,6 +92,10 @@ public:
     // has now been written (or not): what only dropped steps held goes, and
     // the journal starts again.
     void aboutToSave(const QString& databasePath = QString());
+    // The journal's entry that aboutToSave wrote, and the names placed since
+    // the last save, are on the disk: their syncs run beside the window, and
+    // this waits for what is left of them just before the database commits.
+    void readyToCommit();
     void saved();
     void saveFailed();
     // The folder as the last saved database knows it: every move the
@@ -116,6 +125,9 @@ public:
     // of the folders whose removal a kill may have cut short.
     static QString journalName();
     static QString asideFolderName();
+    // Called with the path at each sync of a file or folder this object
+    // makes, on the thread that makes it (tests look at which one).
+    static void setSyncHook(std::function<void(const QString& path)> hook);
 
 private:
     PhotoFolder();
@@ -128,7 +140,6 @@ private:
         QString asideDir;
         bool released = false;
     };
-    class Remover;
 
     // What a recovery did, for the operator.
     struct Settled
@@ -140,10 +151,25 @@ private:
         QString movedTo;    // where it went; empty when it could not move
     };
 
+    // The photo folder as it was when it was last listed: while it has not
+    // changed since, the index still holds (a change made within the
+    // listing's own second may not show, so such a listing is not trusted).
+    struct Stamp
+    {
+        quint64 device = 0;
+        quint64 inode = 0;
+        qint64 modified = 0;
+        qint64 changed = 0;
+        bool valid = false;
+    };
+
     void ensureLocked();
     void indexLocked();
-    void recoverLocked(const QString& databasePath);
-    int putBackNamedLocked(const QString& databasePath);
+    void listLocked(QStringList* folders = nullptr, QSet<QString>* others = nullptr);
+    bool indexCurrentLocked() const;
+    // True when it listed the photo folder (its folders then in folders).
+    bool recoverLocked(const QString& databasePath, QStringList* folders);
+    int putBackNamedLocked(const QString& databasePath, const QHash<QString, PhotoFolderRecords::Kind>& aside);
     void setAsideRecordLocked(const QString& path, const QString& why);
     bool appendJournal(const QString& asideDir, const QStringList& lines, bool sync);
     void trashAsideFolderLocked();
@@ -154,6 +180,7 @@ private:
     QString m_strAsideDir;
     std::unique_ptr<PhotoFolderIndex> m_pIndex;
     bool m_bIndexed = false;
+    Stamp m_stamp;
     bool m_bRecoveryDue = false;
     // Folders this program has set photos aside for: their journals are its
     // own, not a killed program's.
@@ -161,7 +188,10 @@ private:
     QHash<Ticket, Held> m_held;
     Ticket m_nNextTicket = 1;
     Settled m_settled;
-    std::unique_ptr<Remover> m_pRemover;
+    std::unique_ptr<PhotoFolderWorker> m_pRemover;
+    // The syncs of a save's journal entries, beside the window and never
+    // behind a removal.
+    std::unique_ptr<PhotoFolderWorker> m_pSyncer;
 };
 
 #endif

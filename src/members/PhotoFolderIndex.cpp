@@ -1,18 +1,64 @@
 #include "members/PhotoFolderIndex.h"
 
-#include <QDir>
+#include <QFile>
 
-PhotoFolderIndex PhotoFolderIndex::read(const QString& folder)
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace {
+
+std::function<void(const QString&)>& listingHook()
+{
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
+
+} // namespace
+
+void PhotoFolderIndex::setListingHook(std::function<void(const QString& folder)> hook)
+{
+    listingHook() = std::move(hook);
+}
+
+PhotoFolderIndex PhotoFolderIndex::read(const QString& folder, QStringList* folders, QSet<QString>* others)
 {
     PhotoFolderIndex index;
     if (folder.isEmpty())
         return index;
-    const QStringList names =
-        QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
-    index.m_names.reserve(names.size());
-    index.m_folded.reserve(names.size());
-    for (const QString& n : names)
-        index.add(n);
+    if (listingHook())
+        listingHook()(folder);
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return index;
+    // The entry's own type, as the listing gives it: a stat of each of
+    // thousands of photos would cost more than the listing itself. Only a
+    // link is looked through, as a listing of files takes a link to a file.
+    const int fd = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        const char* raw = entry->d_name;
+        if (raw[0] == '.' && (raw[1] == 0 || (raw[1] == '.' && raw[2] == 0)))
+            continue;
+        unsigned char type = entry->d_type;
+        struct stat info;
+        if (type == DT_UNKNOWN && ::fstatat(fd, raw, &info, AT_SYMLINK_NOFOLLOW) == 0)
+            type = S_ISDIR(info.st_mode)   ? DT_DIR
+                : S_ISLNK(info.st_mode) ? DT_LNK
+                : S_ISREG(info.st_mode) ? DT_REG
+                                        : DT_FIFO;
+        if (type == DT_LNK && ::fstatat(fd, raw, &info, 0) == 0 && S_ISDIR(info.st_mode))
+            continue;
+        const QString name = QFile::decodeName(raw);
+        if (type == DT_DIR) {
+            if (folders)
+                folders->append(name);
+            continue;
+        }
+        if (type != DT_REG && others)
+            others->insert(name);
+        index.add(name);
+    }
+    ::closedir(dir);
     return index;
 }
 

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The names of the photo folder's files, listed once and kept up to date by
 // the photo object (PhotoFolder) as it adds and removes files. An import
 // looks up a free name for each of thousands of photos, and every seat looks
@@ -15,8 +17,13 @@ class PhotoFolderIndex
 {
 public:
     PhotoFolderIndex() = default;
-    // Lists the folder (files, links, hidden ones too).
-    static PhotoFolderIndex read(const QString& folder);
+    // Lists the folder (files, links, hidden ones too) in one pass that
+    // asks the disk nothing per name; the folders in it go to folders, and
+    // the names of what is no plain file (links) to others, when asked for.
+    static PhotoFolderIndex read(const QString& folder, QStringList* folders = nullptr,
+                                 QSet<QString>* others = nullptr);
+    // Called with the folder's path at each listing (tests count them).
+    static void setListingHook(std::function<void(const QString& folder)> hook);
 
     // The file that a member's photo name designates: the exact name, else
     // the name with its ending in lower or upper case, else any name that

@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -119,14 +120,47 @@ QStringList savedPhotoNames(const QString& databasePath)
     return names;
 }
 
-bool truncateJournal(const QString& path)
+bool truncateJournal(const QString& path, bool sync)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return false;
-    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    const bool synced = !sync || ::fsync(fd) == 0 || errno == EINVAL;
     ::close(fd);
     return synced;
+}
+
+QHash<QString, Kind> listKinds(const QString& folder)
+{
+    QHash<QString, Kind> kinds;
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return kinds;
+    const int fd = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        const char* raw = entry->d_name;
+        if (raw[0] == '.' && (raw[1] == 0 || (raw[1] == '.' && raw[2] == 0)))
+            continue;
+        Kind kind = Kind::Other;
+        switch (entry->d_type) {
+        case DT_REG: kind = Kind::File; break;
+        case DT_DIR: kind = Kind::Folder; break;
+        case DT_LNK: kind = Kind::Link; break;
+        case DT_UNKNOWN: {
+            struct stat st;
+            if (::fstatat(fd, raw, &st, AT_SYMLINK_NOFOLLOW) == 0)
+                kind = S_ISLNK(st.st_mode) ? Kind::Link
+                    : S_ISDIR(st.st_mode)  ? Kind::Folder
+                    : S_ISREG(st.st_mode)  ? Kind::File
+                                           : Kind::Other;
+            break;
+        }
+        default: break;
+        }
+        kinds.insert(QFile::decodeName(raw), kind);
+    }
+    ::closedir(dir);
+    return kinds;
 }
 
 }

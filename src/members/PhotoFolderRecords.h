@@ -2,6 +2,7 @@
 #define KEL_MEMBERS_PHOTOFOLDERRECORDS_H
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -34,8 +35,13 @@ JournalRead readJournal(const QString& path);
 // read (the load tells of that itself).
 QStringList savedPhotoNames(const QString& databasePath);
 
-// Empties the journal in place and syncs it, never through a link.
-bool truncateJournal(const QString& path);
+// Empties the journal in place, never through a link; synced unless the
+// caller syncs it on a thread of its own.
+bool truncateJournal(const QString& path, bool sync = true);
+
+// What each entry of a folder is, as one listing tells it (a link as a
+// link): no stat per name.
+QHash<QString, Kind> listKinds(const QString& folder);
 
 }
 

@@ -1,7 +1,9 @@
 // The meeting's load settles the photo folder from its own records before
 // anything shows: a journal it must not read whole is set aside and the
 // load goes on; a photo set aside that the saved meeting names comes back
-// though its journal line was cut; the operator hears of both.
+// though its journal line was cut; the operator hears of both. A start
+// lists the photo folder once, whatever it settles, and a save's syncs of
+// the photo journal run beside the window.
 
 #include "support/KelTestSupport.h"
 #include "support/PromptAnswers.h"
@@ -11,7 +13,9 @@
 #include "app/MainWindow.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
+#include "app/CMem_OneProject.h"
 #include "members/PhotoFolder.h"
+#include "members/PhotoFolderIndex.h"
 #include "platform/prompts/Prompts.h"
 #include "scene/CDatabaseProject.h"
 #include "scene/UnreadableDatabase.h"
@@ -20,9 +24,67 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+namespace {
+
+// Counts the times a folder itself is opened (each listing opens it), by
+// whatever code: the system tells, not the program.
+class FolderOpens
+{
+public:
+    explicit FolderOpens(const QString& folder)
+        : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        if (m_fd >= 0)
+            m_watch = ::inotify_add_watch(m_fd, QFile::encodeName(folder).constData(),
+                                          IN_OPEN | IN_CLOSE_NOWRITE | IN_CLOSE_WRITE);
+    }
+    ~FolderOpens()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool watching() const { return m_watch >= 0; }
+    int count()
+    {
+        alignas(inotify_event) char buffer[64 * 1024];
+        for (;;) {
+            const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
+            if (n <= 0)
+                return m_opens;
+            for (ssize_t at = 0; at < n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
+                // The folder's own events carry no name; those of what is in it do.
+                if ((e->mask & IN_OPEN) && e->len == 0)
+                    ++m_opens;
+                at += ssize_t(sizeof(inotify_event) + e->len);
+            }
+        }
+    }
+
+private:
+    int m_fd = -1;
+    int m_watch = -1;
+    int m_opens = 0;
+};
+
+bool writePicture(const QString& path, const QColor& colour)
+{
+    QImage picture(20, 20, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture.save(path, "JPG");
+}
+
+} // namespace
 
 class TestPhotoLoad : public QObject
 {
@@ -43,6 +105,10 @@ private Q_SLOTS:
 
     void loadSettlesThePhotoFolder_data();
     void loadSettlesThePhotoFolder();
+    void aStartListsThePhotoFolderOnce_data();
+    void aStartListsThePhotoFolderOnce();
+    void aSaveSyncsThePhotoJournalBesideTheWindow();
+    void anUnchangedFolderIsNotListedAgain();
 
 private:
     QTemporaryDir m_programDir;
@@ -120,6 +186,158 @@ void TestPhotoLoad::loadSettlesThePhotoFolder()
     g_pMemberMgr->clear();
     QFile::remove(g_strPhotoDir + "ann.jpg");
     QFile::remove(g_strProjectDir + "project.db");
+    PhotoFolder::instance().rescan();
+}
+
+void TestPhotoLoad::aStartListsThePhotoFolderOnce_data()
+{
+    QTest::addColumn<QString>("left");
+    QTest::newRow("a clean folder") << "";
+    QTest::newRow("a copy cut short") << "stage";
+    QTest::newRow("a journal a kill left") << "journal";
+}
+
+void TestPhotoLoad::aStartListsThePhotoFolderOnce()
+{
+    QFETCH(QString, left);
+    // The saved meeting: Ann with "ann.JPG", Bob with "bob.JPG", among many
+    // photos no member names.
+    g_pMemberMgr->clear();
+    for (const char* name : {"ann", "bob"}) {
+        CMember* m = g_pMemberMgr->createMember();
+        m->m_strName = QString::fromLatin1(name);
+        m->m_strPhotoName = QString::fromLatin1(name) + ".JPG";
+    }
+    {
+        CDatabaseProject db(g_strProjectDir + "project.db");
+        QVERIFY(db.clearTables());
+        g_pMemberMgr->saveAll(db.query());
+        QVERIFY(db.commit());
+    }
+    g_pMemberMgr->clear();
+    QVERIFY(writePicture(g_strPhotoDir + "bob.jpg", Qt::red));
+    for (int i = 0; i < 40; ++i)
+        QVERIFY(writePicture(g_strPhotoDir + QStringLiteral("other%1.jpg").arg(i), Qt::red));
+    const QString aside = g_strProjectDir + PhotoFolder::asideFolderName() + '/';
+    const QString stage = g_strPhotoDir + ".kel-new-cut";
+    if (left == "stage") {
+        QVERIFY(QDir().mkpath(stage));
+        QVERIFY(writePicture(stage + "/0.jpg", Qt::red));
+    } else if (left == "journal") {
+        // Ann's photo set aside and a new one placed since the save: both
+        // undone.
+        QVERIFY(QDir().mkpath(aside));
+        QVERIFY(writePicture(aside + "7_ann.jpg", Qt::blue));
+        QVERIFY(writePicture(g_strPhotoDir + "new.jpg", Qt::red));
+        QFile f(aside + PhotoFolder::journalName());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("A\t7\tann.jpg\t7_ann.jpg\nN\tnew.jpg\n");
+    }
+    // A start: the photo object has not seen this folder yet.
+    const QString photoDir = g_strPhotoDir;
+    g_strPhotoDir = m_programDir.path() + "/elsewhere/";
+    PhotoFolder::instance().asideFolder();
+    g_strPhotoDir = photoDir;
+
+    FolderOpens opens(photoDir);
+    QVERIFY(opens.watching());
+    std::atomic<int> syncs{0};
+    PhotoFolder::setSyncHook([&syncs, photoDir](const QString& path) {
+        if (QDir(path) == QDir(photoDir))
+            ++syncs;
+    });
+    m_window = std::make_unique<MainWindow>();
+    g_pMainWindow = m_window.get();
+    m_window->loadMeetingProject();
+    PhotoFolder::instance().waitForRemovals();
+    PhotoFolder::setSyncHook(nullptr);
+
+    // One listing; a sync of the folder after the moves opens it too.
+    QCOMPARE(opens.count() - syncs, 1);
+    QCOMPARE(g_pMemberMgr->m_listMembers.size(), 2);
+    QVERIFY(!PhotoFolder::instance().find("bob.JPG").isEmpty());
+    QVERIFY(!QFileInfo::exists(stage));
+    if (left == "journal") {
+        QVERIFY(!PhotoFolder::instance().find("ann.JPG").isEmpty());
+        QVERIFY(PhotoFolder::instance().find("new.jpg").isEmpty());
+        QVERIFY(!QFileInfo::exists(g_strPhotoDir + "new.jpg"));
+        QVERIFY(!QFileInfo::exists(aside));
+    }
+    g_pMemberMgr->clear();
+    for (const QString& f : QDir(g_strPhotoDir).entryList(QDir::Files))
+        QFile::remove(g_strPhotoDir + f);
+    QFile::remove(g_strProjectDir + "project.db");
+    PhotoFolder::instance().rescan();
+}
+
+void TestPhotoLoad::aSaveSyncsThePhotoJournalBesideTheWindow()
+{
+    // A meeting whose member's photo an unsaved step set aside.
+    g_pMemberMgr->clear();
+    QFile::remove(g_strProjectDir + "project.db");
+    m_window = std::make_unique<MainWindow>();
+    g_pMainWindow = m_window.get();
+    m_window->loadMeetingProject();
+    // Cy's step was dropped, Dee's may still bring hers back: the journal
+    // starts again after the save.
+    QVERIFY(writePicture(g_strPhotoDir + "cy.jpg", Qt::red));
+    QVERIFY(writePicture(g_strPhotoDir + "dee.jpg", Qt::red));
+    PhotoFolder::instance().rescan();
+    const QList<PhotoFolder::Ticket> tickets = PhotoFolder::instance().setAside({"cy.jpg", "dee.jpg"});
+    QVERIFY(tickets.value(0) != 0 && tickets.value(1) != 0);
+    PhotoFolder::instance().release({tickets.at(0)});
+    const QString journal = PhotoFolder::instance().asideFolder() + PhotoFolder::journalName();
+
+    QList<QThread*> threads;
+    int journalSyncs = 0;
+    QMutex lock;
+    PhotoFolder::setSyncHook([&](const QString& path) {
+        QMutexLocker hold(&lock);
+        threads << QThread::currentThread();
+        journalSyncs += path == journal ? 1 : 0;
+    });
+    QVERIFY(m_window->meetingProject()->save());
+    PhotoFolder::instance().readyToCommit();
+    PhotoFolder::instance().waitForRemovals();
+    PhotoFolder::setSyncHook(nullptr);
+
+    // The journal's entry before the commit and the journal started again
+    // were synced, beside the window.
+    QCOMPARE(journalSyncs, 2);
+    for (QThread* t : qAsConst(threads))
+        QVERIFY(t != QThread::currentThread());
+    QCOMPARE(QFileInfo(journal).size(), 0);
+    QVERIFY(!QFileInfo::exists(g_strPhotoDir + "cy.jpg"));
+    QVERIFY(PhotoFolder::instance().putBack(tickets.at(1)));
+    QVERIFY(QFileInfo::exists(g_strPhotoDir + "dee.jpg"));
+    PhotoFolder::instance().release({});
+    QVERIFY(m_window->meetingProject()->save());
+    PhotoFolder::instance().waitForRemovals();
+    QFile::remove(g_strPhotoDir + "dee.jpg");
+    QFile::remove(g_strProjectDir + "project.db");
+}
+
+void TestPhotoLoad::anUnchangedFolderIsNotListedAgain()
+{
+    QVERIFY(writePicture(g_strPhotoDir + "eve.jpg", Qt::red));
+    // The folder last changed an hour ago, and was listed since.
+    const timeval hourAgo[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
+    QCOMPARE(::utimes(QFile::encodeName(g_strPhotoDir).constData(), hourAgo), 0);
+    PhotoFolder::instance().rescan();
+
+    FolderOpens opens(g_strPhotoDir);
+    QVERIFY(opens.watching());
+    PhotoFolder::instance().recover();
+    QCOMPARE(opens.count(), 0);
+    QVERIFY(!PhotoFolder::instance().find("eve.JPG").isEmpty());
+
+    // A file copied in by hand changes the folder: it is listed again.
+    QVERIFY(writePicture(g_strPhotoDir + "fay.jpg", Qt::red));
+    QFile::remove(g_strPhotoDir + "eve.jpg");
+    PhotoFolder::instance().recover();
+    QCOMPARE(opens.count(), 1);
+    QVERIFY(PhotoFolder::instance().find("eve.JPG").isEmpty());
+    QFile::remove(g_strPhotoDir + "fay.jpg");
     PhotoFolder::instance().rescan();
 }
 

@@ -24,6 +24,7 @@
 #include "members/CMemberMgr.h"
 #include "members/CTwtPersonInfo.h"
 #include "members/MemberPhotos.h"
+#include "members/PhotoFolder.h"
 #include "members/PhotoFolderIndex.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/widgets/WorkProgress.h"
@@ -330,11 +331,28 @@ void TestMemberPhotos::photosAreCopiedBesideTheWindow()
         hold->release.release();
     });
 
+    // Every sync of the photo folder's names, by thread. (Work this small
+    // runs on the window's thread: the journal's entries written ahead of
+    // a move are synced where the move is made.)
+    std::atomic<int> syncs{0};
+    std::atomic<int> syncsOnWindow{0};
+    const QString photoDir = g_strPhotoDir;
+    PhotoFolder::setSyncHook([&](const QString& path) {
+        if (QDir(path) != QDir(photoDir))
+            return;
+        ++syncs;
+        if (QThread::currentThread() == QCoreApplication::instance()->thread())
+            ++syncsOnWindow;
+    });
     const Work before = work();
     ticker.start();
     runStep(step, pictures);
     ticker.stop();
+    PhotoFolder::instance().readyToCommit();
+    PhotoFolder::setSyncHook(nullptr);
 
+    QCOMPARE(int(syncsOnWindow), 0);
+    QVERIFY(cancel || syncs > 0);
     QVERIFY(answered);
     QVERIFY(ticksWhileHeld >= 3);
     QVERIFY(!hold->onWindowThread);
