@@ -480,6 +480,22 @@ bool MainWindow::openMeetingPackage(const QString& file)
     // meeting being replaced; they must not reach the one opened.
     if (!RunRecordStore::instance().projectReplaced())
         return false;
+    // The opening lets the window's events run while the meeting is half
+    // gone: a run the host starts, a card read, a key pressed meanwhile
+    // belong to the meeting opened, and reach it once it is loaded.
+    struct ReportsHeld
+    {
+        ReportsHeld()
+        {
+            if (g_pHost)
+                g_pHost->holdReports();
+        }
+        ~ReportsHeld()
+        {
+            if (g_pHost)
+                g_pHost->releaseReports();
+        }
+    } held;
     m_pCentralWidget->closeMeetingTabs();
     // The closed tabs' pages go with them once the opening lets the
     // window's events run; the old project must not reach them after.

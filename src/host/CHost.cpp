@@ -244,6 +244,8 @@ void CHost::receiveSlice()
     if (m_pWatchdog->isActive())
         m_pWatchdog->stop();
     m_pWatchdog->start();
+    if (m_nReportHolds > 0)
+        return;
 
     if (m_bStaleBytes) {
         QMutexLocker lock(&m_mutex);
@@ -278,16 +280,34 @@ void CHost::receiveSlice()
         appendReceived(chunk, int(got));
         parseReceived();
     }
-    if (m_socket.bytesAvailable() > 0 && !m_bReceiveQueued) {
-        m_bReceiveQueued = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                m_bReceiveQueued = false;
-                receiveSlice();
-            },
-            Qt::QueuedConnection);
-    }
+    queueReceive();
+}
+
+void CHost::queueReceive()
+{
+    if (m_socket.bytesAvailable() <= 0 || m_bReceiveQueued)
+        return;
+    m_bReceiveQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_bReceiveQueued = false;
+            receiveSlice();
+        },
+        Qt::QueuedConnection);
+}
+
+void CHost::holdReports()
+{
+    ++m_nReportHolds;
+}
+
+void CHost::releaseReports()
+{
+    if (m_nReportHolds <= 0 || --m_nReportHolds > 0)
+        return;
+    // What came meanwhile is handled on the next turn, as new bytes would be.
+    queueReceive();
 }
 
 int CHost::appendReceived(const char* bytes, int count)

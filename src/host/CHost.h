@@ -38,6 +38,12 @@ public:
     LinkHost linkHost() const { return m_eLinkHost; }
     QString linkAddress() const;
     bool isLinkUp() const;
+    // While the meeting is being replaced (a package opening lets the
+    // window's events run), the host's reports wait unread in the link and
+    // are handled, in their order, once the last hold is let go; the link
+    // counts as answering meanwhile. Holds nest.
+    void holdReports();
+    void releaseReports();
     // While the link is on the backup: whether the primary host took the
     // last background try.
     bool primaryAnswers() const { return m_bPrimaryAnswers; }
@@ -247,11 +253,15 @@ private:
     // Takes at most one slice of the received bytes into the ring and
     // dispatches them; what is left waits for the next turn.
     void receiveSlice();
+    // Queues a receive turn for bytes waiting in the socket.
+    void queueReceive();
 
     // A receive turn is queued for the bytes a slice left behind.
     bool m_bReceiveQueued = false;
     // A slice is being taken and dispatched.
     bool m_bReceiving = false;
+    // Holds of the reports; the bytes wait in the socket while any is on.
+    int m_nReportHolds = 0;
 
     // Set when the link is reopened: unread bytes of the old link can never
     // be completed and are dropped before the first bytes of the new one.

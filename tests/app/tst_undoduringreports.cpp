@@ -2,7 +2,9 @@
 // events; the host's report that a sign-in or a vote started arrives in
 // that time through the real link and switches the main page's seats to
 // the run. The seats follow the hall and record no step, the history keeps
-// its index and its steps, and the next Undo and Redo work.
+// its index and its steps, and the next Undo and Redo work. A package
+// opening lets the window's events run too, while the meeting is half
+// replaced: a report that comes then waits for the meeting opened.
 
 #include "support/KelTestSupport.h"
 #include "support/MeetingTestSupport.h"
@@ -10,6 +12,7 @@
 
 #include "app/CMem_OneProject.h"
 #include "app/CUserMgr.h"
+#include "app/CZipFileMgr.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "host/CHost.h"
@@ -32,11 +35,13 @@
 
 #include <QDir>
 #include <QImage>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -256,6 +261,67 @@ private Q_SLOTS:
         QCOMPARE(history.index(), 1);
         QCOMPARE(g_pMemberMgr->m_listMembers.size(), doneCount);
         QCOMPARE(CMemberAction::liveCount(), 1);
+    }
+
+    void aReportDuringAnOpeningWaitsForTheMeeting()
+    {
+        // A package of this meeting with a folder of photos, so the opening
+        // takes its files in on its own thread.
+        const QString source = m_dir.path() + QStringLiteral("/package-source/");
+        QDir(source).removeRecursively();
+        QVERIFY(QDir().mkpath(source + QStringLiteral("Photo")));
+        QVERIFY(QFile::copy(g_strProjectDir + QStringLiteral("project.db"), source + QStringLiteral("project.db")));
+        for (int i = 1; i <= 40; ++i) {
+            QFile photo(source + QStringLiteral("Photo/Guest %1.JPG").arg(i));
+            QVERIFY(photo.open(QIODevice::WriteOnly));
+            photo.write(QByteArray(64, char(i)));
+        }
+        const QString package = m_dir.path() + QStringLiteral("/hall.kel");
+        QFile::remove(package);
+        QString error;
+        QVERIFY2(g_pZipFileMgr->pack(source, package, &error) > 0, qPrintable(error));
+
+        // The opening waits, partway through moving the package's files in,
+        // until the report has reached this side of the link.
+        QSemaphore reportArrived;
+        CZipFileMgr::setOpenStepHook([&](CZipFileMgr::OpenStep step, int count) {
+            if (step == CZipFileMgr::OpenStep::MovedIn && count == 1)
+                reportArrived.tryAcquire(1, 20000);
+        });
+        std::atomic_bool startedWhileOpening{false};
+        bool started = false;
+        QMetaObject::Connection seen = connect(g_pHost, &CHost::si_signRunStarted, this, [&] {
+            started = true;
+            startedWhileOpening = CZipFileMgr::isWorking();
+        });
+        bool sent = false;
+        bool released = false;
+        QTimer look;
+        look.setInterval(2);
+        connect(&look, &QTimer::timeout, this, [&] {
+            if (!sent && CZipFileMgr::isWorking()) {
+                m_host->send(kSignInStarted);
+                sent = true;
+            } else if (sent && !released && (started || g_pHost->m_socket.bytesAvailable() > 0)) {
+                released = true;
+                reportArrived.release();
+            }
+        });
+        look.start();
+        const Prompts::BoxHandler before = Prompts::setBoxHandler([](const Prompts::Box&) { return 0; });
+        const bool opened = m_window->openMeetingPackage(package);
+        Prompts::setBoxHandler(before);
+        look.stop();
+        CZipFileMgr::setOpenStepHook({});
+
+        QVERIFY(opened);
+        QVERIFY(sent);
+        QVERIFY(released);
+        QVERIFY2(!startedWhileOpening, "the run began while the meeting was being replaced");
+        QTRY_VERIFY_WITH_TIMEOUT(started, 10000);
+        disconnect(seen);
+        QCOMPARE(displayModes(mainPage()), QList<int>(3, int(SEAT_DISPLAY_SIGN)));
+        stopRun(kSignInStopped, true);
     }
 };
 
