@@ -17,6 +17,7 @@
 #include "scene/CDatabaseProject.h"
 
 #include <QBuffer>
+#include <QByteArray>
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
@@ -30,10 +31,37 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
 namespace WindowSteps {
+
+// What a benchmark is told on its command line: the sizes to run (1000,
+// 3999 and 8000 unless named) and how many rounds; "--quick" runs one size
+// in fewer rounds.
+struct Runs
+{
+    QList<int> sizes;
+    int rounds;
+};
+
+inline Runs parseRuns(int argc, char** argv, int rounds, int quickSize, int quickRounds)
+{
+    Runs runs{{}, rounds};
+    for (int i = 1; i < argc; ++i) {
+        if (QByteArray(argv[i]) == "--rounds" && i + 1 < argc)
+            runs.rounds = std::max(1, atoi(argv[++i]));
+        else if (QByteArray(argv[i]) == "--quick") {
+            runs.sizes = {quickSize};
+            runs.rounds = quickRounds;
+        } else if (atoi(argv[i]) > 0)
+            runs.sizes.append(atoi(argv[i]));
+    }
+    if (runs.sizes.isEmpty())
+        runs.sizes = {1000, 3999, 8000};
+    return runs;
+}
 
 inline double median(std::vector<double> v)
 {

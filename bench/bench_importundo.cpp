@@ -172,19 +172,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QList<int> sizes;
-    int rounds = 3;
-    for (int i = 1; i < argc; ++i) {
-        if (QByteArray(argv[i]) == "--rounds" && i + 1 < argc)
-            rounds = std::max(1, atoi(argv[++i]));
-        else if (QByteArray(argv[i]) == "--quick") {
-            sizes = {3999};
-            rounds = 2;
-        } else if (atoi(argv[i]) > 0)
-            sizes.append(atoi(argv[i]));
-    }
-    if (sizes.isEmpty())
-        sizes = {1000, 3999, 8000};
+    const WindowSteps::Runs runs = WindowSteps::parseRuns(argc, argv, 3, 3999, 2);
+    const QList<int> sizes = runs.sizes;
+    const int rounds = runs.rounds;
     const int largest = *std::max_element(sizes.begin(), sizes.end());
 
     QTemporaryDir dir;

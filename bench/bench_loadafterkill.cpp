@@ -157,19 +157,11 @@ int main(int argc, char** argv)
     if (argc >= 4 && QByteArray(argv[1]) == "--set-aside")
         return setAsideAndDie(QString::fromLocal8Bit(argv[2]), atoi(argv[3]));
 
-    QList<int> sizes;
-    int rounds = 5;
-    for (int i = 1; i < argc; ++i) {
-        if (QByteArray(argv[i]) == "--rounds" && i + 1 < argc)
-            rounds = std::max(1, atoi(argv[++i]));
-        else if (QByteArray(argv[i]) == "--quick") {
-            sizes = {8000};
-            rounds = 3;
-        } else if (atoi(argv[i]) > 0)
-            sizes.append(std::min(kHall, atoi(argv[i])));
-    }
-    if (sizes.isEmpty())
-        sizes = {1000, 3999, 8000};
+    const WindowSteps::Runs runs = WindowSteps::parseRuns(argc, argv, 5, 8000, 3);
+    QList<int> sizes = runs.sizes;
+    const int rounds = runs.rounds;
+    for (int& size : sizes)
+        size = std::min(kHall, size);
 
     QTemporaryDir dir;
     const QString programDir = QDir(dir.path()).absolutePath();

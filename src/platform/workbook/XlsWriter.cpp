@@ -1,4 +1,5 @@
 #include "platform/workbook/Workbook.h"
+#include "platform/workbook/XlsRecords.h"
 
 #include <QHash>
 #include <QMap>
@@ -239,22 +240,12 @@ QByteArray bof(int kind)
     return b;
 }
 
-// Colour indexes 8 to 63 of the default palette.
-const quint32 kDefaultPalette[56] = {
-    0x000000, 0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0xFF00FF, 0x00FFFF, 0x800000, 0x008000,
-    0x000080, 0x808000, 0x800080, 0x008080, 0xC0C0C0, 0x808080, 0x9999FF, 0x993366, 0xFFFFCC, 0xCCFFFF,
-    0x660066, 0xFF8080, 0x0066CC, 0xCCCCFF, 0x000080, 0xFF00FF, 0xFFFF00, 0x00FFFF, 0x800080, 0x800000,
-    0x008080, 0x0000FF, 0x00CCFF, 0xCCFFFF, 0xCCFFCC, 0xFFFF99, 0x99CCFF, 0xFF99CC, 0xCC99FF, 0xFFCC99,
-    0x3366FF, 0x33CCCC, 0x99CC00, 0xFFCC00, 0xFF9900, 0xFF6600, 0x666699, 0x969696, 0x003366, 0x339966,
-    0x003300, 0x333300, 0x993300, 0x993366, 0x333399, 0x333333,
-};
-
 // The palette the file is written with: the default one, where a tab
 // colour it lacks takes the place of one near the end (the writer uses no
 // other colour). Gives each sheet's colour index, 0x7F for none.
 QList<quint32> paletteFor(const QList<Workbook::Sheet>& sheets, QList<int>* indexes)
 {
-    QList<quint32> palette(std::begin(kDefaultPalette), std::end(kDefaultPalette));
+    QList<quint32> palette(std::begin(XlsRecords::kDefaultPalette), std::end(XlsRecords::kDefaultPalette));
     int spare = 55;
     for (const Workbook::Sheet& s : sheets) {
         if (s.tabColor < 0) {
@@ -561,7 +552,7 @@ QByteArray workbookStream(const QList<Workbook::Sheet>& sheets, const Workbook::
     record(g, 0x0293, style);
     QList<int> tabColours;
     const QList<quint32> palette = paletteFor(sheets, &tabColours);
-    if (palette != QList<quint32>(std::begin(kDefaultPalette), std::end(kDefaultPalette))) {
+    if (palette != QList<quint32>(std::begin(XlsRecords::kDefaultPalette), std::end(XlsRecords::kDefaultPalette))) {
         QByteArray pal;
         put16(pal, palette.size());
         for (quint32 rgb : palette) {
