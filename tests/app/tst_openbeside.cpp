@@ -6,6 +6,7 @@
 // lays it out.
 
 #include "support/FileTree.h"
+#include "support/PackageTree.h"
 #include "support/ProjectFiles.h"
 #include "support/PromptAnswers.h"
 #include "support/TestHelpers.h"
@@ -16,14 +17,12 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QMap>
 #include <QProgressDialog>
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
-#include <QtEndian>
 #include <QtTest>
 
 #include <atomic>
@@ -31,62 +30,12 @@
 namespace {
 
 using Step = CZipFileMgr::OpenStep;
-using Files = QMap<QString, QByteArray>; // "/"-joined path below a folder, bytes
-
-QByteArray le32(quint32 v)
-{
-    QByteArray b(4, '\0');
-    qToLittleEndian(v, reinterpret_cast<uchar*>(b.data()));
-    return b;
-}
-
-QByteArray recordOf(const QString& name, const QByteArray& bytes)
-{
-    const QByteArray utf8 = QString(name).replace(QLatin1Char('/'), QLatin1Char('\\')).toUtf8();
-    return le32(quint32(utf8.size())) + utf8 + le32(quint32(bytes.size())) + bytes;
-}
-
-QByteArray packageOf(const Files& files)
-{
-    QByteArray bytes;
-    for (auto it = files.cbegin(); it != files.cend(); ++it)
-        bytes += recordOf(it.key(), it.value());
-    return bytes;
-}
-
-bool writeTree(const QString& root, const Files& files)
-{
-    for (auto it = files.cbegin(); it != files.cend(); ++it) {
-        const QString path = root + QLatin1Char('/') + it.key();
-        if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !KelTest::writeFileBytes(path, it.value()))
-            return false;
-    }
-    return true;
-}
-
-Files filesIn(const QString& root)
-{
-    Files files;
-    for (const QString& rel : KelTest::filesBelow(root))
-        files.insert(rel, KelTest::fileBytes(root + QLatin1Char('/') + rel));
-    return files;
-}
-
-QStringList foldersIn(const QString& root)
-{
-    QStringList folders;
-    QDirIterator it(root, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        folders.append(it.next().mid(root.size() + 1));
-    folders.sort();
-    return folders;
-}
-
-QStringList openingLeftovers(const QString& program)
-{
-    return QDir(program).entryList({QStringLiteral(".kel-open-*"), QStringLiteral(".kel-old-*")},
-                                   QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
+using Files = KelTest::FileMap;
+using KelTest::filesIn;
+using KelTest::foldersIn;
+using KelTest::openingLeftovers;
+using KelTest::packageOf;
+using KelTest::writeTree;
 
 // A hall's photos, each told apart by its bytes.
 Files photos(int count, const char* which)
@@ -269,7 +218,7 @@ private Q_SLOTS:
         order << QStringLiteral("pdf/17/0002.ppm") << QStringLiteral("pdf/5/0001.ppm") << QStringLiteral("project.db");
         QByteArray expected;
         for (const QString& name : qAsConst(order))
-            expected += recordOf(name, KelTest::fileBytes(meetingDir() + QLatin1Char('/') + name));
+            expected += KelTest::packageRecord(name, KelTest::fileBytes(meetingDir() + QLatin1Char('/') + name));
 
         const QString chosen = m_dir->filePath(QStringLiteral("copy.kel"));
         const auto previous =

@@ -9,6 +9,7 @@
 
 #include "support/FileTree.h"
 #include "support/KelTestSupport.h"
+#include "support/PackageTree.h"
 #include "support/ProjectFiles.h"
 #include "support/PromptAnswers.h"
 #include "support/TestHelpers.h"
@@ -21,12 +22,10 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <QtTest>
 
 #include <csignal>
@@ -68,62 +67,12 @@ int runOpenChild(int argc, char** argv)
     return opened ? 3 : 4;
 }
 
-QByteArray le32(quint32 v)
-{
-    QByteArray b(4, '\0');
-    qToLittleEndian(v, reinterpret_cast<uchar*>(b.data()));
-    return b;
-}
-
-using Files = QMap<QString, QByteArray>; // "/"-joined path below a folder, bytes
-
-// A package as the format lays it out, built apart from the program's
-// writer: names with backslashes, one record after the other.
-QByteArray packageOf(const Files& files)
-{
-    QByteArray bytes;
-    for (auto it = files.cbegin(); it != files.cend(); ++it) {
-        const QByteArray name = QString(it.key()).replace(QLatin1Char('/'), QLatin1Char('\\')).toUtf8();
-        bytes += le32(quint32(name.size())) + name + le32(quint32(it.value().size())) + it.value();
-    }
-    return bytes;
-}
-
-bool writeTree(const QString& root, const Files& files)
-{
-    for (auto it = files.cbegin(); it != files.cend(); ++it) {
-        const QString path = root + QLatin1Char('/') + it.key();
-        if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !KelTest::writeFileBytes(path, it.value()))
-            return false;
-    }
-    return true;
-}
-
-// Every file below the folder, hidden ones too, with its bytes.
-Files filesIn(const QString& root)
-{
-    Files files;
-    for (const QString& rel : KelTest::filesBelow(root))
-        files.insert(rel, KelTest::fileBytes(root + QLatin1Char('/') + rel));
-    return files;
-}
-
-QStringList foldersIn(const QString& root)
-{
-    QStringList folders;
-    QDirIterator it(root, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        folders.append(it.next().mid(root.size() + 1));
-    folders.sort();
-    return folders;
-}
-
-// What the program folder holds of an opening beside the working folders.
-QStringList openingLeftovers(const QString& program)
-{
-    return QDir(program).entryList({QStringLiteral(".kel-open-*"), QStringLiteral(".kel-old-*")},
-                                   QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
+using Files = KelTest::FileMap;
+using KelTest::filesIn;
+using KelTest::foldersIn;
+using KelTest::openingLeftovers;
+using KelTest::packageOf;
+using KelTest::writeTree;
 
 // A project database with one row telling which project it is.
 QByteArray databaseNamed(const QString& folder, const QString& name)
