@@ -94,17 +94,18 @@ QList<MemberSheetExport::Column> CDlgExcelOut::columns() const
     return list;
 }
 
-std::unique_ptr<Workbook> CDlgExcelOut::buildWorkbook() const
+std::unique_ptr<Workbook> CDlgExcelOut::buildWorkbook(const QList<MemberSheetExport::Column>& columns,
+                                                     const QList<MemberSheetExport::Row>& rows)
 {
     auto book = Workbook::create(Workbook::Xlsx);
     book->setTitle(tr("Attendent Person"));
-    MemberSheetExport::fill(book.get(), columns(), g_pMemberMgr->m_listMembers);
+    MemberSheetExport::fill(book.get(), columns, rows);
     return book;
 }
 
 void CDlgExcelOut::sl_Preview()
 {
-    const auto book = buildWorkbook();
+    const auto book = buildWorkbook(columns(), MemberSheetExport::rowsOf(g_pMemberMgr->m_listMembers));
     if (!m_pPreview) {
         m_pPreview = new QDialog(this);
         m_pPreview->setWindowTitle(tr("Attendent Person"));
@@ -147,7 +148,6 @@ void CDlgExcelOut::sl_Output()
     const QList<MemberSheetExport::Column> chosen = columns();
     const QList<MemberSheetExport::Row> rows =
         MemberSheetExport::rowsOf(g_pMemberMgr ? g_pMemberMgr->m_listMembers : QList<CMember*>());
-    const QString title = tr("Attendent Person");
     const QString shownPath = QDir::toNativeSeparators(path);
     bool saved = false;
     QString error;
@@ -158,10 +158,7 @@ void CDlgExcelOut::sl_Output()
         [&](WorkProgress::Control& control) {
             if (hook)
                 hook();
-            auto book = Workbook::create(Workbook::Xlsx);
-            book->setTitle(title);
-            MemberSheetExport::fill(book.get(), chosen, rows);
-            saved = book->saveAs(path, format, &error);
+            saved = buildWorkbook(chosen, rows)->saveAs(path, format, &error);
             control.advance();
         },
         qMin(WorkProgress::showDelay(), kExportShowAfterMs));

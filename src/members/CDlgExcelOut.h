@@ -27,8 +27,10 @@ public:
 
     // The ticked columns, in the order name, position, seat, picture.
     QList<MemberSheetExport::Column> columns() const;
-    // The workbook Export writes, titled "Attendent Person".
-    std::unique_ptr<Workbook> buildWorkbook() const;
+    // The workbook Export writes, titled "Attendent Person", of the rows
+    // taken from the members; made on the export's own thread too.
+    static std::unique_ptr<Workbook> buildWorkbook(const QList<MemberSheetExport::Column>& columns,
+                                                   const QList<MemberSheetExport::Row>& rows);
 
     // Runs on the export's own thread just before the workbook is made: a
     // test holds the export there to see the window answer meanwhile.

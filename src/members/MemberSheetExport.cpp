@@ -21,11 +21,6 @@ QList<Row> rowsOf(const QList<CMember*>& members)
     return rows;
 }
 
-void fill(Workbook* book, const QList<Column>& columns, const QList<CMember*>& members)
-{
-    fill(book, columns, rowsOf(members));
-}
-
 void fill(Workbook* book, const QList<Column>& columns, const QList<Row>& rows)
 {
     for (int c = 0; c < columns.size(); ++c) {

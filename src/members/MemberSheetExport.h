@@ -35,7 +35,6 @@ struct Row
 QList<Row> rowsOf(const QList<CMember*>& members);
 
 // Fills the first sheet; its columns are as wide as their texts.
-void fill(Workbook* book, const QList<Column>& columns, const QList<CMember*>& members);
 void fill(Workbook* book, const QList<Column>& columns, const QList<Row>& rows);
 
 }
