@@ -385,7 +385,7 @@ void CDlgRecordStatistics::writePdf(const QString& recordTitle)
     job->printer->setOutputFormat(QPrinter::PdfFormat);
     job->printer->setOutputFileName(job->memory.path());
     job->printer->setDocName(reportTitle(recordTitle));
-    const int steps = 2 * int(job->content.rows.size());
+    const int rows = int(job->content.rows.size());
 
     bool written = false;
     bool existed = false;
@@ -394,7 +394,7 @@ void CDlgRecordStatistics::writePdf(const QString& recordTitle)
     const QPointer<CDlgRecordStatistics> self(this);
     m_bWritingPdf = true;
     WorkProgress::runBeside(
-        this, caption, tr("Preparing the report..."), steps,
+        this, caption, tr("Preparing the report..."), rows,
         [&](WorkProgress::Control& control) {
             if (hook)
                 hook();
@@ -404,10 +404,13 @@ void CDlgRecordStatistics::writePdf(const QString& recordTitle)
             const std::unique_ptr<PdfPrint> own = std::move(job);
             ReportTable table(std::move(own->content), own->font);
             table.setSourceDpi(own->dpi);
+            // Told in rows: laying them out is the first half of the way,
+            // drawing their pages the second.
             int told = 0;
-            table.print(own->printer.get(), [&](int done, int) {
-                control.advance(done - told);
-                told = done;
+            table.print(own->printer.get(), [&](int done, int total) {
+                const int now = int(qint64(done) * rows / qMax(1, total));
+                control.advance(now - told);
+                told = now;
             });
             PdfTextRepair text;
             table.noteText(text);

@@ -155,7 +155,9 @@ private Q_SLOTS:
     {
         const int delay = WorkProgress::showDelay();
         const auto restore = qScopeGuard([delay] { WorkProgress::setShowDelay(delay); });
-        WorkProgress::setShowDelay(10);
+        // Longer than any wait here: the progress shows because the report
+        // asks for it within a fraction of a second.
+        WorkProgress::setShowDelay(60000);
         CVoteRecord* r = addVote(QStringLiteral("Budget"), 120);
         auto hold = std::make_shared<HeldPdf>();
         CDlgRecordStatistics::setPdfHook([hold] {
@@ -171,6 +173,7 @@ private Q_SLOTS:
         int ticksWhileHeld = 0;
         bool answered = false;
         QString progressTitle;
+        QString progressLabel;
         QTimer ticker;
         ticker.setInterval(5);
         connect(&ticker, &QTimer::timeout, this, [&] {
@@ -186,6 +189,7 @@ private Q_SLOTS:
                 return;
             answered = true;
             progressTitle = progress->windowTitle();
+            progressLabel = progress->labelText();
             hold->release.release();
         });
         QSignalSpy told(SceneNotices::instance(), &SceneNotices::operatorNotice);
@@ -198,6 +202,7 @@ private Q_SLOTS:
         QVERIFY(!hold->onWindowThread);
         QVERIFY(hold->left);
         QCOMPARE(progressTitle, QStringLiteral("Output PDF"));
+        QVERIFY2(progressLabel.startsWith(QStringLiteral("Preparing the report...\n")), qPrintable(progressLabel));
         QVERIFY(dlg.isVisible());
         QVERIFY(!shownProgress());
         QCOMPARE(told.count(), 1);
