@@ -8,7 +8,10 @@
 // before is measured beside them. Each size prints its time per name, so
 // growth worse than linear shows. The whole "Output PDF" of the dialog
 // (the report printed into memory, its text repaired, the file written by
-// the checked writer) takes turns with the baseline too.
+// the checked writer) takes turns with the baseline too; it runs beside the
+// window, whose longest turn meanwhile is printed with it.
+#include "LongestTurn.h"
+
 #include "app/Globals.h"
 #include "meeting/CDlgVoteStatistics.h"
 #include "meeting/CVoteRecord.h"
@@ -76,6 +79,8 @@ void measure(int names, const QString& pdf)
     std::printf("record: %d names, %d voted\n", names, r->votedCount);
 
     CDlgVoteStatistics dlg(nullptr);
+    dlg.show();
+    QCoreApplication::processEvents();
     const double fill = timeMs([&] {
         dlg.timeCombo()->setCurrentIndex(-1);
         dlg.timeCombo()->setCurrentIndex(0);
@@ -148,18 +153,20 @@ void measure(int names, const QString& pdf)
     // "Output PDF" as the operator presses it, the chooser answered.
     const QString written = pdf + QStringLiteral(".written.pdf");
     Prompts::setFileHandler([written](const Prompts::FileQuestion&) { return QStringList{written}; });
-    auto output = [&] { dlg.sl_clickPDF(); };
+    auto output = [&] { return timeStep([&] { dlg.sl_clickPDF(); }, 100); };
 
     // The print, the whole output and the baseline take turns, round by
     // round.
-    std::vector<double> printMs, directMs, outputMs;
+    std::vector<double> printMs, directMs, outputMs, outputTurnMs;
     qint64 printBytes = 0;
     for (int round = 0; round < kRounds; ++round) {
         printMs.push_back(timeMs(print, 1));
         printBytes = QFileInfo(pdf).size();
         directMs.push_back(timeMs(direct, 1));
         QFile::remove(written);
-        outputMs.push_back(timeMs(output, 1));
+        const Timed out = output();
+        outputMs.push_back(out.ms);
+        outputTurnMs.push_back(out.longestPauseMs);
         if (!QFileInfo::exists(written))
             qFatal("Output PDF wrote no file");
     }
@@ -167,6 +174,8 @@ void measure(int names, const QString& pdf)
     const double printed = median(printMs);
     const double drawn = median(directMs);
     const double outputted = median(outputMs);
+    const double outputTurn = median(outputTurnMs);
+    const double worstTurn = *std::max_element(outputTurnMs.begin(), outputTurnMs.end());
 
     // Again from the kept layout.
     ReportTable kept(content, font);
@@ -195,9 +204,12 @@ void measure(int names, const QString& pdf)
                 "us a name\n",
                 drawn, kRounds, drawn * 1000 / names);
     std::printf("  ratio print / baseline at %d names: %.2f (aim <= 1.8)\n", names, printed / drawn);
-    std::printf("  \"Output PDF\" whole (printed into memory, text repaired, checked write): %.1f ms (median of %d, "
-                "taking turns), %lld bytes; ratio to the baseline %.2f\n",
-                outputted, kRounds, static_cast<long long>(QFileInfo(written).size()), outputted / drawn);
+    std::printf("  \"Output PDF\" whole (laid out, printed into memory, text repaired, checked write, beside the "
+                "window): %.1f ms (median of %d, taking turns), %lld bytes; ratio to the baseline at %d names %.2f "
+                "(aim <= 1.8)\n",
+                outputted, kRounds, static_cast<long long>(QFileInfo(written).size()), names, outputted / drawn);
+    std::printf("    the window's longest turn meanwhile: %.1f ms (median of %d; worst %.1f ms; aim <= 100)\n",
+                outputTurn, kRounds, worstTurn);
     std::printf("  before: the HTML document printed: %.1f ms (median of 3), %.1f x the print now\n", document,
                 document / printed);
 }

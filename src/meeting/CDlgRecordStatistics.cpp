@@ -3,6 +3,7 @@
 #include "platform/files/MemoryFile.h"
 #include "platform/files/SafeFileWriter.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/widgets/WorkProgress.h"
 #include "scene/SceneNotices.h"
 
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -44,6 +46,26 @@ CDlgRecordStatistics::FileOpener& fileOpener()
     return opener;
 }
 
+CDlgRecordStatistics::PdfHook& pdfHook()
+{
+    static CDlgRecordStatistics::PdfHook hook;
+    return hook;
+}
+
+// How long "Output PDF" runs before its progress shows (ms).
+constexpr int kPdfShowAfterMs = 200;
+
+// What the thread that makes an "Output PDF" file is given. The printer is
+// dropped before the memory file it wrote into.
+struct PdfPrint
+{
+    ReportTable::Content content;
+    QFont font;
+    QSize dpi;
+    MemoryFile memory;
+    std::unique_ptr<QPrinter> printer;
+};
+
 const char* const kComboStyle =
     "QComboBox{border:1px solid rgb(180, 180, 180);}QComboBox QAbstractItemView::item{height:30px;}"
     "QComboBox::down-arrow{image:url(:/images/skin/ComboBox-D.png);}"
@@ -67,6 +89,13 @@ CDlgRecordStatistics::FileOpener CDlgRecordStatistics::setFileOpener(FileOpener 
 {
     FileOpener previous = fileOpener();
     fileOpener() = std::move(opener);
+    return previous;
+}
+
+CDlgRecordStatistics::PdfHook CDlgRecordStatistics::setPdfHook(PdfHook hook)
+{
+    PdfHook previous = pdfHook();
+    pdfHook() = std::move(hook);
     return previous;
 }
 
@@ -320,9 +349,16 @@ void CDlgRecordStatistics::warn(const QString& title, const QString& text)
     Prompts::warning(this, title, text);
 }
 
+void CDlgRecordStatistics::reject()
+{
+    if (m_bWritingPdf)
+        return;
+    QDialog::reject();
+}
+
 void CDlgRecordStatistics::writePdf(const QString& recordTitle)
 {
-    const ReportTable::Content content = chosenReport();
+    ReportTable::Content content = chosenReport();
     if (!checkChosen(!content.rows.isEmpty()))
         return;
     const QString caption = tr("Output PDF");
@@ -336,25 +372,63 @@ void CDlgRecordStatistics::writePdf(const QString& recordTitle)
 
     // The printer writes without telling of a full disk: it prints into
     // memory, and the file is written from there, whole or not at all.
-    MemoryFile memory;
-    QPrinter printer(QPrinter::ScreenResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(memory.path());
-    m_pdfText = PdfTextRepair();
-    m_reportNoted = false;
-    prepareReport(content, &printer);
-    printReport(&printer);
+    // What the work reads is taken here: the rows as they are now (a host
+    // report that changes the record meanwhile changes nothing of this
+    // file), the font, the screen's dots per inch, and the printer with the
+    // page the print system gives it.
+    auto job = std::make_unique<PdfPrint>();
+    job->content = std::move(content);
+    job->font = ReportTable::reportFont();
+    PdfTextRepair::prepare(job->font);
+    job->dpi = ReportTable::screenDpi();
+    job->printer = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+    job->printer->setOutputFormat(QPrinter::PdfFormat);
+    job->printer->setOutputFileName(job->memory.path());
+    job->printer->setDocName(reportTitle(recordTitle));
+    const int rows = int(job->content.rows.size());
 
-    const QByteArray pdf = memory.bytes();
-    QString reason = memory.errorString();
+    bool written = false;
     bool existed = false;
-    if (pdf.isEmpty() || !SafeFileWriter::writeFile(path, m_pdfText.repaired(pdf), &reason, &existed)) {
+    QString reason;
+    const PdfHook hook = pdfHook();
+    const QPointer<CDlgRecordStatistics> self(this);
+    m_bWritingPdf = true;
+    WorkProgress::runBeside(
+        this, caption, tr("Preparing the report..."), rows,
+        [&](WorkProgress::Control& control) {
+            if (hook)
+                hook();
+            // The fonts this thread draws with are its own and end with it:
+            // the table, the printer and the text repair are made, used and
+            // dropped here.
+            const std::unique_ptr<PdfPrint> own = std::move(job);
+            ReportTable table(std::move(own->content), own->font);
+            table.setSourceDpi(own->dpi);
+            // Told in rows: laying them out is the first half of the way,
+            // drawing their pages the second.
+            int told = 0;
+            table.print(own->printer.get(), [&](int done, int total) {
+                const int now = int(qint64(done) * rows / qMax(1, total));
+                control.advance(now - told);
+                told = now;
+            });
+            PdfTextRepair text;
+            table.noteText(text);
+            const QByteArray pdf = own->memory.bytes();
+            reason = own->memory.errorString();
+            written = !pdf.isEmpty() && SafeFileWriter::writeFile(path, text.repaired(pdf), &reason, &existed);
+        },
+        kPdfShowAfterMs);
+    if (self)
+        self->m_bWritingPdf = false;
+
+    if (!written) {
         const QString failed = reason.isEmpty() ? tr("The report could not be written to %1.").arg(shown)
             : existed ? tr("The report could not be written to %1: %2. The file already there was kept as it was.")
                             .arg(shown, reason)
                       : tr("The report could not be written to %1: %2").arg(shown, reason);
         SceneNotices::tellNotWritten(failed);
-        warn(caption, failed);
+        Prompts::warning(self.data(), caption, failed);
         return;
     }
     SceneNotices::tellOperator(tr("Report written to %1.").arg(shown));

@@ -39,6 +39,11 @@ public:
     using FileOpener = std::function<void(const QString& path)>;
     static FileOpener setFileOpener(FileOpener opener);
 
+    // Runs on the thread that makes an "Output PDF" file, before it starts:
+    // a test holds the work there to see the window answer meanwhile.
+    using PdfHook = std::function<void()>;
+    static PdfHook setPdfHook(PdfHook hook);
+
     void fillTimeCombo();
 
     // The entry chosen in the combo: its time text and which of the records
@@ -125,8 +130,14 @@ protected:
     QString reportTitle(const QString& recordTitle) const;
     // "Output PDF": asks where (the record's title and time, in the
     // documents folder), writes the chosen record's report there and tells
-    // the operator where it went.
+    // the operator where it went. The report is laid out, drawn, its text
+    // repaired and the file written on a thread of its own, from the rows
+    // as they were when the button was pressed; the window answers
+    // meanwhile, shows the progress after a moment and takes no clicks.
     void writePdf(const QString& recordTitle);
+    // Not while its PDF is being made: the work reads nothing of the dialog
+    // then, but tells the operator in its name when it ends.
+    void reject() override;
     // A warning box.
     void warn(const QString& title, const QString& text);
     // A written report's text made searchable; a failure is told, the file
@@ -177,6 +188,7 @@ protected:
     PdfTextRepair m_pdfText;
     std::unique_ptr<ReportTable> m_report;
     bool m_reportNoted = false;
+    bool m_bWritingPdf = false;
 };
 
 #include <QComboBox>

@@ -31,16 +31,6 @@ double fx(double v)
 
 const double kUnbounded = 8388607.0; // the widest width a layout is given
 
-// The dots per inch that lengths written for the screen are meant in.
-int sourceDpi(Qt::Orientation orientation)
-{
-    if (QCoreApplication::testAttribute(Qt::AA_Use96Dpi))
-        return 96;
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        return qRound(orientation == Qt::Horizontal ? screen->logicalDotsPerInchX() : screen->logicalDotsPerInchY());
-    return 100;
-}
-
 // A cell's text as an HTML table cell shows it: runs of white space become
 // one blank, and none leads or trails; a no-break space stays as it is.
 QString cellText(const QString& text)
@@ -101,6 +91,21 @@ void measure(QTextLayout& tl, double* minWidth, double* maxWidth)
 }
 
 } // namespace
+
+QSize ReportTable::screenDpi()
+{
+    if (QCoreApplication::testAttribute(Qt::AA_Use96Dpi))
+        return QSize(96, 96);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        return QSize(qRound(screen->logicalDotsPerInchX()), qRound(screen->logicalDotsPerInchY()));
+    return QSize(100, 100);
+}
+
+int ReportTable::sourceDpi(Qt::Orientation orientation) const
+{
+    const QSize dpi = m_sourceDpi.isValid() ? m_sourceDpi : screenDpi();
+    return orientation == Qt::Horizontal ? dpi.width() : dpi.height();
+}
 
 const char* const ReportTable::kChineseFamily = "Noto Sans CJK SC";
 

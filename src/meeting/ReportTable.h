@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QList>
 #include <QRectF>
+#include <QSize>
 #include <QSizeF>
 #include <QString>
 
@@ -70,6 +71,13 @@ public:
     const Content& content() const { return m_content; }
     const QFont& font() const { return m_font; }
 
+    // The dots per inch of the screen, which lengths written for the screen
+    // are meant in (96 under Qt::AA_Use96Dpi). Read on the window's thread.
+    static QSize screenDpi();
+    // A table printed on another thread is given them beforehand; unset,
+    // the layout reads the screen's itself.
+    void setSourceDpi(const QSize& dpi) { m_sourceDpi = dpi; }
+
     // Prints every page (or the range the printer asks for) on the printer,
     // laying the table out first unless it already is for this page size.
     // False when nothing could be drawn on the device.
@@ -119,8 +127,11 @@ private:
                   const QRectF& clip) const;
     void addBorder(Borders& borders, const QRectF& rect, double topMargin, double bottomMargin, bool outset) const;
 
+    int sourceDpi(Qt::Orientation orientation) const;
+
     Content m_content;
     QFont m_font;
+    QSize m_sourceDpi;
     Geometry m_geometry;
     bool m_laidOut = false;
 

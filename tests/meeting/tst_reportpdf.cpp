@@ -1,7 +1,8 @@
 // The statistics reports saved as PDF through the dialogs' "Output PDF":
 // their text reads back, with pdftotext, as written (member names in Chinese
-// and Japanese included), they carry a document title, and a report longer
-// than a page repeats the table's header on every page.
+// and Japanese included), they carry a document title, a report longer
+// than a page repeats the table's header on every page, and the file is
+// made beside the window, which goes on answering meanwhile.
 
 #include "support/MeetingTestSupport.h"
 #include "support/ProjectFiles.h"
@@ -16,8 +17,11 @@
 #include "meeting/CVoteRecordList.h"
 #include "meeting/MeetingGlobals.h"
 #include "members/MemberGlobals.h"
+#include "platform/files/SafeFileWriter.h"
+#include "platform/widgets/WorkProgress.h"
 #include "scene/CDatabaseProject.h"
 #include "scene/SceneGlobals.h"
+#include "scene/SceneNotices.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,11 +30,18 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QThread>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -67,6 +78,37 @@ QString pdfTitle(const QString& pdf)
     return m.hasMatch() ? m.captured(1).trimmed() : QString();
 }
 
+QProgressDialog* shownProgress()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<QProgressDialog*>(w); p && p->isVisible())
+            return p;
+    return nullptr;
+}
+
+// A vote record of the given names, all of them for the first key.
+CVoteRecord* addVote(const QString& title, int names)
+{
+    auto* r = new CVoteRecord(title, QStringLiteral("2024-03-01 09:30:00"), 0, false, names);
+    r->votedCount = names;
+    r->keyName1 = QStringLiteral("Agree");
+    r->keyName2 = QStringLiteral("Abstain");
+    r->keyName3 = QStringLiteral("Disagree");
+    for (int i = 1; i <= names; ++i)
+        r->voterNames[0].append(QStringLiteral("Member %1").arg(i));
+    g_pVoteResults->records.append(r);
+    return r;
+}
+
+// The making of a PDF held on its thread until the window has answered.
+struct HeldPdf
+{
+    QSemaphore release;
+    std::atomic_bool started{false};
+    std::atomic_bool onWindowThread{false};
+    std::atomic_bool left{false};
+};
+
 } // namespace
 
 class TestReportPdf : public QObject
@@ -98,7 +140,159 @@ private Q_SLOTS:
     }
 
     void init() { MeetingTest::resetMeetingState(); }
-    void cleanup() { MeetingTest::resetMeetingState(); }
+    void cleanup()
+    {
+        CDlgRecordStatistics::setPdfHook({});
+        SafeFileWriter::clearFault();
+        MeetingTest::resetMeetingState();
+    }
+
+    // The report is made on a thread of its own: the window answers while
+    // it is held there, shows the progress, keeps the dialog open when asked
+    // to close it, and the file holds the record as it was when the button
+    // was pressed, whatever a host report changes meanwhile.
+    void writtenBesideTheWindow()
+    {
+        const int delay = WorkProgress::showDelay();
+        const auto restore = qScopeGuard([delay] { WorkProgress::setShowDelay(delay); });
+        // Longer than any wait here: the progress shows because the report
+        // asks for it within a fraction of a second.
+        WorkProgress::setShowDelay(60000);
+        CVoteRecord* r = addVote(QStringLiteral("Budget"), 120);
+        auto hold = std::make_shared<HeldPdf>();
+        CDlgRecordStatistics::setPdfHook([hold] {
+            hold->onWindowThread = QThread::currentThread() == QCoreApplication::instance()->thread();
+            hold->started = true;
+            // Bounded: work on the window's thread ends the wait and fails
+            // the checks below rather than hanging.
+            hold->release.tryAcquire(1, 20000);
+            hold->left = true;
+        });
+        CDlgVoteStatistics dlg(nullptr);
+        dlg.show();
+        int ticksWhileHeld = 0;
+        bool answered = false;
+        QString progressTitle;
+        QString progressLabel;
+        QTimer ticker;
+        ticker.setInterval(5);
+        connect(&ticker, &QTimer::timeout, this, [&] {
+            if (!hold->started || answered)
+                return;
+            if (++ticksWhileHeld == 1) {
+                r->voterNames[0].first() = QStringLiteral("Renamed");
+                r->voterNames[0].append(QStringLiteral("Latecomer"));
+                dlg.close();
+            }
+            QProgressDialog* progress = shownProgress();
+            if (!progress || ticksWhileHeld < 3)
+                return;
+            answered = true;
+            progressTitle = progress->windowTitle();
+            progressLabel = progress->labelText();
+            hold->release.release();
+        });
+        QSignalSpy told(SceneNotices::instance(), &SceneNotices::operatorNotice);
+        ticker.start();
+        const QString pdf = savePdf(&dlg, QStringLiteral("beside.pdf"));
+        ticker.stop();
+
+        QVERIFY(answered);
+        QVERIFY(ticksWhileHeld >= 3);
+        QVERIFY(!hold->onWindowThread);
+        QVERIFY(hold->left);
+        QCOMPARE(progressTitle, QStringLiteral("Output PDF"));
+        QVERIFY2(progressLabel.startsWith(QStringLiteral("Preparing the report...\n")), qPrintable(progressLabel));
+        QVERIFY(dlg.isVisible());
+        QVERIFY(!shownProgress());
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(told.first().first().toString(),
+                 QStringLiteral("Report written to %1.").arg(QDir::toNativeSeparators(pdf)));
+        QString text;
+        for (int page = 1, pages = pageCount(pdf); page <= pages; ++page)
+            text += pageText(pdf, page) + QLatin1Char(' ');
+        QVERIFY2(text.contains(QStringLiteral("Member 1 Agree")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Member 120 Agree")), qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral("Renamed")));
+        QVERIFY(!text.contains(QStringLiteral("Latecomer")));
+        // Closed once the work is done.
+        dlg.close();
+        QVERIFY(!dlg.isVisible());
+    }
+
+    // A disk that fails the file on the report's thread is told as before:
+    // a warning and a failure notice naming the file and the system's
+    // reason, the file there before kept byte for byte, no new file left.
+    void failureOnTheThreadIsTold_data()
+    {
+        QTest::addColumn<int>("call");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<bool>("existed");
+        using F = SafeFileWriter::Fault;
+        QTest::newRow("disk full, new file") << int(F::Write) << ENOSPC << false;
+        QTest::newRow("disk full, over a file") << int(F::Write) << ENOSPC << true;
+        QTest::newRow("sync fails, over a file") << int(F::Sync) << EIO << true;
+    }
+
+    void failureOnTheThreadIsTold()
+    {
+        QFETCH(int, call);
+        QFETCH(int, error);
+        QFETCH(bool, existed);
+        addVote(QStringLiteral("Budget"), 40);
+        const QString pdf = m_dir.filePath(QStringLiteral("failed.pdf"));
+        QFile::remove(pdf);
+        const QByteArray old("the report written before");
+        if (existed) {
+            QFile file(pdf);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(old);
+        }
+        std::atomic_bool onWindowThread{true};
+        CDlgRecordStatistics::setPdfHook([&onWindowThread] {
+            onWindowThread = QThread::currentThread() == QCoreApplication::instance()->thread();
+        });
+        SafeFileWriter::Fault fault;
+        fault.call = SafeFileWriter::Fault::Call(call);
+        fault.atByte = 100;
+        fault.error = error;
+        fault.folder = m_dir.path();
+        SafeFileWriter::setFault(fault);
+        QStringList boxes;
+        const auto previousBoxes = KelTest::answerBoxes([&](const QString& title, const QString& text, const QStringList&) {
+            boxes << title + QLatin1Char('|') + text;
+            return 0;
+        });
+        const auto previousFiles = KelTest::answerFiles([&](const QString&, const QString&, const QString&) { return pdf; });
+        QSignalSpy told(SceneNotices::instance(), &SceneNotices::operatorNotice);
+        QSignalSpy failed(SceneNotices::instance(), &SceneNotices::failureNotice);
+        CDlgVoteStatistics dlg(nullptr);
+        dlg.timeCombo()->setCurrentIndex(0);
+        dlg.sl_clickPDF();
+        Prompts::setFileHandler(previousFiles);
+        Prompts::setBoxHandler(previousBoxes);
+        SafeFileWriter::clearFault();
+
+        QVERIFY(!onWindowThread);
+        const QString shown = QDir::toNativeSeparators(pdf);
+        const QString reason = QString::fromLocal8Bit(std::strerror(error));
+        const QString expected = existed
+            ? QStringLiteral("The report could not be written to %1: %2. The file already there was kept as it was.")
+                  .arg(shown, reason)
+            : QStringLiteral("The report could not be written to %1: %2").arg(shown, reason);
+        QCOMPARE(boxes, QStringList{QStringLiteral("Output PDF|") + expected});
+        QCOMPARE(told.count(), 0);
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.first().first().toString(), expected);
+        if (existed) {
+            QFile file(pdf);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), old);
+        } else {
+            QVERIFY(!QFile::exists(pdf));
+        }
+        QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("*kel-part*")}, QDir::Files | QDir::Hidden), QStringList());
+    }
 
     void signReportReadsAsWritten()
     {
