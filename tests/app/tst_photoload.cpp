@@ -474,7 +474,7 @@ void TestPhotoLoad::theWindowAnswersDuringThePlayback()
     std::atomic<const QThread*> playedOn{nullptr};
     std::atomic_bool held{false};
     QSemaphore answered;
-    bool timedOut = false;
+    std::atomic_bool timedOut{false};
     PhotoFolder::setPlaybackHook([&](int played) {
         playedOn = QThread::currentThread();
         if (played != kHall / 2)
