@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <limits>
 #include <mutex>
 #include <utility>
 
@@ -669,11 +670,15 @@ void PhotoFolder::recover(const QString& databasePath, Telling telling)
     };
     if (telling == Telling::TellOperator && playsBesideWindow()) {
         // The load's playback of a journal moves thousands of files: on a
-        // thread of its own, the window answering and its progress shown
-        // when it takes long. The load goes on once the folder is settled.
+        // thread of its own, the window answering and painting. Its dialog
+        // shows at once and stays until the folder is settled, so that
+        // neither the operator nor the window system closes the window
+        // (which saves the meeting) halfway through the load; the load goes
+        // on once the folder is settled.
         m_bPlaying = true;
-        WorkProgress::runBeside(QApplication::activeWindow(), tr("Photo folder"), tr("Putting the photos back..."), 0,
-                                [&play](WorkProgress::Control& control) { play(&control); });
+        WorkProgress::runToEnd(QApplication::activeWindow(), tr("Photo folder"), tr("Putting the photos back..."), 0,
+                               [&play](WorkProgress::Control& control) { play(&control); },
+                               std::numeric_limits<int>::max());
         m_bPlaying = false;
     } else {
         play(nullptr);

@@ -113,10 +113,10 @@ public:
     // unreadable files, with what it holds. With TellOperator (the load of
     // the meeting) the operator is told in one line what came back, what
     // went and what was set aside; called so on the window's thread, a
-    // journal is played on a thread of its own: the window answers
-    // meanwhile (its lookups answer from the index, which follows each
-    // move) and shows the progress when it takes long, and the call returns
-    // once the folder is settled. A kill during the playback leaves the
+    // journal is played on a thread of its own under a progress dialog that
+    // keeps the window from being closed: the window answers meanwhile (its
+    // lookups answer from the index, which follows each move), and the
+    // call returns once the folder is settled. A kill during the playback leaves the
     // journal to the next start, which plays it again to the same end.
     enum class Telling { Quiet, TellOperator };
     void recover(const QString& databasePath = QString(), Telling telling = Telling::Quiet);

@@ -23,8 +23,6 @@
 #include "scene/CDatabaseProject.h"
 #include "scene/UnreadableDatabase.h"
 
-#include "platform/widgets/WorkProgress.h"
-
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -34,6 +32,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+
+#include <qpa/qwindowsysteminterface.h>
 
 #include <atomic>
 #include <csignal>
@@ -455,8 +455,9 @@ void TestPhotoLoad::anUnchangedFolderIsNotListedAgain()
 
 // A journal of 100 photos set aside: the playback, held after its 50th
 // entry, runs off the window's thread; the window turns meanwhile, shows
-// the progress, refuses an opening, and its lookups answer as the folder
-// is (the photos played back found, the others not yet), without waiting.
+// the progress, refuses an opening and a close, and its lookups answer as
+// the folder is (the photos played back found, the others not yet),
+// without waiting.
 void TestPhotoLoad::theWindowAnswersDuringThePlayback()
 {
     constexpr int kHall = 100;
@@ -483,9 +484,10 @@ void TestPhotoLoad::theWindowAnswersDuringThePlayback()
         // Bounded: a window that never turns fails the test, not hangs it.
         timedOut = !answered.tryAcquire(1, 20000);
     });
-    const int delay = WorkProgress::showDelay();
-    WorkProgress::setShowDelay(0);
+    m_window->show();
     QString label;
+    bool closeRefused = false;
+    bool closeTried = false;
     QString lastBack, firstBack;
     bool refused = false;
     bool playing = false;
@@ -494,6 +496,14 @@ void TestPhotoLoad::theWindowAnswersDuringThePlayback()
     QObject::connect(&turns, &QTimer::timeout, [&] {
         if (!held || answered.available() > 0 || timedOut)
             return;
+        if (!closeTried) {
+            // Closed by the window system at once (a close saves the
+            // meeting, which is not loaded yet).
+            closeTried = true;
+            QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+                m_window->windowHandle());
+            closeRefused = m_window->isVisible();
+        }
         auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
         label = progress ? progress->labelText() : QString();
         if (!label.contains(QStringLiteral("of %1").arg(kHall)))
@@ -508,10 +518,11 @@ void TestPhotoLoad::theWindowAnswersDuringThePlayback()
     turns.start();
     m_window->loadMeetingProject();
     turns.stop();
-    WorkProgress::setShowDelay(delay);
     PhotoFolder::setPlaybackHook(nullptr);
     PhotoFolder::instance().waitForRemovals();
 
+    QVERIFY(closeTried);
+    QVERIFY2(closeRefused, "the window closed while the journal played");
     QVERIFY2(!timedOut, "the window did not answer while the journal played");
     QVERIFY(playedOn.load() != nullptr);
     QVERIFY(playedOn.load() != window);
