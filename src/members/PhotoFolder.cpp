@@ -781,6 +781,21 @@ bool PhotoFolder::recoverLocked(const QString& databasePath, QStringList* folder
     }
     // What is in the photo folder, as the index and the listing tell it.
     const auto inPhotos = [this](const QString& name) { return m_pIndex->names().contains(name); };
+    // A new photo may have taken the name of one set aside before it: once
+    // a playback that a kill cut short has put that one back, the file of
+    // the name is no longer the new one, and stays.
+    QHash<int, QString> setAsideBefore;
+    {
+        QHash<QString, QString> lastAside;
+        for (int i = from; i < int(entries.size()); ++i) {
+            const QList<QByteArray>& e = entries.at(i);
+            const QByteArray kind = e.value(0);
+            if ((kind == "A" || kind == "B") && e.size() >= 4)
+                lastAside.insert(decoded(e.at(2)), kind == "A" ? decoded(e.at(3)) : QString());
+            else if (kind == "N" && e.size() >= 2 && !lastAside.value(decoded(e.at(1))).isEmpty())
+                setAsideBefore.insert(i, lastAside.value(decoded(e.at(1))));
+        }
+    }
     const auto moved = [this](const QString& from, const QString& to) {
         Unlocked open(m_mutex);
         return moveReplacing(from, to);
@@ -821,6 +836,8 @@ bool PhotoFolder::recoverLocked(const QString& databasePath, QStringList* folder
         } else if (kind == "N" && e.size() >= 2) {
             const QString name = decoded(e.at(1));
             if (!MemberPhotos::isPlainPhotoName(name) || !inPhotos(name))
+                return;
+            if (setAsideBefore.contains(i) && !aside.contains(setAsideBefore.value(i)))
                 return;
             // Into the folder that goes next, not deleted here.
             const QString stashName = QStringLiteral("new-%1_").arg(i) + name;

@@ -155,7 +155,7 @@ int runChild(int argc, char** argv)
             names << f;
         const QList<PhotoFolder::Ticket> tickets = PhotoFolder::instance().setAside(names);
         const QString picture = g_strProjectDir + "new-picture.jpg";
-        QString base = QStringLiteral("p1");
+        QString base = QStringLiteral("spare");
         QString placed;
         if (!writePicture(picture, Qt::black) || !PhotoFolder::instance().placeNew(picture, base, &placed, nullptr))
             return 2;
@@ -552,18 +552,18 @@ void TestPhotoLoad::theWindowAnswersDuringThePlayback()
 void TestPhotoLoad::aKillDuringThePlaybackLeavesTheSavedPhotos_data()
 {
     // The entries played before each kill, one load after the other; the
-    // journal holds 61 (60 photos set aside, then a new one placed).
+    // journal holds 62 (61 photos set aside, then a new one placed).
     QTest::addColumn<QList<int>>("kills");
     QTest::newRow("killed after the first entry") << QList<int>{1};
-    QTest::newRow("killed halfway") << QList<int>{30};
-    QTest::newRow("killed after the last entry") << QList<int>{61};
+    QTest::newRow("killed halfway") << QList<int>{31};
+    QTest::newRow("killed after the last entry") << QList<int>{62};
     QTest::newRow("killed twice") << QList<int>{20, 40};
 }
 
-// A program killed with its hall's photos set aside and a new one placed
-// (under the free name of one set aside);
+// A program killed with its hall's photos and a photo no member names set
+// aside, and a new one placed under the name of that one;
 // its next start killed while it plays the journal back (once or twice);
-// the start after that has every photo the saved meeting names in "Photo",
+// the start after that has every photo the saved folder held in "Photo",
 // byte for byte and found by its member, the new one gone, nothing hidden
 // left.
 void TestPhotoLoad::aKillDuringThePlaybackLeavesTheSavedPhotos()
@@ -583,10 +583,13 @@ void TestPhotoLoad::aKillDuringThePlaybackLeavesTheSavedPhotos()
     });
     createDataFolders(program);
     QVERIFY(saveHall(kHall, copies));
+    // A photo no member names, in the folder all the same.
+    QVERIFY(writePicture(g_strPhotoDir + "spare.jpg", Qt::darkCyan));
+    QVERIFY(QFile::copy(g_strPhotoDir + "spare.jpg", copies + "spare.jpg"));
     createDataFolders(m_programDir.path());
 
     const QByteArray aside = runKilledChild({"set-aside", program});
-    QVERIFY2(aside.startsWith("ASIDE 60 "), aside.constData());
+    QVERIFY2(aside.startsWith("ASIDE 61 "), aside.constData());
     const QString placed = QString::fromLocal8Bit(aside.mid(9).trimmed());
     const QString photos = program + "/Project/Photo/";
     QVERIFY(QFileInfo::exists(photos + placed));
@@ -596,7 +599,7 @@ void TestPhotoLoad::aKillDuringThePlaybackLeavesTheSavedPhotos()
     }
     // The kill came where it was meant to: the journal plays last entries
     // first, the new photo taken out, then one photo back per entry.
-    QCOMPARE(int(QDir(photos).entryList({"p*.jpg"}, QDir::Files).size()), kills.last() - 1);
+    QCOMPARE(int(QDir(photos).entryList(QDir::Files).size()), kills.last() - 1);
 
     // The next start.
     createDataFolders(program);
@@ -610,10 +613,11 @@ void TestPhotoLoad::aKillDuringThePlaybackLeavesTheSavedPhotos()
         QVERIFY2(!file.isEmpty(), qPrintable(m->m_strName + " names " + m->m_strPhotoName));
         QVERIFY2(readAll(g_strPhotoDir + file) == readAll(copies + file), qPrintable(file + " is not the saved photo"));
     }
-    // The new photo took the name of one set aside: the saved one is back
-    // under it, and nothing else is there.
-    QCOMPARE(placed, QStringLiteral("p1.jpg"));
-    QCOMPARE(QDir(g_strPhotoDir).entryList(QDir::Files).size(), kHall);
+    // The new photo took the name of the spare one set aside: the saved
+    // one is back under it, and nothing else is there.
+    QCOMPARE(placed, QStringLiteral("spare.jpg"));
+    QVERIFY(readAll(g_strPhotoDir + placed) == readAll(copies + placed));
+    QCOMPARE(QDir(g_strPhotoDir).entryList(QDir::Files).size(), kHall + 1);
     QCOMPARE(hiddenIn(g_strProjectDir), QStringList());
     QCOMPARE(hiddenIn(g_strPhotoDir), QStringList());
 }
