@@ -159,8 +159,8 @@ int runChild(int argc, char** argv)
         QString placed;
         if (!writePicture(picture, Qt::black) || !PhotoFolder::instance().placeNew(picture, base, &placed, nullptr))
             return 2;
-        std::printf("ASIDE %d %s\n", int(std::count(tickets.cbegin(), tickets.cend(), PhotoFolder::Ticket(0))) == 0
-                        ? int(tickets.size()) : -1, qPrintable(placed));
+        const bool all = !tickets.contains(PhotoFolder::Ticket(0));
+        std::printf("ASIDE %d %s\n", all ? int(tickets.size()) : -1, qPrintable(placed));
         std::fflush(stdout);
         ::kill(::getpid(), SIGKILL);
         return 3;
