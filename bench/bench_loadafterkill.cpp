@@ -13,7 +13,9 @@
 // --set-aside): the photos set aside through the photo folder, then SIGKILL.
 //
 // Baseline, taking turns with it: the clean load of the same hall in the
-// same way, nothing set aside.
+// same way, nothing set aside, plus the same number of photo files renamed
+// back into the photo folder by plain code on a thread of its own (the
+// least a playback of the journal moves).
 //
 // Usage: bench_loadafterkill [aside ...] [--rounds n] [--quick]   (--quick: 8000 only, 3 rounds)
 
@@ -32,9 +34,13 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <QElapsedTimer>
+#include <QFile>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 #include <unistd.h>
 
 using namespace WindowSteps;
@@ -145,6 +151,28 @@ int setAside(const QString& programDir, int count)
     return words.size() == 2 ? words.at(1).toInt() : -1;
 }
 
+// The first count photos renamed from one folder into another by plain
+// code on a thread of its own; the ms it took, -1 when a rename failed.
+double renameOnThread(const QString& from, const QString& to, int count)
+{
+    std::vector<QByteArray> sources, targets;
+    for (int id = 1; id <= count; ++id) {
+        const QString name = QStringLiteral("p%1.jpg").arg(id);
+        sources.push_back(QFile::encodeName(from + name));
+        targets.push_back(QFile::encodeName(to + name));
+    }
+    bool failed = false;
+    QElapsedTimer clock;
+    clock.start();
+    std::thread mover([&] {
+        for (size_t i = 0; i < sources.size(); ++i)
+            failed = ::rename(sources[i].constData(), targets[i].constData()) != 0 || failed;
+    });
+    mover.join();
+    const double ms = clock.nsecsElapsed() / 1e6;
+    return failed ? -1 : ms;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -183,7 +211,9 @@ int main(int argc, char** argv)
         return 1;
     }
     for (int size : qAsConst(sizes)) {
-        std::vector<double> clean, cleanTurn, killed, killedTurn;
+        std::vector<double> clean, cleanTurn, killed, killedTurn, renames, baseline;
+        const QString scratch = programDir + QStringLiteral("/renamed/");
+        QDir().mkpath(scratch);
         int aside = 0;
         bool whole = true;
         for (int round = 0; round < rounds; ++round) {
@@ -206,18 +236,35 @@ int main(int argc, char** argv)
             killed.push_back(l.ms);
             killedTurn.push_back(l.turn);
             whole = whole && l.members == kHall && l.photos == kHall;
+            // The same number of files out of the folder and back in by
+            // plain renames; only the way back is timed.
+            if (renameOnThread(g_strPhotoDir, scratch, size) < 0) {
+                std::fprintf(stderr, "the plain renames out of the photo folder failed\n");
+                return 1;
+            }
+            const double back = renameOnThread(scratch, g_strPhotoDir, size);
+            if (back < 0) {
+                std::fprintf(stderr, "the plain renames into the photo folder failed\n");
+                return 1;
+            }
+            renames.push_back(back);
+            baseline.push_back(clean.back() + back);
         }
         const double k = median(killed);
         const double c = median(clean);
+        const double b = median(baseline);
         std::printf("journal of %d photos set aside by a killed program:\n", size);
         std::printf("  load after the kill: median %7.1f ms, the window's longest turn median %.1f ms (goal <= 100); "
                     "%.1f ms over the clean load, %.3f ms per photo set aside%s\n",
                     k, median(killedTurn), k - c, (k - c) / size,
                     whole ? "" : "; NOT every photo came back");
-        std::printf("  baseline, clean load of the same hall: median %7.1f ms, the window's longest turn median "
-                    "%.1f ms\n",
-                    c, median(cleanTurn));
-        std::printf("  ratio %.2f (goal: within the clean load's bound)\n", k / std::max(0.1, c));
+        std::printf("  clean load of the same hall: median %7.1f ms, the window's longest turn median %.1f ms\n", c,
+                    median(cleanTurn));
+        std::printf("  baseline, the clean load plus %d files renamed by plain code on a thread: median %7.1f ms "
+                    "(the renames alone %.1f ms, %.3f ms per file)\n",
+                    size, b, median(renames), median(renames) / size);
+        std::printf("  ratio %.2f to the baseline (goal <= 3), %.2f to the clean load\n", k / std::max(0.1, b),
+                    k / std::max(0.1, c));
         std::fflush(stdout);
     }
     return 0;

@@ -10,6 +10,7 @@
 #include "app/ErrorReport.h"
 #include "app/Globals.h"
 #include "app/RecentProjects.h"
+#include "members/PhotoFolder.h"
 #include "scene/ArrangeTypes.h"
 
 #include <QAction>
@@ -23,7 +24,9 @@ Q_DECLARE_LOGGING_CATEGORY(lcMainWindow)
 
 bool MainWindow::openingPending() const
 {
-    return bool(m_pendingOpening) || CZipFileMgr::isWorking();
+    // The load's playback of the photo journal lets the window's events
+    // run too: a package opened then would replace the folder it settles.
+    return bool(m_pendingOpening) || CZipFileMgr::isWorking() || PhotoFolder::instance().playingBack();
 }
 
 void MainWindow::openPackageFile(const QString& path)

@@ -1,5 +1,7 @@
 #include "app/PackageFiles.h"
 
+#include "platform/files/PathLook.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QThread>
@@ -95,8 +97,7 @@ bool reachedWithoutLinks(const QString& root, const QString& rel)
 
 bool existsHere(const QString& path)
 {
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
+    return PathLook::isThere(path);
 }
 
 bool isInside(const QString& path, const QString& folder)

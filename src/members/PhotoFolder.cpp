@@ -2,13 +2,15 @@
 
 #include "members/MemberPhotos.h"
 #include "members/PhotoFolderIndex.h"
+#include "members/PhotoFolderMoves.h"
 #include "members/PhotoFolderRecords.h"
 #include "members/PhotoFolderWorker.h"
-#include "platform/files/SafeFileWriter.h"
+#include "platform/widgets/WorkProgress.h"
 #include "scene/SceneErrors.h"
 #include "scene/SceneGlobals.h"
 #include "scene/UnreadableDatabase.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -16,7 +18,9 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QRegularExpression>
+#include <QThread>
 
+#include <limits>
 #include <mutex>
 #include <utility>
 
@@ -26,133 +30,39 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-Q_LOGGING_CATEGORY(lcPhotos, "kel.members.photos")
-
 namespace {
 
 // One lock for every change to a folder: a change is a journal entry and
 // the moves it names, in that order, and two must not interleave.
 QMutex g_writeMutex;
 
-QString withSlash(const QString& folder)
+// Lets go of a lock held for a while: a move, a sync or a read of the disk
+// needs none of the object's state.
+class Unlocked
 {
-    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-}
-
-bool present(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
-// A rename that never replaces a file of the target's name.
-bool moveWithoutReplacing(const QString& from, const QString& to, int* error)
-{
-    const QByteArray source = QFile::encodeName(from);
-    const QByteArray target = QFile::encodeName(to);
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS) {
-        if (error)
-            *error = errno;
-        return false;
+public:
+    explicit Unlocked(QMutex& mutex)
+        : m_mutex(mutex)
+    {
+        m_mutex.unlock();
     }
-    // A file system without the flag: the name is looked at first.
-    if (present(to)) {
-        if (error)
-            *error = EEXIST;
-        return false;
-    }
-    if (::rename(source.constData(), target.constData()) != 0) {
-        if (error)
-            *error = errno;
-        return false;
-    }
-    return true;
-}
+    ~Unlocked() { m_mutex.lock(); }
+    Unlocked(const Unlocked&) = delete;
+    Unlocked& operator=(const Unlocked&) = delete;
 
-// A rename that replaces what is at the target: used only to put the
-// folder back as the last save knew it.
-bool moveReplacing(const QString& from, const QString& to)
-{
-    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-}
+private:
+    QMutex& m_mutex;
+};
 
-std::function<void(const QString&)>& syncHook()
+std::function<void(int)>& playbackHook()
 {
-    static std::function<void(const QString&)> hook;
+    static std::function<void(int)> hook;
     return hook;
 }
 
-void noteSync(const QString& path)
-{
-    if (syncHook())
-        syncHook()(path);
-}
-
-void syncFolderOrWarn(const QString& folder)
-{
-    noteSync(folder);
-    if (!SafeFileWriter::syncFolder(folder))
-        qCWarning(lcPhotos) << "could not sync" << folder;
-}
-
-// A journal's entries onto the disk, never through a link; a journal gone
-// meanwhile (its folder went whole after a save) needs none.
-void syncJournal(const QString& path)
-{
-    noteSync(path);
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    if (::fsync(fd) != 0 && errno != EINVAL)
-        qCWarning(lcPhotos) << "could not sync" << path;
-    ::close(fd);
-}
-
-QByteArray encoded(const QString& name)
-{
-    return name.toUtf8().toPercentEncoding();
-}
-
-QString decoded(const QByteArray& bytes)
-{
-    return QString::fromUtf8(QByteArray::fromPercentEncoding(bytes));
-}
-
-// The counter SQLite raises in a database file's header with every
-// transaction it commits; -1 when there is no such database.
-qint64 changeCounter(const QString& databasePath)
-{
-    QFile file(databasePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray head = file.read(28);
-    if (head.size() < 28 || !head.startsWith(QByteArrayLiteral("SQLite format 3")))
-        return -1;
-    const auto* b = reinterpret_cast<const uchar*>(head.constData()) + 24;
-    return (qint64(b[0]) << 24) | (qint64(b[1]) << 16) | (qint64(b[2]) << 8) | qint64(b[3]);
-}
-
-QString parentOf(const QString& folder)
-{
-    QString f = folder;
-    while (f.size() > 1 && f.endsWith(QLatin1Char('/')))
-        f.chop(1);
-    return withSlash(QFileInfo(f).absolutePath());
-}
-
-const char* const kTrashPrefix = ".kel-photos-trash-";
-
-QString shown(const QString& path)
-{
-    QString p = path;
-    while (p.size() > 1 && p.endsWith(QLatin1Char('/')))
-        p.chop(1);
-    return QDir::toNativeSeparators(p);
-}
-
 } // namespace
+
+using namespace PhotoFolderMoves;
 
 using namespace PhotoFolderRecords;
 
@@ -185,6 +95,11 @@ QString PhotoFolder::asideFolderName()
 void PhotoFolder::setSyncHook(std::function<void(const QString& path)> hook)
 {
     syncHook() = std::move(hook);
+}
+
+void PhotoFolder::setPlaybackHook(std::function<void(int played)> hook)
+{
+    playbackHook() = std::move(hook);
 }
 
 void PhotoFolder::ensureLocked()
@@ -708,17 +623,33 @@ void PhotoFolder::forgetHeldLocked(const QString& asideDir)
     }
 }
 
+bool PhotoFolder::playsBesideWindow()
+{
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app || QThread::currentThread() != app->thread())
+        return false;
+    QMutexLocker lock(&m_mutex);
+    ensureLocked();
+    // Nothing set aside: nothing to play, and no dialog to wait for.
+    return !m_strAsideDir.isEmpty() && kindOf(m_strAsideDir.chopped(1)) != Kind::Absent;
+}
+
+bool PhotoFolder::playingBack() const
+{
+    return m_bPlaying.load();
+}
+
 void PhotoFolder::recover(const QString& databasePath, Telling telling)
 {
     Settled settled;
     QString photoDir;
-    {
+    const auto play = [&](WorkProgress::Control* control) {
         QMutexLocker write(&g_writeMutex);
         QMutexLocker lock(&m_mutex);
         ensureLocked();
         m_settled = Settled();
         QStringList folders;
-        const bool listed = recoverLocked(databasePath, &folders);
+        const bool listed = recoverLocked(databasePath, &folders, control);
         settled = std::exchange(m_settled, Settled());
         photoDir = m_strPhotoDir;
         if (!m_strPhotoDir.isEmpty()) {
@@ -736,6 +667,21 @@ void PhotoFolder::recover(const QString& databasePath, Telling telling)
                     if (f.startsWith(QLatin1String(".kel-new-")))
                         m_pRemover->remove(m_strPhotoDir + f);
         }
+    };
+    if (telling == Telling::TellOperator && playsBesideWindow()) {
+        // The load's playback of a journal moves thousands of files: on a
+        // thread of its own, the window answering and painting. Its dialog
+        // shows at once and stays until the folder is settled, so that
+        // neither the operator nor the window system closes the window
+        // (which saves the meeting) halfway through the load; the load goes
+        // on once the folder is settled.
+        m_bPlaying = true;
+        WorkProgress::runToEnd(QApplication::activeWindow(), tr("Photo folder"), tr("Putting the photos back..."), 0,
+                               [&play](WorkProgress::Control& control) { play(&control); },
+                               std::numeric_limits<int>::max());
+        m_bPlaying = false;
+    } else {
+        play(nullptr);
     }
     // Told with no lock held: the message box turns the event loop, and the
     // seats look their photos up meanwhile.
@@ -765,7 +711,7 @@ void PhotoFolder::recover(const QString& databasePath, Telling telling)
         reportSceneError(tr("Photo folder"), line);
 }
 
-bool PhotoFolder::recoverLocked(const QString& databasePath, QStringList* folders)
+bool PhotoFolder::recoverLocked(const QString& databasePath, QStringList* folders, WorkProgress::Control* control)
 {
     m_bRecoveryDue = false;
     if (m_strPhotoDir.isEmpty())
@@ -794,8 +740,18 @@ bool PhotoFolder::recoverLocked(const QString& databasePath, QStringList* folder
         setAsideRecordLocked(folder, kindText(asideKind));
         return true;
     }
-    QHash<QString, Kind> aside = listKinds(m_strAsideDir);
-    const JournalRead journal = readJournal(m_strAsideDir + journalName());
+    // Reading the disk and moving files lets go of the object's lock: the
+    // seats' lookups answer from the index meanwhile, which follows every
+    // move, while every other change waits for the write lock.
+    const QString asideDir = m_strAsideDir;
+    const QString photoDir = m_strPhotoDir;
+    QHash<QString, Kind> aside;
+    JournalRead journal;
+    {
+        Unlocked open(m_mutex);
+        aside = listKinds(asideDir);
+        journal = readJournal(asideDir + journalName());
+    }
     if (!journal.problem.isEmpty()) {
         // Not played; the photos the database names come back all the same,
         // and the folder goes aside whole with the journal.
@@ -825,19 +781,40 @@ bool PhotoFolder::recoverLocked(const QString& databasePath, QStringList* folder
     }
     // What is in the photo folder, as the index and the listing tell it.
     const auto inPhotos = [this](const QString& name) { return m_pIndex->names().contains(name); };
+    // A new photo may have taken the name of one set aside before it: once
+    // a playback that a kill cut short has put that one back, the file of
+    // the name is no longer the new one, and stays.
+    QHash<int, QString> setAsideBefore;
+    {
+        QHash<QString, QString> lastAside;
+        for (int i = from; i < int(entries.size()); ++i) {
+            const QList<QByteArray>& e = entries.at(i);
+            const QByteArray kind = e.value(0);
+            if ((kind == "A" || kind == "B") && e.size() >= 4)
+                lastAside.insert(decoded(e.at(2)), kind == "A" ? decoded(e.at(3)) : QString());
+            else if (kind == "N" && e.size() >= 2 && !lastAside.value(decoded(e.at(1))).isEmpty())
+                setAsideBefore.insert(i, lastAside.value(decoded(e.at(1))));
+        }
+    }
+    const auto moved = [this](const QString& from, const QString& to) {
+        Unlocked open(m_mutex);
+        return moveReplacing(from, to);
+    };
+    if (control)
+        control->beginStage(tr("Putting the photos back..."), int(entries.size()) - from);
     int undone = 0;
-    for (int i = int(entries.size()) - 1; i >= from; --i) {
+    const auto playEntry = [&](int i) {
         const QList<QByteArray>& e = entries.at(i);
         const QByteArray kind = e.value(0);
         if (kind == "A" && e.size() >= 4) {
             const QString name = decoded(e.at(2));
             const QString stashName = decoded(e.at(3));
             if (!MemberPhotos::isPlainPhotoName(name) || !MemberPhotos::isPlainPhotoName(stashName))
-                continue;
+                return;
             // Only a file this folder set aside comes back: a link put in
             // its place would bring what it points at into the meeting.
             if (aside.value(stashName, Kind::Absent) == Kind::File
-                && moveReplacing(m_strAsideDir + stashName, m_strPhotoDir + name)) {
+                && moved(asideDir + stashName, photoDir + name)) {
                 aside.remove(stashName);
                 unplain.remove(name);
                 m_pIndex->add(name);
@@ -848,9 +825,9 @@ bool PhotoFolder::recoverLocked(const QString& databasePath, QStringList* folder
             const QString name = decoded(e.at(2));
             const QString stashName = decoded(e.at(3));
             if (!MemberPhotos::isPlainPhotoName(name) || !MemberPhotos::isPlainPhotoName(stashName))
-                continue;
+                return;
             if (inPhotos(name) && !aside.contains(stashName)
-                && moveReplacing(m_strPhotoDir + name, m_strAsideDir + stashName)) {
+                && moved(photoDir + name, asideDir + stashName)) {
                 aside.insert(stashName, unplain.remove(name) ? Kind::Other : Kind::File);
                 m_pIndex->remove(name);
                 ++undone;
@@ -859,20 +836,33 @@ bool PhotoFolder::recoverLocked(const QString& databasePath, QStringList* folder
         } else if (kind == "N" && e.size() >= 2) {
             const QString name = decoded(e.at(1));
             if (!MemberPhotos::isPlainPhotoName(name) || !inPhotos(name))
-                continue;
+                return;
+            if (setAsideBefore.contains(i) && !aside.contains(setAsideBefore.value(i)))
+                return;
             // Into the folder that goes next, not deleted here.
             const QString stashName = QStringLiteral("new-%1_").arg(i) + name;
-            if (moveReplacing(m_strPhotoDir + name, m_strAsideDir + stashName)) {
+            if (moved(photoDir + name, asideDir + stashName)) {
                 aside.insert(stashName, unplain.remove(name) ? Kind::Other : Kind::File);
                 m_pIndex->remove(name);
                 ++undone;
                 ++m_settled.takenOut;
             }
         }
+    };
+    int played = 0;
+    for (int i = int(entries.size()) - 1; i >= from; --i) {
+        playEntry(i);
+        if (control)
+            control->advance();
+        if (playbackHook()) {
+            Unlocked open(m_mutex);
+            playbackHook()(++played);
+        }
     }
     if (undone > 0) {
         qCDebug(lcPhotos) << undone << "photo file move(s) since the last save undone";
-        syncFolderOrWarn(m_strPhotoDir);
+        Unlocked open(m_mutex);
+        syncFolderOrWarn(photoDir);
     }
     // Whatever the journal lacked (a line cut short, the journal emptied or
     // gone): nothing the database names goes with the folder.
@@ -916,22 +906,35 @@ int PhotoFolder::putBackNamedLocked(const QString& databasePath, const QHash<QSt
     }
     if (byName.isEmpty())
         return 0;
+    const QString asideDir = m_strAsideDir;
+    const QString photoDir = m_strPhotoDir;
+    QStringList saved;
+    {
+        Unlocked open(m_mutex);
+        saved = savedPhotoNames(databasePath);
+    }
     int back = 0;
-    for (const QString& named : savedPhotoNames(databasePath)) {
+    for (const QString& named : qAsConst(saved)) {
         if (!MemberPhotos::isPlainPhotoName(named) || !m_pIndex->find(named).isEmpty())
             continue;
         const QString name = aside.find(named);
         if (name.isEmpty())
             continue;
         aside.remove(name);
-        if (moveWithoutReplacing(m_strAsideDir + byName.value(name).file, m_strPhotoDir + name, nullptr)) {
+        bool moved = false;
+        {
+            Unlocked open(m_mutex);
+            moved = moveWithoutReplacing(asideDir + byName.value(name).file, photoDir + name, nullptr);
+        }
+        if (moved) {
             m_pIndex->add(name);
             ++back;
         }
     }
     if (back > 0) {
         qCWarning(lcPhotos) << back << "photo(s) the saved meeting names put back without the journal";
-        syncFolderOrWarn(m_strPhotoDir);
+        Unlocked open(m_mutex);
+        syncFolderOrWarn(photoDir);
     }
     return back;
 }

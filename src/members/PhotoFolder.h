@@ -2,6 +2,7 @@
 #define KEL_MEMBERS_PHOTOFOLDER_H
 
 #include "members/PhotoFolderRecords.h"
+#include "platform/widgets/WorkProgress.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -110,9 +112,17 @@ public:
     // outside the folders is not played: it is moved to the folder of
     // unreadable files, with what it holds. With TellOperator (the load of
     // the meeting) the operator is told in one line what came back, what
-    // went and what was set aside.
+    // went and what was set aside; called so on the window's thread, a
+    // journal is played on a thread of its own under a progress dialog that
+    // keeps the window from being closed: the window answers meanwhile (its
+    // lookups answer from the index, which follows each move), and the
+    // call returns once the folder is settled. A kill during the playback leaves the
+    // journal to the next start, which plays it again to the same end.
     enum class Telling { Quiet, TellOperator };
     void recover(const QString& databasePath = QString(), Telling telling = Telling::Quiet);
+    // Whether the load's playback runs beside the window now: nothing else
+    // is to be opened meanwhile.
+    bool playingBack() const;
     // The largest journal read: far beyond what the changes between two
     // saves write.
     static constexpr qint64 kMaxJournalBytes = 64 * 1024 * 1024;
@@ -128,6 +138,10 @@ public:
     // Called with the path at each sync of a file or folder this object
     // makes, on the thread that makes it (tests look at which one).
     static void setSyncHook(std::function<void(const QString& path)> hook);
+    // Called after each journal entry played, with how many were played, on
+    // the thread that plays them and with no lock of this object held
+    // (tests kill the program there, or look photos up meanwhile).
+    static void setPlaybackHook(std::function<void(int played)> hook);
 
 private:
     PhotoFolder();
@@ -168,7 +182,10 @@ private:
     void listLocked(QStringList* folders = nullptr, QSet<QString>* others = nullptr);
     bool indexCurrentLocked() const;
     // True when it listed the photo folder (its folders then in folders).
-    bool recoverLocked(const QString& databasePath, QStringList* folders);
+    // Lets go of the lock while it moves files and reads the disk.
+    bool recoverLocked(const QString& databasePath, QStringList* folders, WorkProgress::Control* control = nullptr);
+    // On the window's thread with something set aside to play.
+    bool playsBesideWindow();
     int putBackNamedLocked(const QString& databasePath, const QHash<QString, PhotoFolderRecords::Kind>& aside);
     void setAsideRecordLocked(const QString& path, const QString& why);
     bool appendJournal(const QString& asideDir, const QStringList& lines, bool sync);
@@ -188,6 +205,7 @@ private:
     QHash<Ticket, Held> m_held;
     Ticket m_nNextTicket = 1;
     Settled m_settled;
+    std::atomic_bool m_bPlaying{false};
     std::unique_ptr<PhotoFolderWorker> m_pRemover;
     // The syncs of a save's journal entries, beside the window and never
     // behind a removal.

@@ -3,7 +3,10 @@
 // load goes on; a photo set aside that the saved meeting names comes back
 // though its journal line was cut; the operator hears of both. A start
 // lists the photo folder once, whatever it settles, and a save's syncs of
-// the photo journal run beside the window.
+// the photo journal run beside the window. The journal a killed program
+// left is played on a thread of its own while the window answers; a kill
+// during that playback (a real child process) leaves the next start every
+// photo the saved meeting names.
 
 #include "support/KelTestSupport.h"
 #include "support/PromptAnswers.h"
@@ -23,10 +26,18 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
+#include <qpa/qwindowsysteminterface.h>
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
 #include <memory>
 
 #include <fcntl.h>
@@ -84,6 +95,104 @@ bool writePicture(const QString& path, const QColor& colour)
     return picture.save(path, "JPG");
 }
 
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The members of a hall, "Member k" with the photo "pk.JPG" each, saved to
+// the meeting's "project.db" with their photo files (each of its own
+// colour); a copy of the photos goes to copies.
+bool saveHall(int count, const QString& copies)
+{
+    g_pMemberMgr->clear();
+    bool written = QDir().mkpath(copies);
+    for (int k = 1; k <= count; ++k) {
+        CMember* m = g_pMemberMgr->createMember();
+        m->m_strName = QStringLiteral("Member %1").arg(k);
+        m->m_strPhotoName = QStringLiteral("p%1.JPG").arg(k);
+        const QString file = QStringLiteral("p%1.jpg").arg(k);
+        written = writePicture(g_strPhotoDir + file, QColor::fromHsv((k * 37) % 360, 255, 128 + k % 128)) && written;
+        written = QFile::copy(g_strPhotoDir + file, copies + file) && written;
+    }
+    CDatabaseProject db(g_strProjectDir + "project.db");
+    written = db.clearTables() && written;
+    g_pMemberMgr->saveAll(db.query());
+    written = db.commit() && written;
+    g_pMemberMgr->clear();
+    PhotoFolder::instance().rescan();
+    return written;
+}
+
+// What is hidden in a folder (what the photo object sets aside or leaves
+// to be removed).
+QStringList hiddenIn(const QString& folder)
+{
+    QStringList hidden;
+    for (const QString& f : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        if (f.startsWith(QLatin1Char('.')))
+            hidden << f;
+    return hidden;
+}
+
+const char* const kChildFlag = "--photoload-child";
+
+// The child, in the program folder given: "set-aside" sets every photo of
+// the hall aside and places a new one, as unsaved steps do, then is killed;
+// "load" loads the meeting as a start does and is killed after the played-th
+// entry of the journal's playback.
+int runChild(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QByteArray what = argv[2];
+    createGlobalObjects();
+    createDataFolders(QString::fromLocal8Bit(argv[3]));
+    KelTest::answerPromptsByDefault();
+    if (what == "set-aside") {
+        QStringList names;
+        for (const QString& f : QDir(g_strPhotoDir).entryList(QDir::Files))
+            names << f;
+        const QList<PhotoFolder::Ticket> tickets = PhotoFolder::instance().setAside(names);
+        const QString picture = g_strProjectDir + "new-picture.jpg";
+        QString base = QStringLiteral("spare");
+        QString placed;
+        if (!writePicture(picture, Qt::black) || !PhotoFolder::instance().placeNew(picture, base, &placed, nullptr))
+            return 2;
+        const bool all = !tickets.contains(PhotoFolder::Ticket(0));
+        std::printf("ASIDE %d %s\n", all ? int(tickets.size()) : -1, qPrintable(placed));
+        std::fflush(stdout);
+        ::kill(::getpid(), SIGKILL);
+        return 3;
+    }
+    const int killAt = std::atoi(argv[4]);
+    PhotoFolder::setPlaybackHook([killAt](int played) {
+        if (played == killAt)
+            ::kill(::getpid(), SIGKILL);
+    });
+    MainWindow window;
+    g_pMainWindow = &window;
+    window.loadMeetingProject();
+    // Reached only when the moment never came.
+    return 4;
+}
+
+// Runs the child; the line it said, empty unless it was killed.
+QByteArray runKilledChild(const QStringList& arguments)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), QStringList{QString::fromLatin1(kChildFlag)} + arguments);
+    if (!child.waitForFinished(120000)) {
+        child.kill();
+        child.waitForFinished();
+        return QByteArray();
+    }
+    if (child.exitStatus() != QProcess::CrashExit)
+        return QByteArray();
+    return child.readAllStandardOutput().trimmed() + ' ';
+}
+
 } // namespace
 
 class TestPhotoLoad : public QObject
@@ -109,6 +218,9 @@ private Q_SLOTS:
     void aStartListsThePhotoFolderOnce();
     void aSaveSyncsThePhotoJournalBesideTheWindow();
     void anUnchangedFolderIsNotListedAgain();
+    void theWindowAnswersDuringThePlayback();
+    void aKillDuringThePlaybackLeavesTheSavedPhotos_data();
+    void aKillDuringThePlaybackLeavesTheSavedPhotos();
 
 private:
     QTemporaryDir m_programDir;
@@ -341,5 +453,183 @@ void TestPhotoLoad::anUnchangedFolderIsNotListedAgain()
     PhotoFolder::instance().rescan();
 }
 
-QTEST_MAIN(TestPhotoLoad)
+// A journal of 100 photos set aside: the playback, held after its 50th
+// entry, runs off the window's thread; the window turns meanwhile, shows
+// the progress, refuses an opening and a close, and its lookups answer as
+// the folder is (the photos played back found, the others not yet),
+// without waiting.
+void TestPhotoLoad::theWindowAnswersDuringThePlayback()
+{
+    constexpr int kHall = 100;
+    const QString copies = m_programDir.path() + "/copies/";
+    QVERIFY(saveHall(kHall, copies));
+    QStringList names;
+    for (int k = 1; k <= kHall; ++k)
+        names << QStringLiteral("p%1.jpg").arg(k);
+    const QList<PhotoFolder::Ticket> tickets = PhotoFolder::instance().setAside(names);
+    QCOMPARE(tickets.count(PhotoFolder::Ticket(0)), 0);
+
+    m_window = std::make_unique<MainWindow>();
+    g_pMainWindow = m_window.get();
+    const QThread* window = QThread::currentThread();
+    std::atomic<const QThread*> playedOn{nullptr};
+    std::atomic_bool held{false};
+    QSemaphore answered;
+    std::atomic_bool timedOut{false};
+    PhotoFolder::setPlaybackHook([&](int played) {
+        playedOn = QThread::currentThread();
+        if (played != kHall / 2)
+            return;
+        held = true;
+        // Bounded: a window that never turns fails the test, not hangs it.
+        timedOut = !answered.tryAcquire(1, 20000);
+    });
+    m_window->show();
+    QString label;
+    bool closeRefused = false;
+    bool closeTried = false;
+    QString lastBack, firstBack;
+    bool refused = false;
+    bool playing = false;
+    QTimer turns;
+    turns.setInterval(1);
+    QObject::connect(&turns, &QTimer::timeout, [&] {
+        if (!held || answered.available() > 0 || timedOut)
+            return;
+        if (!closeTried) {
+            // Closed by the window system at once (a close saves the
+            // meeting, which is not loaded yet).
+            closeTried = true;
+            QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+                m_window->windowHandle());
+            closeRefused = m_window->isVisible();
+        }
+        auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+        label = progress ? progress->labelText() : QString();
+        if (!label.contains(QStringLiteral("of %1").arg(kHall)))
+            return; // the dialog reads the count on its next tick
+        // The journal plays last entries first.
+        lastBack = PhotoFolder::instance().findName(QStringLiteral("p%1.JPG").arg(kHall));
+        firstBack = PhotoFolder::instance().findName(QStringLiteral("p1.JPG"));
+        refused = m_window->openingPending();
+        playing = PhotoFolder::instance().playingBack();
+        answered.release();
+    });
+    turns.start();
+    m_window->loadMeetingProject();
+    turns.stop();
+    PhotoFolder::setPlaybackHook(nullptr);
+    PhotoFolder::instance().waitForRemovals();
+
+    QVERIFY(closeTried);
+    QVERIFY2(closeRefused, "the window closed while the journal played");
+    QVERIFY2(!timedOut, "the window did not answer while the journal played");
+    QVERIFY(playedOn.load() != nullptr);
+    QVERIFY(playedOn.load() != window);
+    QVERIFY2(label.startsWith(PhotoFolder::tr("Putting the photos back...")), qPrintable(label));
+    QCOMPARE(lastBack, QStringLiteral("p%1.jpg").arg(kHall));
+    QCOMPARE(firstBack, QString());
+    QVERIFY(refused);
+    QVERIFY(playing);
+    QVERIFY(!PhotoFolder::instance().playingBack());
+    QVERIFY(!m_window->openingPending());
+    // Afterwards every member finds the photo it had.
+    QCOMPARE(g_pMemberMgr->m_listMembers.size(), kHall);
+    for (const CMember* m : g_pMemberMgr->m_listMembers) {
+        const QString file = PhotoFolder::instance().findName(m->m_strPhotoName);
+        QVERIFY2(!file.isEmpty() && readAll(g_strPhotoDir + file) == readAll(copies + file),
+                 qPrintable(m->m_strPhotoName));
+    }
+    QCOMPARE(hiddenIn(g_strProjectDir), QStringList());
+    g_pMemberMgr->clear();
+    for (const QString& f : QDir(g_strPhotoDir).entryList(QDir::Files))
+        QFile::remove(g_strPhotoDir + f);
+    QFile::remove(g_strProjectDir + "project.db");
+    QDir(copies).removeRecursively();
+    PhotoFolder::instance().rescan();
+}
+
+void TestPhotoLoad::aKillDuringThePlaybackLeavesTheSavedPhotos_data()
+{
+    // The entries played before each kill, one load after the other; the
+    // journal holds 62 (61 photos set aside, then a new one placed).
+    QTest::addColumn<QList<int>>("kills");
+    QTest::newRow("killed after the first entry") << QList<int>{1};
+    QTest::newRow("killed halfway") << QList<int>{31};
+    QTest::newRow("killed after the last entry") << QList<int>{62};
+    QTest::newRow("killed twice") << QList<int>{20, 40};
+}
+
+// A program killed with its hall's photos and a photo no member names set
+// aside, and a new one placed under the name of that one;
+// its next start killed while it plays the journal back (once or twice);
+// the start after that has every photo the saved folder held in "Photo",
+// byte for byte and found by its member, the new one gone, nothing hidden
+// left.
+void TestPhotoLoad::aKillDuringThePlaybackLeavesTheSavedPhotos()
+{
+    QFETCH(QList<int>, kills);
+    constexpr int kHall = 60;
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString program = root.path();
+    const QString copies = program + "/copies/";
+    const auto restore = qScopeGuard([this] {
+        g_pMainWindow = nullptr;
+        m_window.reset();
+        g_pMemberMgr->clear();
+        createDataFolders(m_programDir.path());
+        PhotoFolder::instance().rescan();
+    });
+    createDataFolders(program);
+    QVERIFY(saveHall(kHall, copies));
+    // A photo no member names, in the folder all the same.
+    QVERIFY(writePicture(g_strPhotoDir + "spare.jpg", Qt::darkCyan));
+    QVERIFY(QFile::copy(g_strPhotoDir + "spare.jpg", copies + "spare.jpg"));
+    createDataFolders(m_programDir.path());
+
+    const QByteArray aside = runKilledChild({"set-aside", program});
+    QVERIFY2(aside.startsWith("ASIDE 61 "), aside.constData());
+    const QString placed = QString::fromLocal8Bit(aside.mid(9).trimmed());
+    const QString photos = program + "/Project/Photo/";
+    QVERIFY(QFileInfo::exists(photos + placed));
+    for (int killAt : qAsConst(kills)) {
+        QVERIFY2(!runKilledChild({"load", program, QString::number(killAt)}).isEmpty(),
+                 "the playback did not reach the entry");
+    }
+    // The kill came where it was meant to: the journal plays last entries
+    // first, the new photo taken out, then one photo back per entry.
+    QCOMPARE(int(QDir(photos).entryList(QDir::Files).size()), kills.last() - 1);
+
+    // The next start.
+    createDataFolders(program);
+    m_window = std::make_unique<MainWindow>();
+    g_pMainWindow = m_window.get();
+    m_window->loadMeetingProject();
+    PhotoFolder::instance().waitForRemovals();
+    QCOMPARE(g_pMemberMgr->m_listMembers.size(), kHall);
+    for (const CMember* m : g_pMemberMgr->m_listMembers) {
+        const QString file = PhotoFolder::instance().findName(m->m_strPhotoName);
+        QVERIFY2(!file.isEmpty(), qPrintable(m->m_strName + " names " + m->m_strPhotoName));
+        QVERIFY2(readAll(g_strPhotoDir + file) == readAll(copies + file), qPrintable(file + " is not the saved photo"));
+    }
+    // The new photo took the name of the spare one set aside: the saved
+    // one is back under it, and nothing else is there.
+    QCOMPARE(placed, QStringLiteral("spare.jpg"));
+    QVERIFY(readAll(g_strPhotoDir + placed) == readAll(copies + placed));
+    QCOMPARE(QDir(g_strPhotoDir).entryList(QDir::Files).size(), kHall + 1);
+    QCOMPARE(hiddenIn(g_strProjectDir), QStringList());
+    QCOMPARE(hiddenIn(g_strPhotoDir), QStringList());
+}
+
+int main(int argc, char** argv)
+{
+    if (argc >= 4 && qstrcmp(argv[1], kChildFlag) == 0)
+        return runChild(argc, argv);
+    QApplication app(argc, argv);
+    TestPhotoLoad test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_photoload.moc"
