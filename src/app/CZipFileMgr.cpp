@@ -4,6 +4,7 @@
 #include "app/ErrorReport.h"
 #include "app/Globals.h"
 #include "app/PackageFiles.h"
+#include "host/CHost.h"
 #include "platform/files/SafeFileWriter.h"
 #include "platform/prompts/Prompts.h"
 #include "scene/CDatabaseProject.h"
@@ -58,6 +59,29 @@ bool writeLe32(QIODevice* out, quint32 value)
     qToLittleEndian(value, bytes);
     return writeFully(out, reinterpret_cast<const char*>(bytes), 4);
 }
+
+CZipFileMgr::PackHook& packHook()
+{
+    static CZipFileMgr::PackHook hook;
+    return hook;
+}
+
+// Holds the host's reports for as long as it lives.
+struct ReportsHeld
+{
+    ReportsHeld()
+    {
+        if (g_pHost)
+            g_pHost->holdReports();
+    }
+    ~ReportsHeld()
+    {
+        if (g_pHost)
+            g_pHost->releaseReports();
+    }
+    ReportsHeld(const ReportsHeld&) = delete;
+    ReportsHeld& operator=(const ReportsHeld&) = delete;
+};
 
 enum class Placement { Placed, Outside, TooLong, Unplaceable };
 
@@ -192,6 +216,16 @@ QString CZipFileMgr::lacksDatabase(const QString& packagePath, const QString& da
 bool CZipFileMgr::isWorking()
 {
     return workingBesideWindow();
+}
+
+void CZipFileMgr::afterWork(QObject* context, const std::function<void()>& call)
+{
+    afterWorkBesideWindow(context, call);
+}
+
+void CZipFileMgr::setPackHook(PackHook hook)
+{
+    packHook() = std::move(hook);
 }
 
 bool CZipFileMgr::isSafeEntryName(const QString& name)
@@ -369,11 +403,14 @@ int CZipFileMgr::packNames(const QString& folder, const QStringList& names, cons
             *error = tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(packagePath), package.errorString());
         return -1;
     }
+    int count = 0;
     for (const QString& name : qAsConst(names)) {
         if (!writeEntry(folder, name, &package, error)) {
             package.discard();
             return -1;
         }
+        if (packHook())
+            packHook()(++count);
         if (done)
             done();
     }
@@ -564,7 +601,23 @@ bool CZipFileMgr::save(const QString& folder, const QString& packagePath) const
         return true;
     QString error;
     const bool existed = QFileInfo::exists(packagePath);
-    if (pack(folder, packagePath, &error) < 0) {
+    int written = 0;
+    {
+        // The window answers while thousands of photos are written and
+        // synced; what the host reports meanwhile (a run started, a card
+        // read) would write into the folder being read, so it waits for the
+        // package to be written.
+        const ReportsHeld held;
+        runBesideWindow(tr("Save"), tr("Writing the package..."), 0,
+                        [&](WorkProgress::Control& control) {
+                            QStringList names;
+                            listFiles(folder, names);
+                            control.beginStage(tr("Writing the package..."), int(names.size()));
+                            written = packNames(folder, names, packagePath, &error, [&control] { control.advance(); });
+                        },
+                        kShowProgressAfterMs);
+    }
+    if (written < 0) {
         reportError(tr("Save failed"),
                     (existed ? tr("The package %1 could not be written; the previous package was kept.\n\n%2")
                              : tr("The package %1 could not be written.\n\n%2"))

@@ -5,6 +5,10 @@
 #include <QThread>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
+#include <QPointer>
+
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcPackage, "kel.package")
 
@@ -107,11 +111,40 @@ bool isInside(const QString& path, const QString& folder)
 
 namespace {
 int g_working = 0; // on the window's thread only
+
+struct AfterWork
+{
+    QPointer<QObject> context;
+    std::function<void()> call;
+};
+
+// What waits for the work beside the window to end; on the window's thread
+// only.
+QList<AfterWork>& waitingForWork()
+{
+    static QList<AfterWork> waiting;
+    return waiting;
 }
+
+void queueCall(const AfterWork& after)
+{
+    if (after.context)
+        QMetaObject::invokeMethod(after.context.data(), after.call, Qt::QueuedConnection);
+}
+} // namespace
 
 bool workingBesideWindow()
 {
     return g_working > 0;
+}
+
+void afterWorkBesideWindow(QObject* context, const std::function<void()>& call)
+{
+    const AfterWork after{context, call};
+    if (g_working > 0)
+        waitingForWork().append(after);
+    else
+        queueCall(after);
 }
 
 void runBesideWindow(const QString& title, const QString& label, int total, const WorkProgress::Work& work,
@@ -125,7 +158,12 @@ void runBesideWindow(const QString& title, const QString& label, int total, cons
     }
     ++g_working;
     WorkProgress::runBeside(QApplication::activeWindow(), title, label, total, work, showAfter);
-    --g_working;
+    if (--g_working > 0)
+        return;
+    // Queued, so each runs after the caller of the work has taken up its
+    // end, in a turn of its own.
+    for (const AfterWork& after : std::exchange(waitingForWork(), {}))
+        queueCall(after);
 }
 
 } // namespace PackageFiles

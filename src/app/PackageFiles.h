@@ -6,6 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class QObject;
+
 #include "platform/widgets/WorkProgress.h"
 
 Q_DECLARE_LOGGING_CATEGORY(lcPackage)
@@ -38,6 +42,8 @@ bool isInside(const QString& path, const QString& folder);
 // work runs here at once.
 // Whether such work runs now.
 bool workingBesideWindow();
+// Calls the call on the context's thread, queued, once no such work runs.
+void afterWorkBesideWindow(QObject* context, const std::function<void()>& call);
 void runBesideWindow(const QString& title, const QString& label, int total, const WorkProgress::Work& work,
                      int showAfter);
 
