@@ -421,6 +421,12 @@ void MainWindow::sl_clickToolASave()
 
 void MainWindow::sl_ClickToolQuit()
 {
+    // The work dialog of package work running now takes no close: the exit
+    // comes once the work has ended.
+    if (CZipFileMgr::isWorking()) {
+        CZipFileMgr::afterWork(this, [this] { sl_ClickToolQuit(); });
+        return;
+    }
     sl_clickToolSave();
     QApplication::closeAllWindows();
 }
