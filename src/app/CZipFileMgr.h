@@ -37,6 +37,9 @@ public:
         AllIn,          // every new file in, not yet recorded as finished
         Finished,       // recorded as finished; staging and backup still there
         StagingRemoved, // the staging folder gone, the backup still there
+        // Putting a folder back, at an open's failure or at the next start:
+        // one more folder moved back as one rename (count: how many).
+        PutBackWhole,
     };
     // For tests that end the program at one of the moments.
     using OpenStepHook = std::function<void(OpenStep step, int count)>;
@@ -153,7 +156,11 @@ public:
     // itself finished, kept as opened. The staging and backup folders go,
     // save a backup that could not be put back whole. For the start, before
     // anything reads the folders.
+    // What the settling set aside is removed on a thread of its own; the
+    // start goes on meanwhile.
     static QList<InterruptedOpen> settleInterruptedOpens(const QStringList& targets);
+    // Until the settling's removals have ended.
+    static void waitForSettledRemovals();
 
 private:
     // Told of each record or file done, from the thread doing the work.

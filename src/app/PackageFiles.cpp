@@ -6,8 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QMap>
+#include <QSet>
 #include <QPointer>
 
+#include <algorithm>
+#include <cstdio>
 #include <utility>
 
 Q_LOGGING_CATEGORY(lcPackage, "kel.package")
@@ -83,6 +87,13 @@ bool makeFoldersBelow(const QString& root, const QString& rel, QString* error)
     return true;
 }
 
+bool makeParentsBelow(const QString& root, const QString& rel)
+{
+    const int slash = rel.lastIndexOf(QLatin1Char('/'));
+    return (slash <= 0 || makeFoldersBelow(root, rel.left(slash) + QStringLiteral("/-"), nullptr))
+        && reachedWithoutLinks(root, rel);
+}
+
 bool reachedWithoutLinks(const QString& root, const QString& rel)
 {
     const QStringList parts = rel.split(QLatin1Char('/'));
@@ -95,6 +106,35 @@ bool reachedWithoutLinks(const QString& root, const QString& rel)
         current += QLatin1Char('/');
     }
     return true;
+}
+
+QStringList foldersOfListedFilesOnly(const QString& root, const QStringList& files)
+{
+    QMap<QString, QSet<QString>> listed;
+    for (const QString& rel : files) {
+        const int slash = rel.lastIndexOf(QLatin1Char('/'));
+        if (slash > 0)
+            listed[rel.left(slash)].insert(rel.mid(slash + 1));
+    }
+    QStringList whole;
+    for (auto it = listed.cbegin(); it != listed.cend(); ++it) {
+        const QString folder = root + it.key();
+        if (it.value().size() < kWholeFolderFiles || !reachedWithoutLinks(root, it.key() + QStringLiteral("/-"))
+            || QFileInfo(folder).isSymLink())
+            continue;
+        const QStringList entries =
+            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        if (entries.size() == it.value().size()
+            && std::all_of(entries.cbegin(), entries.cend(),
+                           [&](const QString& name) { return it.value().contains(name); }))
+            whole.append(it.key());
+    }
+    return whole;
+}
+
+bool renameEntry(const QString& from, const QString& to)
+{
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
 bool existsHere(const QString& path)
