@@ -60,6 +60,20 @@ bool writeLe32(QIODevice* out, quint32 value)
     return writeFully(out, reinterpret_cast<const char*>(bytes), 4);
 }
 
+// Calls each(part) for the parts of an entry name between its separators
+// (backslash or slash), empty ones included. An opening's record asks this
+// of every name it lists, thousands at a start.
+template <class Each> void forEachNamePart(const QString& name, Each each)
+{
+    qsizetype from = 0;
+    for (qsizetype i = 0; i <= name.size(); ++i) {
+        if (i == name.size() || name.at(i) == QLatin1Char('\\') || name.at(i) == QLatin1Char('/')) {
+            each(QStringView(name).mid(from, i - from));
+            from = i + 1;
+        }
+    }
+}
+
 CZipFileMgr::PackHook& packHook()
 {
     static CZipFileMgr::PackHook hook;
@@ -236,25 +250,25 @@ bool CZipFileMgr::isSafeEntryName(const QString& name)
         return false;
     if (name.contains(QLatin1Char(':')))
         return false; // a drive ("C:") or a stream name
-    const QStringList parts = name.split(QRegularExpression(QStringLiteral("[\\\\/]")));
-    for (const QString& part : parts) {
+    bool safe = true;
+    forEachNamePart(name, [&safe](QStringView part) {
         if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
-            return false;
-    }
-    return true;
+            safe = false;
+    });
+    return safe;
 }
 
 bool CZipFileMgr::isProgramOwnName(const QString& name)
 {
-    const QStringList parts = name.split(QRegularExpression(QStringLiteral("[\\\\/]")));
-    for (const QString& part : parts) {
+    bool own = false;
+    forEachNamePart(name, [&own](QStringView part) {
         // The staging, backup and record of an opening, the photo folder's
         // aside folder, journal and stages, and the writer's unfinished
         // files all carry these marks.
         if (part.startsWith(QLatin1String(".kel-")) || part.contains(QLatin1String(".kel-part-")))
-            return true;
-    }
-    return false;
+            own = true;
+    });
+    return own;
 }
 
 QString CZipFileMgr::databaseProblem(const QString& path, const QString& database)

@@ -170,24 +170,20 @@ bool putBack(const OpenRecord& record, const std::function<void(int)>& movedWhol
         }
     }
     QStringList earlier;
-    if (QFileInfo(back).isDir() && !QFileInfo(withoutSlash(back)).isSymLink())
+    if (QFileInfo(back).isDir() && !QFileInfo(withoutSlash(back)).isSymLink()) {
+        // A folder of earlier files set aside as one rename goes back as
+        // one, into its place when that is free or an empty folder (which
+        // the rename takes atomically); anything else there, and its files
+        // go one by one with the rest.
+        for (const QString& folder : foldersOfEntriesOnly(back)) {
+            const QFileInfo place(live + folder);
+            const bool free = !existsHere(live + folder) || (place.isDir() && !place.isSymLink());
+            if (free && makeParentsBelow(live, folder) && renameEntry(back + folder, live + folder))
+                tellWhole();
+        }
         collectFiles(back, QString(), QDir::Hidden | QDir::System, earlier);
-    // A folder of earlier files set aside as one rename goes back as one,
-    // into its place when that is free or an empty folder (which the rename
-    // takes atomically); anything else there, and it goes file by file.
-    QSet<QString> returned;
-    for (const QString& folder : foldersOfListedFilesOnly(back, earlier)) {
-        const QFileInfo place(live + folder);
-        const bool free = !existsHere(live + folder) || (place.isDir() && !place.isSymLink());
-        if (!free || !makeParentsBelow(live, folder) || !renameEntry(back + folder, live + folder))
-            continue;
-        returned.insert(folder);
-        tellWhole();
     }
     for (const QString& rel : qAsConst(earlier)) {
-        const int slash = rel.lastIndexOf(QLatin1Char('/'));
-        if (slash > 0 && returned.contains(rel.left(slash)))
-            continue;
         if (!makeFoldersBelow(live, rel, nullptr) || existsHere(live + rel) || !QFile::rename(back + rel, live + rel)) {
             qCWarning(lcPackage) << "could not put back" << back + rel;
             whole = false;

@@ -14,6 +14,9 @@
 #include <cstdio>
 #include <utility>
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 Q_LOGGING_CATEGORY(lcPackage, "kel.package")
 
 namespace PackageFiles {
@@ -122,14 +125,70 @@ QStringList foldersOfListedFilesOnly(const QString& root, const QStringList& fil
         if (it.value().size() < kWholeFolderFiles || !reachedWithoutLinks(root, it.key() + QStringLiteral("/-"))
             || QFileInfo(folder).isSymLink())
             continue;
-        const QStringList entries =
-            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        const QStringList entries = namesIn(folder);
         if (entries.size() == it.value().size()
             && std::all_of(entries.cbegin(), entries.cend(),
                            [&](const QString& name) { return it.value().contains(name); }))
             whole.append(it.key());
     }
     return whole;
+}
+
+namespace {
+
+// Reads the folder's entries: each name as the disk holds it, and whether
+// it is a folder of its own (never a link), looked at only where the
+// listing does not tell.
+template <class Each> bool readEntries(const QString& folder, Each each)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    DIR* dir = ::opendir(path.constData());
+    if (!dir)
+        return false;
+    while (const dirent* entry = ::readdir(dir)) {
+        const char* name = entry->d_name;
+        if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
+            continue;
+        bool folderOfItsOwn = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_UNKNOWN) {
+            struct stat info;
+            folderOfItsOwn = ::lstat((path + '/' + name).constData(), &info) == 0 && S_ISDIR(info.st_mode);
+        }
+        each(name, folderOfItsOwn);
+    }
+    ::closedir(dir);
+    return true;
+}
+
+void collectFoldersOfEntriesOnly(const QString& root, const QString& prefix, QStringList& out)
+{
+    int entries = 0;
+    QStringList folders;
+    readEntries(root + prefix, [&](const char* name, bool folder) {
+        ++entries;
+        if (folder)
+            folders.append(QFile::decodeName(name));
+    });
+    if (folders.isEmpty() && entries >= kWholeFolderFiles && !prefix.isEmpty())
+        out.append(withoutSlash(prefix));
+    for (const QString& name : qAsConst(folders))
+        collectFoldersOfEntriesOnly(root, prefix + name + QLatin1Char('/'), out);
+}
+
+} // namespace
+
+QStringList foldersOfEntriesOnly(const QString& root)
+{
+    QStringList out;
+    collectFoldersOfEntriesOnly(withSlash(root), QString(), out);
+    return out;
+}
+
+QStringList namesIn(const QString& folder)
+{
+    QStringList names;
+    readEntries(folder, [&names](const char* name, bool) { names.append(QFile::decodeName(name)); });
+    return names;
 }
 
 bool renameEntry(const QString& from, const QString& to)

@@ -46,6 +46,13 @@ constexpr int kWholeFolderFiles = 32;
 // among them: each can move as one rename, in place of a rename a file.
 // Neither such a folder nor any on the way to it is a link.
 QStringList foldersOfListedFilesOnly(const QString& root, const QStringList& files);
+// The folders below root (none reached through a link) that hold at least
+// kWholeFolderFiles entries and no folder: what an opening set aside as one
+// rename a folder, read from the folders' listings alone.
+QStringList foldersOfEntriesOnly(const QString& root);
+// The names in the folder, hidden ones included, "." and ".." left out, as
+// the disk lists them: unsorted, no entry looked at.
+QStringList namesIn(const QString& folder);
 // Renames the entry itself (a link as the link); a folder takes the place
 // of an empty folder.
 bool renameEntry(const QString& from, const QString& to);
