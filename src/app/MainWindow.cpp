@@ -392,7 +392,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
             m_bCloseWaits = true;
             CZipFileMgr::afterWork(this, [this] {
                 m_bCloseWaits = false;
-                close();
+                // A close that came meanwhile has closed it already.
+                if (isVisible())
+                    close();
             });
         }
         return;

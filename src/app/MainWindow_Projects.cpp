@@ -424,7 +424,10 @@ void MainWindow::sl_ClickToolQuit()
     // The work dialog of package work running now takes no close: the exit
     // comes once the work has ended.
     if (CZipFileMgr::isWorking()) {
-        CZipFileMgr::afterWork(this, [this] { sl_ClickToolQuit(); });
+        CZipFileMgr::afterWork(this, [this] {
+            if (isVisible())
+                sl_ClickToolQuit();
+        });
         return;
     }
     sl_clickToolSave();
