@@ -3,8 +3,9 @@
 // meanwhile must neither start a second save nor close the window under
 // the first: a second Save (its tool button or its keys), Save As, a close
 // and a quit. A close waits for the save's end and closes the window then,
-// after its own saves. A report the host sends meanwhile waits for the
-// package to be written, and is handled then.
+// after its own saves; so does a close during a package opening. A report
+// the host sends meanwhile waits for the package to be written, and is
+// handled then.
 
 #include "support/KelTestSupport.h"
 #include "support/MeetingTestSupport.h"
@@ -262,6 +263,57 @@ private Q_SLOTS:
         QVERIFY2(packed.oneAfterTheOther(), "two packings ran at once");
         QVERIFY(!QFileInfo::exists(other));
         QCOMPARE(m_window->isVisible(), !closes);
+    }
+
+    // A close during a package opening waits for it too, and then closes
+    // the window after its saves: nothing is packed while the folder's
+    // files move.
+    void aCloseDuringAnOpeningWaitsForIt()
+    {
+        const QString package = m_dir.path() + QStringLiteral("/day.kel");
+        QFile::remove(package);
+        QString error;
+        QVERIFY2(g_pZipFileMgr->pack(g_strProjectDir, package, &error) > 0, qPrintable(error));
+        m_window->m_strProjectFile.clear();
+        QSemaphore acted;
+        CZipFileMgr::setOpenStepHook([&](CZipFileMgr::OpenStep step, int count) {
+            if (step == CZipFileMgr::OpenStep::MovedIn && count == 1)
+                acted.tryAcquire(1, 20000);
+        });
+        std::atomic_int packedMeanwhile{0};
+        std::atomic_bool opening{false};
+        CZipFileMgr::setPackHook([&](int) {
+            if (opening)
+                ++packedMeanwhile;
+        });
+        bool closedMeanwhile = true;
+        bool done = false;
+        QTimer look;
+        look.setInterval(2);
+        connect(&look, &QTimer::timeout, this, [&] {
+            if (done || !CZipFileMgr::isWorking())
+                return;
+            done = true;
+            closedMeanwhile = m_window->close();
+            acted.release();
+        });
+        look.start();
+        const Prompts::BoxHandler before = Prompts::setBoxHandler([](const Prompts::Box&) { return 0; });
+        opening = true;
+        const bool opened = m_window->openMeetingPackage(package);
+        opening = false;
+        Prompts::setBoxHandler(before);
+        look.stop();
+        CZipFileMgr::setOpenStepHook({});
+
+        QVERIFY(done);
+        QVERIFY(opened);
+        QVERIFY(!closedMeanwhile);
+        QCOMPARE(packedMeanwhile.load(), 0);
+        QVERIFY(m_window->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->isVisible(), 20000);
+        // The close saved the meeting opened into its package.
+        QCOMPARE(m_window->m_strProjectFile, package);
     }
 
     void aReportDuringASaveWaitsForThePackage()
