@@ -11,8 +11,8 @@
 //
 // Two baselines, taking turns with the program round by round, over the
 // same folders left by the same kill: plain code reading the record file as
-// JSON and putting the two photo folders back with one rename each (the
-// least any settling does), and plain code putting the same files back one
+// JSON and putting the two photo folders back with one rename each, synced
+// (the least any settling does), and plain code putting the same files back one
 // by one, a rename each (what the settling did before it moved folders).
 //
 // Usage: bench_settleopen [size ...] [--rounds n] [--quick]   (--quick: 8000 only, 3 rounds)
@@ -38,6 +38,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 using namespace WindowSteps;
@@ -92,9 +93,16 @@ bool plainPutBack(const QString& program, const QString& record)
     const QString live = root + json.value(QStringLiteral("target")).toString() + QStringLiteral("/Photo");
     const QString stage = root + json.value(QStringLiteral("staging")).toString() + QStringLiteral("/Photo");
     const QString back = root + json.value(QStringLiteral("backup")).toString() + QStringLiteral("/Photo");
-    return json.value(QStringLiteral("files")).toArray().size() > 0
+    const bool put = json.value(QStringLiteral("files")).toArray().size() > 0
         && ::rename(QFile::encodeName(live).constData(), QFile::encodeName(stage).constData()) == 0
         && ::rename(QFile::encodeName(back).constData(), QFile::encodeName(live).constData()) == 0;
+    // On the disk, as the settling's own end is.
+    const int folder = ::open(QFile::encodeName(program).constData(), O_RDONLY | O_DIRECTORY);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return put;
 }
 
 // The second baseline: the record read, the same files renamed back one
@@ -229,7 +237,7 @@ int main(int argc, char** argv)
                     "photos beside it %8.1f ms more on its own thread\n",
                     s, s / size, median(removal));
         const double bf = median(baseFiles);
-        std::printf("  baseline: median %8.1f ms (the record read as JSON, the two photo folders renamed back); "
+        std::printf("  baseline: median %8.1f ms (the record read as JSON, the two photo folders renamed back, synced); "
                     "ratio %.2f\n",
                     b, s / std::max(0.1, b));
         std::printf("  baseline: median %8.1f ms (the record read as JSON, the same files renamed back one by one); "
