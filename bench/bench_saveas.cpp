@@ -1,9 +1,11 @@
-// Save As of a working meeting into a new package: 1000, 3999 and 8000
-// members, each with a photo file (300 x 400 JPEG), the first 3999 on the
-// seats of one main seat page. The window is shown in meeting edit with the
-// meeting loaded; Save As is the window's own entry (it writes "project.db",
-// then the package), its file chooser answered through the prompts seam
-// with a name not yet taken.
+// Save As of a working meeting into a new package, and "Save" of it into the
+// package it came from: 1000, 3999 and 8000 members, each with a photo file
+// (300 x 400 JPEG), the first 3999 on the seats of one main seat page. The
+// window is shown in meeting edit with the meeting loaded; Save As and Save
+// are the window's own entries (each writes "project.db", then the
+// package), Save As's file chooser answered through the prompts seam with a
+// name not yet taken, Save writing over the package it wrote the round
+// before.
 //
 // Timed whole: until the call returns and the package is on the disk at its
 // full size; the longest single turn of the window's event loop meanwhile.
@@ -84,7 +86,7 @@ qint64 plainPack(const QString& folder, const QString& package)
 
 struct Figures
 {
-    std::vector<double> call, whole, turn, baseWhole, baseTurn;
+    std::vector<double> call, whole, turn, baseWhole, baseTurn, saveWhole, saveTurn;
 };
 
 } // namespace
@@ -124,8 +126,8 @@ int main(int argc, char** argv)
         return box.escapeButton;
     });
 
-    std::printf("Save As: a working meeting written into a new package, each member with a 300 x 400 JPEG photo; "
-                "program and baseline taking turns, %d rounds\n",
+    std::printf("Save As and Save: a working meeting written into a new package and into its own, each member "
+                "with a 300 x 400 JPEG photo; program and baseline taking turns, %d rounds\n",
                 rounds);
     int counter = 0;
     for (int size : qAsConst(sizes)) {
@@ -167,6 +169,16 @@ int main(int argc, char** argv)
             if (!t.done)
                 std::fprintf(stderr, "round %d: the package was not written whole\n", round);
             QFile::remove(written);
+            // Save: into the meeting's own package, written over.
+            window.m_strProjectFile = dir.filePath(QStringLiteral("own-%1.kel").arg(size));
+            const QString own = window.m_strProjectFile;
+            QFile::remove(own);
+            const StepTimes s = timeUntil([&] { window.sl_clickToolSave(); },
+                                          [&] { return QFileInfo(own).size() == packageBytes; }, 100, 120000);
+            f.saveWhole.push_back(s.wholeMs);
+            f.saveTurn.push_back(s.longestMs);
+            if (!s.done)
+                std::fprintf(stderr, "round %d: Save did not write the package whole\n", round);
             const QString plain = dir.filePath(QStringLiteral("plain-%1.kel").arg(counter));
             const StepTimes b = onThread([&] { plainBytes = plainPack(meetingDir, plain); });
             f.baseWhole.push_back(b.wholeMs);
@@ -185,6 +197,10 @@ int main(int argc, char** argv)
                     "files written as records on a thread, synced, renamed in)\n",
                     base, base / size, median(f.baseTurn));
         std::printf("  ratio %.2f (goal <= 3)\n", whole / std::max(0.1, base));
+        const double saved = median(f.saveWhole);
+        std::printf("  Save:     the package whole after median %8.1f ms, %.3f ms per member; the window's longest "
+                    "turn median %.1f ms (goal <= 100); ratio %.2f to the baseline (goal <= 3)\n",
+                    saved, saved / size, median(f.saveTurn), saved / std::max(0.1, base));
         std::fflush(stdout);
     }
     if (unexpected > 0)

@@ -4,6 +4,7 @@
 #include "app/ErrorReport.h"
 #include "app/Globals.h"
 #include "app/PackageFiles.h"
+#include "host/CHost.h"
 #include "platform/files/SafeFileWriter.h"
 #include "platform/prompts/Prompts.h"
 #include "scene/CDatabaseProject.h"
@@ -58,6 +59,43 @@ bool writeLe32(QIODevice* out, quint32 value)
     qToLittleEndian(value, bytes);
     return writeFully(out, reinterpret_cast<const char*>(bytes), 4);
 }
+
+// Calls each(part) for the parts of an entry name between its separators
+// (backslash or slash), empty ones included. An opening's record asks this
+// of every name it lists, thousands at a start.
+template <class Each> void forEachNamePart(const QString& name, Each each)
+{
+    qsizetype from = 0;
+    for (qsizetype i = 0; i <= name.size(); ++i) {
+        if (i == name.size() || name.at(i) == QLatin1Char('\\') || name.at(i) == QLatin1Char('/')) {
+            each(QStringView(name).mid(from, i - from));
+            from = i + 1;
+        }
+    }
+}
+
+CZipFileMgr::PackHook& packHook()
+{
+    static CZipFileMgr::PackHook hook;
+    return hook;
+}
+
+// Holds the host's reports for as long as it lives.
+struct ReportsHeld
+{
+    ReportsHeld()
+    {
+        if (g_pHost)
+            g_pHost->holdReports();
+    }
+    ~ReportsHeld()
+    {
+        if (g_pHost)
+            g_pHost->releaseReports();
+    }
+    ReportsHeld(const ReportsHeld&) = delete;
+    ReportsHeld& operator=(const ReportsHeld&) = delete;
+};
 
 enum class Placement { Placed, Outside, TooLong, Unplaceable };
 
@@ -194,6 +232,16 @@ bool CZipFileMgr::isWorking()
     return workingBesideWindow();
 }
 
+void CZipFileMgr::afterWork(QObject* context, const std::function<void()>& call)
+{
+    afterWorkBesideWindow(context, call);
+}
+
+void CZipFileMgr::setPackHook(PackHook hook)
+{
+    packHook() = std::move(hook);
+}
+
 bool CZipFileMgr::isSafeEntryName(const QString& name)
 {
     if (name.isEmpty())
@@ -202,25 +250,25 @@ bool CZipFileMgr::isSafeEntryName(const QString& name)
         return false;
     if (name.contains(QLatin1Char(':')))
         return false; // a drive ("C:") or a stream name
-    const QStringList parts = name.split(QRegularExpression(QStringLiteral("[\\\\/]")));
-    for (const QString& part : parts) {
+    bool safe = true;
+    forEachNamePart(name, [&safe](QStringView part) {
         if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
-            return false;
-    }
-    return true;
+            safe = false;
+    });
+    return safe;
 }
 
 bool CZipFileMgr::isProgramOwnName(const QString& name)
 {
-    const QStringList parts = name.split(QRegularExpression(QStringLiteral("[\\\\/]")));
-    for (const QString& part : parts) {
+    bool own = false;
+    forEachNamePart(name, [&own](QStringView part) {
         // The staging, backup and record of an opening, the photo folder's
         // aside folder, journal and stages, and the writer's unfinished
         // files all carry these marks.
         if (part.startsWith(QLatin1String(".kel-")) || part.contains(QLatin1String(".kel-part-")))
-            return true;
-    }
-    return false;
+            own = true;
+    });
+    return own;
 }
 
 QString CZipFileMgr::databaseProblem(const QString& path, const QString& database)
@@ -369,11 +417,14 @@ int CZipFileMgr::packNames(const QString& folder, const QStringList& names, cons
             *error = tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(packagePath), package.errorString());
         return -1;
     }
+    int count = 0;
     for (const QString& name : qAsConst(names)) {
         if (!writeEntry(folder, name, &package, error)) {
             package.discard();
             return -1;
         }
+        if (packHook())
+            packHook()(++count);
         if (done)
             done();
     }
@@ -564,7 +615,23 @@ bool CZipFileMgr::save(const QString& folder, const QString& packagePath) const
         return true;
     QString error;
     const bool existed = QFileInfo::exists(packagePath);
-    if (pack(folder, packagePath, &error) < 0) {
+    int written = 0;
+    {
+        // The window answers while thousands of photos are written and
+        // synced; what the host reports meanwhile (a run started, a card
+        // read) would write into the folder being read, so it waits for the
+        // package to be written.
+        const ReportsHeld held;
+        runBesideWindow(tr("Save"), tr("Writing the package..."), 0,
+                        [&](WorkProgress::Control& control) {
+                            QStringList names;
+                            listFiles(folder, names);
+                            control.beginStage(tr("Writing the package..."), int(names.size()));
+                            written = packNames(folder, names, packagePath, &error, [&control] { control.advance(); });
+                        },
+                        kShowProgressAfterMs);
+    }
+    if (written < 0) {
         reportError(tr("Save failed"),
                     (existed ? tr("The package %1 could not be written; the previous package was kept.\n\n%2")
                              : tr("The package %1 could not be written.\n\n%2"))

@@ -37,10 +37,17 @@ public:
         AllIn,          // every new file in, not yet recorded as finished
         Finished,       // recorded as finished; staging and backup still there
         StagingRemoved, // the staging folder gone, the backup still there
+        // Putting a folder back, at an open's failure or at the next start:
+        // one more folder moved back as one rename (count: how many).
+        PutBackWhole,
     };
     // For tests that end the program at one of the moments.
     using OpenStepHook = std::function<void(OpenStep step, int count)>;
     static void setOpenStepHook(OpenStepHook hook);
+    // For tests that hold a packing after its records: told of each record
+    // written (count: how many), from the thread writing them.
+    using PackHook = std::function<void(int count)>;
+    static void setPackHook(PackHook hook);
 
     // What settleInterruptedOpens() found of one open cut short.
     struct InterruptedOpen
@@ -117,16 +124,21 @@ public:
     bool openPackage(const QString& packagePath, const QString& target, const QString& database = QString()) const;
     bool openInstallPackage(const QString& packagePath) const;
     bool openTemplate(const QString& packagePath) const;
-    // Writes the package of the folder; false (reported) when it could not.
+    // Writes the package of the folder on a thread of its own, the window
+    // answering meanwhile and the host's reports held until it is written;
+    // false (reported) when it could not.
     bool save(const QString& folder, const QString& packagePath) const;
     // Asks for a package name, proposing the file name `proposed` in the
     // folder the last package was chosen in, and packs the folder into it;
     // returns the package written, or an empty string.
     QString saveAs(const QString& folder, const QString& proposed = QString()) const;
 
-    // Whether an opening or a Save As is at work on its thread, the window
-    // answering meanwhile.
+    // Whether an opening, a Save or a Save As is at work on its thread, the
+    // window answering meanwhile.
     static bool isWorking();
+    // Calls the call on the context's thread once no such work runs (at
+    // once, queued, when none runs now); not at all when the context went.
+    static void afterWork(QObject* context, const std::function<void()>& call);
 
     // Whether a package entry name stays inside the folder it is unpacked to.
     static bool isSafeEntryName(const QString& name);
@@ -144,7 +156,11 @@ public:
     // itself finished, kept as opened. The staging and backup folders go,
     // save a backup that could not be put back whole. For the start, before
     // anything reads the folders.
+    // What the settling set aside is removed on a thread of its own; the
+    // start goes on meanwhile.
     static QList<InterruptedOpen> settleInterruptedOpens(const QStringList& targets);
+    // Until the settling's removals have ended.
+    static void waitForSettledRemovals();
 
 private:
     // Told of each record or file done, from the thread doing the work.

@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -33,6 +34,38 @@ void reachStep(CZipFileMgr::OpenStep step, int count = 0)
 {
     if (openStepHook())
         openStepHook()(step, count);
+}
+
+// Removes what a settling left beside the working folders, on a thread of
+// its own; the program's end waits for it.
+class SettledRemovals
+{
+public:
+    ~SettledRemovals() { wait(); }
+    void start(const QStringList& folders)
+    {
+        wait();
+        if (folders.isEmpty())
+            return;
+        m_thread = std::thread([folders] {
+            for (const QString& folder : folders)
+                QDir(folder).removeRecursively();
+        });
+    }
+    void wait()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    std::thread m_thread;
+};
+
+SettledRemovals& settledRemovals()
+{
+    static SettledRemovals removals;
+    return removals;
 }
 
 QString systemReason(int error)
@@ -56,40 +89,6 @@ bool syncFileSystem(const QString& folder, QString* error)
         *error = QCoreApplication::translate("CZipFileMgr", "Cannot write to the disk of %1: %2")
                      .arg(QDir::toNativeSeparators(folder), systemReason(reason));
     return false;
-}
-
-// A folder of so many files moves as one rename; smaller ones move file by
-// file, each counted as it goes.
-constexpr int kWholeFolderFiles = 32;
-
-// The folders below root that hold nothing but files of the list (no
-// folder, and no hidden or system entry the list leaves out), a hall's
-// photos among them: each can move as one rename, in place of a rename a
-// file.
-QStringList foldersOfListedFilesOnly(const QString& root, const QStringList& files)
-{
-    QMap<QString, int> listed;
-    for (const QString& rel : files) {
-        const int slash = rel.lastIndexOf(QLatin1Char('/'));
-        if (slash > 0)
-            ++listed[rel.left(slash)];
-    }
-    QStringList whole;
-    for (auto it = listed.cbegin(); it != listed.cend(); ++it) {
-        const QString folder = root + it.key();
-        if (it.value() < kWholeFolderFiles || QFileInfo(folder).isSymLink())
-            continue;
-        const QStringList entries =
-            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        if (entries.size() == it.value())
-            whole.append(it.key());
-    }
-    return whole;
-}
-
-bool renameEntry(const QString& from, const QString& to)
-{
-    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
 // Moves the files from one tree to another (same file system); the
@@ -121,7 +120,7 @@ bool moveFiles(const QString& fromRoot, const QString& toRoot, const QStringList
             continue;
         // A folder on the way that is a link, or a file, is for the moves
         // file by file to refuse.
-        if (!makeFoldersBelow(toRoot, folder, nullptr) || !reachedWithoutLinks(toRoot, folder))
+        if (!makeParentsBelow(toRoot, folder))
             continue;
         if (emptiedHere && !QDir().rmdir(to))
             continue;
@@ -339,7 +338,7 @@ bool CZipFileMgr::replaceFolder(const QString& packagePath, const QString& canon
     // Put the working folder back as it was. The record stays until it is,
     // so that a program ended meanwhile does it at its next start.
     stage(tr("Putting the earlier files back..."), 0);
-    const bool whole = putBack(record);
+    const bool whole = putBack(record, [](int count) { reachStep(OpenStep::PutBackWhole, count); });
     staging.remove();
     if (whole) {
         backup.remove();
@@ -356,6 +355,9 @@ bool CZipFileMgr::replaceFolder(const QString& packagePath, const QString& canon
 
 QList<CZipFileMgr::InterruptedOpen> CZipFileMgr::settleInterruptedOpens(const QStringList& targets)
 {
+    // What an earlier settling removes is gone before these folders are
+    // looked at.
+    settledRemovals().wait();
     // The targets by the folder that holds them, as an open finds it.
     QMap<QString, QStringList> byParent;
     for (const QString& target : targets) {
@@ -371,6 +373,7 @@ QList<CZipFileMgr::InterruptedOpen> CZipFileMgr::settleInterruptedOpens(const QS
     const QString layout = QFileInfo(withoutSlash(g_strInstallDir)).canonicalFilePath();
 
     QList<InterruptedOpen> found;
+    QStringList removals;
     for (auto it = byParent.cbegin(); it != byParent.cend(); ++it) {
         const QString& parent = it.key();
         const QFileInfoList entries =
@@ -440,15 +443,27 @@ QList<CZipFileMgr::InterruptedOpen> CZipFileMgr::settleInterruptedOpens(const QS
             claimed << record.staging << record.backup;
             open.target = withoutSlash(record.targetRoot());
             open.package = record.package;
-            const bool whole = record.finished || putBack(record);
+            const bool whole = record.finished
+                || putBack(record, [](int count) { reachStep(OpenStep::PutBackWhole, count); });
             open.outcome = record.finished ? InterruptedOpen::Opened
                                            : whole ? InterruptedOpen::PutBack : InterruptedOpen::NotWhole;
-            QDir(record.stagingRoot()).removeRecursively();
-            if (whole)
-                QDir(record.backupRoot()).removeRecursively();
-            else
+            // The staging folder, and the backup when nothing of it is kept,
+            // go on a thread of their own once the record is gone. The
+            // backup goes under a staging folder's name first, so that a
+            // start after a kill meanwhile takes it for one and removes it.
+            QStringList gone{withoutSlash(record.stagingRoot())};
+            if (whole) {
+                const QString aside = record.parent + record.staging + QStringLiteral("-old");
+                if (!existsHere(aside) && existsHere(withoutSlash(record.backupRoot()))
+                    && renameEntry(withoutSlash(record.backupRoot()), aside))
+                    gone << aside;
+                else
+                    QDir(record.backupRoot()).removeRecursively();
+            } else {
                 open.keptIn = withoutSlash(record.backupRoot());
+            }
             removeRecord(record);
+            removals << gone;
 
             const QString package = QDir::toNativeSeparators(open.package);
             const QString folder = QDir::toNativeSeparators(open.target);
@@ -485,8 +500,14 @@ QList<CZipFileMgr::InterruptedOpen> CZipFileMgr::settleInterruptedOpens(const QS
                 continue;
             if (entry.fileName().startsWith(kStagingPrefix)
                 || (entry.fileName().startsWith(kBackupPrefix) && !holdsFiles(entry.filePath())))
-                QDir(entry.filePath()).removeRecursively();
+                removals << entry.filePath();
         }
     }
+    settledRemovals().start(removals);
     return found;
+}
+
+void CZipFileMgr::waitForSettledRemovals()
+{
+    settledRemovals().wait();
 }

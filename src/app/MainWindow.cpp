@@ -379,6 +379,27 @@ void MainWindow::applyStyleSheet()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    // The close under way closes the window once its saves have ended.
+    if (m_bClosing) {
+        event->ignore();
+        return;
+    }
+    // A package being written or opened would be saved over, or the window
+    // go from under it: the close waits for the work's end and comes then.
+    if (CZipFileMgr::isWorking()) {
+        event->ignore();
+        if (!m_bCloseWaits) {
+            m_bCloseWaits = true;
+            CZipFileMgr::afterWork(this, [this] {
+                m_bCloseWaits = false;
+                // A close that came meanwhile has closed it already.
+                if (isVisible())
+                    close();
+            });
+        }
+        return;
+    }
+    m_bClosing = true;
     // Closed before the meeting was read: it stays as it is on disk, and the
     // host link is not opened for a window that is going.
     m_pendingOpening = nullptr;
@@ -393,6 +414,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     // Each save reports its own failure; the window closes in any case.
     sl_clickToolInstallSave();
     sl_clickToolEditSave();
+    m_bClosing = false;
     QMainWindow::closeEvent(event);
 }
 

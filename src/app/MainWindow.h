@@ -510,6 +510,15 @@ private:
     // by theirs.
     template <class F> void withUniqueBarNames(F f);
 
+    // The close handler's saves run (their package work lets the window's
+    // events run), and a close came while package work ran and waits for
+    // its end.
+    bool m_bClosing = false;
+    bool m_bCloseWaits = false;
+    // Whether a save may start now: not while package work runs beside the
+    // window, whose events a shortcut or a tool button may reach meanwhile.
+    static bool saveMayStart();
+
     QString m_strLinkTitle;
     bool m_bMeetingChanged = false;
     int m_nShownMode = -1;

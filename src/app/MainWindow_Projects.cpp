@@ -396,6 +396,13 @@ void MainWindow::sl_clickToolOpen()
         sl_clickToolEditOpen();
 }
 
+bool MainWindow::saveMayStart()
+{
+    // One save at a time: a second one would write the folder while the
+    // first reads it, and into the same package.
+    return !CZipFileMgr::isWorking();
+}
+
 void MainWindow::sl_clickToolSave()
 {
     if (g_pUserMgr && g_pUserMgr->currentMode() == USER_PROJECT)
@@ -414,6 +421,15 @@ void MainWindow::sl_clickToolASave()
 
 void MainWindow::sl_ClickToolQuit()
 {
+    // The work dialog of package work running now takes no close: the exit
+    // comes once the work has ended.
+    if (CZipFileMgr::isWorking()) {
+        CZipFileMgr::afterWork(this, [this] {
+            if (isVisible())
+                sl_ClickToolQuit();
+        });
+        return;
+    }
     sl_clickToolSave();
     QApplication::closeAllWindows();
 }
@@ -558,6 +574,8 @@ void MainWindow::tellDataPlaces(const DataPlaces& places)
 
 void MainWindow::sl_clickToolInstallSave()
 {
+    if (!saveMayStart())
+        return;
     // Written again unchanged (the close handler saves every time), the
     // layout still holds what its package holds.
     const bool unchanged = !packageBehind(true) && !projectModified(true);
@@ -574,6 +592,8 @@ void MainWindow::sl_clickToolInstallSave()
 
 void MainWindow::sl_clickToolEditSave()
 {
+    if (!saveMayStart())
+        return;
     const bool unchanged = !packageBehind(false) && !projectModified(false);
     if (m_pMemProject && !m_pMemProject->save())
         return; // reported; the package keeps what it holds
@@ -610,6 +630,8 @@ void MainWindow::tellSaved(bool layout, const QString& package, bool packed)
 
 void MainWindow::sl_clickToolInstallASave()
 {
+    if (!saveMayStart())
+        return;
     if (g_pUserMgr && g_pUserMgr->currentMode() == USER_CONSUMER)
         return;
     if (!saveInstallProject())
@@ -625,6 +647,8 @@ void MainWindow::sl_clickToolInstallASave()
 
 void MainWindow::sl_clickToolEditASave()
 {
+    if (!saveMayStart())
+        return;
     if (m_pMemProject && !m_pMemProject->save())
         return;
     markPagesSaved(false);

@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 
 #include <algorithm>
 #include <cstdio>
@@ -130,18 +131,36 @@ QString setRecordAside(const QString& path, const QString& parent)
     return aside;
 }
 
-bool putBack(const OpenRecord& record)
+bool putBack(const OpenRecord& record, const std::function<void(int)>& movedWhole)
 {
     const QString live = record.targetRoot();
     const QString stage = record.stagingRoot();
     const QString back = record.backupRoot();
     bool whole = true;
+    int folders = 0;
+    auto tellWhole = [&] {
+        if (movedWhole)
+            movedWhole(++folders);
+    };
     QDir().mkpath(live);
     // Without the staging folder nothing tells which new files moved in;
     // what is in the folder then stays, and what cannot go back stays aside.
     if (QFileInfo(stage).isDir() && !QFileInfo(withoutSlash(stage)).isSymLink()) {
+        // A folder of the package that moved in as one rename left no folder
+        // of its name in the staging folder; holding its new files alone, it
+        // goes back there as one rename too, and is then removed with it.
+        QSet<QString> inStaging;
+        for (const QString& folder : foldersOfListedFilesOnly(live, record.newFiles)) {
+            if (existsHere(stage + folder) || !makeParentsBelow(stage, folder)
+                || !renameEntry(live + folder, stage + folder))
+                continue;
+            inStaging.insert(folder);
+            tellWhole();
+        }
         for (const QString& rel : record.newFiles) {
-            if (existsHere(stage + rel) || !reachedWithoutLinks(live, rel))
+            const int slash = rel.lastIndexOf(QLatin1Char('/'));
+            if ((slash > 0 && inStaging.contains(rel.left(slash))) || existsHere(stage + rel)
+                || !reachedWithoutLinks(live, rel))
                 continue;
             const QFileInfo moved(live + rel);
             if ((moved.isSymLink() || moved.isFile()) && !QFile::remove(live + rel)) {
@@ -151,8 +170,19 @@ bool putBack(const OpenRecord& record)
         }
     }
     QStringList earlier;
-    if (QFileInfo(back).isDir() && !QFileInfo(withoutSlash(back)).isSymLink())
+    if (QFileInfo(back).isDir() && !QFileInfo(withoutSlash(back)).isSymLink()) {
+        // A folder of earlier files set aside as one rename goes back as
+        // one, into its place when that is free or an empty folder (which
+        // the rename takes atomically); anything else there, and its files
+        // go one by one with the rest.
+        for (const QString& folder : foldersOfEntriesOnly(back)) {
+            const QFileInfo place(live + folder);
+            const bool free = !existsHere(live + folder) || (place.isDir() && !place.isSymLink());
+            if (free && makeParentsBelow(live, folder) && renameEntry(back + folder, live + folder))
+                tellWhole();
+        }
         collectFiles(back, QString(), QDir::Hidden | QDir::System, earlier);
+    }
     for (const QString& rel : qAsConst(earlier)) {
         if (!makeFoldersBelow(live, rel, nullptr) || existsHere(live + rel) || !QFile::rename(back + rel, live + rel)) {
             qCWarning(lcPackage) << "could not put back" << back + rel;

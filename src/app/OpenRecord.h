@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace PackageFiles {
 
 // The names an opening gives what it keeps beside the folder it replaces.
@@ -58,9 +60,12 @@ QString setRecordAside(const QString& path, const QString& parent);
 // Puts the target back as it was before the open: the new files that had
 // moved in go, every file in the backup returns to its place (never over
 // a file found there), and the folders made for the new files go once
-// empty. Works from any moment of the open and when done again. False when
-// a file stayed in the backup.
-bool putBack(const OpenRecord& record);
+// empty. A folder the open moved as one rename moves back as one: the new
+// one into the staging folder, the earlier one into its place; movedWhole
+// is told of each (count: how many so far). Works from any moment of the
+// open and when done again, a moment of its own included. False when a
+// file stayed in the backup.
+bool putBack(const OpenRecord& record, const std::function<void(int)>& movedWhole = {});
 
 } // namespace PackageFiles
 

@@ -216,6 +216,10 @@ void prepareProgramStart(const DataPlaces& places)
 void finishStartup()
 {
     writePdfConverterConfig();
+    // The folders the start's settling removes beside the working ones have
+    // had the window's build and the meeting's load to go; nothing of them
+    // outlasts the start.
+    CZipFileMgr::waitForSettledRemovals();
     // What the start settled of an opening cut short: news where the folder
     // is whole, a failure where files were left aside.
     using Open = CZipFileMgr::InterruptedOpen;

@@ -67,6 +67,25 @@ int runOpenChild(int argc, char** argv)
     return opened ? 3 : 4;
 }
 
+const char* const kSettleChildFlag = "--settle-child";
+
+// The child of a start after the kill: the data folders of the program
+// folder given, then the start's settling of the opening cut short, ended
+// by a kill once it has moved the count-th folder back as one rename.
+int runSettleChild(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString folder = QString::fromLocal8Bit(argv[2]);
+    const int count = std::atoi(argv[3]);
+    createDataFolders(folder);
+    CZipFileMgr::setOpenStepHook([count](Step reached, int n) {
+        if (reached == Step::PutBackWhole && n == count)
+            ::kill(::getpid(), SIGKILL);
+    });
+    settleInterruptedOpens();
+    return 3;
+}
+
 using Files = KelTest::FileMap;
 using KelTest::filesIn;
 using KelTest::foldersIn;
@@ -130,6 +149,21 @@ class TestOpenKill : public QObject
         QVERIFY(child.waitForFinished(120000));
         QVERIFY2(child.exitStatus() == QProcess::CrashExit,
                  qPrintable(QStringLiteral("the child was not killed; it ended with %1").arg(child.exitCode())));
+    }
+
+    // The start's settling in a child that is killed once it has moved the
+    // count-th folder back whole.
+    void settleKilledAt(int count)
+    {
+        QProcess child;
+        child.setProgram(QCoreApplication::applicationFilePath());
+        child.setArguments({QString::fromLatin1(kSettleChildFlag), m_program, QString::number(count)});
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start();
+        QVERIFY(child.waitForStarted(10000));
+        QVERIFY(child.waitForFinished(120000));
+        QVERIFY2(child.exitStatus() == QProcess::CrashExit,
+                 qPrintable(QStringLiteral("the settling was not killed; it ended with %1").arg(child.exitCode())));
     }
 
     // The program's start over the program folder, up to the point where
@@ -320,6 +354,63 @@ private Q_SLOTS:
                  qPrintable(told.information.first()));
     }
 
+    // The start puts a hall's photo folders back as the opening moved
+    // them, one rename each: the package's into the staging folder, the
+    // earlier one into its place. Killed after either rename, the next
+    // start still puts the meeting back whole.
+    void killedWhileSettlingAHallsPhotosComesBackWhole_data()
+    {
+        QTest::addColumn<int>("step");     // where the opening was killed
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("killedAt"); // the settling's whole move it was killed after; 0: not killed
+        QTest::addColumn<int>("whole");    // the whole moves of the start after
+        QTest::newRow("photos in, settled in one go") << int(Step::MovedIn) << 1 << 0 << 2;
+        QTest::newRow("every file in, settled in one go") << int(Step::AllIn) << 0 << 0 << 2;
+        QTest::newRow("photos in, killed with the new photos back in staging") << int(Step::MovedIn) << 1 << 1 << 1;
+        QTest::newRow("photos in, killed with the earlier photos back") << int(Step::MovedIn) << 1 << 2 << 0;
+        QTest::newRow("every file in, killed with the new photos back") << int(Step::AllIn) << 0 << 1 << 1;
+        QTest::newRow("photos aside, killed with them back") << int(Step::AllOut) << 0 << 1 << 0;
+    }
+
+    void killedWhileSettlingAHallsPhotosComesBackWhole()
+    {
+        QFETCH(int, step);
+        QFETCH(int, count);
+        QFETCH(int, killedAt);
+        QFETCH(int, whole);
+        seedProgram();
+        Files hall;
+        Files package = m_newMeeting;
+        for (int i = 10; i < 60; ++i) {
+            hall.insert(QStringLiteral("Photo/%1.jpg").arg(i), "old hall photo " + QByteArray::number(i));
+            package.insert(QStringLiteral("Photo/%1.jpg").arg(i + 20), "new hall photo " + QByteArray::number(i));
+        }
+        QVERIFY(writeTree(meetingDir(), hall));
+        QVERIFY(KelTest::writeFileBytes(m_dir->filePath(QStringLiteral("day.kel")), packageOf(package)));
+        const Files before = filesIn(meetingDir());
+        const QStringList foldersBefore = foldersIn(meetingDir());
+
+        openKilledAt(false, step, count);
+        if (killedAt > 0)
+            settleKilledAt(killedAt);
+        int movedWhole = 0;
+        CZipFileMgr::setOpenStepHook([&movedWhole](Step reached, int) {
+            if (reached == Step::PutBackWhole)
+                ++movedWhole;
+        });
+        const Told told = startAgain();
+        CZipFileMgr::setOpenStepHook({});
+
+        QCOMPARE(movedWhole, whole);
+        QCOMPARE(filesIn(meetingDir()), before);
+        QCOMPARE(foldersIn(meetingDir()), foldersBefore);
+        QCOMPARE(openingLeftovers(m_program), QStringList());
+        QCOMPARE(told.errors, QStringList());
+        QCOMPARE(told.information.size(), 1);
+        QVERIFY2(told.information.first().contains(QLatin1String("as it was before the opening")),
+                 qPrintable(told.information.first()));
+    }
+
     // An earlier file whose place was taken before the start cannot go
     // back over what is there: it stays in the backup, which the operator
     // is told of, the others go back, and later starts keep that backup.
@@ -506,6 +597,8 @@ int main(int argc, char** argv)
 {
     if (argc >= 7 && qstrcmp(argv[1], kChildFlag) == 0)
         return runOpenChild(argc, argv);
+    if (argc >= 4 && qstrcmp(argv[1], kSettleChildFlag) == 0)
+        return runSettleChild(argc, argv);
     QApplication app(argc, argv);
     TestOpenKill test;
     return QTest::qExec(&test, argc, argv);
