@@ -668,9 +668,10 @@ void PhotoFolder::recover(const QString& databasePath, Telling telling)
                         m_pRemover->remove(m_strPhotoDir + f);
         }
     };
-    if (telling == Telling::TellOperator && playsBesideWindow()) {
-        // The load's playback of a journal moves thousands of files: on a
-        // thread of its own, the window answering and painting. Its dialog
+    if (playsBesideWindow()) {
+        // The playback of a journal (at a load, or for a package opened over
+        // unsaved steps) moves thousands of files: on a thread of its own,
+        // the window answering and painting. Its dialog
         // shows at once and stays until the folder is settled, so that
         // neither the operator nor the window system closes the window
         // (which saves the meeting) halfway through the load; the load goes

@@ -17,6 +17,7 @@
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
 #include "app/CMem_OneProject.h"
+#include "members/MemberActions.h"
 #include "members/PhotoFolder.h"
 #include "members/PhotoFolderIndex.h"
 #include "platform/prompts/Prompts.h"
@@ -219,6 +220,7 @@ private Q_SLOTS:
     void aSaveSyncsThePhotoJournalBesideTheWindow();
     void anUnchangedFolderIsNotListedAgain();
     void theWindowAnswersDuringThePlayback();
+    void anOpeningPlaysUnsavedStepsBackBesideTheWindow();
     void aKillDuringThePlaybackLeavesTheSavedPhotos_data();
     void aKillDuringThePlaybackLeavesTheSavedPhotos();
 
@@ -542,6 +544,47 @@ void TestPhotoLoad::theWindowAnswersDuringThePlayback()
     }
     QCOMPARE(hiddenIn(g_strProjectDir), QStringList());
     g_pMemberMgr->clear();
+    for (const QString& f : QDir(g_strPhotoDir).entryList(QDir::Files))
+        QFile::remove(g_strPhotoDir + f);
+    QFile::remove(g_strProjectDir + "project.db");
+    QDir(copies).removeRecursively();
+    PhotoFolder::instance().rescan();
+}
+
+// A package opened over unsaved steps first puts back what they set aside:
+// as many files as a load after a kill, so beside the window too.
+void TestPhotoLoad::anOpeningPlaysUnsavedStepsBackBesideTheWindow()
+{
+    constexpr int kHall = 40;
+    const QString copies = m_programDir.path() + "/copies/";
+    QVERIFY(saveHall(kHall, copies));
+    QStringList names;
+    for (int k = 1; k <= kHall; ++k)
+        names << QStringLiteral("p%1.jpg").arg(k);
+    QCOMPARE(PhotoFolder::instance().setAside(names).count(PhotoFolder::Ticket(0)), 0);
+    QCOMPARE(PhotoFolder::instance().findName(QStringLiteral("p1.JPG")), QString());
+
+    const QThread* window = QThread::currentThread();
+    std::atomic<const QThread*> playedOn{nullptr};
+    std::atomic_int played{0};
+    PhotoFolder::setPlaybackHook([&](int) {
+        playedOn = QThread::currentThread();
+        ++played;
+    });
+    MemberActions::clearMembersForPackage();
+    PhotoFolder::setPlaybackHook(nullptr);
+    PhotoFolder::instance().waitForRemovals();
+
+    QCOMPARE(played.load(), kHall);
+    QVERIFY(playedOn.load() != nullptr);
+    QVERIFY2(playedOn.load() != window, "the opening put the photos back on the window's thread");
+    QVERIFY(!PhotoFolder::instance().playingBack());
+    for (int k = 1; k <= kHall; ++k) {
+        const QString file = QStringLiteral("p%1.jpg").arg(k);
+        QCOMPARE(PhotoFolder::instance().findName(QStringLiteral("p%1.JPG").arg(k)), file);
+        QCOMPARE(readAll(g_strPhotoDir + file), readAll(copies + file));
+    }
+    QCOMPARE(hiddenIn(g_strProjectDir), QStringList());
     for (const QString& f : QDir(g_strPhotoDir).entryList(QDir::Files))
         QFile::remove(g_strPhotoDir + f);
     QFile::remove(g_strProjectDir + "project.db");
