@@ -4,7 +4,6 @@
 #include "app/ErrorReport.h"
 #include "app/Globals.h"
 #include "app/PackageFiles.h"
-#include "host/CHost.h"
 #include "platform/files/SafeFileWriter.h"
 #include "platform/prompts/Prompts.h"
 #include "scene/CDatabaseProject.h"
@@ -79,23 +78,6 @@ CZipFileMgr::PackHook& packHook()
     static CZipFileMgr::PackHook hook;
     return hook;
 }
-
-// Holds the host's reports for as long as it lives.
-struct ReportsHeld
-{
-    ReportsHeld()
-    {
-        if (g_pHost)
-            g_pHost->holdReports();
-    }
-    ~ReportsHeld()
-    {
-        if (g_pHost)
-            g_pHost->releaseReports();
-    }
-    ReportsHeld(const ReportsHeld&) = delete;
-    ReportsHeld& operator=(const ReportsHeld&) = delete;
-};
 
 enum class Placement { Placed, Outside, TooLong, Unplaceable };
 
@@ -621,7 +603,7 @@ bool CZipFileMgr::save(const QString& folder, const QString& packagePath) const
         // synced; what the host reports meanwhile (a run started, a card
         // read) would write into the folder being read, so it waits for the
         // package to be written.
-        const ReportsHeld held;
+        const HostReportsHeld held;
         runBesideWindow(tr("Save"), tr("Writing the package..."), 0,
                         [&](WorkProgress::Control& control) {
                             QStringList names;

@@ -499,19 +499,7 @@ bool MainWindow::openMeetingPackage(const QString& file)
     // The opening lets the window's events run while the meeting is half
     // gone: a run the host starts, a card read, a key pressed meanwhile
     // belong to the meeting opened, and reach it once it is loaded.
-    struct ReportsHeld
-    {
-        ReportsHeld()
-        {
-            if (g_pHost)
-                g_pHost->holdReports();
-        }
-        ~ReportsHeld()
-        {
-            if (g_pHost)
-                g_pHost->releaseReports();
-        }
-    } held;
+    const HostReportsHeld held;
     m_pCentralWidget->closeMeetingTabs();
     // The closed tabs' pages go with them once the opening lets the
     // window's events run; the old project must not reach them after.

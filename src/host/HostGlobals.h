@@ -20,4 +20,16 @@ extern CUnitEnableOpt* g_pUnitEnableOpt;
 extern CUnitTypeOpt* g_pUnitTypeOpt;
 extern CUnitDataOpt* g_pUnitDataOpt;
 
+// Holds the host's reports for as long as it lives, for work that lets the
+// window's events run while the meeting is being replaced or read: what the
+// host reports meanwhile reaches the meeting once the work has ended.
+class HostReportsHeld
+{
+public:
+    HostReportsHeld();
+    ~HostReportsHeld();
+    HostReportsHeld(const HostReportsHeld&) = delete;
+    HostReportsHeld& operator=(const HostReportsHeld&) = delete;
+};
+
 #endif
