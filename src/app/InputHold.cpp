@@ -1,6 +1,6 @@
 #include "app/InputHold.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 
 InputHold::InputHold(QObject* parent)
@@ -47,7 +47,11 @@ bool InputHold::isOperatorInput(const QEvent* event)
 
 bool InputHold::eventFilter(QObject* watched, QEvent* event)
 {
-    // A shortcut reaches its action, not a widget: every receiver counts.
+    // A message shown meanwhile is answered as ever; while it is up the
+    // window behind it takes no input anyway. A shortcut reaches its action,
+    // not a widget: every other receiver counts.
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
+        return QObject::eventFilter(watched, event);
     if (isOperatorInput(event)) {
         // An accepted shortcut override keeps the key from any shortcut.
         event->accept();

@@ -6,7 +6,8 @@
 // While it lives, what the operator does with the mouse, the keyboard, a
 // touch or a drop reaches no widget of the program: the window keeps
 // painting and answering, but nothing can act on what is only half there.
-// Closing the window is not input here: the window's close sees to it.
+// A message box or menu shown meanwhile is answered as ever. Closing the
+// window is not input here: the window's close sees to it.
 class InputHold : public QObject
 {
 public:

@@ -501,9 +501,11 @@ private:
     enum class MeetingLoad { None, Waiting, Reading };
     MeetingLoad m_eMeetingLoad = MeetingLoad::None;
     bool m_bOpeningTurnQueued = false;
+    bool m_bReadingMeetingPart = false;
     InputHold* m_pInputHold = nullptr;
     void beginOpening();
     void openingTurn();
+    bool readMeetingPart();
     void queueOpeningTurn();
     void beginMeetingLoad();
     void endMeetingLoad();

@@ -343,11 +343,23 @@ void MainWindow::queueOpeningTurn()
     });
 }
 
+bool MainWindow::readMeetingPart()
+{
+    if (!m_pMemProject)
+        return false;
+    // A part that shows a message runs the event loop under it: the part
+    // must not run again inside itself, the turn after it goes on.
+    m_bReadingMeetingPart = true;
+    const bool more = m_pMemProject->loadPart();
+    m_bReadingMeetingPart = false;
+    return more;
+}
+
 void MainWindow::openingTurn()
 {
-    if (m_eMeetingLoad != MeetingLoad::Reading)
+    if (m_eMeetingLoad != MeetingLoad::Reading || m_bReadingMeetingPart)
         return;
-    if (m_pMemProject && m_pMemProject->loadPart()) {
+    if (readMeetingPart()) {
         queueOpeningTurn();
         return;
     }
@@ -377,8 +389,11 @@ void MainWindow::finishOpening()
     case MeetingLoad::Reading:
         break;
     }
+    // Asked for inside a part that shows a message: the rest comes after it.
+    if (m_bReadingMeetingPart)
+        return;
     m_eMeetingLoad = MeetingLoad::Reading;
-    while (m_pMemProject && m_pMemProject->loadPart()) {
+    while (readMeetingPart()) {
     }
     endMeetingLoad();
     endOpening();
@@ -386,8 +401,8 @@ void MainWindow::finishOpening()
 
 void MainWindow::dropOpeningForClose()
 {
-    if (m_eMeetingLoad == MeetingLoad::Reading) {
-        while (m_pMemProject && m_pMemProject->loadPart()) {
+    if (m_eMeetingLoad == MeetingLoad::Reading && !m_bReadingMeetingPart) {
+        while (readMeetingPart()) {
         }
         endMeetingLoad();
     }

@@ -6,6 +6,7 @@
 #include "app/CMem_OneProject.h"
 #include "app/CUserMgr.h"
 #include "app/Globals.h"
+#include "app/InputHold.h"
 #include "app/MainWindow.h"
 #include "members/CMember.h"
 #include "members/CMemberMgr.h"
@@ -18,6 +19,8 @@
 #include "scene/CTaskTab.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QPushButton>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -211,6 +214,29 @@ private Q_SLOTS:
         QCOMPARE(pagesWhenEntered, 2);
         QCOMPARE(seatCount(m_window->meetingProject()->m_pageList.first()->arrangeScene()), kSeats);
         g_pUserMgr->switchMode(USER_PROJECT);
+    }
+
+    // A message shown while input is held (a part of the read that reports
+    // a fault) is answered as ever.
+    void messageWhileHeldIsAnswered()
+    {
+        InputHold hold;
+        QDialog box(m_window.data());
+        auto* ok = new QPushButton(QStringLiteral("OK"), &box);
+        connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
+        QTimer::singleShot(0, ok, [ok] { QTest::mouseClick(ok, Qt::LeftButton); });
+        // Should the click not reach it, the box ends anyway, refused.
+        QTimer::singleShot(5000, &box, &QDialog::reject);
+        QCOMPARE(box.exec(), int(QDialog::Accepted));
+        // The window behind it takes none.
+        int triggered = 0;
+        auto* action = new QAction(m_window.data());
+        action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F11));
+        action->setShortcutContext(Qt::ApplicationShortcut);
+        m_window->addAction(action);
+        connect(action, &QAction::triggered, this, [&triggered] { ++triggered; });
+        QTest::keyClick(m_window.data(), Qt::Key_F11, Qt::ControlModifier);
+        QCOMPARE(triggered, 0);
     }
 
 private:
