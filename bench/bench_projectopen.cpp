@@ -4,7 +4,9 @@
 // a vote result. The program is the kel the build made, copied into that
 // folder and started there as the operator starts it, unmodified: with
 // KEL_STARTUP_MARKS set it writes when its first page has been painted and
-// when, its start-up steps done, it answers the operator.
+// when, its start-up steps done, it answers the operator, and the window's
+// longest turn of its event loop between the two (the meeting is read in
+// parts then, the window answering between them).
 //
 // Baseline, taking turns with it in the same run: a bare Qt Widgets program
 // of its own (bench_bare_window, linked with Qt Widgets alone) that shows an
