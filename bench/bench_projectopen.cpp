@@ -4,7 +4,9 @@
 // a vote result. The program is the kel the build made, copied into that
 // folder and started there as the operator starts it, unmodified: with
 // KEL_STARTUP_MARKS set it writes when its first page has been painted and
-// when, its start-up steps done, it answers the operator.
+// when, its start-up steps done, it answers the operator, and the window's
+// longest turn of its event loop between the two (the meeting is read in
+// parts then, the window answering between them).
 //
 // Baseline, taking turns with it in the same run: a bare Qt Widgets program
 // of its own (bench_bare_window, linked with Qt Widgets alone) that shows an
@@ -126,6 +128,9 @@ bool namesLoopbackHost(const QString& folder)
 struct Moments {
     double painted = 0;
     double answering = 0;
+    // The window's longest turn between its first paint and its answer, as
+    // the program measured it (the bare program does not).
+    double longestTurn = 0;
 };
 
 // One start of the program, timed from just before it is started to the
@@ -143,6 +148,7 @@ bool timedRun(const QString& program, const QString& platform, Moments* moments)
     child.start(program, {});
     qint64 painted = 0;
     qint64 answering = 0;
+    qint64 longestTurn = 0;
     QByteArray pending;
     while (answering == 0 && child.waitForReadyRead(120000)) {
         pending += child.readAllStandardOutput();
@@ -154,6 +160,8 @@ bool timedRun(const QString& program, const QString& platform, Moments* moments)
                 continue;
             if (words[1] == "painted")
                 painted = words[2].toLongLong();
+            else if (words[1] == "longest-turn")
+                longestTurn = words[2].toLongLong();
             else if (words[1] == "answering")
                 answering = words[2].toLongLong();
         }
@@ -168,15 +176,17 @@ bool timedRun(const QString& program, const QString& platform, Moments* moments)
         return false;
     moments->painted = (painted - start) / 1e6;
     moments->answering = (answering - start) / 1e6;
+    moments->longestTurn = longestTurn / 1e6;
     return true;
 }
 
 struct Series {
-    std::vector<double> painted, answering;
+    std::vector<double> painted, answering, longestTurn;
     void add(const Moments& m)
     {
         painted.push_back(m.painted);
         answering.push_back(m.answering);
+        longestTurn.push_back(m.longestTurn);
     }
 };
 
@@ -189,6 +199,11 @@ double median(std::vector<double> v)
 double best(const std::vector<double>& v)
 {
     return *std::min_element(v.begin(), v.end());
+}
+
+double worst(const std::vector<double>& v)
+{
+    return *std::max_element(v.begin(), v.end());
 }
 
 } // namespace
@@ -277,6 +292,10 @@ int main(int argc, char** argv)
                     median(f.program.painted), best(f.program.painted));
         std::printf("    kel, start until it answers the operator:  median %6.1f ms (best %.1f)\n",
                     median(f.program.answering), best(f.program.answering));
+        std::printf("    kel, its window's longest turn between the first paint and answering: median %.1f ms "
+                    "(best %.1f, worst %.1f)%s; on a folder without a project: median %.1f ms\n",
+                    median(f.program.longestTurn), best(f.program.longestTurn), worst(f.program.longestTurn),
+                    display ? " (aim <= 40)" : "", median(f.windowOnly.longestTurn));
         std::printf("    baseline, bare Qt Widgets program, a QMainWindow shown maximised: painted median %.1f ms "
                     "(best %.1f), answering median %.1f ms\n",
                     median(f.bare.painted), best(f.bare.painted), median(f.bare.answering));

@@ -86,6 +86,18 @@ void step(QProgressDialog* progress, int value)
 
 } // namespace
 
+// The state of a load in parts, kept from one turn of the window's loop to
+// the next: the file, where the read stands, and the progress, which shows
+// once the load lasts. The file is opened again for each part: the program
+// has one connection to its project files, and whatever opens one between
+// two parts (leaving scene layout saves it) closes the one opened before.
+struct CMem_OneProject::PartLoad
+{
+    ProjectProgress progress{ProjectProgress::WhenSlow};
+    QString path;
+    ReadPosition at;
+};
+
 CMem_OneProject::CMem_OneProject(QObject* parent)
     : QObject(parent)
 {
@@ -179,14 +191,41 @@ bool CMem_OneProject::saveTo(CDatabaseProject& db, QProgressDialog* progress)
 
 bool CMem_OneProject::load()
 {
-    ProjectProgress progress(ProjectProgress::WhenSlow);
+    beginLoad();
+    while (loadPart()) {
+    }
+    return loadShown();
+}
+
+void CMem_OneProject::beginLoad()
+{
+    m_pLoad = std::make_unique<PartLoad>();
+    m_bLoadShown = false;
     const QString path = g_strProjectDir + QStringLiteral("project.db");
     // The photos the file names, as it was last saved: what a kill left set
     // aside goes back first, and the operator hears of it.
     PhotoFolder::instance().recover(path, PhotoFolder::Telling::TellOperator);
-    CDatabaseProject db(path);
-    loadFrom(db, &progress);
-    return showPages(&progress);
+    m_pLoad->path = path;
+}
+
+bool CMem_OneProject::loadPart()
+{
+    if (!m_pLoad)
+        return false;
+    {
+        CDatabaseProject db(m_pLoad->path);
+        if (readPart(db, &m_pLoad->progress, m_pLoad->at))
+            return true;
+    }
+    // The file is closed before the pages are shown, as a whole load did.
+    m_bLoadShown = showPages(&m_pLoad->progress);
+    m_pLoad.reset();
+    return false;
+}
+
+bool CMem_OneProject::loadShown() const
+{
+    return m_bLoadShown;
 }
 
 bool CMem_OneProject::showPages(QProgressDialog* progress)
@@ -213,29 +252,58 @@ bool CMem_OneProject::showPages(QProgressDialog* progress)
 
 void CMem_OneProject::loadFrom(CDatabaseProject& db, QProgressDialog* progress)
 {
-    QSqlQuery* query = db.query();
-    if (g_pUnitEnableOpt)
-        g_pUnitEnableOpt->load(query);
-    step(progress, 1);
-    if (g_pUnitDataOpt)
-        g_pUnitDataOpt->load(query);
-    step(progress, 2);
-    if (g_pMemberMgr)
-        g_pMemberMgr->loadAll(query);
-    step(progress, 3);
-    if (g_pSignResults)
-        g_pSignResults->loadAll(query);
-    step(progress, 4);
-    if (g_pVoteResults)
-        g_pVoteResults->loadAll(query);
-    step(progress, 5);
-    m_pageList = db.loadScenes();
-    int value = 5;
-    for (CArrangeView* view : qAsConst(m_pageList)) {
-        if (CArrangeScene* scene = view->arrangeScene())
-            db.loadSceneItems(scene);
-        step(progress, ++value);
+    ReadPosition at;
+    while (readPart(db, progress, at)) {
     }
+}
+
+bool CMem_OneProject::readPart(CDatabaseProject& db, QProgressDialog* progress, ReadPosition& at)
+{
+    // Each part takes a few milliseconds to a few tens at a hall of
+    // thousands of seats and members; together they took a whole turn long
+    // enough to be felt. The order is that of a whole load: the seats of
+    // the pages come after the members they show.
+    QSqlQuery* query = db.query();
+    switch (at.part) {
+    case 0:
+        if (g_pUnitEnableOpt)
+            g_pUnitEnableOpt->load(query);
+        step(progress, 1);
+        if (g_pUnitDataOpt)
+            g_pUnitDataOpt->load(query);
+        step(progress, 2);
+        break;
+    case 1:
+        if (g_pMemberMgr)
+            g_pMemberMgr->loadAll(query);
+        step(progress, 3);
+        break;
+    case 2:
+        if (g_pSignResults)
+            g_pSignResults->loadAll(query);
+        step(progress, 4);
+        break;
+    case 3:
+        if (g_pVoteResults)
+            g_pVoteResults->loadAll(query);
+        step(progress, 5);
+        break;
+    case 4:
+        m_pageList = db.loadScenes();
+        at.page = 0;
+        break;
+    default:
+        // One page's items a part.
+        if (at.page >= m_pageList.size())
+            return false;
+        if (CArrangeView* view = m_pageList.at(at.page); view && view->arrangeScene())
+            db.loadSceneItems(view->arrangeScene());
+        ++at.page;
+        step(progress, 5 + at.page);
+        return true;
+    }
+    ++at.part;
+    return true;
 }
 
 void CMem_OneProject::mapTreeItem(QTreeWidgetItem* item, CArrangeView* view)

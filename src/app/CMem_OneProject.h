@@ -5,6 +5,8 @@
 #include <QMap>
 #include <QObject>
 
+#include <memory>
+
 class CArrangeScene;
 class CArrangeView;
 class CDatabaseProject;
@@ -31,6 +33,13 @@ public:
     // Reads "project.db" into the pages, the tree and the meeting tabs; false
     // when the main window has no project tree or no meeting tab widget.
     bool load();
+    // The same load in parts, each a short turn of the window's loop, so the
+    // window answers between them: beginLoad(), then loadPart() until it
+    // returns false, when the pages are shown; loadShown() then tells what
+    // load() would have returned. load() is these at once.
+    void beginLoad();
+    bool loadPart();
+    bool loadShown() const;
 
     // The same, on a database the caller opened (a template, a benchmark).
     bool saveTo(CDatabaseProject& db, QProgressDialog* progress = nullptr);
@@ -46,6 +55,21 @@ public:
 
     QList<CArrangeView*> m_pageList;
     QMap<QTreeWidgetItem*, CArrangeView*> m_pageMap;
+
+private:
+    // Where a load in parts stands: the next part of the file to read, and
+    // the page whose items come next.
+    struct ReadPosition
+    {
+        int part = 0;
+        int page = 0;
+    };
+    struct PartLoad;
+    // Reads the next part of the file; false once every part is read.
+    bool readPart(CDatabaseProject& db, QProgressDialog* progress, ReadPosition& at);
+
+    std::unique_ptr<PartLoad> m_pLoad;
+    bool m_bLoadShown = false;
 };
 
 #endif

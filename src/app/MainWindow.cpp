@@ -401,8 +401,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     m_bClosing = true;
     // Closed before the meeting was read: it stays as it is on disk, and the
-    // host link is not opened for a window that is going.
-    m_pendingOpening = nullptr;
+    // host link is not opened for a window that is going. Closed while it
+    // was being read: it is read whole first, for the close saves it.
+    dropOpeningForClose();
     if (g_pProjectionScreen)
         g_pProjectionScreen->close();
     if (g_pHost) {

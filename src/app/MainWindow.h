@@ -27,6 +27,7 @@ class CToolButton;
 class CToolRedoBtn;
 class CToolUndoBtn;
 class CTree_Project;
+class InputHold;
 struct DataPlaces;
 class QAbstractButton;
 class QAction;
@@ -104,8 +105,10 @@ public:
     // `done`: they run right after the window has painted its first page,
     // which is a scene-layout page; the meeting's pages are not shown there.
     // A window that does not paint within a second (hidden, minimised) gets
-    // them then. Anything that needs the meeting earlier calls
-    // finishOpening(), which runs them at once.
+    // them then. The meeting is read in parts, one a turn of the event loop,
+    // so the window answers meanwhile; what the operator does with mouse and
+    // keys until the steps are done reaches nothing. Anything that needs the
+    // meeting earlier calls finishOpening(), which runs what is left at once.
     void openMeetingAfterFirstPaint(std::function<void()> done);
     // The window's part of the program's start: shown (maximised at first,
     // afterwards as the operator left it), the scene layout's pages (from
@@ -493,7 +496,23 @@ public:
     void fillRecentMenu();
 
 private:
+    // The start-up steps after the meeting's load, and where that load is.
     std::function<void()> m_pendingOpening;
+    enum class MeetingLoad { None, Waiting, Reading };
+    MeetingLoad m_eMeetingLoad = MeetingLoad::None;
+    bool m_bOpeningTurnQueued = false;
+    bool m_bReadingMeetingPart = false;
+    InputHold* m_pInputHold = nullptr;
+    void beginOpening();
+    void openingTurn();
+    bool readMeetingPart();
+    void queueOpeningTurn();
+    void beginMeetingLoad();
+    void endMeetingLoad();
+    void endOpening();
+    // On closing: a load begun is ended whole, for the close saves what it
+    // read; the steps after it are dropped.
+    void dropOpeningForClose();
     static bool s_bDockContentsLater;
     void rememberModeState();
     void restoreModeState(int mode);

@@ -18,6 +18,7 @@
 #include "app/CZipFileMgr.h"
 #include "app/DataPlaces.h"
 #include "app/ErrorReport.h"
+#include "app/InputHold.h"
 #include "app/RecentProjects.h"
 #include "app/Globals.h"
 #include "app/Startup.h"
@@ -292,7 +293,6 @@ private:
 void MainWindow::openMeetingAfterFirstPaint(std::function<void()> done)
 {
     m_pendingOpening = [this, done = std::move(done)] {
-        loadMeetingProject();
         if (CArrangeView* view = currentView())
             view->updatePropertyPanel();
         // Only now: a host report finds the meeting it belongs to.
@@ -302,9 +302,10 @@ void MainWindow::openMeetingAfterFirstPaint(std::function<void()> done)
         if (done)
             done();
     };
+    m_eMeetingLoad = MeetingLoad::Waiting;
     QWidget* page = currentView() ? currentView()->viewport() : static_cast<QWidget*>(this);
-    new FirstPaintWatcher(page, [this] { finishOpening(); });
-    QTimer::singleShot(1000, this, [this] { finishOpening(); });
+    new FirstPaintWatcher(page, [this] { beginOpening(); });
+    QTimer::singleShot(1000, this, [this] { beginOpening(); });
 }
 
 void MainWindow::openAtStart(const QList<CArrangeView*>& installPages, std::function<void()> afterMeeting)
@@ -317,16 +318,109 @@ void MainWindow::openAtStart(const QList<CArrangeView*>& installPages, std::func
     openMeetingAfterFirstPaint(std::move(afterMeeting));
 }
 
-void MainWindow::finishOpening()
+void MainWindow::beginOpening()
 {
-    if (!m_pendingOpening)
+    if (m_eMeetingLoad != MeetingLoad::Waiting)
         return;
+    // Read whole in one turn, a hall of thousands of seats and members kept
+    // the window from answering for a long moment right after its first
+    // paint; each part now takes a turn of its own.
+    if (!m_pInputHold)
+        m_pInputHold = new InputHold(this);
+    beginMeetingLoad();
+    m_eMeetingLoad = MeetingLoad::Reading;
+    queueOpeningTurn();
+}
+
+void MainWindow::queueOpeningTurn()
+{
+    if (m_bOpeningTurnQueued)
+        return;
+    m_bOpeningTurnQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_bOpeningTurnQueued = false;
+        openingTurn();
+    });
+}
+
+bool MainWindow::readMeetingPart()
+{
+    if (!m_pMemProject)
+        return false;
+    // A part that shows a message runs the event loop under it: the part
+    // must not run again inside itself, the turn after it goes on.
+    m_bReadingMeetingPart = true;
+    const bool more = m_pMemProject->loadPart();
+    m_bReadingMeetingPart = false;
+    return more;
+}
+
+void MainWindow::openingTurn()
+{
+    if (m_eMeetingLoad != MeetingLoad::Reading || m_bReadingMeetingPart)
+        return;
+    if (readMeetingPart()) {
+        queueOpeningTurn();
+        return;
+    }
+    endMeetingLoad();
+    endOpening();
+}
+
+void MainWindow::endOpening()
+{
+    m_eMeetingLoad = MeetingLoad::None;
+    delete m_pInputHold;
+    m_pInputHold = nullptr;
     const std::function<void()> steps = std::move(m_pendingOpening);
     m_pendingOpening = nullptr;
-    steps();
+    if (steps)
+        steps();
+}
+
+void MainWindow::finishOpening()
+{
+    switch (m_eMeetingLoad) {
+    case MeetingLoad::None:
+        return;
+    case MeetingLoad::Waiting:
+        beginMeetingLoad();
+        break;
+    case MeetingLoad::Reading:
+        break;
+    }
+    // Asked for inside a part that shows a message: the rest comes after it.
+    if (m_bReadingMeetingPart)
+        return;
+    m_eMeetingLoad = MeetingLoad::Reading;
+    while (readMeetingPart()) {
+    }
+    endMeetingLoad();
+    endOpening();
+}
+
+void MainWindow::dropOpeningForClose()
+{
+    if (m_eMeetingLoad == MeetingLoad::Reading && !m_bReadingMeetingPart) {
+        while (readMeetingPart()) {
+        }
+        endMeetingLoad();
+    }
+    m_eMeetingLoad = MeetingLoad::None;
+    m_pendingOpening = nullptr;
+    delete m_pInputHold;
+    m_pInputHold = nullptr;
 }
 
 void MainWindow::loadMeetingProject()
+{
+    beginMeetingLoad();
+    while (m_pMemProject->loadPart()) {
+    }
+    endMeetingLoad();
+}
+
+void MainWindow::beginMeetingLoad()
 {
     // Its pages belong to the meeting tabs; the object itself is not read
     // again. A page it never showed (the main seat page of an empty project)
@@ -341,7 +435,11 @@ void MainWindow::loadMeetingProject()
     m_pMemProject = new CMem_OneProject(nullptr);
     projectTree()->clearPages();
     UnreadableDatabase::setAside(g_strProjectDir + QStringLiteral("project.db"));
-    m_pMemProject->load();
+    m_pMemProject->beginLoad();
+}
+
+void MainWindow::endMeetingLoad()
+{
     // Runs the program's last end cut short come back as records.
     RunRecordStore::instance().recoverInterrupted();
     createSeatBindingDialog();

@@ -9,10 +9,13 @@ class QWidget;
 // and when its start-up steps are done and it answers the operator:
 //
 //     kel-mark painted 1234567890123
+//     kel-mark longest-turn 81234567
 //     kel-mark answering 1234567890456
 //
-// each with the system's monotonic clock in nanoseconds, the clock a timer
-// started before the process reads too. Without it nothing is written.
+// each moment with the system's monotonic clock in nanoseconds, the clock a
+// timer started before the process reads too; between them, in nanoseconds,
+// the window's longest turn of its event loop from the first paint until it
+// answers. Without it nothing is written.
 namespace StartupMarks {
 
 bool wanted();
@@ -20,7 +23,8 @@ bool wanted();
 // Watched from the last filter installed, so its line comes before the
 // steps queued behind the same paint.
 void watchFirstPaint(QWidget* page);
-// The line "answering" on the next turn of the event loop.
+// The lines "longest-turn" and "answering" on the next turn of the event
+// loop.
 void answering();
 
 }

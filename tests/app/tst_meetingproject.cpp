@@ -795,7 +795,9 @@ void TestMeetingProject::meetingReadAfterFirstPaint()
     m_window->openMeetingAfterFirstPaint([&] { paintsWhenRead = painted.paints; });
     QVERIFY(!m_window->meetingProject());
     QTRY_VERIFY(paintsWhenRead >= 0);
-    QCOMPARE(paintsWhenRead, 1);
+    // Read in parts after the first paint, the window painting as it needs
+    // between them.
+    QVERIFY(paintsWhenRead >= 1);
     QVERIFY(m_window->meetingProject());
     QCOMPARE(m_window->meetingProject()->m_pageList.first()->arrangeScene()->m_strName, QStringLiteral("Hall"));
     QVERIFY(!m_window->openingPending());
