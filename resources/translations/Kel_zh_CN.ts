@@ -4390,6 +4390,10 @@ Image formats and file extension does not match the format can not be imported!<
         <source>Putting the earlier files back...</source>
         <translation>正在放回原有文件...</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -5161,6 +5165,10 @@ settings in %3.</source>
     <message>
         <source>it names a file outside the photo folders</source>
         <translation>它指向照片文件夹之外的文件</translation>
+    </message>
+    <message>
+        <source>Putting the photos back...</source>
+        <translation>正在放回照片...</translation>
     </message>
 </context>
 <context>

@@ -4438,6 +4438,10 @@ Image formats and file extension does not match the format can not be imported!<
         <source>Putting the earlier files back...</source>
         <translation>Putting the earlier files back...</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -5222,6 +5226,10 @@ settings in %3.</translation>
     <message>
         <source>it names a file outside the photo folders</source>
         <translation>it names a file outside the photo folders</translation>
+    </message>
+    <message>
+        <source>Putting the photos back...</source>
+        <translation>Putting the photos back...</translation>
     </message>
 </context>
 <context>
