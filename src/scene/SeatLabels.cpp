@@ -119,7 +119,10 @@ QRect LabelPainter::box(int seatId)
 {
     if (!m_bGlyphs || !m_bTabular || seatId < 0)
         return SeatLabels::box(m_metrics, seatId);
-    const int digits = int(QString::number(seatId).size());
+    // Counted without making the text: a first paint asks for thousands.
+    int digits = 1;
+    for (int rest = seatId / 10; rest > 0; rest /= 10)
+        ++digits;
     if (int(m_boxByDigits.size()) <= digits)
         m_boxByDigits.resize(digits + 1);
     QRect& box = m_boxByDigits[digits];
