@@ -144,9 +144,16 @@ void LabelPainter::draw(QPainter* painter, const QPoint& at, int seatId, const Q
         std::reverse(digits, digits + count);
         const Strips& cut = strips(count, box, pixels, int(painter->renderHints()));
         if (cut.usable) {
-            painter->setWorldTransform(QTransform::fromTranslate(at.x(), at.y()));
+            // Under a world transform that only moves, the columns land on
+            // the same pixels without two transform changes per label.
+            const QTransform& world = painter->worldTransform();
+            QPointF origin;
+            if (world.type() <= QTransform::TxTranslate)
+                origin = QPointF(at) - QPointF(world.dx(), world.dy());
+            else
+                painter->setWorldTransform(QTransform::fromTranslate(at.x(), at.y()));
             for (int i = 0; i < count; ++i)
-                painter->drawImage(QPoint(cut.bounds[i], 0), cut.images[i * 10 + digits[i]]);
+                painter->drawImage(origin + QPointF(cut.bounds[i], 0), cut.images[i * 10 + digits[i]]);
             return;
         }
     }

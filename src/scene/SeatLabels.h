@@ -48,7 +48,7 @@ public:
     QRect box(int seatId);
     // Draws the label as its picture shows it, the picture's top left at the
     // whole device pixel `at` of an unscaled device. The painter's pen is
-    // kept; its world transform is left changed.
+    // kept; its world transform may be left changed.
     void draw(QPainter* painter, const QPoint& at, int seatId, const QRect& box, const QSize& pixels) const;
     // The label's picture, of `pixels` device pixels.
     QImage render(int seatId, const QRect& box, const QSize& pixels, int hints) const;
