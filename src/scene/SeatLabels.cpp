@@ -63,6 +63,15 @@ QString everyDigitPair()
             text += QString::number(a) + QString::number(b);
     return text;
 }
+// The digits of an id of zero or more, most significant first; their count.
+int digitsOf(int seatId, int* digits)
+{
+    int count = 0;
+    for (int rest = seatId; count == 0 || rest > 0; rest /= 10)
+        digits[count++] = rest % 10;
+    std::reverse(digits, digits + count);
+    return count;
+}
 } // namespace
 
 LabelPainter::LabelPainter(const QFont& font)
@@ -138,10 +147,7 @@ void LabelPainter::draw(QPainter* painter, const QPoint& at, int seatId, const Q
     if (m_bGlyphs && m_bTabular && seatId >= 0 && painter->opacity() == 1.0
         && painter->compositionMode() == QPainter::CompositionMode_SourceOver) {
         int digits[16];
-        int count = 0;
-        for (int rest = seatId; count == 0 || rest > 0; rest /= 10)
-            digits[count++] = rest % 10;
-        std::reverse(digits, digits + count);
+        const int count = digitsOf(seatId, digits);
         const Strips& cut = strips(count, box, pixels, int(painter->renderHints()));
         if (cut.usable) {
             // Under a world transform that only moves, the columns land on
@@ -165,10 +171,7 @@ void LabelPainter::drawWhole(QPainter* painter, const QPoint& at, int seatId, co
 {
     if (m_bGlyphs && seatId >= 0) {
         int digits[16];
-        int count = 0;
-        for (int rest = seatId; count == 0 || rest > 0; rest /= 10)
-            digits[count++] = rest % 10;
-        std::reverse(digits, digits + count);
+        const int count = digitsOf(seatId, digits);
         drawDigits(painter, at, digits, count, box, pixels, -1);
         return;
     }
