@@ -13,7 +13,10 @@
 // Beside them: the view with every seat painting itself, the seats' own
 // paint without the view, and the scene rendering the page for a print.
 // Every seat has a member with a photo of its own, so that the close-up
-// scales and draws a different picture for every seat.
+// scales and draws a different picture for every seat. KEL_BENCH_UNINDEXED=1
+// shows the fresh page before the scene has indexed its items, as a page
+// shown within two seconds of its reading is: its first repaint then makes
+// the index too.
 
 #include "support/KelTestSupport.h"
 
@@ -368,8 +371,13 @@ private Q_SLOTS:
             scene->setSceneRect(m_scene->sceneRect());
             scene->setBackgroundBrush(Qt::NoBrush);
             // A page read with the project waits for the operator to choose
-            // it: the scene has indexed its items meanwhile.
+            // it: the scene has indexed its items meanwhile. Qt indexes them
+            // two seconds after they were added (no event of this loop does
+            // it at once); the first question about a place makes the index
+            // as that timer would.
             QCoreApplication::processEvents();
+            if (!qEnvironmentVariableIsSet("KEL_BENCH_UNINDEXED"))
+                scene->itemAt(QPointF(), QTransform());
             fresh.setFrameShape(QFrame::NoFrame);
             fresh.setRenderHints(m_view->renderHints());
             fresh.viewport()->setAutoFillBackground(false);
@@ -405,7 +413,7 @@ private Q_SLOTS:
             }
         }
         if (!plainItems) {
-            for (int round = 0; round < 7; ++round) {
+            for (int round = 0; round < 15; ++round) {
                 firstTimes.push_back(firstRepaintOfFreshPage());
                 firstBaseTimes.push_back(drawSprites());
             }

@@ -553,7 +553,8 @@ bool CArrangeSeat::prepareLabel(QPainter* painter, const QTransform& world, qrea
 void CArrangeSeat::drawOwedLabel(QPainter* painter, const QTransform& world, const LabelPlace& place) const
 {
     labelPainter().draw(painter, place.at.toPoint(), m_nSeatId, m_label.box, place.pixels);
-    painter->setWorldTransform(world);
+    if (painter->worldTransform() != world)
+        painter->setWorldTransform(world);
 }
 
 void CArrangeSeat::expectLabelAhead(std::shared_ptr<SeatLabelsAhead> ahead, int index, bool owed)

@@ -63,6 +63,15 @@ QString everyDigitPair()
             text += QString::number(a) + QString::number(b);
     return text;
 }
+// The digits of an id of zero or more, most significant first; their count.
+int digitsOf(int seatId, int* digits)
+{
+    int count = 0;
+    for (int rest = seatId; count == 0 || rest > 0; rest /= 10)
+        digits[count++] = rest % 10;
+    std::reverse(digits, digits + count);
+    return count;
+}
 } // namespace
 
 LabelPainter::LabelPainter(const QFont& font)
@@ -119,7 +128,10 @@ QRect LabelPainter::box(int seatId)
 {
     if (!m_bGlyphs || !m_bTabular || seatId < 0)
         return SeatLabels::box(m_metrics, seatId);
-    const int digits = int(QString::number(seatId).size());
+    // Counted without making the text: a first paint asks for thousands.
+    int digits = 1;
+    for (int rest = seatId / 10; rest > 0; rest /= 10)
+        ++digits;
     if (int(m_boxByDigits.size()) <= digits)
         m_boxByDigits.resize(digits + 1);
     QRect& box = m_boxByDigits[digits];
@@ -130,41 +142,55 @@ QRect LabelPainter::box(int seatId)
 
 void LabelPainter::draw(QPainter* painter, const QPoint& at, int seatId, const QRect& box, const QSize& pixels) const
 {
+    // The columns are the label's own opaque pixels: put down as they are
+    // wherever the page takes a picture unchanged.
+    if (m_bGlyphs && m_bTabular && seatId >= 0 && painter->opacity() == 1.0
+        && painter->compositionMode() == QPainter::CompositionMode_SourceOver) {
+        int digits[16];
+        const int count = digitsOf(seatId, digits);
+        const Strips& cut = strips(count, box, pixels, int(painter->renderHints()));
+        if (cut.usable) {
+            // Under a world transform that only moves, the columns land on
+            // the same pixels without two transform changes per label.
+            const QTransform& world = painter->worldTransform();
+            QPointF origin;
+            if (world.type() <= QTransform::TxTranslate)
+                origin = QPointF(at) - QPointF(world.dx(), world.dy());
+            else
+                painter->setWorldTransform(QTransform::fromTranslate(at.x(), at.y()));
+            for (int i = 0; i < count; ++i)
+                painter->drawImage(origin + QPointF(cut.bounds[i], 0), cut.images[i * 10 + digits[i]]);
+            return;
+        }
+    }
+    drawWhole(painter, at, seatId, box, pixels);
+}
+
+void LabelPainter::drawWhole(QPainter* painter, const QPoint& at, int seatId, const QRect& box,
+                             const QSize& pixels) const
+{
+    if (m_bGlyphs && seatId >= 0) {
+        int digits[16];
+        const int count = digitsOf(seatId, digits);
+        drawDigits(painter, at, digits, count, box, pixels, -1);
+        return;
+    }
     // The glyphs of the id as the text is laid out, on the baseline of the
     // font's height centred in the box, the line centred across it.
-    quint32 glyphs[16];
-    QPointF positions[16];
-    qreal width = 0;
-    QList<QGlyphRun> laidOut;
-    const bool fromDigits = m_bGlyphs && seatId >= 0;
-    if (fromDigits) {
-        int digits[16];
-        int n = 0;
-        for (int rest = seatId; n == 0 || rest > 0; rest /= 10)
-            digits[n++] = rest % 10;
-        for (int i = 0; i < n; ++i) {
-            const int d = digits[n - 1 - i];
-            glyphs[i] = m_glyphs[d];
-            positions[i] = QPointF(width, 0);
-            width += m_advances[d];
-        }
-        m_run.setRawData(glyphs, positions, n);
-    } else {
-        QTextLayout layout(QString::number(seatId), m_font);
-        layout.beginLayout();
-        const QTextLine line = layout.createLine();
-        layout.endLayout();
-        if (!line.isValid())
-            return;
-        width = line.naturalTextWidth();
-        laidOut = layout.glyphRuns();
-        // Their places are on the line's own baseline.
-        for (QGlyphRun& run : laidOut) {
-            QList<QPointF> places = run.positions();
-            for (QPointF& place : places)
-                place.ry() -= line.y() + line.ascent();
-            run.setPositions(places);
-        }
+    QTextLayout layout(QString::number(seatId), m_font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (!line.isValid())
+        return;
+    const qreal width = line.naturalTextWidth();
+    QList<QGlyphRun> laidOut = layout.glyphRuns();
+    // Their places are on the line's own baseline.
+    for (QGlyphRun& run : laidOut) {
+        QList<QPointF> places = run.positions();
+        for (QPointF& place : places)
+            place.ry() -= line.y() + line.ascent();
+        run.setPositions(places);
     }
     const QPointF origin((box.width() - width) / 2, (box.height() - m_nHeight) / 2.0 + m_nAscent);
     painter->setWorldTransform(QTransform::fromTranslate(at.x(), at.y()));
@@ -175,16 +201,140 @@ void LabelPainter::draw(QPainter* painter, const QPoint& at, int seatId, const Q
     const bool penChanged = pen != labelPen();
     if (penChanged)
         painter->setPen(labelPen());
-    if (fromDigits) {
-        painter->drawGlyphRun(origin, m_run);
-        // The run keeps no pointer into this call's arrays.
-        m_run.setRawData(nullptr, nullptr, 0);
-    } else {
-        for (const QGlyphRun& run : qAsConst(laidOut))
-            painter->drawGlyphRun(origin, run);
-    }
+    for (const QGlyphRun& run : qAsConst(laidOut))
+        painter->drawGlyphRun(origin, run);
     if (penChanged)
         painter->setPen(pen);
+}
+
+void LabelPainter::drawDigits(QPainter* painter, const QPoint& at, const int* digits, int count, const QRect& box,
+                              const QSize& pixels, int only) const
+{
+    // The digits' own glyphs, each one plain advance after the one before.
+    quint32 glyphs[16];
+    QPointF positions[16];
+    qreal width = 0;
+    for (int i = 0; i < count; ++i) {
+        glyphs[i] = m_glyphs[digits[i]];
+        positions[i] = QPointF(width, 0);
+        width += m_advances[digits[i]];
+    }
+    const QPointF origin((box.width() - width) / 2, (box.height() - m_nHeight) / 2.0 + m_nAscent);
+    painter->setWorldTransform(QTransform::fromTranslate(at.x(), at.y()));
+    painter->fillRect(QRect(QPoint(0, 0), pixels), labelBackground());
+    painter->setWorldTransform(QTransform(pixels.width() / qreal(box.width()), 0, 0,
+                                          pixels.height() / qreal(box.height()), at.x(), at.y()));
+    const QPen pen = painter->pen();
+    const bool penChanged = pen != labelPen();
+    if (penChanged)
+        painter->setPen(labelPen());
+    if (only >= 0)
+        m_run.setRawData(glyphs + only, positions + only, 1);
+    else
+        m_run.setRawData(glyphs, positions, count);
+    painter->drawGlyphRun(origin, m_run);
+    // The run keeps no pointer into this call's arrays.
+    m_run.setRawData(nullptr, nullptr, 0);
+    if (penChanged)
+        painter->setPen(pen);
+}
+
+QImage LabelPainter::renderDigits(const int* digits, int count, const QRect& box, const QSize& pixels, int hints,
+                                  int only, int margin) const
+{
+    QImage image(pixels + QSize(2 * margin, 2 * margin), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHints(QPainter::RenderHints(hints));
+    drawDigits(&p, QPoint(margin, margin), digits, count, box, pixels, only);
+    p.end();
+    return image;
+}
+
+const LabelPainter::Strips& LabelPainter::strips(int count, const QRect& box, const QSize& pixels, int hints) const
+{
+    for (const Strips& cut : m_strips)
+        if (cut.count == count && cut.pixels == pixels && cut.hints == hints && cut.box == box.size())
+            return cut;
+    // Zooms come and go; the sizes of the last few are kept.
+    if (m_strips.size() >= 32)
+        m_strips.clear();
+    m_strips.emplace_back();
+    Strips& cut = m_strips.back();
+    cut.count = count;
+    cut.pixels = pixels;
+    cut.box = box.size();
+    cut.hints = hints;
+    const int w = pixels.width();
+    const int h = pixels.height();
+    if (count < 1 || count > 10 || w < 1 || h < 1)
+        return cut;
+    // Each glyph drawn alone in each place, with room around the box to
+    // see whether it reaches out of it.
+    const int margin = std::max(4, h);
+    std::vector<int> low(count, w);
+    std::vector<int> high(count, -1);
+    std::vector<QImage> alone(count * 10);
+    int digits[16];
+    for (int d = 0; d < 10; ++d) {
+        std::fill(digits, digits + count, d);
+        for (int i = 0; i < count; ++i) {
+            const QImage image = renderDigits(digits, count, box, pixels, hints, i, margin);
+            for (int y = 0; y < image.height(); ++y) {
+                const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+                const bool rowInBox = y >= margin && y < margin + h;
+                for (int x = 0; x < image.width(); ++x) {
+                    const bool inBox = rowInBox && x >= margin && x < margin + w;
+                    if (!inBox) {
+                        if (line[x] != 0)
+                            return cut;
+                        continue;
+                    }
+                    if (qAlpha(line[x]) != 255)
+                        return cut;
+                    if ((line[x] & 0xffffff) != 0) {
+                        low[i] = std::min(low[i], x - margin);
+                        high[i] = std::max(high[i], x - margin);
+                    }
+                }
+            }
+            alone[i * 10 + d] = image.copy(margin, margin, w, h);
+        }
+    }
+    // The places' columns must not meet.
+    cut.bounds.assign(count + 1, 0);
+    for (int i = 0; i < count; ++i) {
+        if (high[i] < 0 || (i > 0 && low[i] <= high[i - 1]))
+            return cut;
+        if (i > 0)
+            cut.bounds[i] = low[i];
+    }
+    cut.bounds[count] = w;
+    cut.images.resize(count * 10);
+    for (int i = 0; i < count; ++i)
+        for (int d = 0; d < 10; ++d)
+            cut.images[i * 10 + d] = alone[i * 10 + d]
+                                         .copy(cut.bounds[i], 0, cut.bounds[i + 1] - cut.bounds[i], h)
+                                         .convertToFormat(QImage::Format_RGB32);
+    // And labels put together from them must be those drawn whole.
+    for (int k = 0; k < 10; ++k) {
+        for (int i = 0; i < count; ++i)
+            digits[i] = (k + 3 * i) % 10;
+        QImage together(pixels, QImage::Format_ARGB32_Premultiplied);
+        together.fill(Qt::transparent);
+        {
+            QPainter p(&together);
+            p.setRenderHints(QPainter::RenderHints(hints));
+            for (int i = 0; i < count; ++i)
+                p.drawImage(QPoint(cut.bounds[i], 0), cut.images[i * 10 + digits[i]]);
+        }
+        if (together != renderDigits(digits, count, box, pixels, hints, -1, 0)) {
+            cut.images.clear();
+            return cut;
+        }
+    }
+    cut.usable = true;
+    return cut;
 }
 
 QImage LabelPainter::render(int seatId, const QRect& box, const QSize& pixels, int hints) const
@@ -193,7 +343,8 @@ QImage LabelPainter::render(int seatId, const QRect& box, const QSize& pixels, i
     image.fill(Qt::black);
     QPainter p(&image);
     p.setRenderHints(QPainter::RenderHints(hints));
-    draw(&p, QPoint(0, 0), seatId, box, pixels);
+    // Drawn from the glyphs: the columns are cut on the window's thread.
+    drawWhole(&p, QPoint(0, 0), seatId, box, pixels);
     p.end();
     return image;
 }

@@ -48,12 +48,37 @@ public:
     QRect box(int seatId);
     // Draws the label as its picture shows it, the picture's top left at the
     // whole device pixel `at` of an unscaled device. The painter's pen is
-    // kept; its world transform is left changed.
+    // kept; its world transform may be left changed.
     void draw(QPainter* painter, const QPoint& at, int seatId, const QRect& box, const QSize& pixels) const;
     // The label's picture, of `pixels` device pixels.
     QImage render(int seatId, const QRect& box, const QSize& pixels, int hints) const;
 
 private:
+    // The label drawn from its glyphs, as draw() without the columns.
+    void drawWhole(QPainter* painter, const QPoint& at, int seatId, const QRect& box, const QSize& pixels) const;
+    // The glyphs of the digits (most significant first) on the black box,
+    // as draw() puts them down; only >= 0 draws that one glyph alone.
+    void drawDigits(QPainter* painter, const QPoint& at, const int* digits, int count, const QRect& box,
+                    const QSize& pixels, int only) const;
+    // A label of one count of digits at one device size, cut into one
+    // opaque column of pixels per digit place and digit: where no glyph
+    // reaches into the place of another, a label is its columns side by
+    // side, and a page of thousands of labels is put down without a glyph
+    // drawn. Not usable where glyphs overlap, reach out of the box or the
+    // columns do not give the glyphs' own pixels.
+    struct Strips {
+        int count = 0;
+        QSize pixels;
+        QSize box;
+        int hints = 0;
+        bool usable = false;
+        std::vector<int> bounds; // count + 1 column bounds
+        std::vector<QImage> images; // place * 10 + digit
+    };
+    const Strips& strips(int count, const QRect& box, const QSize& pixels, int hints) const;
+    QImage renderDigits(const int* digits, int count, const QRect& box, const QSize& pixels, int hints, int only,
+                        int margin) const;
+
     QFont m_font;
     QFontMetrics m_metrics;
     QRawFont m_rawFont;
@@ -68,6 +93,7 @@ private:
     // number of digits alone.
     bool m_bTabular = false;
     std::vector<QRect> m_boxByDigits;
+    mutable std::vector<Strips> m_strips;
 };
 } // namespace SeatLabels
 

@@ -512,6 +512,55 @@ private Q_SLOTS:
         QCOMPARE(made, expected);
     }
 
+    // A label put straight onto a page (a first paint puts thousands down
+    // without a picture) shows the pixels of its picture put down there, on
+    // whatever the page had under it, for every count of digits, size and
+    // hints; two labels side by side leave each other as they are.
+    void labelOnThePageAsItsPicture_data()
+    {
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<int>("hints");
+        const int smooth = int(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        for (const qreal scale : {1.0, 0.75, 1.26, 1.5, 2.0, 3.3})
+            for (const int hints : {smooth, 0})
+                QTest::addRow("scale %g, hints %d", scale, hints) << scale << hints;
+    }
+    void labelOnThePageAsItsPicture()
+    {
+        QFETCH(qreal, scale);
+        QFETCH(int, hints);
+        const QFont font = SeatLabels::idFont(QCoreApplication::translate("QObject", "宋体"));
+        SeatLabels::LabelPainter painter(font);
+        QImage page(QSize(900, 120), QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                page.setPixel(x, y, qRgb(x % 256, (y * 7) % 256, (x + y) % 256));
+        QImage expected = page;
+        const QList<int> ids{0, 7, 42, 610, 3999, 10234, 987654, 2147483647, 1, 88, 3998, 3500};
+        int left = 3;
+        for (int round = 0; round < 2; ++round) {
+            // The second round draws again what the first made ready.
+            QImage drawn = page;
+            QPainter onPage(&drawn);
+            onPage.setRenderHints(QPainter::RenderHints(hints));
+            QPainter onExpected(&expected);
+            left = 3;
+            for (const int id : ids) {
+                const QRect box = painter.box(id);
+                const QSize pixels = SeatLabels::devicePixels(box, scale, scale, 1.0);
+                const QPoint at(left, 5 + (left % 3) * 11);
+                painter.draw(&onPage, at, id, box, pixels);
+                if (round == 0)
+                    onExpected.drawImage(at, painter.render(id, box, pixels, hints));
+                // Next to each other, touching.
+                left += pixels.width();
+            }
+            onPage.end();
+            onExpected.end();
+            QCOMPARE(drawn, expected);
+        }
+    }
+
     // A page shown for the first time draws its labels straight onto the
     // page and has their pictures made after the paint; the paints after
     // that put the pictures down. Every paint shows the same pixels as the
