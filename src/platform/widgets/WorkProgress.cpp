@@ -195,7 +195,11 @@ bool WorkProgress::runWork(QWidget* parent, const QString& title, const QString&
     int maximum = 1;
     QString stageLabel;
     int stageTotal = 0;
+    // A stage that does not know its count (removing a folder whole) shows
+    // its label alone over a moving bar, not "0 of 0".
     auto text = [&stageLabel, &stageTotal](int done) {
+        if (stageTotal <= 0)
+            return stageLabel;
         return stageLabel + QLatin1Char('\n') + tr("%1 of %2").arg(qMin(done, stageTotal)).arg(stageTotal);
     };
     // Reads the stage and the count of items done into the dialog.
@@ -206,10 +210,11 @@ bool WorkProgress::runWork(QWidget* parent, const QString& title, const QString&
             stage = control.m_nStage.load();
             stageLabel = control.m_strLabel;
             stageTotal = control.m_nTotal;
-            maximum = qMax(1, stageTotal);
+            maximum = qMax(0, stageTotal);
             progress->setMaximum(maximum);
         }
-        progress->setValue(qMin(done, maximum));
+        if (maximum > 0)
+            progress->setValue(qMin(done, maximum));
         progress->setLabelText(text(done));
     };
     QTimer tick;
