@@ -226,6 +226,10 @@ void CDatabaseProject::loadSceneItems(CArrangeScene* scene)
     loadSigns(scene);
     loadVotes(scene);
     loadPDFs(scene);
+    // The scene indexes its items at the first question put to it: asked
+    // here, a hall's thousands of seats are indexed while the page is read,
+    // not in the first paint that shows it.
+    scene->itemAt(QPointF(), QTransform());
 }
 
 void CDatabaseProject::loadSeats(CArrangeScene* scene)
