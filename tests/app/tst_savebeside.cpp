@@ -142,6 +142,12 @@ class TestSaveBeside : public QObject
         look.start();
         m_window->sl_clickToolSave();
         look.stop();
+        // A packing that comes after this one (a close that waited, done
+        // after it) is counted still, but holds on nothing of this call's.
+        CZipFileMgr::setPackHook([&packings](int count) {
+            QMutexLocker lock(&packings.mutex);
+            packings.counts << count;
+        });
         QVERIFY(done);
     }
 
