@@ -493,10 +493,13 @@ void TestPhotoLoad::theWindowAnswersDuringThePlayback()
     QString lastBack, firstBack;
     bool refused = false;
     bool playing = false;
+    // Looked at once, while the playback is held: after the answer it goes
+    // on, and a later look would see more photos back.
+    bool looked = false;
     QTimer turns;
     turns.setInterval(1);
     QObject::connect(&turns, &QTimer::timeout, [&] {
-        if (!held || answered.available() > 0 || timedOut)
+        if (!held || looked || timedOut)
             return;
         if (!closeTried) {
             // Closed by the window system at once (a close saves the
@@ -515,6 +518,7 @@ void TestPhotoLoad::theWindowAnswersDuringThePlayback()
         firstBack = PhotoFolder::instance().findName(QStringLiteral("p1.JPG"));
         refused = m_window->openingPending();
         playing = PhotoFolder::instance().playingBack();
+        looked = true;
         answered.release();
     });
     turns.start();
@@ -557,6 +561,7 @@ void TestPhotoLoad::anOpeningPlaysUnsavedStepsBackBesideTheWindow()
 {
     constexpr int kHall = 40;
     const QString copies = m_programDir.path() + "/copies/";
+    QDir(copies).removeRecursively();
     QVERIFY(saveHall(kHall, copies));
     QStringList names;
     for (int k = 1; k <= kHall; ++k)
