@@ -192,6 +192,16 @@ void LabelPainter::drawWhole(QPainter* painter, const QPoint& at, int seatId, co
             place.ry() -= line.y() + line.ascent();
         run.setPositions(places);
     }
+    onBox(painter, at, box, pixels, width, [&](const QPointF& origin) {
+        for (const QGlyphRun& run : qAsConst(laidOut))
+            painter->drawGlyphRun(origin, run);
+    });
+}
+
+template <typename Draw>
+void LabelPainter::onBox(QPainter* painter, const QPoint& at, const QRect& box, const QSize& pixels, qreal width,
+                         const Draw& draw) const
+{
     const QPointF origin((box.width() - width) / 2, (box.height() - m_nHeight) / 2.0 + m_nAscent);
     painter->setWorldTransform(QTransform::fromTranslate(at.x(), at.y()));
     painter->fillRect(QRect(QPoint(0, 0), pixels), labelBackground());
@@ -201,8 +211,7 @@ void LabelPainter::drawWhole(QPainter* painter, const QPoint& at, int seatId, co
     const bool penChanged = pen != labelPen();
     if (penChanged)
         painter->setPen(labelPen());
-    for (const QGlyphRun& run : qAsConst(laidOut))
-        painter->drawGlyphRun(origin, run);
+    draw(origin);
     if (penChanged)
         painter->setPen(pen);
 }
@@ -219,24 +228,15 @@ void LabelPainter::drawDigits(QPainter* painter, const QPoint& at, const int* di
         positions[i] = QPointF(width, 0);
         width += m_advances[digits[i]];
     }
-    const QPointF origin((box.width() - width) / 2, (box.height() - m_nHeight) / 2.0 + m_nAscent);
-    painter->setWorldTransform(QTransform::fromTranslate(at.x(), at.y()));
-    painter->fillRect(QRect(QPoint(0, 0), pixels), labelBackground());
-    painter->setWorldTransform(QTransform(pixels.width() / qreal(box.width()), 0, 0,
-                                          pixels.height() / qreal(box.height()), at.x(), at.y()));
-    const QPen pen = painter->pen();
-    const bool penChanged = pen != labelPen();
-    if (penChanged)
-        painter->setPen(labelPen());
-    if (only >= 0)
-        m_run.setRawData(glyphs + only, positions + only, 1);
-    else
-        m_run.setRawData(glyphs, positions, count);
-    painter->drawGlyphRun(origin, m_run);
-    // The run keeps no pointer into this call's arrays.
-    m_run.setRawData(nullptr, nullptr, 0);
-    if (penChanged)
-        painter->setPen(pen);
+    onBox(painter, at, box, pixels, width, [&](const QPointF& origin) {
+        if (only >= 0)
+            m_run.setRawData(glyphs + only, positions + only, 1);
+        else
+            m_run.setRawData(glyphs, positions, count);
+        painter->drawGlyphRun(origin, m_run);
+        // The run keeps no pointer into this call's arrays.
+        m_run.setRawData(nullptr, nullptr, 0);
+    });
 }
 
 QImage LabelPainter::renderDigits(const int* digits, int count, const QRect& box, const QSize& pixels, int hints,

@@ -60,6 +60,12 @@ private:
     // as draw() puts them down; only >= 0 draws that one glyph alone.
     void drawDigits(QPainter* painter, const QPoint& at, const int* digits, int count, const QRect& box,
                     const QSize& pixels, int only) const;
+    // The black box put down at `at`, then draw(origin) called with the
+    // painter in the box's units and the label's pen: origin is where a
+    // line of text `width` wide starts, centred in the box.
+    template <typename Draw>
+    void onBox(QPainter* painter, const QPoint& at, const QRect& box, const QSize& pixels, qreal width,
+               const Draw& draw) const;
     // A label of one count of digits at one device size, cut into one
     // opaque column of pixels per digit place and digit: where no glyph
     // reaches into the place of another, a label is its columns side by
