@@ -387,6 +387,26 @@ int CZipFileMgr::pack(const QString& folder, const QString& packagePath, QString
     return packNames(folder, names, packagePath, error, {});
 }
 
+int CZipFileMgr::packBesideWindow(const QString& title, const QString& folder, const QString& packagePath,
+                                  QString* error) const
+{
+    // Thousands of photos take a while to write and sync: the window goes
+    // on answering meanwhile, and shows the progress past a moment. What the
+    // host reports meanwhile (a run started, a card read) would write into
+    // the folder being read, so it waits for the package to be written.
+    const HostReportsHeld held;
+    int written = 0;
+    runBesideWindow(title, tr("Writing the package..."), 0,
+                    [&](WorkProgress::Control& control) {
+                        QStringList names;
+                        listFiles(folder, names);
+                        control.beginStage(tr("Writing the package..."), int(names.size()));
+                        written = packNames(folder, names, packagePath, error, [&control] { control.advance(); });
+                    },
+                    kShowProgressAfterMs);
+    return written;
+}
+
 int CZipFileMgr::packNames(const QString& folder, const QStringList& names, const QString& packagePath,
                            QString* error, const ItemDone& done) const
 {
@@ -597,23 +617,7 @@ bool CZipFileMgr::save(const QString& folder, const QString& packagePath) const
         return true;
     QString error;
     const bool existed = QFileInfo::exists(packagePath);
-    int written = 0;
-    {
-        // The window answers while thousands of photos are written and
-        // synced; what the host reports meanwhile (a run started, a card
-        // read) would write into the folder being read, so it waits for the
-        // package to be written.
-        const HostReportsHeld held;
-        runBesideWindow(tr("Save"), tr("Writing the package..."), 0,
-                        [&](WorkProgress::Control& control) {
-                            QStringList names;
-                            listFiles(folder, names);
-                            control.beginStage(tr("Writing the package..."), int(names.size()));
-                            written = packNames(folder, names, packagePath, &error, [&control] { control.advance(); });
-                        },
-                        kShowProgressAfterMs);
-    }
-    if (written < 0) {
+    if (packBesideWindow(tr("Save"), folder, packagePath, &error) < 0) {
         reportError(tr("Save failed"),
                     (existed ? tr("The package %1 could not be written; the previous package was kept.\n\n%2")
                              : tr("The package %1 could not be written.\n\n%2"))
@@ -659,17 +663,7 @@ QString CZipFileMgr::saveAs(const QString& folder, const QString& proposed) cons
     }
     QString error;
     const bool existed = QFileInfo::exists(chosen);
-    // Thousands of photos take a while to write and sync: the window goes
-    // on answering meanwhile, and shows the progress past a moment.
-    int written = 0;
-    runBesideWindow(tr("Save As"), tr("Writing the package..."), 0,
-                    [&](WorkProgress::Control& control) {
-                        QStringList names;
-                        listFiles(folder, names);
-                        control.beginStage(tr("Writing the package..."), int(names.size()));
-                        written = packNames(folder, names, chosen, &error, [&control] { control.advance(); });
-                    },
-                    kShowProgressAfterMs);
+    const int written = packBesideWindow(tr("Save As"), folder, chosen, &error);
     if (written < 0) {
         const QString failed =
             (existed ? tr("The package %1 could not be written; the file already there was kept.\n\n%2")

@@ -129,8 +129,8 @@ public:
     // false (reported) when it could not.
     bool save(const QString& folder, const QString& packagePath) const;
     // Asks for a package name, proposing the file name `proposed` in the
-    // folder the last package was chosen in, and packs the folder into it;
-    // returns the package written, or an empty string.
+    // folder the last package was chosen in, and packs the folder into it
+    // as save() does; returns the package written, or an empty string.
     QString saveAs(const QString& folder, const QString& proposed = QString()) const;
 
     // Whether an opening, a Save or a Save As is at work on its thread, the
@@ -167,6 +167,11 @@ private:
     using ItemDone = std::function<void()>;
     int packNames(const QString& folder, const QStringList& names, const QString& packagePath, QString* error,
                   const ItemDone& done) const;
+    // pack() on a thread of its own under the work dialog of that title, the
+    // window answering meanwhile and shown the records written, the host's
+    // reports held until the package is written.
+    int packBesideWindow(const QString& title, const QString& folder, const QString& packagePath,
+                         QString* error) const;
     int unpackWith(const QString& packagePath, const QString& target, QString* error, Skipped* skipped,
                    const ItemDone& done) const;
     // How many records the package holds as far as it can be read whole.
