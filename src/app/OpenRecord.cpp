@@ -14,7 +14,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace PackageFiles {
 
@@ -125,7 +124,7 @@ QString setRecordAside(const QString& path, const QString& parent)
     for (int n = 2; existsHere(aside); ++n)
         aside = path + QStringLiteral(".set-aside-%1").arg(n);
     // The entry itself is renamed, a link as a link.
-    if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0)
+    if (!renameEntry(path, aside))
         return QString();
     SafeFileWriter::syncFolder(parent);
     return aside;

@@ -13,7 +13,6 @@
 #include <QPointer>
 
 #include <algorithm>
-#include <cstdio>
 #include <utility>
 
 #include <dirent.h>
@@ -195,7 +194,7 @@ QStringList namesIn(const QString& folder)
 
 bool renameEntry(const QString& from, const QString& to)
 {
-    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    return PathLook::renameItself(from, to);
 }
 
 bool existsHere(const QString& path)

@@ -52,7 +52,7 @@ bool moveWithoutReplacing(const QString& from, const QString& to, int* error)
 
 bool moveReplacing(const QString& from, const QString& to)
 {
-    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    return PathLook::renameItself(from, to);
 }
 
 std::function<void(const QString&)>& syncHook()
