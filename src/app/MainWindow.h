@@ -506,6 +506,8 @@ private:
     void beginOpening();
     void openingTurn();
     bool readMeetingPart();
+    // The parts left, at once, and what follows the load.
+    void readRestOfMeeting();
     void queueOpeningTurn();
     void beginMeetingLoad();
     void endMeetingLoad();

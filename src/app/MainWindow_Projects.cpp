@@ -393,23 +393,23 @@ void MainWindow::finishOpening()
     if (m_bReadingMeetingPart)
         return;
     m_eMeetingLoad = MeetingLoad::Reading;
+    readRestOfMeeting();
+    endOpening();
+}
+
+void MainWindow::readRestOfMeeting()
+{
     while (readMeetingPart()) {
     }
     endMeetingLoad();
-    endOpening();
 }
 
 void MainWindow::dropOpeningForClose()
 {
-    if (m_eMeetingLoad == MeetingLoad::Reading && !m_bReadingMeetingPart) {
-        while (readMeetingPart()) {
-        }
-        endMeetingLoad();
-    }
-    m_eMeetingLoad = MeetingLoad::None;
+    if (m_eMeetingLoad == MeetingLoad::Reading && !m_bReadingMeetingPart)
+        readRestOfMeeting();
     m_pendingOpening = nullptr;
-    delete m_pInputHold;
-    m_pInputHold = nullptr;
+    endOpening();
 }
 
 void MainWindow::loadMeetingProject()
