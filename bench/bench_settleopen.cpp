@@ -82,20 +82,38 @@ QString recordBeside(const QString& program)
     return records.size() == 1 ? program + QLatin1Char('/') + records.first() : QString();
 }
 
-// The baseline: the record read, the two folders renamed back.
-bool plainPutBack(const QString& program, const QString& record)
+// The photo folders a record names: in the meeting, in the staging folder
+// and in the backup; read from the record's file as the baselines' part of
+// the work.
+struct RecordFolders
+{
+    QString live, stage, back;
+    int files = 0;
+};
+
+bool readRecord(const QString& program, const QString& record, const QString& photo, RecordFolders* folders)
 {
     QFile file(record);
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QJsonObject json = QJsonDocument::fromJson(file.readAll()).object();
     const QString root = program + QLatin1Char('/');
-    const QString live = root + json.value(QStringLiteral("target")).toString() + QStringLiteral("/Photo");
-    const QString stage = root + json.value(QStringLiteral("staging")).toString() + QStringLiteral("/Photo");
-    const QString back = root + json.value(QStringLiteral("backup")).toString() + QStringLiteral("/Photo");
-    const bool put = json.value(QStringLiteral("files")).toArray().size() > 0
-        && ::rename(QFile::encodeName(live).constData(), QFile::encodeName(stage).constData()) == 0
-        && ::rename(QFile::encodeName(back).constData(), QFile::encodeName(live).constData()) == 0;
+    folders->live = root + json.value(QStringLiteral("target")).toString() + photo;
+    folders->stage = root + json.value(QStringLiteral("staging")).toString() + photo;
+    folders->back = root + json.value(QStringLiteral("backup")).toString() + photo;
+    folders->files = int(json.value(QStringLiteral("files")).toArray().size());
+    return true;
+}
+
+// The baseline: the record read, the two folders renamed back.
+bool plainPutBack(const QString& program, const QString& record)
+{
+    RecordFolders f;
+    if (!readRecord(program, record, QStringLiteral("/Photo"), &f))
+        return false;
+    const bool put = f.files > 0
+        && ::rename(QFile::encodeName(f.live).constData(), QFile::encodeName(f.stage).constData()) == 0
+        && ::rename(QFile::encodeName(f.back).constData(), QFile::encodeName(f.live).constData()) == 0;
     // On the disk, as the settling's own end is.
     const int folder = ::open(QFile::encodeName(program).constData(), O_RDONLY | O_DIRECTORY);
     if (folder >= 0) {
@@ -109,21 +127,14 @@ bool plainPutBack(const QString& program, const QString& record)
 // by one.
 bool plainPutBackFiles(const QString& program, const QString& record)
 {
-    QFile file(record);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QJsonObject json = QJsonDocument::fromJson(file.readAll()).object();
-    const QString root = program + QLatin1Char('/');
-    const QString live = root + json.value(QStringLiteral("target")).toString() + QStringLiteral("/Photo/");
-    const QString stage = root + json.value(QStringLiteral("staging")).toString() + QStringLiteral("/Photo/");
-    const QString back = root + json.value(QStringLiteral("backup")).toString() + QStringLiteral("/Photo/");
-    if (!QDir().mkpath(stage))
+    RecordFolders f;
+    if (!readRecord(program, record, QStringLiteral("/Photo/"), &f) || !QDir().mkpath(f.stage))
         return false;
     bool whole = true;
-    for (const QString& name : QDir(live).entryList(QDir::Files))
-        whole = whole && QFile::rename(live + name, stage + name);
-    for (const QString& name : QDir(back).entryList(QDir::Files))
-        whole = whole && QFile::rename(back + name, live + name);
+    for (const QString& name : QDir(f.live).entryList(QDir::Files))
+        whole = whole && QFile::rename(f.live + name, f.stage + name);
+    for (const QString& name : QDir(f.back).entryList(QDir::Files))
+        whole = whole && QFile::rename(f.back + name, f.live + name);
     return whole;
 }
 

@@ -671,11 +671,10 @@ void PhotoFolder::recover(const QString& databasePath, Telling telling)
     if (playsBesideWindow()) {
         // The playback of a journal (at a load, or for a package opened over
         // unsaved steps) moves thousands of files: on a thread of its own,
-        // the window answering and painting. Its dialog
-        // shows at once and stays until the folder is settled, so that
-        // neither the operator nor the window system closes the window
-        // (which saves the meeting) halfway through the load; the load goes
-        // on once the folder is settled.
+        // the window answering and painting. Its dialog shows at once and
+        // stays until the folder is settled, so that neither the operator
+        // nor the window system closes the window (which saves the meeting)
+        // halfway through; what called for it goes on once it is settled.
         m_bPlaying = true;
         WorkProgress::runToEnd(QApplication::activeWindow(), tr("Photo folder"), tr("Putting the photos back..."), 0,
                                [&play](WorkProgress::Control& control) { play(&control); },
